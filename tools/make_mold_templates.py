@@ -595,6 +595,10 @@ def plate_model(name, customer):
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
         m.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])  # the bushing's shank, for its bore
+    if name == "cushion_plate":
+        # How far the sprue bushing reaches into it on a pin-point gate's base, where its bore
+        # is not cut through (the cavity's relations work it out, as the A plate's).
+        m.param("SPRUE_PAST", 0.0, "real")
     if name == "stripper_plate":
         # Whether the return pins' screws stand in it (the core's relations keep it in step).
         m.param("RP_SCREWS", "YES")
@@ -604,6 +608,9 @@ def plate_model(name, customer):
         # guide supplier's lengths in a plate of another supplier's thickness ends short of
         # the face, and its seat reaches down to the flange.
         m.param("SP_SEAT_NEED", 0.0, "real")
+        # How far the sprue bushing reaches into it from its upper face where the plate has no
+        # bore through for it (the cavity's relations work it out from the bushing as it stands).
+        m.param("SPRUE_PAST", 0.0, "real")
     if name == "support_plate":
         # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
         # in step).
@@ -694,6 +701,9 @@ def pocket(m, z, side):
 # ---------------------------------------------------------------------------
 
 PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (large 0.1, hot runner 0.4)
+# A hot runner with HASCO's guides, whose centre sleeves stand on the guide pins' axes in the
+# plates over the A plate (the gate code d0, the flag of guides other than HASCO's d2).
+HR_CENTRE_SLEEVES = "d0 > 0.35 & d2 == 0"
 SIMPLIFIED_PIN_POINT = "d0 > 0.25 & d0 < 0.35"  # the simplified pin-point gate's
 
 
@@ -852,7 +862,11 @@ def a_plate_solid(top, bottom):
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends, nor on a
         # hot runner's base (code 0.4), whose bushing ends in the hot-runner plate over it.
-        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"])
+        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT),
+        # There, a bushing longer than the plates over this one reaches into it: bored as far.
+        hole("SPRUE_BORE_PAST", [[0, 0, top]], "num(SPRUE_BUSH_D)", down,
+             when="(%s | d0 > 0.35) & num(SPRUE_PAST, 0) > 0.01" % PIN_POINT, through=False,
+             depth="min(num(SPRUE_PAST, 0), d13)")] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"])
 
 
 def b_plate_solid(top, bottom):
@@ -910,10 +924,9 @@ def top_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        # The pin-point gate's guide pins (the simplified gate has none); HASCO's centre
-        # sleeves of a hot runner.
-        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
-             when="%s & !(%s) | d0 > 0.35 & d2 == 0" % (PIN_POINT, SIMPLIFIED_PIN_POINT)),
+        # HASCO's centre sleeves of a hot runner. The guide pins guide the A and B plates and
+        # stop in the A plate's bushes: none reaches a plate over the A plate.
+        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
@@ -1166,7 +1179,7 @@ def space_block_solid(right):
             # HASCO's centre sleeves on the guide pins' axes of the block's side.
             hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
                  when="d4 == 0"),
-        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0")) \
+        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0"), past=SUPPORT_PIN_PAST_ITS_END) \
           + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
                               size=puller_a_head, past=PULLER_A_PAST_ITS_END)
     return solid
@@ -1193,6 +1206,8 @@ def sb_reaching_holes(right, top, shift, first, name, when, size=None, past=0):
 # face): the bolt ends 5 or more above the depth its rows give, and a plate whose top that
 # depth passes by 5 or less holds no part of it.
 PULLER_A_PAST_ITS_END = 5
+# And a support pin's the same way.
+SUPPORT_PIN_PAST_ITS_END = 5
 
 
 def reach_past(depth, past):
@@ -1280,7 +1295,7 @@ def support_or_pallet_solid(top, bottom, pallet):
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
              count=count_of(9), through=False, depth=screw_depth),
-    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
+    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST_ITS_END) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
@@ -1324,8 +1339,9 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        # The guide pins' (none on the simplified gate, whose support pins guide the plates).
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when="!(%s)" % SIMPLIFIED_PIN_POINT),
+        # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
+        # under it.
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=HR_CENTRE_SLEEVES),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
@@ -1354,7 +1370,10 @@ def added_cavity_plate_solid(hot):
         holes = [
             hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1),
                  when=None if hot else "!(%s)" % PIN_POINT),
-            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=None if hot else "!(%s)" % PIN_POINT),
+            # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
+            # under it.
+            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down,
+                 when="d2 == 0" if hot else HR_CENTRE_SLEEVES),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -1365,9 +1384,13 @@ def added_cavity_plate_solid(hot):
         holes += pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
         if not hot:
             # The pin-point gates' puller bolts A pass it in their shoulders' clearance: it slides
-            # on them with the A plate. No sprue bore under a pin-point gate's runner stripper
-            # plate, where the bushing ends.
-            holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
+            # on them with the A plate. The sprue bushing passes it on a large gate's base; on a
+            # pin-point gate's it ends at the runner over it, and on a hot runner's in the
+            # hot-runner plate: bored as far as a longer bushing reaches.
+            holes += [sprue_bore(top, when="d0 < 0.15"),
+                      hole("SPRUE_BORE_PAST", [[0, 0, top]], "num(SPRUE_BUSH_D)", down,
+                           when="(%s | d0 > 0.35) & num(SPRUE_PAST, 0) > 0.01" % PIN_POINT, through=False,
+                           depth="min(num(SPRUE_PAST, 0), d13)"),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT)]
         else:
             # The sprue bushing passes through the hot-runner plate on its way to the A plate.
@@ -2269,6 +2292,15 @@ def cavity_asm(customer):
     # plate stands there.
     for stored in ADDED_CAVITY_PLATE_IDS:
         m.relations += guarded_relations("SPRUE_BUSH_D:41:" + stored, ["SPRUE_BUSH_D:41:%s = d4:43:102" % stored])
+    # How far the sprue bushing reaches into the A plate: from its head, where the sprue system
+    # sinks it under the mold's top face (d31), down by its length (d6), against the A plate's
+    # upper face (its lower face d12 and its thickness d13).
+    bush_end = "(d0 - d31:43 - d6:43:102)"
+    m.relations.append("SPRUE_PAST:41:50 = max(d12:41:50 + d13:41:50 - %s, 0)" % bush_end)
+    # And into the cushion plate on it, while the build has added one.
+    cushion = ":41:CAV_ADDPLT1_ID"
+    m.relations += guarded_relations("SPRUE_PAST" + cushion, ["SPRUE_PAST%s = max(d12%s + d13%s - %s, 0)" % (
+        cushion, cushion, cushion, bush_end)])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     # The support pins' bushes (all four of one length) stand on the cavity components' plane
@@ -3035,25 +3067,27 @@ def eyebolt(name):
     m.axis("A_1", ORIGIN, X)
     # Its frame at the collar's seat on the plate's side face, the axis along x out of the
     # plate: the thread (d0 across, d3 long) into the plate, the collar (d1, d5 high) on the
-    # face, and the eye above it, a ring as wide as the eye's height (d7) and as thick as its
-    # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
-    # A and B plates' eyebolts stand one over the other near the parting plane, and upright
-    # eyes of the larger sizes would meet across it.
+    # face, and the eye, a ring of DIN 580's outer diameter (d7) about its bore (d2), as thick as
+    # its section (d6), its top at the overall height (d8) over the seat but no lower than
+    # standing on the seat (the larger sizes' rings reach down round the collar to it), its
+    # bore square to the axis. The eye lies flat, along the side face: the A and B plates'
+    # eyebolts stand one over the other near the parting plane, and upright eyes of the larger
+    # sizes would meet across it.
     # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
     # box from the thread's end to the eye's top, as wide as the collar and the eye.
     sizes = list(moldbase_catalogue.EYEBOLTS[12])
-    thread, collar, collar_h, section, eye = sizes[3], sizes[1] / 2, sizes[4], sizes[5], sizes[6]
-    m.solid("EYEBOLT", (-thread, -max(collar, eye / 2), -max(collar, section / 2)),
-            (collar_h + eye - 1, max(collar, eye / 2), max(collar, section / 2)))
+    thread, collar, section, outer, height = sizes[3], sizes[1] / 2, sizes[5], sizes[6], sizes[7]
+    m.solid("EYEBOLT", (-thread, -max(collar, outer / 2), -max(collar, section / 2)),
+            (max(height, outer), max(collar, outer / 2), max(collar, section / 2)))
     m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate(sizes[:4] + [0] + sizes[4:])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
-    eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
+    eye = "if(d8 - d7 / 2 > d7 / 2, d8 - d7 / 2, d7 / 2)"
     m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, 0, "-d6 / 2"], "z": [0, 0, 1],
                                                "x": [1, 0, 0], "profile": "circle", "diameter": "d7",
                                                "height": "d6"}
     m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, 0, "-d6 / 2"]], "direction": [0, 0, 1],
-                                              "diameter": "d7 - 2 * d6"}
+                                              "diameter": "d2"}
     return m
 
 

@@ -149,7 +149,8 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainTakesTheSprueSystemsSeat) {
 // ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
 // in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
 // adds to a pin-point base, takes the bushing's shank for its bore, before or after the bushing
-// command: the check names only a bushing that reaches past the runner.
+// command: the check names a bushing that reaches past the runner, and one that reaches past
+// the parting plane; the plates past the runner are bored as far as it reaches.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
   const char* const kPinPoint350 =
@@ -173,25 +174,23 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
       // Type A: 48 x 10, shank 12, 2 x M5 on 34, through a runner stripper plate bored 12: its
       // head wider than the ring's bore of 40, under the ring, 10 down; as long as the
-      // template's bushing (55), it reaches 5 past the runner.
+      // template's bushing (55), it reaches 5 past the runner, into the A plate's bore as far.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
        kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 424.673 mm3 at (-6.0 -6.0 45.5) .. (6.0 6.0 "
-       "50.5)\n"},
-      // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
+      // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate:
+      // sunk with the ring into the A plate, the bushing's 55 reaches past the parting plane.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
-       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
+       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n", "",
+       {"T1_SPRUE_BUSH at (0, 0, 40.5): ends at Z -14.5, past the parting plane at Z 0: it stands across it and the "
+        "mold cannot open"}},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through the runner stripper plate the rebuild adds, bored 20 for it: as long
-      // as written (55) it reaches 5 past the runner into the A plate, which has no bore under
-      // the runner (the clash its solid less its sprue channel).
+      // as written (55) it reaches 5 past the runner into the A plate, bored as far for it.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 1429.983 mm3 at (-10.0 -10.0 45.5) .. (10.0 10.0 "
-       "50.5)\n"},
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},
