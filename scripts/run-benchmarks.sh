@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Builds the benchmark programs of benchmarks/ in an optimised build of their own
-# (build-bench/) and runs them; each prints its figures against its targets. The regeneration's
-# growth is counted in instructions by callgrind at 100, 1,000 and 10,000 components (target:
-# each tenfold of components within 12 times the instructions). Every figure, with the
-# machine's load before and after the run, goes into benchmarks/RESULTS.md, the one place the
-# project keeps its figures, which the run prints at its end.
+# Builds the benchmark programs of benchmarks/ in an optimised build of their own (build-bench/)
+# and runs them all (or the programs named); each prints its figures against its targets, and
+# the run ends with a table of every figure against its target, program by program, with the
+# machine's load before and after (a shared machine's figures wait for other programs too).
+# Each program's figures, with the date, the commit, the cores, the threads and the load,
+# replace its section of benchmarks/RESULTS.md, leaving the other programs' sections as they
+# stand. The regeneration's growth is counted in instructions by callgrind at 100, 1,000 and
+# 10,000 components (target: each tenfold of components within 12 times the instructions) and
+# kept in regeneration_benchmark's section.
 #
 #   scripts/run-benchmarks.sh [--against REV] [--rounds N] [PROGRAM...]
 #
-# PROGRAM...: only these programs (moldbase_build_benchmark ...; default: every one).
+# PROGRAM...: only these programs (first_steps_benchmark ...; default: every one).
 # --against REV: the same programs of the tree at REV too (exported with git archive, built in
-#   build-bench-against/), run by turns with this tree's, N rounds each (default 2); the figures
-#   side by side, each the median of its rounds, with this tree's against REV's.
+#   build-bench-against/), run by turns with this tree's, N rounds each (default 2); each
+#   program's section then also shows its figures side by side, each the median of its rounds,
+#   this tree's against REV's.
 # JOBS=N sets the build jobs (default: the machine's cores); the programs' own threads follow
 # the same setting (platform/solid/threads.h).
 set -euo pipefail
@@ -23,7 +27,9 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --against) against=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
-    *) programs+=("$1"); shift ;;
+    *)
+      [ -f "$root/benchmarks/${1%.cpp}.cpp" ] || { echo "no benchmark $1 in benchmarks/" >&2; exit 2; }
+      programs+=("${1%.cpp}"); shift ;;
   esac
 done
 if [ ${#programs[@]} -eq 0 ]; then
@@ -32,12 +38,9 @@ fi
 [ -n "$against" ] || rounds=1
 "$root/scripts/install-deps.sh"
 
-# build FOLDER SOURCE: the programs, optimised.
-build() {
-  "$root/scripts/configure.sh" "$1" -DCMAKE_BUILD_TYPE=Release >&2
-  ninja -C "$1" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
-}
-build "$root/build-bench"
+build="$root/build-bench"
+"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release >&2
+ninja -C "$build" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
 if [ -n "$against" ]; then
   other="$root/build-bench-against"
   commit=$(git -C "$root" rev-parse "$against^{commit}")
@@ -51,101 +54,98 @@ if [ -n "$against" ]; then
   ninja -C "$other/build" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
 fi
 
+results="$root/benchmarks/RESULTS.md"
+[ -f "$results" ] || printf '# Benchmark figures\n\nWritten by scripts/run-benchmarks.sh: a program run again replaces its section.\n' >"$results"
+# Replaces (or adds) a program's section of RESULTS.md with the lines of a file.
+keep_figures() {
+  local program=$1 lines=$2 stamp
+  stamp="$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo none), $(nproc) cores, threads ${TARNIS_THREADS:-${JOBS:-$(nproc)}}, load before $3, after $(cut -d' ' -f1-3 /proc/loadavg)"
+  awk -v program="$program" '
+    /^## / { skip = ($2 == program) }
+    !skip { print }' "$results" >"$results.new"
+  { printf '\n## %s\n\n%s\n\n' "$program" "$stamp"; sed 's/^/    /' "$lines"; } >>"$results.new"
+  # Sections in name order, so that a run of one program moves nothing else.
+  awk '/^## / { name = $2 } { print (name == "" ? "" : name) "\t" NR "\t" $0 }' "$results.new" |
+    sort -t "$(printf '\t')" -k1,1 -k2,2n | cut -f3- | cat -s >"$results"
+  rm -f "$results.new"
+}
+
 outputs=$(mktemp -d)
 trap 'rm -rf "$outputs"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-for round in $(seq 1 "$rounds"); do
-  for program in "${programs[@]}"; do
+for program in "${programs[@]}"; do
+  program_load=$(cut -d' ' -f1-3 /proc/loadavg)
+  for round in $(seq 1 "$rounds"); do
     # By turns, the tree run first changing from round to round.
     trees=(here)
     if [ -n "$against" ]; then
       if [ $((round % 2)) -eq 1 ]; then trees=(here against); else trees=(against here); fi
     fi
     for tree in "${trees[@]}"; do
-      folder="$root/build-bench"
+      folder="$build"
       [ "$tree" = against ] && folder="$other/build"
       echo "=== $program ($tree, round $round) ==="
-      "$folder/benchmarks/$program" | tee "$outputs/$tree.$program.$round" | sed 's/\x1b\[[0-9;]*m//g'
+      "$folder/benchmarks/$program" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$tree.$program.$round" || true
     done
   done
-done 2>&1
-load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+  # All this tree's last round printed (google benchmark's table and the figures) ...
+  grep -v -E '^-+$' "$outputs/here.$program.$rounds" | sed 's/^ *//' >"$outputs/mine" || true
+  # ... every line that sets a figure against a target for the summary ...
+  grep -E 'target .*: (met|MISSED)$' "$outputs/here.$program.$rounds" | sed "s|^ *|$program\t|" >>"$outputs/targets" || true
+  # ... the regeneration's instructions, counted by callgrind in RegenerateTimes alone ...
+  if [ "$program" = regeneration_benchmark ] && command -v valgrind >/dev/null; then
+    for n in 100 1000 10000; do
+      valgrind --tool=callgrind --callgrind-out-file="$outputs/callgrind.$n" --collect-atstart=no \
+        --toggle-collect='*RegenerateTimes*' "$build/benchmarks/regeneration_benchmark" --instructions "$n" \
+        >"$outputs/instructions.$n" 2>/dev/null
+      echo "$n $(awk '/^(summary|totals):/ { print $2; exit }' "$outputs/callgrind.$n") $(awk '{ print $3; exit }' "$outputs/instructions.$n")"
+    done >"$outputs/growth"
+  fi
+  # ... and the figures side by side, with the growth, in the program's section.
+  python3 - "$outputs" "$program" "$rounds" "$against" >>"$outputs/mine" <<'PYTHON'
+import os, re, statistics, sys
+outputs, program, rounds, against = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+figure = re.compile(r"^\s*(?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|s|MB)\b")
 
-# The regeneration's instructions, counted by callgrind in RegenerateTimes alone.
-growth=""
-if [[ " ${programs[*]} " == *" regeneration_benchmark "* ]] && command -v valgrind >/dev/null; then
-  for n in 100 1000 10000; do
-    valgrind --tool=callgrind --callgrind-out-file="$outputs/callgrind.$n" --collect-atstart=no \
-      --toggle-collect='*RegenerateTimes*' "$root/build-bench/benchmarks/regeneration_benchmark" --instructions "$n" \
-      >"$outputs/instructions.$n" 2>/dev/null
-    growth+="$n $(awk '/^(summary|totals):/ { print $2; exit }' "$outputs/callgrind.$n") "
-    growth+="$(awk '{ print $3; exit }' "$outputs/instructions.$n")"$'\n'
-  done
-fi
-
-python3 - "$outputs" "$root/benchmarks/RESULTS.md" "$against" "$rounds" "$load_before" "$load_after" \
-  "$(git -C "$root" rev-parse --short HEAD)$(git -C "$root" diff --quiet HEAD -- || echo ' with changes')" \
-  "$growth" "${programs[@]}" <<'EOF'
-import os, re, statistics, sys, time
-outputs, results, against, rounds, before, after, commit, growth = sys.argv[1:9]
-programs = sys.argv[9:]
-rounds = int(rounds)
-figure = re.compile(r"^  (?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|MB)\b(?P<rest>.*)$")
-
-def figures(tree, program):
-    """Each figure line's name -> (values of the rounds, unit, the line of the last round)."""
+def figures(tree):
+    """Each figure's name -> (its values, one a round; its unit)."""
     found = {}
     for r in range(1, rounds + 1):
         path = os.path.join(outputs, f"{tree}.{program}.{r}")
-        if not os.path.exists(path):
-            continue
-        for line in open(path, errors="replace"):
-            line = re.sub(r"\x1b\[[0-9;]*m", "", line.rstrip("\n"))
+        for line in open(path, errors="replace") if os.path.exists(path) else []:
             m = figure.match(line)
             if m:
-                entry = found.setdefault(m["name"], ([], m["unit"], ""))
-                entry[0].append(float(m["value"]))
-                found[m["name"]] = (entry[0], m["unit"], line.strip())
+                found.setdefault(m["name"], ([], m["unit"]))[0].append(float(m["value"]))
     return found
 
-lines = ["# Benchmark figures", "",
-         f"Written by scripts/run-benchmarks.sh on {time.strftime('%Y-%m-%d %H:%M')}, tree {commit}: the optimised "
-         f"build (build-bench/), {os.cpu_count()} cores, load {before} before the run and {after} after it. Wall "
-         "time unless a line says otherwise; a shared machine's other programs only ever add to a figure.", ""]
-lines += ["## Every figure against its target", "", "| program | figure |", "|---|---|"]
-missed = 0
-for program in programs:
-    for name, (values, unit, line) in figures("here", program).items():
-        if "target" in line:
-            missed += line.endswith("MISSED")
-            lines.append(f"| {program} | {line} |")
-lines += ["", f"{missed} missed.", ""]
-rows = [l.split() for l in growth.strip().splitlines() if l.strip()]
-if rows:
-    lines += ["## The regeneration's growth in instructions (callgrind)", "",
-              "| components | instructions a regeneration | against the size a tenth as large, target at most 12 |",
-              "|---|---|---|"]
+growth = os.path.join(outputs, "growth")
+if os.path.exists(growth):
     per = {}
-    for n, total, count in rows:
+    for row in open(growth):
+        n, total, count = row.split()
         per[int(n)] = int(total) / max(1, int(count))
+    print("\nThe regeneration's growth in instructions (callgrind):")
     for n in sorted(per):
         smaller = per.get(n // 10)
-        ratio = f"{per[n] / smaller:.2f}: {'met' if per[n] / smaller <= 12 else 'MISSED'}" if smaller else ""
-        lines.append(f"| {n:,} | {per[n]:,.0f} | {ratio} |")
-    lines.append("")
+        ratio = per[n] / smaller if smaller else None
+        judged = f", {ratio:.2f} times {n // 10:,} components, target at most 12: " \
+                 f"{'met' if ratio <= 12 else 'MISSED'}" if ratio else ""
+        print(f"{n:,} components: {per[n]:,.0f} instructions a regeneration{judged}")
 if against:
-    lines += [f"## Side by side with {against}", "",
-              f"Each figure the median of {rounds} runs of each tree, the two trees' programs run by turns.", "",
-              f"| program | figure | {against} | this tree | this tree against {against} |", "|---|---|---|---|---|"]
-    for program in programs:
-        theirs = figures("against", program)
-        for name, (values, unit, line) in figures("here", program).items():
-            if name not in theirs or not theirs[name][0]:
-                continue
+    theirs = figures("against")
+    print(f"\nSide by side with {against}, each figure the median of {rounds} runs of each tree, run by turns:")
+    print(f"{'figure':<48} {against:>12} {'this tree':>12}  ratio")
+    for name, (values, unit) in figures("here").items():
+        if theirs.get(name, ([], ""))[0]:
             a, b = statistics.median(theirs[name][0]), statistics.median(values)
             ratio = f"{b / a:.2f}" if a > 0 else ""
-            lines.append(f"| {program} | {name} | {a:.4g} {unit} | {b:.4g} {unit} | {ratio} |")
-    lines.append("")
-open(results, "w").write("\n".join(lines))
-print("\n".join(lines))
-EOF
+            print(f"{name[:48]:<48} {a:>9.4g} {unit:<2} {b:>9.4g} {unit:<2} {ratio}")
+PYTHON
+  keep_figures "$program" "$outputs/mine" "$program_load"
+done 2>&1
+echo
+echo "=== every figure against its target (load before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)) ==="
+touch "$outputs/targets"
+awk -F'\t' '{ printf "%-34s %s\n", $1, $2 }' "$outputs/targets"
+echo "$(wc -l <"$outputs/targets") figures, $(grep -c 'MISSED$' "$outputs/targets" || true) missed"
+echo "The figures are in benchmarks/RESULTS.md."

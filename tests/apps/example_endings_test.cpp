@@ -1,7 +1,8 @@
 // Every example session that builds or places geometry ends with its top assembly
 // regenerated, then the mold check and the clash check of it, each followed by its expectation
-// (SCRIPT_FORMAT.md, "How an example ends"): running the examples then fails on a finding no
-// example shows on purpose, and on one that only a regeneration shows. The sessions themselves run in examples_change_no_tracked_file.
+// (docs/SCRIPT_FORMAT.md, "How an example ends"): running the examples then fails on a finding
+// no example shows on purpose, and on one that only a regeneration shows. The sessions
+// themselves run in examples_change_no_tracked_file.
 #include <gtest/gtest.h>
 
 #include <algorithm>

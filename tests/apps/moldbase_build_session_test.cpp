@@ -194,8 +194,11 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
     const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
     if (!box.empty) boxes[o.part->name] = solid::Union(boxes[o.part->name], box);
   }
-  const solid::Box platen = boxes["HOT_INJECTOR_MACHINE"], insulating = boxes["HOT_INSULATED_PLT"];
-  EXPECT_NEAR(platen.min[2], insulating.max[2], 1e-6);
+  // The project has no insulating plate (the plate list of a build from a saved base left it
+  // off): the platen is clamped on the top clamp plate.
+  EXPECT_EQ(boxes.count("HOT_INSULATED_PLT"), 0u);
+  const solid::Box platen = boxes["HOT_INJECTOR_MACHINE"], clamp = boxes["HOT_TOP_PLATE"];
+  EXPECT_NEAR(platen.min[2], clamp.max[2], 1e-6);
   EXPECT_NEAR(platen.min[0] + platen.max[0], 0, 1e-6);
   EXPECT_NEAR(platen.min[1] + platen.max[1], 0, 1e-6);
   // The workpiece, the inserts' stock, stands in the plates' pockets as the record gives them.

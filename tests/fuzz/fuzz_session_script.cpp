@@ -1,4 +1,4 @@
-// Session scripts of the command-line host (apps/tarnis-host/SCRIPT_FORMAT.md): any text
+// Session scripts of the command-line host (docs/SCRIPT_FORMAT.md): any text
 // is parsed into steps or refused with the line; an error line shows no control byte.
 #include "fuzz_support.h"
 #include "script_parser.h"

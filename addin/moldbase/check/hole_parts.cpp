@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/current_model.h"
+#include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
@@ -182,5 +183,25 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("holes with their parts", CheckHolesHoldTheirParts);
+
+// A cut older than its tool: a group's cut that the quilt or parts it was cut by, changed
+// since, would make otherwise (a slider redefined without a rail, its quilt taking the rail's
+// screws no more, leaves their holes in the plate until the mold is regenerated).
+void CheckCutsOlderThanTheirTools(const PlacedCheck& check) {
+  if (!check.reading.handle) return;
+  ProCutBehind* behind = nullptr;
+  if (ProSolidCutsBehindGet(static_cast<ProSolid>(check.reading.handle), &behind) != PRO_TK_NO_ERROR) return;
+  int count = 0;
+  ProArraySizeGet(reinterpret_cast<ProArray>(behind), &count);
+  for (int k = 0; k < count; ++k) {
+    const ProCutBehind& cut = behind[k];
+    check.Add(ModelNameOf(cut.part).str() + ": " + FeatureName(cut.part, cut.feature_id) +
+              " is older than its tool, " + FromWide(cut.tool) + " (group " + FromWide(cut.group) +
+              "), which has changed since: a regeneration of " + check.reading.assembly.str() + " cuts it again");
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&behind));
+}
+
+REGISTER_PLACED_FAMILY("cuts older than their tools", CheckCutsOlderThanTheirTools);
 
 }  // namespace

@@ -318,7 +318,8 @@
             "asm_ref": "side",
             "comp_ref": "RIGHT"
           }
-        ]
+        ],
+        "when": "INSULATED_PLT == \"YES\""
       }
     },
     {
@@ -429,6 +430,6 @@
     "ELSE",
     "SP_SEAT_NEED:41:50 = 0",
     "ENDIF",
-    "d120 = d0 + d0:102"
+    "d120 = d0 + if(INSULATED_PLT == \"YES\", d0:102, 0)"
   ]
 }

@@ -318,7 +318,8 @@
             "asm_ref": "side",
             "comp_ref": "RIGHT"
           }
-        ]
+        ],
+        "when": "INSULATED_PLT == \"YES\""
       }
     },
     {
@@ -490,7 +491,7 @@
     "ELSE",
     "SP_SEAT_NEED:41:50 = 0",
     "ENDIF",
-    "d120 = d0 + d0:102",
+    "d120 = d0 + if(INSULATED_PLT == \"YES\", d0:102, 0)",
     "d110 = d14:41:50 / 2",
     "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"
   ]

@@ -146,15 +146,15 @@ TEST(RecordStack, OrderPlacesAndFootprintsInBothLayouts) {
 // family of the build's; the values each row sums to a length are rows of its family's table,
 // for every gate type, both sides of the guide pins, both suppliers and both variants of the
 // support-plate bushings.
-// The README's table of what the mold check judges names every family the check runs, and
-// no other.
-TEST(PlacedFamilies, TheReadmeNamesEveryFamilyTheCheckRuns) {
-  std::ifstream readme(std::string(TARNIS_SOURCE_DIR) + "/README.md");
-  ASSERT_TRUE(readme) << "README.md";
+// The table of what the mold check judges (docs/MOLD_CHECK.md) names every family the check
+// runs, and no other.
+TEST(PlacedFamilies, TheDocumentNamesEveryFamilyTheCheckRuns) {
+  std::ifstream document(std::string(TARNIS_SOURCE_DIR) + "/docs/MOLD_CHECK.md");
+  ASSERT_TRUE(document) << "docs/MOLD_CHECK.md";
   std::set<std::string> named;
   bool in_section = false;
-  for (std::string line; std::getline(readme, line);) {
-    if (line.rfind("### ", 0) == 0 || line.rfind("## ", 0) == 0) in_section = line == "### What the mold check judges";
+  for (std::string line; std::getline(document, line);) {
+    if (line.rfind("### ", 0) == 0 || line.rfind("## ", 0) == 0) in_section = line == "## What the mold check judges";
     if (!in_section || line.rfind("| ", 0) != 0) continue;
     const std::string name = line.substr(2, line.find(" |", 2) - 2);
     if (name != "family") named.insert(name);

@@ -66,7 +66,7 @@ struct KnownFinding {
   const char* also;
   const char* why;
 };
-constexpr std::array<KnownFinding, 12> kKnownFindings{{
+constexpr std::array<KnownFinding, 14> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -78,6 +78,13 @@ constexpr std::array<KnownFinding, 12> kKnownFindings{{
      "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
      "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
      "under the pin's end that the pin does not reach"},
+    {"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)",
+     "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
+     "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
+     "whole space"},
+    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH at (0, 0, ",
+     "on the narrowest simplified pin-point bases puller bolts B stand in the sprue bushing's head, which the "
+     "sprue system puts on the mold's top face whatever the bolts' places: they wait for the bolts' rework"},
     // Waiting for a rework of the catalogue's places and the templates.
     {" with no wall between them", "(EYEBOLT_HOLES",
      "the catalogue's screws, and the puller bolts where the walk's designer places them, stand where the "
@@ -1122,12 +1129,39 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
   EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES"));
 }
 
+// A hot-runner plate on a hot-runner base, then a 20 mm cushion plate added on the A plate
+// under the spacer plate and taken away again: the hot-runner plate stands on the spacer
+// plate wherever the plates under it put that, under the top clamp plate. (Its own height,
+// which the build writes, leaves the cushion plate out: it stood 20 low, in the spacer plate.)
+TEST_F(MoldWalk, TheHotRunnerPlateStandsOnTheCushionPlatesStack) {
+  const auto cushion = [](const char* wanted, const char* thickness) {
+    return [wanted, thickness] {
+      R().CAV_ADDITION_PLT1 = wanted;
+      R().CAV_ADDPLT1_THICK = thickness;
+      RecomputeAfterAPlate();
+    };
+  };
+  const std::vector<std::string> findings = Transitions({
+      {"a hot runner with a 30 mm hot-runner plate",
+       [] {
+         R().CAV_ADDITION_PLT2 = "YES";
+         R().CAV_ADDPLT2_THICK = "30";
+         RecomputeAfterRunnerStripperPlate();
+       },
+       "HAI型", kHotRunnerGate},
+      {"a 20 mm cushion plate under it", cushion("YES", "20"), ""},
+      {"the cushion plate 25 mm", cushion("YES", "25"), ""},
+      {"the cushion plate taken away", cushion("NO", "25"), ""},
+  });
+  EXPECT_EQ(Joined(findings), "");
+}
+
 }  // namespace
 
-// The pockets and puller bolts the sessions and examples type on their bases
+// The pockets, puller bolts and A and B plates the sessions and examples type on their bases
 // (support/designer_pockets.h) are those the walk's designer types there: each base as the
 // sessions pick it in the dialog of the sample's project, the dialog cancelled.
-TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
+TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
   for (const testing_support::DesignedBase& b : testing_support::DesignedBases()) {
     const std::string base = std::string(b.supplier) + " " + b.gate + " " + b.type + " " + b.width + " x " + b.length;
     std::string error;
@@ -1139,7 +1173,16 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     Step("select", {"2016", b.length});
     const bool pinPoint = IsPinPointGate(b.gate);
     std::vector<double> typed;
+    std::string plates;
     Probe([&](HWND) {
+      // The A and B plates as the walk's designer picks them in the plate list (its thicknesses
+      // are the series the A and B plates' dialogs list).
+      const std::vector<std::string> steps =
+          SeriesOf(R().MBSUPPLIER.str() + "/模板参数/" + R().MBW.str() + "ABPlateTSeries.txt");
+      for (const CString* kept : {&R().THICKNESS_A, &R().THICKNESS_B}) {
+        const std::string picked = SupplierThickness(steps, kept->str());
+        plates += (picked == kept->str() ? std::string() : picked) + ";";
+      }
       FitPocket(b.width, b.length, pinPoint);
       if (pinPoint) PlacePullerBoltsAsADesigner();
       for (const CString* field : {&R().POCKETX1, &R().POCKETX2, &R().POCKETY1, &R().POCKETY2})
@@ -1155,5 +1198,6 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     if (pinPoint)
       for (int v : {b.boltAX, b.boltAY, b.boltBX, b.boltBY}) table.push_back(v);
     EXPECT_EQ(typed, table) << base;
+    EXPECT_EQ(plates, std::string(b.plateA) + ";" + b.plateB + ";") << base;
   }
 }
