@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -286,7 +288,8 @@ TEST_F(SessionRetrieval, ASaveThatCannotWriteAFileSavesNothing) {
                                              "not saved: PLATE.PRT, BUSH.PRT, SUB.ASM, PIN.PRT, TOP.ASM");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(work().path()))
-    if (entry.path().filename() != "tpl" && entry.path().filename() != "bush.prt")
+    if (entry.path().filename() != "tpl" && entry.path().filename() != "bush.prt" &&
+        entry.path().filename() != win32::kFolderLockName)
       left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{});
 
@@ -299,21 +302,25 @@ TEST_F(SessionRetrieval, ASaveThatCannotWriteAFileSavesNothing) {
   EXPECT_EQ(session().Models().size(), 5u);
 }
 
-// A session starts by removing the temporary files that writes of a killed host left in the
-// working folder; those of a host that still runs, and other files, stay.
+// A session starts by removing the temporary files that stopped writes left in the working
+// folder, known by the lock their writer no longer holds, whatever process id their name carries
+// (a host started anew may run under the id of the one killed, as in a container); those of a
+// write going on, and other files, stay.
 TEST_F(SessionRetrieval, TheWorkingFolderLosesTheLeftoversOfKilledWritesWhenASessionStarts) {
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  ASSERT_GT(gone, 0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-  const std::string dead = ".tarnis-write-" + std::to_string(gone) + "-7.tmp";
-  const std::string alive = ".tarnis-write-" + std::to_string(getpid()) + "-1.tmp";
-  const std::vector<std::string> kept = {alive, ".tarnis-write-x-1.tmp", ".tarnis-write-" + std::to_string(gone) + ".tmp",
-                                         "tarnis-write-" + std::to_string(gone) + "-7.tmp", "pin.prt"};
+  const std::string dead = ".tarnis-write-" + std::to_string(getpid()) + "-7.tmp";
+  const std::string alive = ".tarnis-write-00c0ffee12345678-1.tmp";
+  const std::vector<std::string> kept = {alive, ".tarnis-write-x-1.tmp", ".tarnis-write-1234.tmp",
+                                         "tarnis-write-1234-7.tmp", "pin.prt"};
   work().WriteFile(dead, "half a model");
   for (const std::string& name : kept) work().WriteFile(name, "x");
+  // The write going on: its writer holds the file's lock (a descriptor of its own, here this
+  // process's, as another process's would be).
+  const int writer = open(work().Path(alive).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
   session().Reset();
   session().set_working_dir(work().path());
+  close(writer);
   EXPECT_FALSE(work().Exists(dead));
   for (const std::string& name : kept) EXPECT_TRUE(work().Exists(name)) << name;
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Model),

@@ -1,7 +1,7 @@
 // Files replaced together, all or nothing: until a set is committed its files stay as they
 // were, a set that cannot be written leaves nothing behind, and a host killed at any step of a
 // commit leaves a folder that the next session brings to the old files or the new ones, never
-// a mix. The program stands between the file layer and the C library's rename to kill a child
+// a mix. The program stands between the file layer and the C library's renameat to kill a child
 // just before one of the renames a commit makes.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
@@ -27,11 +27,11 @@ namespace {
 long renames_before_kill = -1;
 }  // namespace
 
-extern "C" int rename(const char* from, const char* to) {
-  using Real = int (*)(const char*, const char*);
-  static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "rename"));
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+  using Real = int (*)(int, const char*, int, const char*);
+  static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "renameat"));
   if (renames_before_kill >= 0 && renames_before_kill-- == 0) raise(SIGKILL);
-  return real(from, to);
+  return real(from_folder, from, to_folder, to);
 }
 
 namespace file_set_test {
@@ -146,18 +146,18 @@ TEST(FileSet, ANameThatIsNoFileOfTheFolderIsRefused) {
 }
 
 // A host killed at any step of a save: before its files are all written, before the journal
-// that decides it is in place, or before any of the renames after it. The next session says
-// what became of it, and the folder holds the old files or the new ones.
+// decides it, or before any of the renames after it. The next session says what became of it,
+// and the folder holds the old files or the new ones.
 TEST(FileSet, AHostKilledAtAnyStepLeavesTheOldFilesOrTheNewOnceTheNextSessionSettlesIt) {
-  // The commit's renames: the journal's, then one a file.
-  const long renames = 1 + static_cast<long>(kNew.size());
+  // The commit's renames: one a file, once the journal has decided the save.
+  const long renames = static_cast<long>(kNew.size());
   for (long stop = -2; stop <= renames; ++stop) {
     SCOPED_TRACE("stop " + std::to_string(stop));
     testing_support::TempDir dir;
     WriteAll(dir, kOld);
     SaveInAChild(dir, stop);
     const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
-    const bool decided = stop >= 1;  // the journal was in place
+    const bool decided = stop >= 0;  // the journal listed the renames
     if (stop == renames) {
       // Not killed: nothing to settle.
       EXPECT_TRUE(settled.empty());
@@ -192,7 +192,7 @@ TEST(FileSet, ASaveWhoseFileAPowerCutToreIsRolledBack) {
     SCOPED_TRACE(tear.what);
     testing_support::TempDir dir;
     WriteAll(dir, kOld);
-    SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+    SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
     std::vector<std::string> temps;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       if (entry.path().filename().string().rfind(".tarnis-write-", 0) == 0) temps.push_back(entry.path().filename());
@@ -226,7 +226,7 @@ TEST(FileSet, AJournalOfTheFirstVersionIsFinished) {
 TEST(FileSet, ASaveThatCannotBeFinishedNowIsFinishedLater) {
   testing_support::TempDir dir;
   WriteAll(dir, kOld);
-  SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+  SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
   std::filesystem::remove(dir.Path("b.prt"));
   std::filesystem::create_directories(dir.Path("b.prt/in the way"));
   std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
