@@ -741,9 +741,9 @@ int Session::SaveModels(const std::vector<Model*>& tops) {
   if (status != kOk) return status;
   std::unordered_set<const Model*> marked;
   for (Model* top : tops) MarkSaved(top, &marked);
-  std::string names;
-  for (Model* top : tops) names += (names.empty() ? "" : ", ") + top->DisplayName();
-  journal().Add(JournalKind::Model, "saved " + names);
+  const std::vector<Model*> rest(tops.begin() + 1, tops.end());
+  journal().Add(JournalKind::Model, "saved " + tops.front()->DisplayName() +
+                                        (rest.empty() ? std::string() : ", with " + Listed(rest) + " of its project"));
   return kOk;
 }
 
@@ -758,13 +758,12 @@ std::vector<Model*> Session::ProjectOf(Model* model) const {
     for (const auto& shown : m->drawing_models)
       if (shown.model) fill(shown.model, tree);
   };
+  // The models no assembly holds as a component (a drawing shows a model, it does not hold it:
+  // the mold-base assembly a drawing shows stands for itself).
   std::unordered_set<const Model*> held;
-  for (const auto& m : models_) {
+  for (const auto& m : models_)
     for (const auto& f : m->features)
       if (f->component && f->component->model && f->component->model != m.get()) held.insert(f->component->model);
-    for (const auto& shown : m->drawing_models)
-      if (shown.model && shown.model != m.get()) held.insert(shown.model);
-  }
   std::vector<Model*> tops;
   for (const auto& m : models_)
     if (!held.count(m.get())) {

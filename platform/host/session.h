@@ -158,10 +158,10 @@ class Session {
   // Saves several models (each with the models below it, as SaveModel does) in one save, each
   // model after the models below it.
   int SaveModels(const std::vector<Model*>& tops);
-  // The project a model belongs to: the models in session that no other model holds (the top
-  // assemblies, drawings ...) whose trees share a model with the tree of the one holding it, and
-  // theirs in turn, in session order. A mold's top assembly and its mold-base assembly share
-  // the plates: either brings the other.
+  // The project a model belongs to: the models in session that no assembly holds (the top
+  // assemblies, the drawings ...) whose trees (what they hold and show) share a model with the
+  // model's tree, and those sharing with theirs in turn, in session order. A mold's top assembly
+  // and its mold-base assembly share the plates: either brings the other.
   std::vector<Model*> ProjectOf(Model* model) const;
 
   // The saves into the working folder made between BeginSaves and EndSaves are one save, as a

@@ -317,14 +317,15 @@ bool Settle(int folder_fd, const std::string& os_folder, const std::string& name
   *worth_saying = true;
   std::string text;
   const std::string key = detail::KeyInName(name, kJournalPrefix, kJournalSuffix);
-  const Journal journal = ReadBounded(journal_fd, kMostJournalBytes, &text) ? ParseJournal(text, key) : Journal();
+  const bool read = ReadBounded(journal_fd, kMostJournalBytes, &text);
+  const Journal journal = read ? ParseJournal(text, key) : Journal();
   save->label = journal.label.empty() ? ShownLabel(name) : journal.label;
   // A journal whose files a power cut tore did not decide its save: none was put in place yet.
   save->finished = journal.decided && FilesWhole(folder_fd, journal);
   if (!save->finished) {
     // The files were still being written: none was put in place. An empty journal is one just
     // begun, or one its host emptied as it dropped the save (and said so): nothing to say.
-    *worth_saying = !text.empty();
+    *worth_saying = !read || !text.empty();
     RemoveWriteFilesOf(folder_fd, os_folder, key);
     unlinkat(folder_fd, name.c_str(), 0);
     detail::ForgetListing(os_folder);

@@ -138,7 +138,9 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   const std::string folder = work().path();
   const Case cases[] = {
       {"bad", host::ModelType::Part, host::kGeneralError, folder + "/bad.prt: model: unknown key \"oops\""},
-      {"garbage", host::ModelType::Part, host::kGeneralError, folder + "/garbage.prt: model file: not a JSON document"},
+      {"garbage", host::ModelType::Part, host::kGeneralError,
+       folder + "/garbage.prt: model file: not a JSON document: line 1, column 1: syntax error while parsing value - "
+                "invalid literal"},
       // The component missing deep down is named where it is missing, once.
       {"top", host::ModelType::Assembly, host::kNotFound,
        "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
