@@ -275,7 +275,7 @@ bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, bool ids, std:
   std::string path;
   if (!InWorkingFolder(file, &path, error)) return false;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog, ids))) {
-    *error = "cannot write " + path + ": " + std::strerror(errno);
+    *error = "cannot write " + path + ": " + win32::WriteFailureReason(errno);
     return false;
   }
   out_ << "picture of the dialog saved: " << path << "\n";
@@ -581,7 +581,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     const std::string from = ScriptPath(step.Arg(0));
     if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + std::strerror(errno));
     if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
-      return Fail(step, "cannot write " + name + ": " + std::strerror(errno));
+      return Fail(step, "cannot write " + name + ": " + win32::WriteFailureReason(errno));
     out_ << "copied " << step.Arg(0) << " to " << name << "\n";
     return true;
   }
