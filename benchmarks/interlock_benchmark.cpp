@@ -11,6 +11,7 @@
 #include "components/interlock_placement.h"
 #include "components/interlock_values.h"
 #include "host/session.h"
+#include "placement/udf_placers.h"
 #include "toolkit/handles.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool Prepare(int type, InterlockChoice* choice) {
   const InterlockType* t = InterlockTypeAt(type);
   InterlockValuesRecord& v = InterlockValues;
   v = InterlockValuesRecord();
-  v.InterlockPosition = "a";
+  InterlockPlacement.Position = "a";
   v.InterlockScrewDiameter = choice->values.Record(t->screw_diameter);
   if (t->screw_length >= 0) v.InterlockScrewLength = choice->values.Record(t->screw_length);
   if (t->screw_length2 >= 0) v.InterlockScrewLength2 = choice->values.Record(t->screw_length2);

@@ -21,8 +21,8 @@
 #include "host/clashes.h"
 #include "host/solids.h"
 #include "solid/picture.h"
-#include "moldbase/build/build_step.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/build_step.h"
+#include "moldbase/builder/moldbase_build.h"
 
 namespace {
 

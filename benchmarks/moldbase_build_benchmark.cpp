@@ -42,8 +42,8 @@
 #include <unistd.h>
 
 #include "benchmark_support.h"
-#include "moldbase/build/build_step.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/build_step.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
 

@@ -15,7 +15,14 @@
 // text reads as an empty text or as the line's last field (see GetItem).
 #pragma once
 
+#include <cstdlib>
+
 #include "mfc/cstring.h"
+
+// A number of a catalogue, dialog or data text as the system reads one: atof's leading
+// number, 0 when the text begins with none. (Mold-base record values are read through
+// RecordNumber, which also keeps them finite.)
+inline double Num(const CString& text) { return std::atof(text); }
 
 // The whole file as a catalogue text: each line without its line end, then "^". A last
 // line without a line end still gets its "^"; an empty line counts. "" when the file

@@ -1,7 +1,7 @@
 // The values the interlock command keeps while the module is loaded, outside the tapered-lock
-// dialog: its taper-lock UDF placer reads the position letter, the taper pin screw dialog the
-// screw and taper-pin values, and Apply what both left. All are texts as the size files and
-// the dialogs give them, read with atof where a number is needed.
+// dialog: the taper pin screw dialog reads the screw and taper-pin values, and Apply what
+// both left. All are texts as the size files and the dialogs give them, read with atof where
+// a number is needed. (The mounting-position letter is the placer's: InterlockPlacement.)
 #pragma once
 
 #include "mfc/mfc.h"
@@ -10,9 +10,6 @@ struct InterlockValuesRecord {
   // Whether the taper pin's screw lengths were accepted in the taper pin screw dialog; the
   // tapered-lock dialog's opening clears it, so that its first taper pin asks again.
   bool TaperPinScrewsChosen = false;
-  // The position letter "a" to "d" the UDF placer appends to "taperlock_"; "a" until a
-  // position box says otherwise.
-  CString InterlockPosition = "a";
   // The screws of the size read last: their diameter and lengths (the second screw of the
   // types that have one).
   CString InterlockScrewDiameter, InterlockScrewLength, InterlockScrewLength2;

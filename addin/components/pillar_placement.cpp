@@ -33,7 +33,6 @@ constexpr int kTemplateEpId = 66;
 
 constexpr const char* kPickPointPrompt = "请选择支撑柱的放置点";
 
-double Num(const CString& text) { return std::atof(text); }
 
 // The stored id of an ejector plate on the core plates' feature 7, or the template's id.
 int StoredPlateId(ProMdl core, const char* name, int template_id) {

@@ -62,7 +62,6 @@ constexpr const char* kNoSprueHole = "     mm";
 
 constexpr int kCavityPlates = 41, kGatePlate = 50;
 
-double Num(const CString& text) { return std::atof(text); }
 
 double Distance(ProSelection a, ProSelection b) {
   double d = 0;

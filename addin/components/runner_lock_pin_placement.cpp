@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kSprueSystem = 43;
 
-double Num(const CString& text) { return std::atof(text); }
 
 }  // namespace
 

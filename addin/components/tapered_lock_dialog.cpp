@@ -11,6 +11,7 @@
 #include "components/interlock_placement.h"
 #include "components/interlock_values.h"
 #include "components/taper_pin_screw_dialog.h"
+#include "placement/udf_placers.h"
 
 const char* const kEnterInterlockDistanceMessage = "请输入定位锁的安装尺寸";
 const char* const kChooseInterlockSizeMessage = "请选择定位锁的规格";
@@ -90,7 +91,7 @@ BOOL CDlgTaperedLock::OnInitDialog() {
   supplier_folder_.Empty();
   ClearSize();
   InterlockValuesRecord& v = InterlockValues;
-  v.InterlockPosition = "a";
+  InterlockPlacement.Position = "a";
   v.TaperPinScrewsChosen = false;
   v.TaperPinFixedSideLength.Empty();
   v.TaperPinMovingSideLength.Empty();
@@ -189,7 +190,7 @@ void CDlgTaperedLock::ReadSize(const CString& size_text, const CString& size_fil
 
 void CDlgTaperedLock::ChoosePosition(int position) {
   UpdateData(TRUE);
-  InterlockValues.InterlockPosition = kPositionLetters[position];
+  InterlockPlacement.Position = kPositionLetters[position];
   m_nPosition = position;
   for (int i = 0; i < 4; ++i) m_checkPosition[i].SetCheck(i == position ? BST_CHECKED : BST_UNCHECKED);
   UpdateData(FALSE);

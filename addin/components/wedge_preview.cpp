@@ -1,4 +1,5 @@
 #include "components/wedge_preview.h"
+#include "common/catalogue_text.h"
 
 #include <cstdlib>
 
@@ -12,7 +13,6 @@ constexpr COLORREF kWedgeColour = RGB(0, 0, 255);
 constexpr COLORREF kDatumColour = RGB(0, 255, 255);
 constexpr COLORREF kTextColour = RGB(0, 0, 255);
 
-double Num(const CString& text) { return std::atof(text); }
 
 // Everything one drawing shares: the device context, the scale and the centre.
 struct Canvas {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/catalogue_text.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* kWasherTemplate = "component_model\\screw\\spring_washer.prt";
 
-double Num(const CString& text) { return std::atof(text); }
 
 }  // namespace
 

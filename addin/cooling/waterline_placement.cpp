@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
 #include "common/model_naming.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-double Num(const CString& text) { return std::atof(text); }
 
 constexpr const char* kNotPlanar = "您选择的曲面不是平面，请重新选择";
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/folder_lists.h"
@@ -97,7 +98,6 @@ const InjectorValue kEpHeight{"H_EP", "161"};
 const InjectorValue kBpHeight{"H_BP", "221"};
 const InjectorValue kEpClearance{"CLEARANCE_EP", "0"};
 
-double Num(const CString& text) { return std::atof(text); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/catalogue_text.h"
 #include "common/current_model.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
@@ -27,7 +28,6 @@ const char* const kRenameFailedMessage = "顶出件零件的名称不能由前�
 // The components of the core assembly that ejectors never cut.
 bool NeverCut(int componentId) { return componentId == 48 || componentId == 49 || componentId == 50; }
 
-double Num(const CString& text) { return std::atof(text); }
 
 struct Row {
   const char* symbol;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/current_model.h"
 #include "common/dialog_handlers.h"
 #include "common/dimensions.h"
@@ -57,7 +58,6 @@ const Role kRoles[] = {
     {"Sleeve", kSleeve, 2194, {"d1", "L1", ""}},
 };
 
-double Num(const CString& text) { return std::atof(text); }
 CString Shown(double value) { return FormatNumber(value, 2); }
 
 // A part's dimensions, read by symbol.

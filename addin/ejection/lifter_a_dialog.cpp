@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
@@ -20,7 +21,6 @@ enum : int {
   kEjectStroke = 2869, kPreview = 3055, kAssemble = 3008, kCut = 3009, kFromModel = 3202,
 };
 
-double Num(const CString& text) { return std::atof(text); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/messages.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
@@ -20,7 +21,6 @@ enum : int {
   kPreview = 3056, kAssemble = 3008, kCut = 3200, kFromModel = 3202,
 };
 
-double Num(const CString& text) { return std::atof(text); }
 
 // A cosine this small stands for 0: α of 90 degrees.
 bool CosineUsable(double a) { return std::fabs(std::cos(a)) > 1e-9; }

@@ -40,7 +40,6 @@ constexpr int kSlotValueBytes = 20;
 // The factor of the STROKE parameter, shorter than kDegree as the system has always written it.
 constexpr double kStrokeDegree = 0.0174532925;
 
-double Num(const CString& text) { return std::atof(text); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "moldbase/build/build_step.h"
+#include "moldbase/builder/build_step.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
 

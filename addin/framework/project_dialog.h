@@ -11,7 +11,7 @@
 #include "framework/project_help_page.h"
 #include "framework/project_page.h"
 #include "mfc/mfc.h"
-#include "moldbase/build/build_names.h"  // kMaxPartPrefixLength: every name the build forms must fit
+#include "moldbase/builder/build_names.h"  // kMaxPartPrefixLength: every name the build forms must fit
 
 // Message boxes of the OK button; the dialog stays open after each.
 extern const char* const kProjectNameMissingMessage;

@@ -5,7 +5,8 @@
 
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "components/interlock_values.h"
+
+InterlockPlacementRecord InterlockPlacement;
 
 namespace {
 
@@ -218,7 +219,7 @@ std::string TemplateName(const PlacerRow& row, const Call& call) {
   switch (row.name_kind) {
     case Name::Fixed: return row.name;
     case Name::Caller: return call.name ? call.name : "";
-    case Name::Interlock: return std::string(row.name) + InterlockValues.InterlockPosition.GetString();
+    case Name::Interlock: return std::string(row.name) + InterlockPlacement.Position.GetString();
   }
   return row.name;
 }

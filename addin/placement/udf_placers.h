@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/cstring.h"
 #include "toolkit/toolkit.h"
 
 // The one placement procedure behind every placer. It hands the host the template below the
@@ -29,6 +30,14 @@
 // the caller's selections. With an id position above 0 it answers as the id placers do (the
 // id of the group's feature at that position, counted from 1); else the host's status. With
 // `ungroup` the created group is dissolved after its id was read.
+// The mounting-position letter, "a" to "d", that the taper-lock placer appends to
+// "taperlock_": "a" until the tapered-lock dialog's position boxes say otherwise. The placer
+// reads it, so it is kept here, below the command that sets it.
+struct InterlockPlacementRecord {
+  CString Position = "a";
+};
+extern InterlockPlacementRecord InterlockPlacement;
+
 struct UdfReferenceSpec {
   const wchar_t* prompt;
   ProSelection selection;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/catalogue_text.h"
 #include "common/current_model.h"
 #include "common/dimensions.h"
 #include "common/messages.h"
@@ -28,7 +29,6 @@ const char* const kAccessoryRenameFailedMessage = "模型未能改名：";
 
 namespace {
 
-double Num(const CString& text) { return std::atof(text); }
 
 constexpr const char* kSliderTypeAFolder = "component_model\\slider_type_A\\";
 constexpr const char* kSapFolder = "component_model\\slider\\sap\\";

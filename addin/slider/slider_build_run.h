@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "common/catalogue_text.h"
 #include "mfc/mfc.h"
 #include "slider/slider_build.h"
 #include "toolkit/toolkit.h"
@@ -91,7 +92,5 @@ void BuildLockBlock(Run& run);
 void BuildRails(Run& run);
 void BuildPins(Run& run);
 void BuildHolder(Run& run);
-
-double Num(const CString& text);
 
 }  // namespace slider_build

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/dimensions.h"
+#include "common/catalogue_text.h"
 #include "common/model_values.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
@@ -15,7 +16,6 @@
 
 namespace slider_build {
 
-double Num(const CString& text) { return std::atof(text); }
 
 namespace {
 
@@ -329,7 +329,6 @@ void BuildHolder(Run& run) {
 double LockBlockScrewFactor(double size) { return slider_build::LockBlockScrewFactorOf(size); }
 
 double LockBlockEngagedHeight(const SliderAccessoryValues& a, bool* typ) {
-  using slider_build::Num;
   const CString& t = a.LB_TYPE;
   if (t == "4" || t == "5" || t == "6" || t == "9") {
     *typ = false;

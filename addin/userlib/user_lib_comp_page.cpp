@@ -19,7 +19,7 @@ void RemoveColumns(CListCtrl* list) {
 }
 
 // The component's data file; an empty file when it is missing or empty.
-LibraryDataFile ReadComponent(const CString& component_path) {
+LibraryDataFile ReadLibraryComponent(const CString& component_path) {
   LibraryDataFile file;
   if (!component_path.IsEmpty()) ReadLibraryDataFile(component_path + ".dat", &file);
   return file;
@@ -80,7 +80,7 @@ void CDlgUserLibComp::Fill(const CString& component_path) {
   m_lstRefs.InsertColumn(0, "约束类型", LVCFMT_LEFT, 160);
   m_lstRefs.InsertColumn(1, "组件参考类型", LVCFMT_LEFT, 130);
 
-  const LibraryDataFile file = ReadComponent(component_path);
+  const LibraryDataFile file = ReadLibraryComponent(component_path);
   for (size_t j = 0; j < file.dimensions.size(); ++j)
     m_lstInstances.InsertColumn(static_cast<int>(j) + 2, file.dimensions[j].name, LVCFMT_LEFT, kDimensionColumnWidth);
   std::vector<CString> names;
@@ -127,7 +127,7 @@ void CDlgUserLibEditDim::Fill(const CString& component_path, int instance) {
   m_gridDims.InsertColumn(1, "尺寸值", LVCFMT_LEFT, 88);
   m_gridDims.InsertColumn(2, "尺寸提示", LVCFMT_LEFT, 188);
 
-  const LibraryDataFile file = ReadComponent(component_path);
+  const LibraryDataFile file = ReadLibraryComponent(component_path);
   const std::vector<CString>* values = nullptr;
   if (file.instances.empty()) {
     values = &file.defaults;

@@ -228,7 +228,7 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   EXPECT_EQ(MoldBaseFindings(built), std::vector<std::string>{"consistent"}) << built;
 }
 
-// A HASCO hot-runner base: the one finding is the B plate's pocket floor that the Part's depth
+// A HASCO hot-runner base: the one finding is the B plate's pocket floor that the record's depth
 // leaves on HASCO's types (the A plate has no sprue bore on a hot runner's base, where the
 // bushing ends in the hot-runner plate).
 TEST(MoldCheckSession, AHascoHotRunnerBaseShowsOnlyThePocketFloorOfItsType) {

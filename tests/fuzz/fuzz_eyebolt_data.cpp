@@ -1,5 +1,5 @@
 // The eyebolt data files (component_info\eyebolt\eyeblot<D>Data.txt, read by the mold-base
-// build's UpdateEyeboltModel, moldbase/build/model_updates.h): any file sizes an eyebolt
+// build's UpdateEyeboltModel, moldbase/builder/model_updates.h): any file sizes an eyebolt
 // part of twelve dimensions. Lines 1 to 11 set the dimensions at their places (the fifth,
 // the part's own, is never touched) to the size field 1 of the line gives, or say in the
 // build's summary that the line is no number; a file without text changes nothing and says so.
@@ -14,8 +14,8 @@
 #include "host/model.h"
 #include "host/model_file.h"
 #include "host/session.h"
-#include "moldbase/build/build_context.h"
-#include "moldbase/build/model_updates.h"
+#include "moldbase/builder/build_context.h"
+#include "moldbase/builder/model_updates.h"
 #include "toolkit/handles.h"
 #include "win32/file_system.h"
 

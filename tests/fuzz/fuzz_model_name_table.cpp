@@ -8,7 +8,7 @@
 #include "common/model_naming.h"
 #include "common/project_settings.h"
 #include "fuzz_support.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "win32/file_system.h"
 

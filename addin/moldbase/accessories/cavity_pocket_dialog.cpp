@@ -9,7 +9,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 
 CString MoldBaseRecordType::* const kFields[8] = {
     &MoldBaseRecordType::POCKETX1,     &MoldBaseRecordType::POCKETX2,     &MoldBaseRecordType::POCKETY1,
@@ -26,12 +25,12 @@ void CheckStyle(CWnd* dialog, int firstRadio, int style) {
 bool PocketThroughStripperPlate() { return R().STR_PLT == "YES" && R().MBTYPE != "简化型细水口"; }
 
 CString PocketBottomTextA(const CString& depthA) {
-  return "A板框底厚度: " + FormatNumber(Num(R().THICKNESS_A) - Num(depthA), 2) + " mm";
+  return "A板框底厚度: " + FormatNumber(RecordNumber(R().THICKNESS_A) - RecordNumber(depthA), 2) + " mm";
 }
 
 CString PocketBottomTextB(const CString& depthB) {
-  const double stripper = PocketThroughStripperPlate() ? Num(R().THICKNESS_STR) : 0.0;
-  return "B板框底厚度: " + FormatNumber(Num(R().THICKNESS_B) + stripper - Num(depthB), 2) + " mm";
+  const double stripper = PocketThroughStripperPlate() ? RecordNumber(R().THICKNESS_STR) : 0.0;
+  return "B板框底厚度: " + FormatNumber(RecordNumber(R().THICKNESS_B) + stripper - RecordNumber(depthB), 2) + " mm";
 }
 
 BEGIN_MESSAGE_MAP(CDlgCavityPocket, CDialog)

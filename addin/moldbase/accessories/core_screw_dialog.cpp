@@ -21,7 +21,6 @@ namespace {
 constexpr int kSideEntries = 10;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 
 // The position field of screw i (1 to 10) of a side: CRSCREWLX3 ...
 CString& SideField(char side, char axis, int i) {
@@ -96,8 +95,9 @@ void CDlgCoreSideScrew::OnSelchangeDiameterList() {
   UpdateData(TRUE);
   if (!TakeSelection(m_listDiameter, m_strDiameter)) return;
   const MoldBaseRecordType& r = R();
-  double required = ScrewEngagement(Num(m_strDiameter)) + Num(r.THICKNESS_SB) + Num(r.THICKNESS_BP);
-  if (r.SUPPORT_PLT == "YES" && r.OPEN_SP != "YES") required += Num(r.THICKNESS_SP);
+  double required =
+      ScrewEngagement(RecordNumber(m_strDiameter)) + RecordNumber(r.THICKNESS_SB) + RecordNumber(r.THICKNESS_BP);
+  if (r.SUPPORT_PLT == "YES" && r.OPEN_SP != "YES") required += RecordNumber(r.THICKNESS_SP);
   PickStandardLength(ScrewLengthSeriesPath(m_strDiameter), required, m_strLength);
   UpdateData(FALSE);
 }

@@ -14,7 +14,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool Lengthwise() { return R().SBLAYOUT == "纵向"; }
 
 const PinPositionFields kPins{{&MoldBaseRecordType::EGPX1, &MoldBaseRecordType::EGPX2, &MoldBaseRecordType::EGPX3,
@@ -80,8 +79,8 @@ CString CDlgEGP::SeriesPath(const CString& key, const char* name) const {
 }
 
 CString CDlgEGP::ReachText() const {
-  double reach = Num(m_strLength) - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
-  if (m_strSupplier == "HASCO") reach += Num(R().EGP_S2);
+  double reach = RecordNumber(m_strLength) - RecordNumber(R().THICKNESS_SB) - RecordNumber(R().THICKNESS_BP);
+  if (m_strSupplier == "HASCO") reach += RecordNumber(R().EGP_S2);
   return "配合长度L1:" + FormatWhole(reach) + " mm";
 }
 
@@ -136,7 +135,7 @@ void CDlgEGP::OnSelchangeDiameterList() {
   LoadEgpBushData(m_strSupplier, m_strDiameter);
   FillListWithSeries(&m_listLength, SeriesPath(m_strDiameter, "EGPLengthSeries.txt"));
   R().EGP_S2 = GetEgpStepLength(m_strDiameter);
-  PickEgpLength(m_strSupplier, m_strDiameter, m_strSupplier == "HASCO" ? Num(R().EGP_S2) : 0.0, m_strLength);
+  PickEgpLength(m_strSupplier, m_strDiameter, m_strSupplier == "HASCO" ? RecordNumber(R().EGP_S2) : 0.0, m_strLength);
   m_strReach = ReachText();
   UpdateData(FALSE);
 }

@@ -20,7 +20,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool On(const CString& text) { return text == "YES"; }
 bool Hasco() { return R().GPSUPPLIER == "HASCO"; }
 bool CoreSide() { return R().GPINLOCATION == "Core_Side"; }
@@ -39,12 +38,12 @@ const char* const kNoCavitySideWithOpenSupport = "支撑板与B板开模时导�
 // The plate that holds the pin: the A plate on the cavity side; on the core side the support
 // plate when it opens with the B plate, else the B plate.
 double HoldingPlate() {
-  if (!CoreSide()) return Num(R().THICKNESS_A);
-  return Num(SupportPlateOpen() ? R().THICKNESS_SP : R().THICKNESS_B);
+  if (!CoreSide()) return RecordNumber(R().THICKNESS_A);
+  return RecordNumber(SupportPlateOpen() ? R().THICKNESS_SP : R().THICKNESS_B);
 }
 
 // The plate the bush sits in: the other half's.
-double BushPlate() { return Num(CoreSide() ? R().THICKNESS_A : R().THICKNESS_B); }
+double BushPlate() { return RecordNumber(CoreSide() ? R().THICKNESS_A : R().THICKNESS_B); }
 
 }  // namespace
 
@@ -110,13 +109,13 @@ CString CDlgGuidePinBush::BushSeries() const {
 }
 
 CString CDlgGuidePinBush::ReachText(const CString& length, const CString& step) const {
-  double reach = Num(length) + (Hasco() ? Num(step) : 0.0);
+  double reach = RecordNumber(length) + (Hasco() ? RecordNumber(step) : 0.0);
   if (CoreSide()) {
-    reach -= Num(R().THICKNESS_B);
-    if (On(R().STR_PLT)) reach -= Num(R().THICKNESS_STR);
-    if (SupportPlateOpen()) reach -= Num(R().THICKNESS_SP);
+    reach -= RecordNumber(R().THICKNESS_B);
+    if (On(R().STR_PLT)) reach -= RecordNumber(R().THICKNESS_STR);
+    if (SupportPlateOpen()) reach -= RecordNumber(R().THICKNESS_SP);
   } else {
-    reach -= Num(R().THICKNESS_A);
+    reach -= RecordNumber(R().THICKNESS_A);
   }
   return "L1:" + FormatWhole(reach) + " mm";
 }
@@ -175,10 +174,10 @@ void CDlgGuidePinBush::OnSelchangeDiameterList() {
   const CString data = ReadFileAll(SeriesPath("GuidePinBushData.txt"));
   double xo = 0.0, yo = 0.0;
   if (!data.IsEmpty()) {
-    xo = Num(GetItem(data, 12, 1));
-    yo = Num(GetItem(data, IsPinPointGate(R().MBTYPE) ? 14 : 13, 1));
+    xo = RecordNumber(GetItem(data, 12, 1));
+    yo = RecordNumber(GetItem(data, IsPinPointGate(R().MBTYPE) ? 14 : 13, 1));
   }
-  const CornerPinPositions at = CornerPins(Num(R().MBWIDTH), Num(R().MBLENGTH), xo, yo);
+  const CornerPinPositions at = CornerPins(RecordNumber(R().MBWIDTH), RecordNumber(R().MBLENGTH), xo, yo);
   for (int i = 0; i < 4; ++i) m_strX[i] = at.x;
   for (int i = 0; i < 3; ++i) m_strY[i] = at.y;
   m_strY[3] = at.y4;
@@ -225,10 +224,10 @@ void CDlgGuidePinBush::OnBnClickedCavitySide() {
   m_strReach = ReachText(m_strLength, R().GPIN_S2);
   ShowPreview(true);
   if (Shouldered())
-    ProposeBushLength(Num(R().THICKNESS_B));
+    ProposeBushLength(RecordNumber(R().THICKNESS_B));
   else
-    ProposeBushLength(2.0 * Num(m_strDiameter));
-  PickStep(Num(R().THICKNESS_A));
+    ProposeBushLength(2.0 * RecordNumber(m_strDiameter));
+  PickStep(RecordNumber(R().THICKNESS_A));
   UpdateData(FALSE);
 }
 
@@ -238,9 +237,9 @@ void CDlgGuidePinBush::OnBnClickedCoreSide() {
   m_strReach = ReachText(m_strLength, R().GPIN_S2);
   ShowPreview(true);
   if (Shouldered())
-    ProposeBushLength(Num(R().THICKNESS_A));
+    ProposeBushLength(RecordNumber(R().THICKNESS_A));
   else
-    ProposeBushLength(2.0 * Num(m_strDiameter));
+    ProposeBushLength(2.0 * RecordNumber(m_strDiameter));
   PickStep(HoldingPlate());
   UpdateData(FALSE);
 }
@@ -265,7 +264,7 @@ void CDlgGuidePinBush::OnBnClickedStraightBush() {
   R().GBUSHTYPE = "Straight";
   FillListWithSeries(&m_listBushLength, BushSeries());
   ShowPreview(true);
-  ProposeBushLength(2.0 * Num(m_strDiameter));
+  ProposeBushLength(2.0 * RecordNumber(m_strDiameter));
   UpdateData(FALSE);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool On(const CString& text) { return text == "YES"; }
 bool Hasco() { return R().GPSUPPLIER == "HASCO"; }
 bool OnTopPlate() { return R().HRGPINLOCATION == "Top_Plate"; }
@@ -68,7 +67,7 @@ CString CDlgHotRunnerGP::BushSeries() const {
 }
 
 double CDlgHotRunnerGP::MountingDepth() const {
-  return OnTopPlate() ? Num(R().THICKNESS_TP) + plateDepth_ : plateDepth_;
+  return OnTopPlate() ? RecordNumber(R().THICKNESS_TP) + plateDepth_ : plateDepth_;
 }
 
 void CDlgHotRunnerGP::PickStep(double depth) {
@@ -77,7 +76,7 @@ void CDlgHotRunnerGP::PickStep(double depth) {
 }
 
 CString CDlgHotRunnerGP::ReachText() const {
-  const double reach = Num(m_strLength) + (Hasco() ? Num(R().HRGPIN_S2) : 0.0) - MountingDepth();
+  const double reach = RecordNumber(m_strLength) + (Hasco() ? RecordNumber(R().HRGPIN_S2) : 0.0) - MountingDepth();
   return FormatWhole(reach) + " mm";
 }
 
@@ -97,8 +96,8 @@ BOOL CDlgHotRunnerGP::OnInitDialog() {
   CheckRadioButton(kHotRunnerShoulderedRadio, kHotRunnerStraightRadio,
                    Shouldered() ? kHotRunnerShoulderedRadio : kHotRunnerStraightRadio);
   FillListWithSeries(&m_listBushLength, BushSeries());
-  plateDepth_ = Num(r.THICKNESS_RSP) + (On(r.CAV_ADDITION_PLT1) ? Num(r.CAV_ADDPLT1_THICK) : 0.0) +
-                (On(r.CAV_ADDITION_PLT2) ? Num(r.CAV_ADDPLT2_THICK) : 0.0);
+  plateDepth_ = RecordNumber(r.THICKNESS_RSP) + (On(r.CAV_ADDITION_PLT1) ? RecordNumber(r.CAV_ADDPLT1_THICK) : 0.0) +
+                (On(r.CAV_ADDITION_PLT2) ? RecordNumber(r.CAV_ADDPLT2_THICK) : 0.0);
   CheckRadioButton(kOnTopPlateRadio, kOnHotRunnerPlateRadio, OnTopPlate() ? kOnTopPlateRadio : kOnHotRunnerPlateRadio);
   m_strReach = ReachText();
   bitmaps_.Apply(this);
@@ -114,7 +113,8 @@ void CDlgHotRunnerGP::OnSelchangeDiameterList() {
   FillListWithSeries(&m_listLength, SeriesPath("GPLengthSeries.txt"));
   FillListWithSeries(&m_listBushLength, BushSeries());
   PickStep(MountingDepth());
-  PickStandardLength(BushSeries(), Shouldered() ? Num(R().THICKNESS_A) : 2.0 * Num(m_strDiameter), m_strBushLength);
+  PickStandardLength(BushSeries(), Shouldered() ? RecordNumber(R().THICKNESS_A) : 2.0 * RecordNumber(m_strDiameter),
+                     m_strBushLength);
   UpdateData(FALSE);
 }
 
@@ -151,7 +151,7 @@ void CDlgHotRunnerGP::OnBnClickedShoulderedBush() {
   UpdateData(TRUE);
   R().HRGBUSHTYPE = "Shoulder";
   FillListWithSeries(&m_listBushLength, BushSeries());
-  PickStandardLength(BushSeries(), Num(R().THICKNESS_A), m_strBushLength);
+  PickStandardLength(BushSeries(), RecordNumber(R().THICKNESS_A), m_strBushLength);
   UpdateData(FALSE);
 }
 
@@ -165,7 +165,7 @@ void CDlgHotRunnerGP::OnBnClickedStraightBush() {
   }
   R().HRGBUSHTYPE = "Straight";
   FillListWithSeries(&m_listBushLength, BushSeries());
-  PickStandardLength(BushSeries(), 2.0 * Num(m_strDiameter), m_strBushLength);
+  PickStandardLength(BushSeries(), 2.0 * RecordNumber(m_strDiameter), m_strBushLength);
   UpdateData(FALSE);
 }
 

@@ -25,7 +25,6 @@ const char* const kTieBarMessage = "模架已经与注塑机Tie Bars干涉！请
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool On(const CString& text) { return text == "YES"; }
 
 CString MachineFolder() { return AddInRootFolder + kInjectionMachineFolder; }
@@ -50,14 +49,15 @@ double MoldBaseStackHeight() {
   const MoldBaseRecordType& r = R();
   double runner = 0.0;
   if (r.MBTYPE == "细水口" || r.MBTYPE == "简化型细水口")
-    runner = r.RSP_OPEN == "NO" ? Num(r.THICKNESS_RSP) : 0.0;
+    runner = r.RSP_OPEN == "NO" ? RecordNumber(r.THICKNESS_RSP) : 0.0;
   else if (r.MBTYPE != "大水口")
-    runner = Num(r.THICKNESS_RSP);
-  const double between = On(r.STR_PLT) && r.MBTYPE != "简化型细水口" ? Num(r.THICKNESS_STR) : Num(r.CLEARANCE);
-  const double support = On(r.SUPPORT_PLT) ? Num(r.THICKNESS_SP) : 0.0;
-  const double blocks = On(r.SPACEBLOCK) ? Num(r.THICKNESS_SB) : 0.0;
-  return Num(r.THICKNESS_TP) + runner + Num(r.THICKNESS_A) + between + Num(r.THICKNESS_B) + support + blocks +
-         Num(r.THICKNESS_BP);
+    runner = RecordNumber(r.THICKNESS_RSP);
+  const double between =
+      On(r.STR_PLT) && r.MBTYPE != "简化型细水口" ? RecordNumber(r.THICKNESS_STR) : RecordNumber(r.CLEARANCE);
+  const double support = On(r.SUPPORT_PLT) ? RecordNumber(r.THICKNESS_SP) : 0.0;
+  const double blocks = On(r.SPACEBLOCK) ? RecordNumber(r.THICKNESS_SB) : 0.0;
+  return RecordNumber(r.THICKNESS_TP) + runner + RecordNumber(r.THICKNESS_A) + between + RecordNumber(r.THICKNESS_B) +
+         support + blocks + RecordNumber(r.THICKNESS_BP);
 }
 
 std::vector<const char*> InjectorMachineFitWarnings(const CString& maxHeight, const CString& minHeight,
@@ -65,12 +65,12 @@ std::vector<const char*> InjectorMachineFitWarnings(const CString& maxHeight, co
                                                     const CString& offsetX, int mountingMode) {
   std::vector<const char*> warnings;
   const double h = MoldBaseStackHeight();
-  if (Num(maxHeight) <= h) warnings.push_back(kMoldTooHighMessage);
-  if (Num(minHeight) >= h) warnings.push_back(kMoldTooLowMessage);
+  if (RecordNumber(maxHeight) <= h) warnings.push_back(kMoldTooHighMessage);
+  if (RecordNumber(minHeight) >= h) warnings.push_back(kMoldTooLowMessage);
   const MoldBaseRecordType& r = R();
-  const double right = 0.5 * Num(r.MBWIDTH) + Num(r.CLAMPW_X1) - Num(offsetX);
-  const double left = 0.5 * Num(r.MBWIDTH) + Num(r.CLAMPW_X2) + Num(offsetX);
-  const double free = 0.5 * Num(mountingMode == 0 ? tieBarsX : tieBarsY) + 5.0;
+  const double right = 0.5 * RecordNumber(r.MBWIDTH) + RecordNumber(r.CLAMPW_X1) - RecordNumber(offsetX);
+  const double left = 0.5 * RecordNumber(r.MBWIDTH) + RecordNumber(r.CLAMPW_X2) + RecordNumber(offsetX);
+  const double free = 0.5 * RecordNumber(mountingMode == 0 ? tieBarsX : tieBarsY) + 5.0;
   if (free < right || free < left) warnings.push_back(kTieBarMessage);
   return warnings;
 }
@@ -80,27 +80,27 @@ std::vector<std::pair<const char*, double>> InjectorMachineDimensions(const Inje
   static const char* const kGroupSymbols[] = {"d20", "d21", "d22", "d24", "d25", "d26", "d28", "d29", "d30",
                                               "d32", "d33", "d34", "d36", "d37", "d38", "d40", "d41", "d42",
                                               "d44", "d45", "d46", "d48", "d49", "d50", "d52", "d53", "d54"};
-  const double width = Num(m.PlateWidth);
+  const double width = RecordNumber(m.PlateWidth);
   std::vector<std::pair<const char*, double>> dims = {
-      {"d0", Num(m.EjectorGroupCount) / 10.0},
-      {"d1", Num(m.ClampTonnage) > 30000.0 ? 0.1 : 0.0},
+      {"d0", RecordNumber(m.EjectorGroupCount) / 10.0},
+      {"d1", RecordNumber(m.ClampTonnage) > 30000.0 ? 0.1 : 0.0},
       {"d2", 5.0 * std::floor(0.04 * width)},
       {"d3", mounting == "Vertical" ? 0.0 : 90.0},
       {"d4", width},
-      {"d5", Num(m.PlateHeight)},
-      {"d10", Num(m.MaxMoldHeight)},
-      {"d11", 5.0 * std::floor(0.075 * (width - Num(m.TieBarSpaceH)))},
-      {"d12", Num(m.TieBarSpaceH)},
-      {"d13", Num(m.TieBarSpaceV)},
-      {"d16", Num(m.LocationRingHoleDia)},
-      {"d18", Num(m.CenterEjectorHoleDia)},
+      {"d5", RecordNumber(m.PlateHeight)},
+      {"d10", RecordNumber(m.MaxMoldHeight)},
+      {"d11", 5.0 * std::floor(0.075 * (width - RecordNumber(m.TieBarSpaceH)))},
+      {"d12", RecordNumber(m.TieBarSpaceH)},
+      {"d13", RecordNumber(m.TieBarSpaceV)},
+      {"d16", RecordNumber(m.LocationRingHoleDia)},
+      {"d18", RecordNumber(m.CenterEjectorHoleDia)},
   };
   for (int g = 2; g <= 10; ++g) {
     const char* const* symbols = &kGroupSymbols[3 * (g - 2)];
     const bool swapped = g == 3 || g == 9;  // these groups give V before H
-    dims.emplace_back(symbols[0], Num(m.GroupHoleDia[g]));
-    dims.emplace_back(symbols[1], Num(swapped ? m.GroupHoleDistV[g] : m.GroupHoleDistH[g]));
-    dims.emplace_back(symbols[2], Num(swapped ? m.GroupHoleDistH[g] : m.GroupHoleDistV[g]));
+    dims.emplace_back(symbols[0], RecordNumber(m.GroupHoleDia[g]));
+    dims.emplace_back(symbols[1], RecordNumber(swapped ? m.GroupHoleDistV[g] : m.GroupHoleDistH[g]));
+    dims.emplace_back(symbols[2], RecordNumber(swapped ? m.GroupHoleDistH[g] : m.GroupHoleDistV[g]));
   }
   return dims;
 }

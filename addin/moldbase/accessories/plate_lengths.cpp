@@ -12,12 +12,11 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool On(const CString& text) { return text == "YES"; }
 bool CoreSide() { return R().GPINLOCATION == "Core_Side"; }
 
 // The thickness of an added plate, 0 while it is not added.
-double Added(const CString& present, const CString& thickness) { return On(present) ? Num(thickness) : 0.0; }
+double Added(const CString& present, const CString& thickness) { return On(present) ? RecordNumber(thickness) : 0.0; }
 
 }  // namespace
 
@@ -27,9 +26,10 @@ namespace {
 // top clamp plate, the A plate and the plates added under it, the runner stripper plate
 // while it stays closed.
 double SupportPinPlates() {
-  const double runner = R().RSP_OPEN == "NO" ? Num(R().THICKNESS_RSP) : 0.0;
-  return Num(R().THICKNESS_TP) + Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) +
-         Added(R().CAV_ADDITION_PLT2, R().CAV_ADDPLT2_THICK) + runner;
+  const double runner = R().RSP_OPEN == "NO" ? RecordNumber(R().THICKNESS_RSP) : 0.0;
+  return RecordNumber(R().THICKNESS_TP) + RecordNumber(R().THICKNESS_A) +
+         Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) + Added(R().CAV_ADDITION_PLT2, R().CAV_ADDPLT2_THICK) +
+         runner;
 }
 
 bool PinPointGate() { return R().MBTYPE == "细水口"; }
@@ -38,14 +38,15 @@ bool PinPointGate() { return R().MBTYPE == "细水口"; }
 
 CString SupportPinLengthFor(const CString& strokeA, const CString& strokeRsp, const CString& bushOffset,
                             const CString& protectLength) {
-  const double s = Num(strokeA) + SupportPinPlates();
-  const double length = PinPointGate() ? s - Num(bushOffset) + Num(strokeRsp) - 2.0
-                                       : s + Num(protectLength) + Num(strokeRsp);
+  const double s = RecordNumber(strokeA) + SupportPinPlates();
+  const double length = PinPointGate() ? s - RecordNumber(bushOffset) + RecordNumber(strokeRsp) - 2.0
+                                       : s + RecordNumber(protectLength) + RecordNumber(strokeRsp);
   return FormatWhole(length);
 }
 
 CString StrokeAForSupportPinLength(const CString& length, const CString& strokeRsp, const CString& bushOffset) {
-  return FormatWhole(Num(length) - SupportPinPlates() + Num(bushOffset) - Num(strokeRsp) + 2.0);
+  return FormatWhole(RecordNumber(length) - SupportPinPlates() + RecordNumber(bushOffset) - RecordNumber(strokeRsp) +
+                     2.0);
 }
 
 void ComputeSupportPinLength() {
@@ -53,19 +54,19 @@ void ComputeSupportPinLength() {
 }
 
 CString ShoulderBoltALength(const CString& holeDepth, const CString& strokeA) {
-  double bolt = Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) - Num(holeDepth) +
-                Num(strokeA);
-  if (ConfigOptions.PullerBoltAExtended == "YES") bolt += Num(ConfigOptions.PullerBoltAExtension);
+  double bolt = RecordNumber(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK) -
+                RecordNumber(holeDepth) + RecordNumber(strokeA);
+  if (ConfigOptions.PullerBoltAExtended == "YES") bolt += RecordNumber(ConfigOptions.PullerBoltAExtension);
   return FormatWhole(bolt);
 }
 
 CString SupportPinDeflectionText(const CString& length, const CString& diameter, const CString& protectLength) {
-  const double plate = Num(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK);
-  const double mass = Num(R().MBLENGTH) * Num(R().MBWIDTH) * plate * 7.85 / 1000000.0;
-  double lever = Num(length) - Num(R().THICKNESS_TP) - plate * 0.5;
-  if (R().MBTYPE == "简化型细水口") lever -= Num(protectLength);
+  const double plate = RecordNumber(R().THICKNESS_A) + Added(R().CAV_ADDITION_PLT1, R().CAV_ADDPLT1_THICK);
+  const double mass = RecordNumber(R().MBLENGTH) * RecordNumber(R().MBWIDTH) * plate * 7.85 / 1000000.0;
+  double lever = RecordNumber(length) - RecordNumber(R().THICKNESS_TP) - plate * 0.5;
+  if (R().MBTYPE == "简化型细水口") lever -= RecordNumber(protectLength);
   lever /= 10.0;
-  const double d = Num(diameter) / 10.0;
+  const double d = RecordNumber(diameter) / 10.0;
   const double sag = 8.0 * mass * lever * lever * lever / (3.0 * 3.1415926 * 210000.0 * d * d * d * d);
   if (d == 0.0 || !std::isfinite(sag)) return CString();
   CString text;
@@ -92,7 +93,8 @@ void RecomputeAfterBPlate() {
 
 void RecomputeAfterTopPlate() {
   ComputeCavityCenterSleeveLength();
-  R().LENGTH_SHDBOLTB = FormatWhole(Num(R().THICKNESS_TP) - Num(ComponentCatalogueData.SHDBOLTDATA_11) - 1.0);
+  R().LENGTH_SHDBOLTB =
+      FormatWhole(RecordNumber(R().THICKNESS_TP) - RecordNumber(ComponentCatalogueData.SHDBOLTDATA_11) - 1.0);
   ComputeCavityScrewLength();
   ComputeSupportPinLength();
 }
@@ -103,8 +105,9 @@ void RecomputeAfterBottomPlate() {
   ComputeCoreCenterSleeveLength();
   ComputeEgpLength();
   ComputeCoreScrewLength();
-  const double pin = Num(R().EGPLENGTH) + (R().EGPSUPPLIER == "HASCO" ? Num(R().EGP_S2) : 0.0);
-  if (pin - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP) + 5.0 <= 8.0) AfxMessageBox(kEgpTooLongMessage);
+  const double pin = RecordNumber(R().EGPLENGTH) + (R().EGPSUPPLIER == "HASCO" ? RecordNumber(R().EGP_S2) : 0.0);
+  if (pin - RecordNumber(R().THICKNESS_SB) - RecordNumber(R().THICKNESS_BP) + 5.0 <= 8.0)
+    AfxMessageBox(kEgpTooLongMessage);
 }
 
 void RecomputeAfterRunnerStripperPlate() {

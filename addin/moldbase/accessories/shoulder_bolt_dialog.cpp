@@ -21,7 +21,6 @@ ShoulderBoltBPositions SavedShoulderBoltBPositions;
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 
 const PinPositionFields kBoltsA{{&MoldBaseRecordType::SHDBOLTAX1, &MoldBaseRecordType::SHDBOLTAX2,
                                  &MoldBaseRecordType::SHDBOLTAX3, &MoldBaseRecordType::SHDBOLTAX4},
@@ -201,7 +200,8 @@ void CDlgShoulderBolt::OnOK() {
   r.SPHOLEDP = m_strHoleDepth;
   r.SHDBOLTTYPE = m_strType;
   r.LENGTH_SHDBOLTA = m_strBoltLength;
-  r.LENGTH_SHDBOLTB = FormatOneDecimal(Num(r.THICKNESS_TP) - Num(ComponentCatalogueData.SHDBOLTDATA_11) - 1.0);
+  r.LENGTH_SHDBOLTB =
+      FormatOneDecimal(RecordNumber(r.THICKNESS_TP) - RecordNumber(ComponentCatalogueData.SHDBOLTDATA_11) - 1.0);
   m_preview.Release();
   UpdateData(FALSE);
   EndDialog(IDOK);

@@ -11,7 +11,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 
 const PlateModelSource kRightBlock{"space_block_r.prt", PlateKind::RightSpaceBlock, true};
 const PlateModelSource kLeftBlock{"space_block_l.prt", PlateKind::LeftSpaceBlock, false};
@@ -27,8 +26,8 @@ CString MoldBaseRecordType::* const kOffsets[4] = {&MoldBaseRecordType::OFFSETSB
 CString SpaceBlockStrokeText(const CString& thickness) {
   const MoldBaseRecordType& r = R();
   if (r.SPACEBLOCK != "YES" || r.EJPLATE != "YES") return CString();
-  double stroke = Num(thickness) - Num(r.THICKNESS_ERP) - Num(r.THICKNESS_EP);
-  if (r.STOP_PIN == "YES") stroke -= Num(r.THICKNESS_STOPPIN);
+  double stroke = RecordNumber(thickness) - RecordNumber(r.THICKNESS_ERP) - RecordNumber(r.THICKNESS_EP);
+  if (r.STOP_PIN == "YES") stroke -= RecordNumber(r.THICKNESS_STOPPIN);
   return "最大顶出距离: " + FormatWhole(stroke) + " mm";
 }
 
@@ -37,9 +36,9 @@ void PlaceForSpaceBlocks(bool widthChanged) {
   const RefreshSizes sizes = SizesOf(r.MBWIDTH, r.MBLENGTH);  // A = sizes.X(), B = sizes.Y()
   const ComponentParams params = ComponentParams::Read(r.GPSUPPLIER, r.MBTYPE);
   const bool file = !params.Empty();
-  const double a = sizes.X(), b = sizes.Y(), w = Num(r.WIDTH_SB);
+  const double a = sizes.X(), b = sizes.Y(), w = RecordNumber(r.WIDTH_SB);
   if (file) {
-    r.EPSCREWX = FormatWhole(a / 2 - params.Number(21) - w - Num(r.CLEARANCE_SB));
+    r.EPSCREWX = FormatWhole(a / 2 - params.Number(21) - w - RecordNumber(r.CLEARANCE_SB));
     r.EPSCREWY = FormatWhole(b / 2 - params.Number(22));
   }
   if (sizes.vertical && widthChanged) {

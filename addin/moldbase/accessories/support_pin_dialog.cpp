@@ -19,7 +19,6 @@ const char* const kNoSupportPinsMessage = "当前的模架型式不需定义大�
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 bool PinPointGate() { return R().MBTYPE == "细水口"; }
 bool SimplifiedGate() { return R().MBTYPE == "简化型细水口"; }
 
@@ -145,9 +144,9 @@ void CDlgSupportPin::OnSelchangeDiameterList() {
   ShowDeflection();
   FillListWithSeries(&m_listLength, SeriesPath("SPLengthSeries.txt"));
   const CString data = ReadFileAll(SeriesPath("SPinBushData.txt"));
-  const double p9 = data.IsEmpty() ? 0.0 : Num(GetItem(data, 9, 1));
-  const double p10 = data.IsEmpty() ? 0.0 : Num(GetItem(data, 10, 1));
-  const CornerPinPositions at = CornerPins(Num(R().MBWIDTH), Num(R().MBLENGTH), p9, p10);
+  const double p9 = data.IsEmpty() ? 0.0 : RecordNumber(GetItem(data, 9, 1));
+  const double p10 = data.IsEmpty() ? 0.0 : RecordNumber(GetItem(data, 10, 1));
+  const CornerPinPositions at = CornerPins(RecordNumber(R().MBWIDTH), RecordNumber(R().MBLENGTH), p9, p10);
   for (int i = 0; i < 4; ++i) m_strX[i] = at.x;
   for (int i = 0; i < 3; ++i) m_strY[i] = at.y;
   m_strY[3] = at.y4;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "common/wide_text.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/dialog/moldbase_config.h"

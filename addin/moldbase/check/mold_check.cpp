@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "moldbase/build/plate_pattern.h"
-#include "moldbase/build/standard_part_tables.h"
+#include "moldbase/builder/plate_pattern.h"
+#include "moldbase/builder/standard_part_tables.h"
 #include "moldbase/check/part_families.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/record/component_catalogue.h"

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"

@@ -10,7 +10,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "common/project_params.h"
-#include "moldbase/build/build_context.h"
+#include "moldbase/builder/build_context.h"
 #include "moldbase/record/moldbase_params.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "moldbase/build/plate_pattern.h"
+#include "moldbase/builder/plate_pattern.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "mfc/cstring.h"
-#include "moldbase/build/build_values.h"
-#include "moldbase/build/moldbase_build.h"
-#include "moldbase/build/standard_part_pattern.h"
+#include "moldbase/builder/build_values.h"
+#include "moldbase/builder/moldbase_build.h"
+#include "moldbase/builder/standard_part_pattern.h"
 #include "moldbase/check/mold_reading.h"
 
 // Where one end of a part stands.

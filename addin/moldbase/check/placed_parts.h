@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "moldbase/build/build_values.h"
+#include "moldbase/builder/build_values.h"
 #include "moldbase/check/mold_reading.h"
 #include "moldbase/check/part_families.h"
 

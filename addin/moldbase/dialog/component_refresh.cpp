@@ -18,7 +18,6 @@
 namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 CString Whole(double value) { return FormatWhole(value); }
 
 // The record field of a numbered name: Numbered("CVSCREWX", 3) is CVSCREWX3.
@@ -37,8 +36,8 @@ void SetAll(std::initializer_list<CString*> fields, const CString& text) {
 
 RefreshSizes SizesOf(const CString& width, const CString& length) {
   RefreshSizes s;
-  s.W = Num(width);
-  s.L = Num(length);
+  s.W = RecordNumber(width);
+  s.L = RecordNumber(length);
   s.vertical = R().SBLAYOUT == "纵向";
   return s;
 }
@@ -55,7 +54,7 @@ ComponentParams ComponentParams::FromText(const CString& text) {
 }
 
 CString ComponentParams::Value(int line) const { return GetItem(text_, line, 1); }
-double ComponentParams::Number(int line) const { return Num(Value(line)); }
+double ComponentParams::Number(int line) const { return RecordNumber(Value(line)); }
 
 EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, const CString& gateType,
                                    const RefreshSizes& s) {
@@ -111,7 +110,7 @@ EdgeDistances StoreComponentParams(const ComponentParams& p, ParamLines lines, c
     r.DIA_EPSCREW = p.Value(20);
   }
   if (!gate) {
-    r.EPSCREWX = Whole(s.X() / 2 - p.Number(21) - Num(r.WIDTH_SB) - Num(r.CLEARANCE_SB));
+    r.EPSCREWX = Whole(s.X() / 2 - p.Number(21) - RecordNumber(r.WIDTH_SB) - RecordNumber(r.CLEARANCE_SB));
     r.EPSCREWY = Whole(s.Y() / 2 - p.Number(22));
   }
   if (all) {
@@ -246,10 +245,10 @@ void SetSpaceBlockScrews() {
 
 void SetEjectorPlateScrews() {
   MoldBaseRecordType& r = R();
-  const CString p = Whole(Num(r.EPSCREWX) - Num(r.OFFSETEP_X1));
-  const CString q = Whole(Num(r.EPSCREWX) - Num(r.OFFSETEP_X2));
-  const CString rr = Whole(Num(r.EPSCREWY) - Num(r.OFFSETEP_Y1));
-  const CString ss = Whole(Num(r.EPSCREWY) - Num(r.OFFSETEP_Y2));
+  const CString p = Whole(RecordNumber(r.EPSCREWX) - RecordNumber(r.OFFSETEP_X1));
+  const CString q = Whole(RecordNumber(r.EPSCREWX) - RecordNumber(r.OFFSETEP_X2));
+  const CString rr = Whole(RecordNumber(r.EPSCREWY) - RecordNumber(r.OFFSETEP_Y1));
+  const CString ss = Whole(RecordNumber(r.EPSCREWY) - RecordNumber(r.OFFSETEP_Y2));
   for (int i = 1; i <= 20; ++i) {
     const bool plus = i == 1 || i == 4 || (i >= 5 && i % 2 == 1);
     Numbered("EPSCREWX", i) = plus ? p : NegatePosition(q);
@@ -270,7 +269,7 @@ void SetAllScrewPatterns() {
 
 void SpaceCoreScrewRows() {
   MoldBaseRecordType& r = R();
-  const std::vector<CString> ys = CoreScrewSideYs(r.CRSCREWY, Num(r.QTY_CRSCREW));
+  const std::vector<CString> ys = CoreScrewSideYs(r.CRSCREWY, RecordNumber(r.QTY_CRSCREW));
   for (int i = 3; i <= 10; ++i) Numbered("CRSCREWLY", i) = Numbered("CRSCREWRY", i) = ys[static_cast<size_t>(i - 3)];
 }
 
@@ -314,7 +313,7 @@ void LoadScrewsData() {
 
 void SetCenterSleeveDiameters() {
   MoldBaseRecordType& r = R();
-  const double u = Num(r.DIA_GPIN) + 2.0 * Num(ComponentCatalogueData.GPDATA_8);
+  const double u = RecordNumber(r.DIA_GPIN) + 2.0 * RecordNumber(ComponentCatalogueData.GPDATA_8);
   const bool closedSupportPlate = r.SUPPORT_PLT == "YES" && r.OPEN_SP == "NO";
   r.DIA_CENTERSLEEVE1 = Whole(closedSupportPlate ? u : std::min(u, 54.0));
   r.DIA_CENTERSLEEVE2 = Whole(u);
@@ -344,7 +343,7 @@ void ApplyPlateDefaults(const CString& text, int k, const CString& gateType) {
   r.CLEARANCE_SB = GetItem(text, 10, k);
   r.THICKNESS_STR = GetItem(text, 11, k);
   r.THICKNESS_SP = GetItem(text, 12, k);
-  if (Num(r.CLAMPW_X1) > 0.0 && Num(r.CLAMPW_X2) > 0.0) {
+  if (RecordNumber(r.CLAMPW_X1) > 0.0 && RecordNumber(r.CLAMPW_X2) > 0.0) {
     r.CLAMPW_X1 = GetItem(text, 13, k);
     r.CLAMPW_X2 = r.CLAMPW_X1;
   }

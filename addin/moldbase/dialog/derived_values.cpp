@@ -8,9 +8,8 @@ namespace {
 
 constexpr double kSteelKgPerCubicMm = 7.85 / 1000000.0;
 
-double Num(const CString& text) { return RecordNumber(text); }
 bool On(const CString& text) { return text == "YES"; }
-double When(bool counted, const CString& thickness) { return counted ? Num(thickness) : 0.0; }
+double When(bool counted, const CString& thickness) { return counted ? RecordNumber(thickness) : 0.0; }
 
 // The thicknesses as they count in the stack.
 struct Stack {
@@ -52,50 +51,52 @@ CString Text(const char* label, double value, const char* unit) { return label +
 void ComputeDerivedHeights(const CString& gateType) {
   MoldBaseRecordType& r = MoldBaseRecord;
   const Stack t = CountedStack(gateType, true);
-  const double clearance = r.CLEARANCE_TYPE == "1" ? Num(r.CLEARANCE) : Num(r.CLEARANCE) * 0.5;
-  const double b = Num(r.THICKNESS_B) + t.tSTR + clearance;
+  const double clearance = r.CLEARANCE_TYPE == "1" ? RecordNumber(r.CLEARANCE) : RecordNumber(r.CLEARANCE) * 0.5;
+  const double b = RecordNumber(r.THICKNESS_B) + t.tSTR + clearance;
   r.H_SB = FormatOneDecimal(b + t.tSP + t.tCO);
-  r.H_EP = FormatOneDecimal(b + t.tSP + Num(r.THICKNESS_SB) + t.tCO - t.tSTOP - Num(r.THICKNESS_EP));
-  r.H_BP = FormatOneDecimal(b + t.tSP + t.tSB + Num(r.THICKNESS_BP) + t.tCO);
+  r.H_EP = FormatOneDecimal(b + t.tSP + RecordNumber(r.THICKNESS_SB) + t.tCO - t.tSTOP - RecordNumber(r.THICKNESS_EP));
+  r.H_BP = FormatOneDecimal(b + t.tSP + t.tSB + RecordNumber(r.THICKNESS_BP) + t.tCO);
 }
 
 WeightTexts ComputeWeightsAndCentroids(const CString& gateType, const CString& width, const CString& length,
                                        bool hasTopPlate) {
   const MoldBaseRecordType& r = MoldBaseRecord;
   const Stack t = CountedStack(gateType, hasTopPlate);
-  const double W = Num(width), L = Num(length);
+  const double W = RecordNumber(width), L = RecordNumber(length);
   const bool vertical = r.SBLAYOUT == "纵向";
   const double X = vertical ? W : L, Y = vertical ? L : W;
   const double area = W * L;
-  const double clampArea = (W + Num(r.CLAMPW_X1) + Num(r.CLAMPW_X2)) * (L + Num(r.CLAMPW_Y1) + Num(r.CLAMPW_Y2));
+  const double clampArea = (W + RecordNumber(r.CLAMPW_X1) + RecordNumber(r.CLAMPW_X2)) *
+                           (L + RecordNumber(r.CLAMPW_Y1) + RecordNumber(r.CLAMPW_Y2));
   auto kg = [](double volume) { return volume * kSteelKgPerCubicMm; };
-  const double A = Num(r.THICKNESS_A), B = Num(r.THICKNESS_B);
+  const double A = RecordNumber(r.THICKNESS_A), B = RecordNumber(r.THICKNESS_B);
 
   Half cavity;
   cavity.Add(kg(A * area), A / 2);
-  cavity.Add(kg(t.tCA1 * area), A + Num(r.CAV_ADDPLT1_THICK) / 2);
-  cavity.Add(kg(t.tRSP * area), A + t.tCA1 + Num(r.THICKNESS_RSP) / 2);
-  cavity.Add(kg(t.tCA2 * area), A + t.tCA1 + t.tRSP + Num(r.CAV_ADDPLT2_THICK) / 2);
-  cavity.Add(kg(t.tTP * clampArea), A + t.tCA1 + t.tRSP + t.tCA2 + Num(r.THICKNESS_TP) / 2);
+  cavity.Add(kg(t.tCA1 * area), A + RecordNumber(r.CAV_ADDPLT1_THICK) / 2);
+  cavity.Add(kg(t.tRSP * area), A + t.tCA1 + RecordNumber(r.THICKNESS_RSP) / 2);
+  cavity.Add(kg(t.tCA2 * area), A + t.tCA1 + t.tRSP + RecordNumber(r.CAV_ADDPLT2_THICK) / 2);
+  cavity.Add(kg(t.tTP * clampArea), A + t.tCA1 + t.tRSP + t.tCA2 + RecordNumber(r.THICKNESS_TP) / 2);
 
   Half core;
   const double underB = t.tSTR + B + t.tCO + t.tSP;  // the space blocks' top, below the parting plane
-  core.Add(kg(t.tSTR * area), -(Num(r.THICKNESS_STR) / 2));
+  core.Add(kg(t.tSTR * area), -(RecordNumber(r.THICKNESS_STR) / 2));
   core.Add(kg(B * area), -(t.tSTR + B / 2));
-  core.Add(kg(t.tCO * area), -(t.tSTR + B + Num(r.CORE_ADDPLT1_THICK) / 2));
-  core.Add(kg(t.tSP * area), -(t.tSTR + B + t.tCO + Num(r.THICKNESS_SP) / 2));
-  core.Add(kg(Num(r.THICKNESS_BP) * clampArea), -(underB + t.tSB + Num(r.THICKNESS_BP) / 2));
+  core.Add(kg(t.tCO * area), -(t.tSTR + B + RecordNumber(r.CORE_ADDPLT1_THICK) / 2));
+  core.Add(kg(t.tSP * area), -(t.tSTR + B + t.tCO + RecordNumber(r.THICKNESS_SP) / 2));
+  core.Add(kg(RecordNumber(r.THICKNESS_BP) * clampArea), -(underB + t.tSB + RecordNumber(r.THICKNESS_BP) / 2));
   if (On(r.SPACEBLOCK)) {
-    const double sb = Num(r.THICKNESS_SB), wsb = Num(r.WIDTH_SB), csb = Num(r.CLEARANCE_SB);
-    const double plateArea = (Y - Num(r.OFFSETEP_Y1) - Num(r.OFFSETEP_Y2)) *
-                             ((X / 2 - wsb - csb - Num(r.OFFSETEP_X1)) + (X / 2 - wsb - csb - Num(r.OFFSETEP_X2)));
-    const double ep = Num(r.THICKNESS_EP);
+    const double sb = RecordNumber(r.THICKNESS_SB), wsb = RecordNumber(r.WIDTH_SB), csb = RecordNumber(r.CLEARANCE_SB);
+    const double plateArea =
+        (Y - RecordNumber(r.OFFSETEP_Y1) - RecordNumber(r.OFFSETEP_Y2)) *
+        ((X / 2 - wsb - csb - RecordNumber(r.OFFSETEP_X1)) + (X / 2 - wsb - csb - RecordNumber(r.OFFSETEP_X2)));
+    const double ep = RecordNumber(r.THICKNESS_EP);
     const double epTop = underB + t.tSB - t.tSTOP;  // the ejector plate's bottom face
     core.Add(kg(ep * plateArea), -(epTop - ep / 2));
-    core.Add(kg(Num(r.THICKNESS_ERP) * plateArea), -(epTop - ep - Num(r.THICKNESS_ERP) / 2));
+    core.Add(kg(RecordNumber(r.THICKNESS_ERP) * plateArea), -(epTop - ep - RecordNumber(r.THICKNESS_ERP) / 2));
     const double blocksCentre = -(underB + sb / 2);
-    core.Add(kg(sb * Y * (wsb + Num(r.OFFSETEP_X1) - Num(r.OFFSETSB1))), blocksCentre);
-    core.Add(kg(sb * Y * (wsb + Num(r.OFFSETEP_X2) - Num(r.OFFSETSB2))), blocksCentre);
+    core.Add(kg(sb * Y * (wsb + RecordNumber(r.OFFSETEP_X1) - RecordNumber(r.OFFSETSB1))), blocksCentre);
+    core.Add(kg(sb * Y * (wsb + RecordNumber(r.OFFSETEP_X2) - RecordNumber(r.OFFSETSB2))), blocksCentre);
   }
 
   const double total = cavity.weight + core.weight;

@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/project_settings.h"
 #include "common/series.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/dialog/moldbase_config.h"
@@ -41,7 +41,6 @@ const char* const kSupplierList = "moldbase_supplier.txt";
 const char* const kPinPointSupplierList = "moldbase_supplier1.txt";
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 
 // The supplier list of the guide components: the pin-point gates have a list of their own.
 CString GuideSupplierList(const CString& gateType) {
@@ -149,8 +148,8 @@ BOOL CDlgMoldbase::OnInitDialog() {
   FillWidthCombo();
   FillLengthCombo();
   LoadComponentCatalogueData(m_strGuideSupplier);
-  ComputeStandardWidth(R().GPSUPPLIER, m_strGateType, Num(m_strWidth));
-  ComputeStandardLength(R().GPSUPPLIER, m_strGateType, Num(m_strLength));
+  ComputeStandardWidth(R().GPSUPPLIER, m_strGateType, RecordNumber(m_strWidth));
+  ComputeStandardLength(R().GPSUPPLIER, m_strGateType, RecordNumber(m_strLength));
 
   SetPreviewScale();
   m_stcPreviewFrame.ShowWindow(SW_HIDE);
@@ -338,7 +337,7 @@ void CDlgMoldbase::OnSelchangeGateType() {
   const CString defaults = ReadPlateDefaults(r.MBSUPPLIER);
   const bool largeOrHot = r.MBTYPE == kLargeGate || r.MBTYPE == kHotRunnerGate;
   if (!defaults.IsEmpty()) r.THICKNESS_TP = GetItem(defaults, largeOrHot ? 5 : 6, 1);
-  if (m_strGateType == kHotRunnerGate && Num(r.THICKNESS_RSP) < 68.0)
+  if (m_strGateType == kHotRunnerGate && RecordNumber(r.THICKNESS_RSP) < 68.0)
     r.THICKNESS_RSP = "70";
   else
     r.THICKNESS_RSP = MoldBaseDialogState.StartRunnerStripperThickness;
@@ -387,7 +386,7 @@ void CDlgMoldbase::OnSelchangeWidth() {
     if (const int k = LastPositionOf(m_cmbLength, r.MBL); k > 0) ApplyPlateDefaults(defaults, k, m_strGateType);
   ComputeDerivedHeights();
   ComputeWeightAndCentroid();
-  ComputeStandardWidth(r.GPSUPPLIER, m_strGateType, Num(m_strWidth));
+  ComputeStandardWidth(r.GPSUPPLIER, m_strGateType, RecordNumber(m_strWidth));
   RefreshComponents(true);
   Redraw();
 }
@@ -401,12 +400,13 @@ void CDlgMoldbase::OnSelchangeLength() {
   if (!SelectedText(m_cmbLength, &m_strLength)) return;
   MoldBaseRecordType& r = R();
   r.MBL = r.MBLENGTH = m_strLength;
-  MoldBaseDialogState.EyeboltCountA = MoldBaseDialogState.EyeboltCountB = EyeboltCountForLength(Num(m_strLength));
+  MoldBaseDialogState.EyeboltCountA = MoldBaseDialogState.EyeboltCountB =
+      EyeboltCountForLength(RecordNumber(m_strLength));
   const CString defaults = ReadPlateDefaults(m_strPlateSupplier);
   if (!defaults.IsEmpty()) ApplyPlateDefaults(defaults, m_cmbLength.GetCurSel() + 1, m_strGateType);
   ComputeDerivedHeights();
   ComputeWeightAndCentroid();
-  ComputeStandardLength(r.GPSUPPLIER, m_strGateType, Num(m_strLength));
+  ComputeStandardLength(r.GPSUPPLIER, m_strGateType, RecordNumber(m_strLength));
   RefreshComponents(false);
   Redraw();
 }
@@ -450,8 +450,8 @@ void CDlgMoldbase::OnSelchangeGuideSupplier() {
     r.GBUSHTYPE = "Shoulder";
   }
   FillMoldBaseTypeList();
-  ComputeStandardWidth(r.GPSUPPLIER, m_strGateType, Num(m_strWidth));
-  ComputeStandardLength(r.GPSUPPLIER, m_strGateType, Num(m_strLength));
+  ComputeStandardWidth(r.GPSUPPLIER, m_strGateType, RecordNumber(m_strWidth));
+  ComputeStandardLength(r.GPSUPPLIER, m_strGateType, RecordNumber(m_strLength));
 
   // Without a component parameter file the catalogue data of the supplier is still loaded,
   // but no position moves (as for a size without one).
@@ -504,14 +504,14 @@ void CDlgMoldbase::TakeTypedSize(bool width) {
   CString& text = width ? m_strWidth : m_strLength;
   (width ? m_cmbWidth : m_cmbLength).GetWindowText(text);
   CString& stored = width ? r.MBWIDTH : r.MBLENGTH;
-  if (!(Num(text) > 0.0)) {
+  if (!(RecordNumber(text) > 0.0)) {
     text = stored;
     UpdateData(FALSE);
     return;
   }
   stored = text;
   if (!width)
-    MoldBaseDialogState.EyeboltCountA = MoldBaseDialogState.EyeboltCountB = EyeboltCountForLength(Num(text));
+    MoldBaseDialogState.EyeboltCountA = MoldBaseDialogState.EyeboltCountB = EyeboltCountForLength(RecordNumber(text));
   ComputeWeightAndCentroid();
   const ComponentParams params = ComponentParams::Read(m_strGuideSupplier, m_strGateType);
   if (!params.Empty()) {
@@ -593,8 +593,8 @@ void CDlgMoldbase::LoadMoldBase(const CString& path) {
   FillComboWithSeries(&m_cmbGuideSupplier, GuideSupplierList(m_strGateType));
   FillWidthCombo();
   FillLengthCombo();
-  ComputeStandardWidth(R().GPSUPPLIER, m_strGateType, Num(m_strWidth));
-  ComputeStandardLength(R().GPSUPPLIER, m_strGateType, Num(m_strLength));
+  ComputeStandardWidth(R().GPSUPPLIER, m_strGateType, RecordNumber(m_strWidth));
+  ComputeStandardLength(R().GPSUPPLIER, m_strGateType, RecordNumber(m_strLength));
   EnableButtonsForGate();
   LoadComponentCatalogueData(R().GPSUPPLIER);
   ComputeWeightAndCentroid();

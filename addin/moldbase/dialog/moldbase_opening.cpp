@@ -8,7 +8,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"

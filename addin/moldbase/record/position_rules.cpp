@@ -5,7 +5,6 @@
 
 namespace {
 
-double Num(const CString& text) { return RecordNumber(text); }
 bool Hasco() { return MoldBaseRecord.GPSUPPLIER == "HASCO"; }
 
 }  // namespace
@@ -17,15 +16,16 @@ CornerPinPositions CornerPins(double width, double length, double dx, double dy)
           FormatWhole(length / 2 - dy - FourthPinOffset())};
 }
 
-CString FourthPinY(const CString& y) { return Hasco() ? y : FormatWhole(Num(y) - FourthPinOffset()); }
+CString FourthPinY(const CString& y) { return Hasco() ? y : FormatWhole(RecordNumber(y) - FourthPinOffset()); }
 
-CString FirstPinsY(const CString& y4) { return Hasco() ? y4 : FormatWhole(Num(y4) + FourthPinOffset()); }
+CString FirstPinsY(const CString& y4) { return Hasco() ? y4 : FormatWhole(RecordNumber(y4) + FourthPinOffset()); }
 
 EjectorSidePinPositions EjectorSidePins(double across, double along, double dx, double dy) {
   const MoldBaseRecordType& r = MoldBaseRecord;
-  const double inner = across / 2 - Num(r.WIDTH_SB) - Num(r.CLEARANCE_SB);
-  return {FormatWhole(inner - Num(r.OFFSETEP_X1) - dx), FormatWhole(inner - Num(r.OFFSETEP_X2) - dx),
-          FormatWhole(along / 2 - Num(r.OFFSETEP_Y1) - dy), FormatWhole(along / 2 - Num(r.OFFSETEP_Y2) - dy)};
+  const double inner = across / 2 - RecordNumber(r.WIDTH_SB) - RecordNumber(r.CLEARANCE_SB);
+  return {FormatWhole(inner - RecordNumber(r.OFFSETEP_X1) - dx), FormatWhole(inner - RecordNumber(r.OFFSETEP_X2) - dx),
+          FormatWhole(along / 2 - RecordNumber(r.OFFSETEP_Y1) - dy),
+          FormatWhole(along / 2 - RecordNumber(r.OFFSETEP_Y2) - dy)};
 }
 
 std::vector<CString> SpacedScrewRows(double y, double divisor) {
@@ -48,7 +48,7 @@ std::vector<CString> ScrewColumnXs(const CString& x) {
 
 std::vector<CString> ScrewColumnYs(const CString& y, int quantity, ScrewsPerLine perLine) {
   const double perSide = perLine == ScrewsPerLine::DropRemainder ? static_cast<double>(quantity / 2) : quantity / 2.0;
-  const std::vector<CString> rows = SpacedScrewRows(Num(y), perSide - 1.0);
+  const std::vector<CString> rows = SpacedScrewRows(RecordNumber(y), perSide - 1.0);
   std::vector<CString> ys = {y, y, NegatePosition(y), NegatePosition(y)};
   for (const CString& row : rows) {
     ys.push_back(row);
@@ -61,7 +61,7 @@ std::vector<CString> ScrewColumnYs(const CString& y, int quantity, ScrewsPerLine
 
 std::vector<CString> CoreScrewSideYs(const CString& y, double n) {
   std::vector<CString> ys;
-  for (const CString& row : SpacedScrewRows(Num(y), n - 1.0)) {
+  for (const CString& row : SpacedScrewRows(RecordNumber(y), n - 1.0)) {
     ys.push_back(row);
     ys.push_back(NegatePosition(row));
   }

@@ -18,7 +18,6 @@ namespace {
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-double Num(const CString& field) { return RecordNumber(field); }
 bool On(const CString& field) { return field == "YES"; }
 bool IsHasco(const CString& supplier) { return supplier == "HASCO"; }
 
@@ -33,7 +32,7 @@ CString ShownSeriesName(const CString& path) { return path.Mid(path.ReverseFind(
 int StoreScrewLength(CString& field, const CString& diameter, double required) {
   CString series = ScrewLengthSeriesPath(diameter);
   if (int status = PickStandardLength(series, required, field); status != PRO_TK_NO_ERROR) return status;
-  if (required > Num(GetSeriesMax(series))) field = FormatWhole(std::floor(required / 5.0) * 5.0);
+  if (required > RecordNumber(GetSeriesMax(series))) field = FormatWhole(std::floor(required / 5.0) * 5.0);
   return PRO_TK_NO_ERROR;
 }
 
@@ -59,12 +58,12 @@ int PickStandardLength(const CString& series, double required, CString& length) 
 double ScrewEngagement(double diameter) { return (diameter <= 14.0 ? 1.0 : 0.75) * diameter; }
 
 int ComputeGuidePinLength() {
-  const double s2 = IsHasco(R().GPSUPPLIER) ? Num(R().GPIN_S2) : 0.0;
-  const double added = On(R().CORE_ADDITION_PLT1) ? Num(R().CORE_ADDPLT1_THICK) : 0.0;
-  double required = Num(R().THICKNESS_A) + Num(R().THICKNESS_B);
+  const double s2 = IsHasco(R().GPSUPPLIER) ? RecordNumber(R().GPIN_S2) : 0.0;
+  const double added = On(R().CORE_ADDITION_PLT1) ? RecordNumber(R().CORE_ADDPLT1_THICK) : 0.0;
+  double required = RecordNumber(R().THICKNESS_A) + RecordNumber(R().THICKNESS_B);
   if (R().GPINLOCATION == "Core_Side") {
-    if (On(R().STR_PLT)) required += Num(R().THICKNESS_STR);
-    if (On(R().SUPPORT_PLT) && On(R().OPEN_SP)) required += Num(R().THICKNESS_SP) + added;
+    if (On(R().STR_PLT)) required += RecordNumber(R().THICKNESS_STR);
+    if (On(R().SUPPORT_PLT) && On(R().OPEN_SP)) required += RecordNumber(R().THICKNESS_SP) + added;
   }
   required -= s2 + 5.0;
   return PickStandardLength(SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN, "GPLengthSeries.txt"),
@@ -72,17 +71,17 @@ int ComputeGuidePinLength() {
 }
 
 int ComputeCoreScrewLength() {
-  double required = ScrewEngagement(Num(R().DIA_CRSCREW)) + Num(R().THICKNESS_BP);
-  if (On(R().SPACEBLOCK)) required += Num(R().THICKNESS_SB);
-  if (!On(R().OPEN_SP) && On(R().SUPPORT_PLT)) required += Num(R().THICKNESS_SP);
+  double required = ScrewEngagement(RecordNumber(R().DIA_CRSCREW)) + RecordNumber(R().THICKNESS_BP);
+  if (On(R().SPACEBLOCK)) required += RecordNumber(R().THICKNESS_SB);
+  if (!On(R().OPEN_SP) && On(R().SUPPORT_PLT)) required += RecordNumber(R().THICKNESS_SP);
   return StoreScrewLength(R().LENGTH_CRSCREW, R().DIA_CRSCREW, required);
 }
 
 int ComputeCavityScrewLength() {
-  double required = ScrewEngagement(Num(R().DIA_CVSCREW)) + Num(R().THICKNESS_TP);
-  if (R().MBTYPE == "热流道") required += Num(R().THICKNESS_RSP);
-  if (On(R().CAV_ADDITION_PLT1)) required += Num(R().CAV_ADDPLT1_THICK);
-  if (On(R().CAV_ADDITION_PLT2)) required += Num(R().CAV_ADDPLT2_THICK);
+  double required = ScrewEngagement(RecordNumber(R().DIA_CVSCREW)) + RecordNumber(R().THICKNESS_TP);
+  if (R().MBTYPE == "热流道") required += RecordNumber(R().THICKNESS_RSP);
+  if (On(R().CAV_ADDITION_PLT1)) required += RecordNumber(R().CAV_ADDPLT1_THICK);
+  if (On(R().CAV_ADDITION_PLT2)) required += RecordNumber(R().CAV_ADDPLT2_THICK);
   return StoreScrewLength(R().LENGTH_CVSCREW, R().DIA_CVSCREW, required);
 }
 
@@ -90,48 +89,49 @@ int ComputeGuideBushLength() {
   const bool shouldered = R().GBUSHTYPE == "Shoulder";
   double required;
   if (shouldered)
-    required = Num(R().GPINLOCATION == "Core_Side" ? R().THICKNESS_A : R().THICKNESS_B);
+    required = RecordNumber(R().GPINLOCATION == "Core_Side" ? R().THICKNESS_A : R().THICKNESS_B);
   else
-    required = 2.0 * Num(R().DIA_GPIN);
+    required = 2.0 * RecordNumber(R().DIA_GPIN);
   return PickStandardLength(SupplierCatalogueFile(R().GPSUPPLIER, kGuidePinFolder, R().DIA_GPIN,
                                                   shouldered ? "GBushTLengthSeries.txt" : "GBushHLengthSeries.txt"),
                             required, R().GBUSHLENGTH);
 }
 
 int ComputeCoreCenterSleeveLength() {
-  const double d = Num(R().DIA_CENTERSLEEVE1);
-  double required = SleeveFactor(d) * d + Num(R().THICKNESS_BP);
-  if (On(R().SUPPORT_PLT) && R().OPEN_SP == "NO") required += Num(R().THICKNESS_SB);
+  const double d = RecordNumber(R().DIA_CENTERSLEEVE1);
+  double required = SleeveFactor(d) * d + RecordNumber(R().THICKNESS_BP);
+  if (On(R().SUPPORT_PLT) && R().OPEN_SP == "NO") required += RecordNumber(R().THICKNESS_SB);
   return PickStandardLength(CenterSleeveFile(R().DIA_CENTERSLEEVE1, "CenterSleeveLengthSeries.txt"), required,
                             R().LENGTH_CENTERSLEEVE1);
 }
 
 int ComputeCavityCenterSleeveLength() {
-  const double d = Num(R().DIA_CENTERSLEEVE2);
-  const double required = SleeveFactor(d) * d + Num(R().THICKNESS_TP);
+  const double d = RecordNumber(R().DIA_CENTERSLEEVE2);
+  const double required = SleeveFactor(d) * d + RecordNumber(R().THICKNESS_TP);
   return PickStandardLength(CenterSleeveFile(R().DIA_CENTERSLEEVE2, "CenterSleeveLengthSeries.txt"), required,
                             R().LENGTH_CENTERSLEEVE2);
 }
 
 int PickEgpLength(const CString& supplier, const CString& diameter, double s2, CString& length) {
-  const double d = Num(diameter);
-  const double required = Num(R().THICKNESS_BP) + Num(R().THICKNESS_SB) + d - s2;
+  const double d = RecordNumber(diameter);
+  const double required = RecordNumber(R().THICKNESS_BP) + RecordNumber(R().THICKNESS_SB) + d - s2;
   CString pick = length;
   if (int status = PickStandardLength(SupplierCatalogueFile(supplier, kEgpFolder, diameter, "EGPLengthSeries.txt"),
                                       required, pick);
       status != PRO_TK_NO_ERROR)
     return status;
-  if (Num(pick) < required - 0.5 * d) return PRO_TK_E_NOT_FOUND;  // too short by more than half the diameter
+  if (RecordNumber(pick) < required - 0.5 * d) return PRO_TK_E_NOT_FOUND;  // too short by more than half the diameter
   length = pick;
   return PRO_TK_NO_ERROR;
 }
 
 int ComputeEgpLength() {
-  const double s2 = IsHasco(R().EGPSUPPLIER) ? Num(R().EGP_S2) : 0.0;
+  const double s2 = IsHasco(R().EGPSUPPLIER) ? RecordNumber(R().EGP_S2) : 0.0;
   const int status = PickEgpLength(R().EGPSUPPLIER, R().DIA_EGP, s2, R().EGPLENGTH);
   // What the pin (the new length or the one kept) reaches beyond the bottom clamp plate and
   // the space block.
-  const double beyond = Num(R().EGPLENGTH) + s2 - Num(R().THICKNESS_SB) - Num(R().THICKNESS_BP);
+  const double beyond =
+      RecordNumber(R().EGPLENGTH) + s2 - RecordNumber(R().THICKNESS_SB) - RecordNumber(R().THICKNESS_BP);
   if (beyond + 5.0 <= 8.0) ShowMessage(kEgpTooLongMessage);
   return status;
 }
@@ -141,7 +141,7 @@ CString GuidePinStepSeries(const CString& diameter) {
 }
 
 CString PickGuidePinStep(const CString& diameter, const CString& plateThickness) {
-  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), Num(plateThickness));
+  CString pick = PickSeriesValue(GuidePinStepSeries(diameter), RecordNumber(plateThickness));
   return pick.IsEmpty() ? plateThickness : pick;
 }
 
@@ -153,9 +153,9 @@ CString GuidePinStepForPlate(const CString& diameter, double plateThickness) {
 }
 
 void ComputeGuidePinStep() {
-  double plate = Num(R().THICKNESS_A);
+  double plate = RecordNumber(R().THICKNESS_A);
   if (R().GPINLOCATION == "Core_Side")
-    plate = Num(On(R().SUPPORT_PLT) && On(R().OPEN_SP) ? R().THICKNESS_SP : R().THICKNESS_B);
+    plate = RecordNumber(On(R().SUPPORT_PLT) && On(R().OPEN_SP) ? R().THICKNESS_SP : R().THICKNESS_B);
   R().GPIN_S2 = GuidePinStepForPlate(R().DIA_GPIN, plate);
 }
 
@@ -166,13 +166,13 @@ CString SupportPinBushSeries() {
 }  // namespace
 
 int ComputeCavitySupportPinBushLength(bool cavityBushOffset) {
-  double cavity = Num(R().THICKNESS_A);
-  if (cavityBushOffset) cavity -= Num(R().SPINBUSH_OFFSET);
+  double cavity = RecordNumber(R().THICKNESS_A);
+  if (cavityBushOffset) cavity -= RecordNumber(R().SPINBUSH_OFFSET);
   return PickStandardLength(SupportPinBushSeries(), cavity, R().SPINBUSH_LENGTH);
 }
 
 int ComputeCoreSupportPinBushLength() {
-  return PickStandardLength(SupportPinBushSeries(), Num(R().THICKNESS_B), R().SPINBUSH_LENGTH1);
+  return PickStandardLength(SupportPinBushSeries(), RecordNumber(R().THICKNESS_B), R().SPINBUSH_LENGTH1);
 }
 
 int ComputeSupportPinBushLengths(bool cavityBushOffset) {
@@ -182,26 +182,29 @@ int ComputeSupportPinBushLengths(bool cavityBushOffset) {
 }
 
 int ComputeSpaceBlockScrewLength() {
-  const double d = Num(R().DIA_SBSCREW);
-  return PickStandardLength(ScrewLengthSeriesPath(R().DIA_SBSCREW), Num(R().THICKNESS_BP) + 0.75 * d,
+  const double d = RecordNumber(R().DIA_SBSCREW);
+  return PickStandardLength(ScrewLengthSeriesPath(R().DIA_SBSCREW), RecordNumber(R().THICKNESS_BP) + 0.75 * d,
                             R().LENGTH_SBSCREW);
 }
 
 int ComputeEjectorPlateScrewLength() { return ComputeEjectorPlateScrewLengthFor(R().DIA_EPSCREW); }
 
 int ComputeEjectorPlateScrewLengthFor(const CString& diameter) {
-  const double d = Num(diameter);
-  double required = Num(R().THICKNESS_EP) + d / 2.0;
-  if (Num(R().THICKNESS_ERP) < required - d - 1.0) required = Num(R().THICKNESS_ERP) + Num(R().THICKNESS_EP) - d;
+  const double d = RecordNumber(diameter);
+  double required = RecordNumber(R().THICKNESS_EP) + d / 2.0;
+  if (RecordNumber(R().THICKNESS_ERP) < required - d - 1.0)
+    required = RecordNumber(R().THICKNESS_ERP) + RecordNumber(R().THICKNESS_EP) - d;
   return PickStandardLength(ScrewLengthSeriesPath(diameter), required, R().LENGTH_EPSCREW);
 }
 
 int ComputeReturnPinScrewLength() {
   const CString& d = ComponentCatalogueData.RPDATA_4;
-  return PickStandardLength(ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d), R().LENGTH_RPSCREW);
+  return PickStandardLength(ScrewLengthSeriesPath(d), RecordNumber(R().THICKNESS_STR) + 0.75 * RecordNumber(d),
+                            R().LENGTH_RPSCREW);
 }
 
 int ComputeAdditionalReturnPinScrewLength() {
   const CString& d = ComponentCatalogueData.RP2DATA_4;
-  return PickStandardLength(ScrewLengthSeriesPath(d), Num(R().THICKNESS_STR) + 0.75 * Num(d), R().LENGTH_RPSCREW2);
+  return PickStandardLength(ScrewLengthSeriesPath(d), RecordNumber(R().THICKNESS_STR) + 0.75 * RecordNumber(d),
+                            R().LENGTH_RPSCREW2);
 }

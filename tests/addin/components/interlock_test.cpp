@@ -18,6 +18,7 @@
 #include "components/interlock_values.h"
 #include "components/tapered_lock_dialog.h"
 #include "components/taper_pin_screw_dialog.h"
+#include "placement/udf_placers.h"
 #include "support/temp_dir.h"
 
 namespace interlock_test {
@@ -404,10 +405,10 @@ TEST_F(Interlocks, AnOpeningThatRefusesLeavesNoWindow) {
 
 TEST_F(Interlocks, TheTypeListTheTreesAndThePositions) {
   OpenTemplate("aaa.asm");
-  InterlockValues.InterlockPosition = "c";
+  InterlockPlacement.Position = "c";
   InterlockValues.TaperPinScrewsChosen = true;
   ASSERT_TRUE(Open());
-  EXPECT_EQ(InterlockValues.InterlockPosition, "a");
+  EXPECT_EQ(InterlockPlacement.Position, "a");
   EXPECT_FALSE(InterlockValues.TaperPinScrewsChosen);
   Probe([](HWND d) {
     auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(Control(d, kTypeList)));
@@ -447,7 +448,7 @@ TEST_F(Interlocks, TheTypeListTheTreesAndThePositions) {
   Set(kCenterEdit, "100");
   Apply();
   EXPECT_EQ(Boxes().back(), kChooseInterlockSizeMessage);
-  EXPECT_EQ(InterlockValues.InterlockPosition, "b");
+  EXPECT_EQ(InterlockPlacement.Position, "b");
   EXPECT_EQ(dialog_->m_nPosition, 1);
   // Distances missing come first.
   Set(kEdgeEdit, "");
@@ -484,7 +485,7 @@ TEST_F(Interlocks, ATopLockAndASideLockArePlacedWithTheirPockets) {
   EXPECT_EQ(Param(Model("PIL_Screw_M8x30"), "ORD_NUMBER"), "M8x30");
   ExpectNoPlacementNames();
   EXPECT_EQ(dialog_->m_nPosition, -1);
-  EXPECT_EQ(InterlockValues.InterlockPosition, "a");
+  EXPECT_EQ(InterlockPlacement.Position, "a");
   Probe([](HWND d) { EXPECT_EQ(IsDlgButtonChecked(d, kBoxA), BST_UNCHECKED); });
   // Apply again at once wants a position.
   Apply();

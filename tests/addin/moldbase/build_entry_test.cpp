@@ -6,7 +6,7 @@
 #include "build_fixture.h"
 #include "common/project_settings.h"
 #include "host/status.h"
-#include "moldbase/build/build_names.h"
+#include "moldbase/builder/build_names.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_record.h"
 #include "toolkit/toolkit.h"

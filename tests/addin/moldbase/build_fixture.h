@@ -19,8 +19,8 @@
 #include "common/wide_text.h"
 #include "definition_fixture.h"
 #include "host/session.h"
-#include "moldbase/build/build_step.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/build_step.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/record/moldbase_record.h"
 #include "toolkit/toolkit.h"
 

@@ -7,8 +7,8 @@
 #include "build_fixture.h"
 #include "common/project_settings.h"
 #include "host/model_file.h"
-#include "moldbase/build/model_updates.h"
-#include "moldbase/build/prefix_rename.h"
+#include "moldbase/builder/model_updates.h"
+#include "moldbase/builder/prefix_rename.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {

@@ -2,8 +2,8 @@
 // the safety strap, the cavity and core plate sub-assemblies, the derived heights and the
 // stack, and the models that carry them after a build.
 #include "build_fixture.h"
-#include "moldbase/build/build_values.h"
-#include "moldbase/build/plate_pattern.h"
+#include "moldbase/builder/build_values.h"
+#include "moldbase/builder/plate_pattern.h"
 #include "moldbase/dialog/derived_values.h"
 #include "moldbase/record/moldbase_record.h"
 

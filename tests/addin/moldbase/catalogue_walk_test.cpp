@@ -28,8 +28,8 @@
 #include "common/catalogue_text.h"
 #include "host/assembly.h"
 #include "host/relations.h"
-#include "moldbase/build/plate_rows.h"
-#include "moldbase/build/standard_part_tables.h"
+#include "moldbase/builder/plate_rows.h"
+#include "moldbase/builder/standard_part_tables.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/dialog/component_refresh.h"
 #include "moldbase/dialog/moldbase_types.h"
@@ -48,7 +48,6 @@ constexpr double kWall = 3;  // mm of material between a hole and a plate edge
 constexpr double kGap = 2;   // mm between two holes
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
-double Num(const CString& text) { return RecordNumber(text); }
 const CString& Field(const std::string& name) { return R().Field(FindMoldBaseField(name.c_str())); }
 
 struct Hole {
@@ -72,16 +71,16 @@ void AddCornerPins(Plate& plate, const std::string& kind, const std::string& xs,
                    std::vector<int> pins = {1, 2, 3, 4}) {
   const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
   for (int i : pins)
-    plate.holes.push_back({kind + std::to_string(i), sx[i - 1] * Num(Field(xs + std::to_string(i))),
-                           sy[i - 1] * Num(Field(ys + std::to_string(i))), radius});
+    plate.holes.push_back({kind + std::to_string(i), sx[i - 1] * RecordNumber(Field(xs + std::to_string(i))),
+                           sy[i - 1] * RecordNumber(Field(ys + std::to_string(i))), radius});
 }
 
 // Screws of a pattern: their own signed positions, as many as the count.
 void AddScrews(Plate& plate, const std::string& kind, const std::string& xs, const std::string& ys, int count,
                double radius, double xSign = 1) {
   for (int i = 1; i <= count; ++i)
-    plate.holes.push_back({kind + std::to_string(i), xSign * Num(Field(xs + std::to_string(i))),
-                           Num(Field(ys + std::to_string(i))), radius});
+    plate.holes.push_back({kind + std::to_string(i), xSign * RecordNumber(Field(xs + std::to_string(i))),
+                           RecordNumber(Field(ys + std::to_string(i))), radius});
 }
 
 std::vector<std::string> Problems(const Plate& plate) {
@@ -139,8 +138,8 @@ class CatalogueWalk : public RecordTest {
     for (CString* offset : {&R().OFFSETEP_X1, &R().OFFSETEP_X2, &R().OFFSETEP_Y1, &R().OFFSETEP_Y2}) *offset = "0";
     R().CLAMPW_X1 = R().CLAMPW_X2 = "0";
     ApplyPlateDefaults(ReadPlateDefaults(supplier), k, gate);
-    ASSERT_EQ(ComputeStandardWidth(guides, gate, Num(w.c_str())), 0);
-    ASSERT_EQ(ComputeStandardLength(guides, gate, Num(l.c_str())), 0);
+    ASSERT_EQ(ComputeStandardWidth(guides, gate, RecordNumber(w.c_str())), 0);
+    ASSERT_EQ(ComputeStandardLength(guides, gate, RecordNumber(l.c_str())), 0);
     if (guides == supplier) {
       EXPECT_EQ(MoldBaseDialogState.StandardWidth, w.c_str());
       EXPECT_EQ(MoldBaseDialogState.StandardLength, l.c_str());
@@ -168,27 +167,27 @@ class CatalogueWalk : public RecordTest {
 
   std::vector<Plate> Plates(const char* gate) {
     const ComponentCatalogueDataType& c = ComponentCatalogueData;
-    const double W = Num(R().MBWIDTH), L = Num(R().MBLENGTH);
+    const double W = RecordNumber(R().MBWIDTH), L = RecordNumber(R().MBLENGTH);
     std::vector<Plate> plates;
 
     Plate cavity{"cavity plates", -W / 2, W / 2, -L / 2, L / 2, {}};
     if (std::string(gate) != kSimplifiedPinPointGate)
-      AddCornerPins(cavity, "guide bush ", "GPX", "GPY", Num(c.GPDATA_9) / 2 + 0.5);
+      AddCornerPins(cavity, "guide bush ", "GPX", "GPY", RecordNumber(c.GPDATA_9) / 2 + 0.5);
     if (IsPinPointGate(gate)) {
-      AddCornerPins(cavity, "support pin bush ", "SPINX", "SPINY", Num(c.SPINDATA_7) / 2 + 0.5);
+      AddCornerPins(cavity, "support pin bush ", "SPINX", "SPINY", RecordNumber(c.SPINDATA_7) / 2 + 0.5);
     } else {
       AddScrews(cavity, "cavity screw ", "CVSCREWX", "CVSCREWY", RecordWholeNumber(R().QTY_CVSCREW),
-                Num(c.CVSCREWDATA_8) / 2);
+                RecordNumber(c.CVSCREWDATA_8) / 2);
     }
     plates.push_back(cavity);
 
-    const double inner = W / 2 - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB);
+    const double inner = W / 2 - RecordNumber(R().WIDTH_SB) - RecordNumber(R().CLEARANCE_SB);
     Plate ejector{"ejector plates", -inner, inner, -L / 2, L / 2, {}};
-    AddCornerPins(ejector, "return pin ", "RPX", "RPY", Num(c.RPDATA_3) / 2 + 0.5);
-    AddCornerPins(ejector, "ejector guide bush ", "EGPX", "EGPY", Num(c.EGPDATA_7) / 2 + 0.5,
+    AddCornerPins(ejector, "return pin ", "RPX", "RPY", RecordNumber(c.RPDATA_3) / 2 + 0.5);
+    AddCornerPins(ejector, "ejector guide bush ", "EGPX", "EGPY", RecordNumber(c.EGPDATA_7) / 2 + 0.5,
                   RecordWholeNumber(R().QTY_EGP) == 2 ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4});
     AddScrews(ejector, "ejector plate screw ", "EPSCREWX", "EPSCREWY", RecordWholeNumber(R().QTY_EPSCREW),
-              Num(c.EPSCREWDATA_8) / 2);
+              RecordNumber(c.EPSCREWDATA_8) / 2);
     plates.push_back(ejector);
 
     for (Plate& p : BlockPlates(W, L, SupportPinsInTheBlock(gate, false))) plates.push_back(p);
@@ -205,13 +204,13 @@ class CatalogueWalk : public RecordTest {
     if (!IsPinPointGate(gate)) return {};
     const ComponentCatalogueDataType& c = ComponentCatalogueData;
     const bool pinPoint = std::string(gate) == kPinPointGate;
-    const double hole = (pinPoint ? Num(c.SPINDATA_15) + 4 : Num(R().DIA_SUPPORTPIN) + 5) / 2;
-    const double around = pinPoint ? std::max(hole, Num(c.SPINDATA_12) / 2) : hole;
+    const double hole = (pinPoint ? RecordNumber(c.SPINDATA_15) + 4 : RecordNumber(R().DIA_SUPPORTPIN) + 5) / 2;
+    const double around = pinPoint ? std::max(hole, RecordNumber(c.SPINDATA_12) / 2) : hole;
     const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
     std::vector<std::pair<Hole, Hole>> pins;
     for (int i = 1; i <= 4; ++i) {
-      const double x = sx[i - 1] * Num(Field("SPINX" + std::to_string(i)));
-      const double y = sy[i - 1] * Num(Field("SPINY" + std::to_string(i)));
+      const double x = sx[i - 1] * RecordNumber(Field("SPINX" + std::to_string(i)));
+      const double y = sy[i - 1] * RecordNumber(Field("SPINY" + std::to_string(i)));
       // The block's frame: turned back by the quarter.
       const double bx = crosswise ? -y : x, by = crosswise ? x : y;
       if (bx <= 0) continue;
@@ -228,14 +227,18 @@ class CatalogueWalk : public RecordTest {
                                         const std::vector<std::pair<Hole, Hole>>& supportPins) {
     const ComponentCatalogueDataType& c = ComponentCatalogueData;
     const int core = RecordWholeNumber(R().QTY_CRSCREWR);
-    Plate block{"space block", across / 2 - Num(R().WIDTH_SB), across / 2, -along / 2, along / 2, {}};
-    AddScrews(block, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_7) / 2);
-    for (int i : {1, 4}) block.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
-                                                Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_7) / 2});
+    Plate block{"space block", across / 2 - RecordNumber(R().WIDTH_SB), across / 2, -along / 2, along / 2, {}};
+    AddScrews(block, "core screw ", "CRSCREWRX", "CRSCREWRY", core, RecordNumber(c.CRSCREWDATA_7) / 2);
+    for (int i : {1, 4})
+      block.holes.push_back({"space block screw " + std::to_string(i),
+                             RecordNumber(Field("SBSCREWX" + std::to_string(i))),
+                             RecordNumber(Field("SBSCREWY" + std::to_string(i))), RecordNumber(c.SBSCREWDATA_7) / 2});
     Plate heads{"bottom clamp plate", -across, across, -along / 2, along / 2, {}};
-    AddScrews(heads, "core screw ", "CRSCREWRX", "CRSCREWRY", core, Num(c.CRSCREWDATA_8) / 2);
-    for (int i : {1, 4}) heads.holes.push_back({"space block screw " + std::to_string(i), Num(Field("SBSCREWX" + std::to_string(i))),
-                                                Num(Field("SBSCREWY" + std::to_string(i))), Num(c.SBSCREWDATA_8) / 2});
+    AddScrews(heads, "core screw ", "CRSCREWRX", "CRSCREWRY", core, RecordNumber(c.CRSCREWDATA_8) / 2);
+    for (int i : {1, 4})
+      heads.holes.push_back({"space block screw " + std::to_string(i),
+                             RecordNumber(Field("SBSCREWX" + std::to_string(i))),
+                             RecordNumber(Field("SBSCREWY" + std::to_string(i))), RecordNumber(c.SBSCREWDATA_8) / 2});
     for (const auto& [inBlock, below] : supportPins) {
       block.holes.push_back(inBlock);
       heads.holes.push_back(below);
@@ -248,7 +251,8 @@ class CatalogueWalk : public RecordTest {
   static std::vector<Plate> CrosswiseBlockPlates(const char* gate) {
     R().SBLAYOUT = "横向";
     PlaceForSpaceBlocks(false);
-    std::vector<Plate> plates = BlockPlates(Num(R().MBLENGTH), Num(R().MBWIDTH), SupportPinsInTheBlock(gate, true));
+    std::vector<Plate> plates =
+        BlockPlates(RecordNumber(R().MBLENGTH), RecordNumber(R().MBWIDTH), SupportPinsInTheBlock(gate, true));
     for (Plate& p : plates) p.name += " across the width";
     return plates;
   }
@@ -410,8 +414,8 @@ TEST_F(CatalogueWalk, TheEjectorSpacesPartsFindRoomOnEveryBase) {
               SetText(comp, "SCREWEP_COUNT", R().QTY_EPSCREW);
               // The return pins' diameter and number, which the top assembly's relations copy from
               // the injector model.
-              coreElse->FindParameter("RP_DIA")->value.real = Num(R().DIA_RP);
-              coreElse->FindParameter("RP_QTY")->value.real = Num(R().QTY_RP);
+              coreElse->FindParameter("RP_DIA")->value.real = RecordNumber(R().DIA_RP);
+              coreElse->FindParameter("RP_QTY")->value.real = RecordNumber(R().QTY_RP);
               host::RelationFailure failure;
               ASSERT_TRUE(host::EvaluateRelations(core, &failure)) << failure.Text();
               ++bases;
@@ -424,26 +428,35 @@ TEST_F(CatalogueWalk, TheEjectorSpacesPartsFindRoomOnEveryBase) {
 
               // Clear of the base's parts, the catalogue's sizes.
               const ComponentCatalogueDataType& c = ComponentCatalogueData;
-              const double X = Num(crosswise ? R().MBLENGTH : R().MBWIDTH) / 2;
-              const double Y = Num(crosswise ? R().MBWIDTH : R().MBLENGTH) / 2;
-              const double rp = Num(R().DIA_RP), rpx = std::fabs(Num(R().RPX1)), rpy = std::fabs(Num(R().RPY1));
+              const double X = RecordNumber(crosswise ? R().MBLENGTH : R().MBWIDTH) / 2;
+              const double Y = RecordNumber(crosswise ? R().MBWIDTH : R().MBLENGTH) / 2;
+              const double rp = RecordNumber(R().DIA_RP), rpx = std::fabs(RecordNumber(R().RPX1)),
+                           rpy = std::fabs(RecordNumber(R().RPY1));
               const bool springStands = springBore >= rp + 0.5;
               if (springStands) {
-                EXPECT_GE(X - Num(R().WIDTH_SB) - rpx, springOuter / 2 + 1) << "the spring beside the space block";
+                EXPECT_GE(X - RecordNumber(R().WIDTH_SB) - rpx, springOuter / 2 + 1)
+                    << "the spring beside the space block";
                 EXPECT_GE(Y - rpy, springOuter / 2 + 1) << "the spring inside the plates' outline";
               }
-              Plate space{"ejector space", -(X - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB)),
-                          X - Num(R().WIDTH_SB) - Num(R().CLEARANCE_SB), -Y, Y, {}};
-              const double around = std::max({10.0, Num(c.RPDATA_3) / 2 + 0.5, springStands ? springOuter / 2 : 0.0});
+              Plate space{"ejector space",
+                          -(X - RecordNumber(R().WIDTH_SB) - RecordNumber(R().CLEARANCE_SB)),
+                          X - RecordNumber(R().WIDTH_SB) - RecordNumber(R().CLEARANCE_SB),
+                          -Y,
+                          Y,
+                          {}};
+              const double around =
+                  std::max({10.0, RecordNumber(c.RPDATA_3) / 2 + 0.5, springStands ? springOuter / 2 : 0.0});
               AddCornerPins(space, "return pin ", "RPX", "RPY", around);
               const int egpOrder[] = {1, 3, 2, 4, 5, 6};
               for (int n = 0; n < std::min(egps, 6); ++n) {
                 const int i = egpOrder[n];
-                space.holes.push_back({"ejector guide bush " + std::to_string(i), std::fabs(Num(Field("EGPX" + std::to_string(i)))),
-                                       std::fabs(Num(Field("EGPY" + std::to_string(i)))), Num(c.EGPDATA_7) / 2 + 0.5});
+                space.holes.push_back({"ejector guide bush " + std::to_string(i),
+                                       std::fabs(RecordNumber(Field("EGPX" + std::to_string(i)))),
+                                       std::fabs(RecordNumber(Field("EGPY" + std::to_string(i)))),
+                                       RecordNumber(c.EGPDATA_7) / 2 + 0.5});
               }
               AddScrews(space, "ejector plate screw ", "EPSCREWX", "EPSCREWY", RecordWholeNumber(R().QTY_EPSCREW),
-                        Num(c.EPSCREWDATA_8) / 2);
+                        RecordNumber(c.EPSCREWDATA_8) / 2);
               const double room = Real(coreElse, "PILLAR_ROOM");
               ASSERT_TRUE(room == 30 || room == 25) << room;
               const double pillar = room / 2 + 0.5;  // the pillar's hole

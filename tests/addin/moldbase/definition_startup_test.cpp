@@ -9,7 +9,7 @@
 
 #include "common/messages.h"
 #include "definition_fixture.h"
-#include "moldbase/build/moldbase_build.h"
+#include "moldbase/builder/moldbase_build.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"

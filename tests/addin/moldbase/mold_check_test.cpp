@@ -18,7 +18,7 @@
 
 #include "build_fixture.h"
 #include "common/wide_text.h"
-#include "moldbase/build/standard_part_tables.h"
+#include "moldbase/builder/standard_part_tables.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/check/mold_check.h"

@@ -38,7 +38,7 @@
 #include "moldbase/accessories/plate_lengths.h"
 #include "moldbase/accessories/plate_list_dialog.h"
 #include "moldbase/accessories/space_block_dialog.h"
-#include "moldbase/build/build_step.h"
+#include "moldbase/builder/build_step.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/dialog/moldbase_types.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "moldbase/build/plate_rows.h"
+#include "moldbase/builder/plate_rows.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase_fixture.h"
 

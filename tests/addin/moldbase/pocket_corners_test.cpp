@@ -10,7 +10,7 @@
 #include "host/model_file.h"
 #include "host/solids.h"
 #include "solid/shape.h"
-#include "moldbase/build/pocket_corners.h"
+#include "moldbase/builder/pocket_corners.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {

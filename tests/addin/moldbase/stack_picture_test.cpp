@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "build_fixture.h"
-#include "moldbase/build/stack_picture.h"
+#include "moldbase/builder/stack_picture.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "build_fixture.h"
-#include "moldbase/build/build_values.h"
-#include "moldbase/build/standard_part_tables.h"
+#include "moldbase/builder/build_values.h"
+#include "moldbase/builder/standard_part_tables.h"
 #include "moldbase/record/component_catalogue.h"
 
 namespace moldbase_testing {

@@ -6,7 +6,6 @@
 
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "components/interlock_values.h"
 #include "placement/udf_placers.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
@@ -68,7 +67,7 @@ class UdfPlacers : public testing_support::SessionTest {
   void SetUp() override {
     SessionTest::SetUp();
     AddInRootFolder = (testing_support::InstallDir() + "\\").c_str();
-    InterlockValues.InterlockPosition = "a";
+    InterlockPlacement.Position = "a";
     WriteModel("plate.prt", kPlate);
     WriteModel("mold.asm", kMold);
     WriteModel("tapered_lock.asm", kTaperedLock);
@@ -103,7 +102,7 @@ class UdfPlacers : public testing_support::SessionTest {
   void TearDown() override {
     for (ProSelection& s : selections_) ProSelectionFree(&s);
     AddInRootFolder = "";
-    InterlockValues.InterlockPosition = "a";
+    InterlockPlacement.Position = "a";
     SessionTest::TearDown();
   }
 
@@ -332,7 +331,7 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        "cut_quilt", {{"cutquilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfTaperLock",
        [&] {
-         InterlockValues.InterlockPosition = "c";
+         InterlockPlacement.Position = "c";
          return PlaceUdfTaperLock(mold_, root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                   M(PRO_SURFACE, L"MOLD_SIDE"), 21, 22);
        },
@@ -445,7 +444,7 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
 }
 
 TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
-  InterlockValues.InterlockPosition = "d";
+  InterlockPlacement.Position = "d";
   int id = PlaceUdfTaperLock(mold_, mold_root_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                              M(PRO_SURFACE, L"MOLD_SIDE"), 20, 100);
   ASSERT_GT(id, 0);
