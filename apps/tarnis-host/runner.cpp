@@ -589,13 +589,13 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     // A model named as the other steps name it: with its extension or without.
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
-    // An assembly that no other holds saves its project with it (a mold's top assembly and its
-    // mold-base assembly share the plates, drawings show them), so that the project on disk is
-    // one save's; any other model saves itself and what is below it.
-    std::vector<host::Model*> models = session.ProjectOf(model);
-    const auto own = std::find(models.begin(), models.end(), model);
-    if (model->type != host::ModelType::Assembly || own == models.end()) models = {model};
-    else std::rotate(models.begin(), own, own + 1);
+    // An assembly saves its project with it (a mold's top assembly and its mold-base assembly
+    // share the plates, drawings and the drawing assembly show and hold them), so that the
+    // project on disk is one save's; a part or a drawing saves itself and what is below it.
+    std::vector<host::Model*> models{model};
+    if (model->type == host::ModelType::Assembly)
+      for (host::Model* top : session.ProjectOf(model))
+        if (top != model) models.push_back(top);
     if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
     return true;
   }

@@ -1790,6 +1790,11 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
       *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
+  return LoadModelText(text, system_path, model, error);
+}
+
+bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
+                   std::string* error) {
   auto loaded = std::make_unique<Model>();
   std::string why;
   if (!ParseModel(text, loaded.get(), &why)) {

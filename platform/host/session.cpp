@@ -296,8 +296,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // The file's stamp before it is read: a file changed while it is read is not the one read.
   WrittenFile read;
   read.os_path = win32::ToOsPath(file_path);
-  if (!StampOf(read.os_path, &read.stamp)) return kNotFound;
-  if (!ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
+  // A file the saves going on wrote is read as they wrote it (it is put in place with them).
+  std::string pending;
+  read.pending = PendingText(folder, win32::PathLeaf(file_path), &pending);
+  if (!read.pending && !StampOf(read.os_path, &read.stamp)) return kNotFound;
+  if (read.pending ? !LoadModelText(pending, file_path, &model, &error)
+                   : !ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
     return kGeneralError;
@@ -391,7 +395,11 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
     return status;
   }
   for (const auto& m : loaded)
-    if (auto read = written_.find(m.get()); read != written_.end()) Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
+    if (auto read = written_.find(m.get()); read != written_.end()) {
+      Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
+      // Put in place with the saves going on, when its stamp is taken.
+      if (read->second.pending) pending_.written.push_back(m.get());
+    }
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
   // The dimensions its relations drive refuse a direct write from now on.
@@ -666,11 +674,13 @@ std::string Session::Listed(const std::vector<Model*>& models) {
 }
 
 std::string Session::ModelFileIn(const std::string& folder, const std::string& file_name) const {
-  if (pending_.files && folder == working_dir_) {
-    std::string pending = pending_.files->PendingPath(file_name);
-    if (!pending.empty()) return pending;
-  }
+  std::string text;
+  if (PendingText(folder, file_name, &text)) return folder + "/" + file_name;
   return FindModelFile(folder, file_name);
+}
+
+bool Session::PendingText(const std::string& folder, const std::string& file_name, std::string* text) const {
+  return pending_.files && folder == working_dir_ && pending_.files->PendingBytes(file_name, text);
 }
 
 void Session::BeginSaves() { ++pending_.depth; }
@@ -696,12 +706,11 @@ int Session::EndSaves() {
   }
   // Not saved, or not all: the session knows each model's file as it was before these saves,
   // and the models count as changed until they are saved again.
-  for (auto& [model, known] : saves.before) {
-    if (known) written_[model] = *known;
-    else written_.erase(model);
-  }
   std::string names;
   for (Model* m : saves.written) {
+    const auto known = saves.before.find(m);
+    if (known != saves.before.end() && known->second) written_[m] = *known->second;
+    else written_.erase(m);
     m->modified = true;
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }

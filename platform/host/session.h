@@ -253,8 +253,10 @@ class Session {
     std::unordered_map<const Model*, std::unique_ptr<WrittenFile>> before;  // null: none known
   };
   PendingSaves pending_;
-  // The file of a model in a folder: what the saves going on wrote of it, else FindModelFile's.
+  // The file of a model in a folder: the one the saves going on write (its text then by
+  // PendingText), else FindModelFile's.
   std::string ModelFileIn(const std::string& folder, const std::string& file_name) const;
+  bool PendingText(const std::string& folder, const std::string& file_name, std::string* text) const;
   // Names models "A.ASM", "A.ASM and B.ASM", "A.ASM, B.ASM, C.ASM and 4 more".
   static std::string Listed(const std::vector<Model*>& models);
   // What saves of these models are named by: the project's assemblies among them.

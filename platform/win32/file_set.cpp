@@ -585,11 +585,11 @@ void FileSet::DropSince(size_t mark) {
   errno = error;
 }
 
-std::string FileSet::PendingPath(const std::string& name) const {
+bool FileSet::PendingBytes(const std::string& name, std::string* bytes) const {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
     if (EqualsNoCase(it->target, name) || EqualsNoCase(it->name, name))
-      return detail::PathIn(folder_fd_, folder_, it->temp);
-  return "";
+      return detail::ReadRegularFile(folder_fd_, it->temp, it->size, bytes);
+  return false;
 }
 
 void FileSet::SetLabel(std::string label) {
@@ -644,7 +644,7 @@ bool FileSet::Commit(size_t* renamed) {
     Content replaced;
     seen.push_back(SeenNow(folder_fd_, entry.target));
     if (!ContentOf(folder_fd_, entry.target, &replaced)) {
-      const int error = errno == EINVAL ? EACCES : errno;  // no regular file stands there now
+      const int error = errno == EINVAL ? EACCES : errno;  // no regular file stands there now (EISDIR: a folder)
       failed_ = entry.name;
       Abandon();
       errno = error;

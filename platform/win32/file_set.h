@@ -50,9 +50,9 @@ class FileSet {
   // (a save that failed halfway leaves the set as it was before it).
   size_t Mark() const { return entries_.size(); }
   void DropSince(size_t mark);
-  // The content the set holds for a file of the folder (its name, letter case aside), as a
-  // path a reader can open; "" when it holds none.
-  std::string PendingPath(const std::string& name) const;
+  // The content the set holds for a file of the folder (its name, letter case aside); false
+  // when it holds none (or it cannot be read back).
+  bool PendingBytes(const std::string& name, std::string* bytes) const;
   // Names the save anew (what a later session says of it).
   void SetLabel(std::string label);
 

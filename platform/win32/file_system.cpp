@@ -627,7 +627,7 @@ bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most,
   if (fd < 0) return false;
   struct stat st;
   bool ok = fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) ok = Fail(EINVAL);
+  if (ok && !S_ISREG(st.st_mode)) ok = Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   else if (ok && static_cast<std::uint64_t>(st.st_size) > most) ok = Fail(EFBIG);
   if (ok) {
     // Read to the size it had, and one byte more to see that it did not grow beyond the bound.

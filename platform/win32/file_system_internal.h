@@ -93,7 +93,7 @@ std::string OsParent(const std::string& os_path);
 
 // Reads a regular file of an open folder whole, opened without following a link or waiting on
 // it (a FIFO, a device), when it holds at most `most` bytes: false with errno otherwise (EFBIG
-// for a larger one, EINVAL for one that is no regular file).
+// for a larger one, EISDIR for a folder, EINVAL for anything else that is no regular file).
 bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most, std::string* bytes);
 
 }  // namespace win32::detail

@@ -463,3 +463,53 @@ TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The saves of one step are one save: the files wait beside their targets until EndSaves puts
+// them all in place; meanwhile a model saved, taken out of session and retrieved again is read
+// as it was saved. Saves that cannot be put in place leave the folder as it was and are noted
+// with the models not saved.
+TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanwhile) {
+  WriteModel("tpl/top.asm", Assembly("top", {"plate.prt"}));
+  WriteModel("tpl/plate.prt", Part("plate"));
+  WriteModel("tpl/pin.prt", Part("pin"));
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits ? "put in place" : "cannot be put in place");
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model *top = nullptr, *pin = nullptr;
+    ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+    ASSERT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &pin), host::kOk);
+    session().BeginSaves();
+    ASSERT_EQ(session().SaveModel(top), host::kOk);
+    ASSERT_EQ(session().SaveModel(pin), host::kOk);
+    EXPECT_FALSE(work().Exists("top.asm")) << "nothing is in place before the step ends";
+    EXPECT_FALSE(work().Exists("pin.prt"));
+    // Taken out of session and retrieved from the working folder: as the saves wrote it.
+    session().EraseModel(pin);
+    ASSERT_EQ(session().RetrieveModel("pin", host::ModelType::Part, &pin), host::kOk) << session().retrieve_error();
+    EXPECT_EQ(pin->DisplayName(), "PIN.PRT");
+    if (!fits) std::filesystem::create_directory(work().Path("plate.prt"));
+    EXPECT_EQ(session().EndSaves(), fits ? host::kOk : host::kCantWrite);
+    if (fits) {
+      for (const char* file : {"top.asm", "plate.prt", "pin.prt"}) {
+        EXPECT_TRUE(work().Exists(file)) << file;
+        std::filesystem::remove(work().Path(file));
+      }
+      EXPECT_TRUE(session().ChangedModels().empty());
+    } else {
+      EXPECT_FALSE(work().Exists("top.asm"));
+      EXPECT_FALSE(work().Exists("pin.prt"));
+      EXPECT_EQ(session().messages().Last(),
+                "cannot save TOP.ASM: " + work().path() +
+                    "/plate.prt: cannot be written (Is a directory); not saved: PLATE.PRT, TOP.ASM, PIN.PRT");
+      // The pin, read back from the save that failed, is on no disk: changed, as one never saved.
+      EXPECT_EQ(session().ChangedModels(), std::vector<host::Model*>{pin});
+      std::filesystem::remove(work().Path("plate.prt"));
+      for (const char* file : {"top.asm", "pin.prt"}) std::filesystem::remove(work().Path(file));
+    }
+  }
+}
+
+}  // namespace
