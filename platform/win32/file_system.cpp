@@ -903,6 +903,10 @@ bool FolderHold::Take(const std::string& system_folder, const std::string& who, 
   if (os.empty()) os = ".";
   struct stat folder;
   const int error = stat(os.c_str(), &folder) != 0 ? errno : S_ISDIR(folder.st_mode) ? 0 : ENOTDIR;
+  if (error == ENOENT) {
+    Release();
+    return true;  // nothing there to hold, nor for anyone else: whatever works there fails
+  }
   if (error != 0) {
     *why = std::string("it cannot be opened (") + std::strerror(error) + ")";
     return false;

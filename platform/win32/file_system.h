@@ -98,7 +98,8 @@ class FolderHold {
   FolderHold& operator=(const FolderHold&) = delete;
   // Holds a folder (a system path), letting go of the one held before; `who` is written into
   // the lock file for a host refused later. False, holding nothing, with *why: who holds it
-  // ("held by ..."), or why the lock cannot be taken.
+  // ("another host holds it: ..."), or why the lock cannot be taken. A folder that is not there
+  // is held by nobody: true, holding nothing.
   bool Take(const std::string& system_folder, const std::string& who, std::string* why);
   void Release();
   bool Holds(const std::string& system_folder) const;

@@ -240,7 +240,7 @@ TEST(WorkingFolder, ASessionWhoseSavesFailedEndsWithAFailure) {
 // An installation whose menu file is empty or garbled gives the add-in no command: the start
 // fails, naming the file, rather than a session on an empty menu.
 TEST(WorkingFolder, AnInstallationWhoseMenuFileHoldsNoCommandIsNoSessionsStart) {
-  for (const std::string& menu : {std::string(), std::string("\x01\x02garbled\xff\xfe\n# #\n", 18)}) {
+  for (const std::string& menu : {std::string(), std::string("\x01\x02garbled\xff\xfe\n# #\n")}) {
     TempDir install, work;
     LinkedInstallation(install, {{"text/Tarnis.txt", menu}});
     const HostRun run = RunIn("start\nmenu\n", work.path(), install.path());
