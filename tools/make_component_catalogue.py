@@ -110,8 +110,11 @@ SPRING_LENGTHS = [15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 10
 # and life. Its bore of 12.5 clears the return pins of the narrow mold bases (10 and 12 across),
 # which the catalogue places with room for it beside the space blocks; round a thicker pin the
 # templates leave it out until the return-spring command gives the pins a spring that clears
-# them.
-RETURN_SPRING = {"supplier": "MISUMI", "series": "SWM", "diameter": 25, "length": 60, "preload": 10,
+# them. Its free length and preload are ones the return-spring dialog accepts as they stand:
+# the preload and the templates' ejection stroke (EJ_STROKE 20) together, 25, stay within the
+# limit compression of the medium series (0.32 of 80, 25.6), so that the designer who opens the
+# dialog and presses OK is not refused.
+RETURN_SPRING = {"supplier": "MISUMI", "series": "SWM", "diameter": 25, "length": 80, "preload": 5,
                  "life": "30万次"}
 # The die spring template (component_model\spring\spring.prt) is this spring of the catalogue.
 DIE_SPRING = {"supplier": "MISUMI", "series": "SWL", "diameter": 20, "length": 50, "preload": 10,

@@ -4778,18 +4778,20 @@ def cooling_models():
     models = []
     for supplier, standard, _, shown, _, model, lines in cooling.nipples():
         outer, depth = lines[2], lines[4]
-        models.append((os.path.join("Nipple", supplier, standard, shown),
-                       fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
-                               [("d0", outer), ("d1", depth), ("d2", 35)],
-                               # its thread (d0 across) d1 into the seat, its body 4 wider out of it
-                               {"kind": "stepped", "base": [0, 0, "-d1"], "axis": [0, 0, 1],
-                                "steps": [["d0", "d1"], ["d0 + 4", "d2"]]})))
-    for supplier, standard, _, model, lines in cooling.plugs():
+        nipple = fitting("_nipple_" + model.lower(), "Nipple", outer / 2 + 2, 35, depth,
+                         [("d0", outer), ("d1", depth), ("d2", 35)],
+                         # its thread (d0 across) d1 into the seat, its body 4 wider out of it
+                         {"kind": "stepped", "base": [0, 0, "-d1"], "axis": [0, 0, 1],
+                          "steps": [["d0", "d1"], ["d0 + 4", "d2"]]})
+        # A fitting is ordered by its thread ("G1/4"): one template a thread, none resized.
+        nipple.param("ORD_NUMBER", shown.replace(".", "/"))
+        models.append((os.path.join("Nipple", supplier, standard, shown), nipple))
+    for supplier, standard, thread, model, lines in cooling.plugs():
         outer, depth = lines[2], lines[4]
-        models.append((os.path.join("Plug", supplier, standard),
-                       fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)],
-                               {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
-                                "length": "d1"})))
+        plug = fitting("_plug_" + model.lower(), "Plug", outer / 2, 0, depth, [("d0", outer), ("d1", depth)],
+                       {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0", "length": "d1"})
+        plug.param("ORD_NUMBER", "G" + thread.replace("~", "/"))
+        models.append((os.path.join("Plug", supplier, standard), plug))
     for supplier in cooling.SUPPLIERS:
         # d2 the cord diameter and d3 the inner diameter, set for each size.
         # Seated in its groove (three quarters of the cord deep) and pressed flush with the face
@@ -4895,19 +4897,25 @@ SHEET_SIZES = {"A2": (594, 420), "A3": (420, 297), "A4": (297, 210)}
 # injector model), a part's on the part once its BOM values are written; the mold's number
 # is the project's part prefix, which every model carries.
 TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具编号", "MOLD_NO"), ("设计", "MODELED_BY")]
-TITLE_BLOCK_2 = [("零件名称", "PART_NAME"), ("英文名称", "NAME_EN"), ("规格", "ORD_NUMBER"), ("材料", "MATERIAL"),
-                 ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"), ("图号", "&model"), ("热处理", "COMMENT"),
-                 ("设计", "DESIGNER|MODELED_BY"), ("审核", None), ("比例", "&scale")]
+# The second title block fills every cell a shop reads but the checker's: a part's name,
+# size and material from its BOM values, an assembly's name from the project and its size from
+# its parts' outline ("&extent"), the designer from the project, the day ("&date") and the
+# sheet ("&sheet").
+TITLE_BLOCK_2 = [("零件名称", "PART_NAME|PROJECT"), ("规格", "ORD_NUMBER|&extent"), ("材料", "MATERIAL"),
+                 ("热处理", "COMMENT"), ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"), ("图号", "&model"),
+                 ("比例", "&scale"), ("设计", "DESIGNER|MODELED_BY"), ("日期", "&date"), ("审核", None),
+                 ("张次", "&sheet")]
 TITLE_BLOCK_HEIGHT = 45  # the title block's rows (7 mm each) and the gap over them
 
 
-def sheet_views(width, height, section=None):
+def sheet_views(width, height, section=None, iso_height=0.6, balloons=()):
     """The four views of a sheet, laid out as a first-angle drawing above the title block: the
     front view, the view from the right on its left, the top view below the front view, each
     a third of the width, and an isometric view in the top-right corner drawn at the largest
     scale its own area takes (the projections share the sheet's scale); each area leaves room
     under it for the view's name. `section` cuts the front view ("y" through the middle) and
-    the view from the right ("x")."""
+    the view from the right ("x"); the views named in `balloons` carry the item numbers of the
+    sheet's parts table."""
     x0, y0 = 15, 15
     uw, uh = width - 30, height - 30 - TITLE_BLOCK_HEIGHT
 
@@ -4918,12 +4926,14 @@ def sheet_views(width, height, section=None):
             v["fit"] = True
         if cut:
             v["section"] = {"axis": cut, "offset": 0}
+        if name in balloons:
+            v["balloons"] = True
         return v
 
     return [view("RIGHT" if not section else "SECTION B-B", "right", 0, 0, 0.3, 0.44, section and "x"),
             view("FRONT" if not section else "SECTION A-A", "front", 0.33, 0, 0.3, 0.44, section and "y"),
             view("TOP", "top", 0.33, 0.52, 0.3, 0.44),
-            view("ISO", "iso", 0.66, 0, 0.34, 0.6, fit=True)]
+            view("ISO", "iso", 0.66, 0, 0.34, iso_height, fit=True)]
 
 
 def sheet(size, format_, cells, views=(), table=None):
@@ -4949,14 +4959,31 @@ ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO
                ("库存", "parameter", "STORE", 20), ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22)]
 
 
-def bom_table(columns):
+# The parts list of an assembly drawing, over its title block and as wide: the item numbers
+# its views carry.
+PARTS_LIST_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 40),
+                      ("规格", "parameter", "ORD_NUMBER", 45), ("材料", "parameter", "MATERIAL", 28),
+                      ("数量", "quantity", None, 15), ("质量(kg)", "mass", None, 40)]
+
+
+def bom_table(columns, x=15, y=15, row_height=6, upward=False):
     cols = []
     for title, kind, parameter, width in columns:
         c = {"title": title, "kind": kind, "width": width}
         if parameter:
             c["parameter"] = parameter
         cols.append(c)
-    return {"x": 15, "y": 15, "row_height": 6, "columns": cols}
+    table = {"x": x, "y": y, "row_height": row_height, "columns": cols}
+    if upward:
+        table["upward"] = True
+    return table
+
+
+def parts_list(size):
+    """The parts list of an assembly drawing on a sheet of `size`: up from the title block's top
+    edge at its left one (TITLE_BLOCK_2's six rows of 7 mm), 180 mm wide as the block is."""
+    width, height = SHEET_SIZES[size]
+    return bom_table(PARTS_LIST_COLUMNS, x=width - 10 - 180, y=height - 10 - 42, row_height=5, upward=True)
 
 
 def project_drawing_sheet(name):
@@ -4964,10 +4991,15 @@ def project_drawing_sheet(name):
     two bills of materials with their tables, each plate's drawing with its views; none for
     the other drawings."""
     if name == "moldbase":
-        return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A2"], section=True))
+        # The assembly drawing: its parts list over the title block, the isometric view shorter
+        # above it; the item numbers on the section through the middle, and on the top view for
+        # the parts the section does not cut.
+        return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2,
+                     sheet_views(*SHEET_SIZES["A2"], section=True, iso_height=0.45, balloons=("SECTION A-A", "TOP")),
+                     parts_list("A2"))
     if name == "bom1":
         iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "fit": True,
-               "hidden_edges": False}
+               "hidden_edges": False, "balloons": True}
         return sheet("A2", "A2_BOM", TITLE_BLOCK_2, [iso], bom_table(BOM_COLUMNS))
     if name == "bom2":
         return sheet("A2", "A2_BOM_ERP", TITLE_BLOCK_2, (), bom_table(ERP_COLUMNS))

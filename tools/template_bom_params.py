@@ -163,9 +163,29 @@ SIZES = {
     "screw_loc": ("M", ["d1", "d3"]), "screw_sprue": ("M", ["d1", "d2"]),
     "screw_smp": ("M", ["d3", "d2"]),
     "locating_ring": ("", ["d5", "d7"]), "sprue_bush": ("", ["d4", "d6"]), "stop_pin": ("", ["d0", "d1"]),
-    "limited_pin": ("", ["d0", "d1"]), "spring_gp": ("", ["d0", "d1"]), "dowel_pin5x12": ("", ["d0", "d1"]),
+    "limited_pin": ("", ["d0", "d10"]), "spring_gp": ("", ["d0", "d1"]), "dowel_pin5x12": ("", ["d0", "d1"]),
+    "screw_limpin": ("M", ["d0", "d2"]), "dowelpin_grl": ("", ["d0", "d1"]), "dowelpin_grr": ("", ["d0", "d1"]),
     "eyeblot_cv": ("M", ["d0"]), "eyeblot_cr": ("M", ["d0"]),
     "sp_pillar": ("", ["d0", "d1"]), "parting_lock": ("", ["d0", "d2"]),
+    # The slider and its members, as their drawings give them: blocks along the slide x across
+    # it x high, the angular pin across x its whole length (d4 above its TOP, 25 below).
+    "slider_typ_a": ("", ["d3", "d2", "d4"]), "lockblock": ("", ["d3", "d4", "d5"]),
+    "guiderail_l": ("", ["d3", "d2", "d4"]), "guiderail_r": ("", ["d3", "d2", "d4"]),
+    "agp_pin": ("", ["Dia", "d4 + 25"]), "agp_holder": ("", ["d3", "d2", "d4"]),
+    # The plates and straps the mold's templates bring: width x length x thickness (the strap
+    # across the parting line, its thickness the template's own).
+    "insulated_plt": ("", ["d2", "d4", "d0"]), "safety_strap": ("", ["d0", "d1", "10"]),
+    # The O-ring by its inner diameter and cord, as the cooling command sizes it.
+    "_o_ring": ("", ["d3", "d2"]),
+    # The slider's accessories and the balance plate: length x width x thickness.
+    "sap": ("", ["d4", "d3", "d1"]), "wear_plate": ("", ["d4", "d3", "d1"]), "center_rail": ("", ["d3", "d0", "d1"]),
+    "balance_plate": ("", ["d0", "d1", "d2"]),
+    # The lifters' bodies (across x through x long) and their blocks (length x width x height).
+    "lifter_a": ("", ["d2", "d1", "d30"]), "lifter_b": ("", ["d2", "d1", "d30"]),
+    "lifter_gb_1": ("", ["d2", "d3", "d1"]), "lifter_gb_2": ("", ["d30", "d3", "d0"]),
+    "lifter_sl_block": ("", ["d0", "d2", "d1"]), "lifter_t_block": ("", ["d1", "d0", "d2"]),
+    # The latch lock's cover and dowel pins.
+    "housing_cover": ("", ["d0", "d1", "d2"]), "dowelpin_d1": ("", ["d0", "d1"]), "dowelpin_d2": ("", ["d0", "d1"]),
 }
 # The plates: width x length x thickness, from the rows that size their bodies.
 PLATE_SIZES = {
@@ -237,10 +257,14 @@ def choice_text(rule):
     return 'if(%s, "%s", "%s")' % (rule["if"], rule["then"], rule["else"])
 
 
+def description_of(m):
+    return next((p["value"] for p in m.parameters if p["name"] == "DESCRIPTION"), None)
+
+
 def role_of(m):
     """The family row of a part: (PART_NAME or a choice, MATERIAL, SUPPLIER, BUY)."""
     name = m.name.lower()
-    description = next((p["value"] for p in m.parameters if p["name"] == "DESCRIPTION"), None)
+    description = description_of(m)
     for table in ROLES_PER_NAME:
         if name in table:
             return table[name] + ("",)
@@ -310,6 +334,11 @@ def apply(m, folder):
         put("ORD_NUMBER", "")
         have["ORD_NUMBER"]["value"] = size_value(rule, values)
         m.relations.append("ORD_NUMBER = " + text)
+    elif (m.name.lower() in INSERTS or description_of(m) in INSERTS) and not m.dimensions and m.box:
+        # An insert of a fixed outline (an example's, no dimension to drive it): ordered as the
+        # block it is cut from, its outline's extents.
+        lo, hi = m.box["min"], m.box["max"]
+        put("ORD_NUMBER", "x".join(short(hi[k] - lo[k]) for k in range(3)))
     if m.mass is None and buy != "no":
         assert not material or material in DENSITY, "%s: no density for its material %s" % (m.name, material)
         m.mass = {"density": DENSITY.get(material, STEEL)}

@@ -29,6 +29,15 @@ bool PrintRecordFields(const std::vector<std::string>& words, const Print& print
   }
   if (words.empty())
     for (int line = 1; line <= kMoldBaseFieldCount; ++line) lines.push_back(line);
+  // Before MoldBase Define opened (or a build read a record) nothing is in memory: empty values
+  // would read as a record that holds nothing.
+  bool read = false;
+  for (int line = 1; line <= kMoldBaseFieldCount && !read; ++line) read = !MoldBaseRecord.Field(line).IsEmpty();
+  if (!read) {
+    print("no mold-base record in memory yet: MoldBase Define reads the project's when it opens, a build the one "
+          "it builds");
+    return true;
+  }
   for (int line : lines) print(std::string(MoldBaseField(line).name) + " = " + MoldBaseRecord.Field(line).str());
   return true;
 }

@@ -568,6 +568,11 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
     return true;
   }
+  if (IsEditStep(step)) {
+    std::string error;
+    if (!RunEditStep(step, &error)) return Fail(step, error);
+    return true;
+  }
   if (IsViewStep(verb)) {
     std::string error;
     if (!RunViewStep(step, &error)) return Fail(step, error);

@@ -65,6 +65,11 @@ class SessionRunner {
   // The steps that show or export a model: "picture", "drawing", "export-step" (view_steps.cpp).
   static bool IsViewStep(const std::string& verb);
   bool RunViewStep(const host::Step& step, std::string* error);
+  // delete, suppress, resume and move of a datum point (edit_steps.cpp).
+  static bool IsEditStep(const host::Step& step);
+  bool RunEditStep(const host::Step& step, std::string* error);
+  // What a refusal of a drawing without a sheet adds: the drawings that have one.
+  std::string DrawingsWithSheets() const;
   // A development step of the add-in ("record", "moldbase-build"); its lines are printed
   // indented.
   bool RunDevelopmentStep(const host::Step& step, std::string* error);

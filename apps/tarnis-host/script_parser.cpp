@@ -45,6 +45,9 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
       {"regenerate", {K::Command, 0, 1}},
+      {"delete", {K::Command, 2, 2}},
+      {"suppress", {K::Command, 2, 2}},
+      {"resume", {K::Command, 2, 2}},
       {"copy", {K::Command, 2, 2}},
       {"show", {K::Command, 1, 1}},
       {"expect", {K::Command, 1, 4}},
@@ -63,7 +66,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"check", {K::Dialog, 1, 2}},
       {"close", {K::Dialog, 0, 0}},
       {"key", {K::Dialog, 1, 1}},
-      {"move", {K::Dialog, 2, 2}},
+      {"move", {K::Dialog, 2, 7}},  // a dialog by X Y, or a datum point (below)
       {"minimize", {K::Dialog, 0, 0}},
       {"restore", {K::Dialog, 0, 0}},
       {"focus", {K::Dialog, 1, 1}},
@@ -101,7 +104,10 @@ const std::map<std::string, std::string>& StepSyntax() {
       {"click-cell", "click-cell LIST ROW COLUMN"},
       {"check", "check ID [on|off]"},
       {"key", "key enter|escape"},
-      {"move", "move X Y"},
+      {"move", "move X Y (the dialog) | move MODEL POINT X Y Z [on SURFACE] (a datum point)"},
+      {"delete", "delete MODEL ITEM"},
+      {"suppress", "suppress MODEL ITEM"},
+      {"resume", "resume MODEL ITEM"},
       {"focus", "focus IDD"},
       {"list", "list ID"},
       {"answer", "answer ok|cancel|yes|no|retry|abort|ignore"},
@@ -322,7 +328,10 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
       return false;
     }
     size_t count = words.size() - 1;
-    if (count < rule->second.min_args || count > rule->second.max_args) {
+    // "move" moves the dialog (X Y) or, between commands, a datum point the designer placed.
+    const bool point_move = words[0] == "move" && (count == 5 || (count == 7 && words[6] == "on"));
+    if (count < rule->second.min_args || count > rule->second.max_args ||
+        (words[0] == "move" && count != 2 && !point_move)) {
       const auto syntax = StepSyntax().find(words[0]);
       *error = "line " + std::to_string(line_number) + ": \"" + words[0] + "\" takes " +
                std::to_string(rule->second.min_args) +
@@ -331,7 +340,7 @@ bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::s
       return false;
     }
     host::Step step;
-    step.kind = rule->second.kind;
+    step.kind = point_move ? host::StepKind::Command : rule->second.kind;
     step.line = line_number;
     // Answers, numbers and files carry their word as the verb the waiting party reads.
     switch (step.kind) {

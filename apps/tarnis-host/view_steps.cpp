@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
+#include "host/model_file.h"
 #include "host/session.h"
 #include "host/views.h"
 #include "runner.h"
@@ -34,6 +37,25 @@ bool ParseNumber(const std::string& word, double* out) {
 
 }  // namespace
 
+std::string SessionRunner::DrawingsWithSheets() const {
+  // Those in session, then those of the working folder's files: what the designer can render.
+  std::vector<std::string> names;
+  for (host::Model* m : host::TheSession().Models())
+    if (m->type == host::ModelType::Drawing && m->sheet.valid) names.push_back(m->DisplayName());
+  for (const win32::FolderEntry& entry : win32::ListFolder(options_.work_dir, "*.drw")) {
+    std::unique_ptr<host::Model> read;
+    std::string why;
+    if (entry.is_directory || !host::LoadModelFile(options_.work_dir + "/" + entry.name, &read, &why)) continue;
+    if (read->type == host::ModelType::Drawing && read->sheet.valid &&
+        std::find(names.begin(), names.end(), read->DisplayName()) == names.end())
+      names.push_back(read->DisplayName());
+  }
+  if (names.empty()) return "; no drawing in session or in the working folder has one";
+  std::string text = "; these drawings have one: ";
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+  return text;
+}
+
 bool SessionRunner::IsViewStep(const std::string& verb) {
   return verb == "picture" || verb == "drawing" || verb == "export-step";
 }
@@ -44,7 +66,8 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   const std::string& file = step.Arg(1);
   host::Model* model = ModelNamed(name);
   if (!model) {
-    *error = "no model " + name + " in session";
+    // A model of the working folder is opened as the designer opens it, with its file.
+    *error = "no model " + name + " in session: open it first (`open " + name + "`)";
     return false;
   }
   std::string path;
@@ -138,6 +161,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     const host::RenderedDrawing rendered = host::RenderDrawing(model);
     if (!rendered.failure.empty()) {
       *error = "cannot render " + model->DisplayName() + ": " + rendered.failure;
+      if (!model->sheet.valid) *error += DrawingsWithSheets();
       return false;
     }
     if (!win32::WriteFileBytes(path, rendered.svg)) {
@@ -146,9 +170,21 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     }
     out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet.size
          << ", scale " << rendered.scale_text << ")\n";
-    for (const host::RenderedDrawing::View& v : rendered.views)
+    for (size_t i = 0; i < rendered.views.size(); ++i) {
+      const host::RenderedDrawing::View& v = rendered.views[i];
       out_ << "  view " << v.name << ": " << v.solids_drawn << " solids drawn, " << v.hatched_faces
-           << " hatched faces, scale " << solid::ScaleText(v.scale) << "\n";
+           << " hatched faces, scale " << solid::ScaleText(v.scale);
+      if (!rendered.cutting_lines[i].empty()) {
+        out_ << "; cutting lines of";
+        for (size_t k = 0; k < rendered.cutting_lines[i].size(); ++k)
+          out_ << (k ? ", " : " ") << rendered.cutting_lines[i][k];
+      }
+      if (!rendered.items[i].empty()) {
+        out_ << "; item numbers";
+        for (size_t k = 0; k < rendered.items[i].size(); ++k) out_ << (k ? ", " : " ") << rendered.items[i][k];
+      }
+      out_ << "\n";
+    }
     if (model->sheet.table.valid) {
       out_ << "  table: " << rendered.table_rows.size() << " rows\n";
       for (const auto& row : rendered.table_rows) {
@@ -156,6 +192,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
         for (const std::string& cell : row) out_ << " | " << cell;
         out_ << "\n";
       }
+      for (const auto& [label, value] : rendered.totals) out_ << "    " << label << " " << value << "\n";
     }
     return true;
   }

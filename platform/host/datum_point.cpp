@@ -35,6 +35,42 @@ std::string Coordinates(const Vec3& p) {
 
 namespace {
 
+// Where a datum on `request.surface` stands (nothing changes without one): on a plane the foot
+// of the perpendicular from `at`, on a cylinder the nearest point of its side; the plane's
+// normal, the surface's feature (the datum's parent) and the words that say where. A refusal
+// goes through `refuse`.
+template <class Refuse>
+int OnSurface(Model* model, const DatumPointRequest& request, bool axis, Vec3* at_point, Vec3* normal, int* parent,
+              std::string* where, Refuse refuse) {
+  if (request.surface.empty()) return kOk;
+  Vec3& at = *at_point;
+  Feature* owner = nullptr;
+  const GeomItem* surface = model->FindItemByName(request.surface, ItemType::Surface, &owner);
+  if (!surface) return refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface);
+  if (owner && owner->status != FeatureStatus::Active)
+    return refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active");
+  Vec3 direction;
+  if (surface->surface == SurfaceKind::Plane && Unit(surface->direction, &direction)) {
+    const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
+    at = Along(at, direction, -Dot(offset, direction));
+    *normal = direction;
+  } else if (axis) {
+    return refuse(kInvalidType, "the surface " + request.surface + " is no plane");
+  } else if (surface->surface == SurfaceKind::Cylinder && surface->diameter > 0 && Unit(surface->direction, &direction)) {
+    const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
+    const Vec3 foot = Along(surface->origin, direction, Dot(offset, direction));
+    Vec3 radial;
+    if (!Unit({at[0] - foot[0], at[1] - foot[1], at[2] - foot[2]}, &radial))
+      return refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it");
+    at = Along(foot, radial, surface->diameter / 2);
+  } else {
+    return refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder");
+  }
+  if (owner) *parent = owner->id;
+  *where = (axis ? " normal to " : " on ") + request.surface;
+  return kOk;
+}
+
 // The point or the axis (`kind`), its checks and refusals told as the kind's ("point", "axis").
 int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, Feature** created, std::string* why) {
   const bool axis = kind == ItemType::Axis;
@@ -64,32 +100,8 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, F
   Vec3 normal{0, 0, 1};
   int parent = 0;
   std::string where;
-  if (!request.surface.empty()) {
-    Feature* owner = nullptr;
-    const GeomItem* surface = model->FindItemByName(request.surface, ItemType::Surface, &owner);
-    if (!surface) return refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface);
-    if (owner && owner->status != FeatureStatus::Active)
-      return refuse(kNotFound, "the surface " + request.surface + " belongs to a feature that is not active");
-    Vec3 direction;
-    if (surface->surface == SurfaceKind::Plane && Unit(surface->direction, &direction)) {
-      const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
-      at = Along(at, direction, -Dot(offset, direction));
-      normal = direction;
-    } else if (axis) {
-      return refuse(kInvalidType, "the surface " + request.surface + " is no plane");
-    } else if (surface->surface == SurfaceKind::Cylinder && surface->diameter > 0 && Unit(surface->direction, &direction)) {
-      const Vec3 offset{at[0] - surface->origin[0], at[1] - surface->origin[1], at[2] - surface->origin[2]};
-      const Vec3 foot = Along(surface->origin, direction, Dot(offset, direction));
-      Vec3 radial;
-      if (!Unit({at[0] - foot[0], at[1] - foot[1], at[2] - foot[2]}, &radial))
-        return refuse(kBadInputs, "a point on the axis of the cylinder " + request.surface + " has no nearest point on it");
-      at = Along(foot, radial, surface->diameter / 2);
-    } else {
-      return refuse(kInvalidType, "the surface " + request.surface + " is neither a plane nor a cylinder");
-    }
-    if (owner) parent = owner->id;
-    where = (axis ? " normal to " : " on ") + request.surface;
-  }
+  if (const int status = OnSurface(model, request, axis, &at, &normal, &parent, &where, refuse); status != kOk)
+    return status;
   Feature* feature = model->AddFeature(axis ? feature_type::kDatumAxis : feature_type::kDatumPoint, request.name);
   if (parent) feature->parents.push_back(parent);
   GeomItem item;
@@ -114,6 +126,36 @@ int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** c
 
 int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
   return CreateDatum(model, request, ItemType::Axis, created, why);
+}
+
+int MoveDatumPoint(Model* model, const DatumPointRequest& request, std::string* why) {
+  auto refuse = [&](int status, const std::string& reason) {
+    TheJournal().Add(JournalKind::Note, "datum point not moved (" + std::to_string(status) + "): " + reason);
+    if (why) *why = reason;
+    return status;
+  };
+  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
+    return refuse(kBadInputs, "a datum point stands in a part or an assembly");
+  for (const double c : request.at)
+    if (!std::isfinite(c)) return refuse(kBadInputs, "a datum point needs finite coordinates");
+  Feature* feature = nullptr;
+  GeomItem* point = model->FindItemByName(request.name, ItemType::Point, &feature);
+  if (!point || !feature) return refuse(kNotFound, model->DisplayName() + " has no datum point " + request.name);
+  if (feature->type != feature_type::kDatumPoint || feature->items.size() != 1 || feature->group_id > 0)
+    return refuse(kBadInputs, "the point " + request.name + " of " + model->DisplayName() +
+                                  " belongs to a feature the designer did not place with the datum point tool");
+  Vec3 at = request.at, normal{0, 0, 1};
+  int parent = 0;
+  std::string where;
+  if (const int status = OnSurface(model, request, false, &at, &normal, &parent, &where, refuse); status != kOk)
+    return status;
+  point->origin = at;
+  feature->parents.clear();
+  if (parent) feature->parents.push_back(parent);
+  model->Changed();
+  TheJournal().Add(JournalKind::Model, "datum_point " + std::to_string(feature->id) + " " + request.name + " of " +
+                                           model->DisplayName() + " moved to " + Coordinates(at) + where);
+  return kOk;
 }
 
 }  // namespace host

@@ -35,4 +35,11 @@ int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** c
 // is, and kInvalidType for a surface that is not a plane. Its feature is a datum axis.
 int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
 
+// Moves the datum point `request.name` that the designer made (a datum point feature of its
+// own) to `request.at`, or onto `request.surface` as CreateDatumPoint puts it there, so that
+// the groups placed on it follow at the next regeneration. kOk, or, with nothing changed (the
+// journal notes why): kNotFound for a point or surface the model lacks, kBadInputs for a point
+// of another feature (a template's, a group's), kInvalidType as CreateDatumPoint.
+int MoveDatumPoint(Model* model, const DatumPointRequest& request, std::string* why = nullptr);
+
 }  // namespace host

@@ -535,6 +535,7 @@ struct DrawingView {
   bool fit = false;          // drawn at the largest scale at which it fits its area, not the sheet's
   bool hidden_edges = true;  // dashed when true, left out when false
   bool references = false;   // reference bodies drawn too (never setting the view's extent)
+  bool balloons = false;     // the item numbers of the sheet's table round what it draws
   bool has_section = false;
   std::string section_axis;  // "x", "y" or "z"
   double section_offset = 0;
@@ -552,9 +553,12 @@ struct TableColumn {
 };
 
 // A table that lists the parts of the drawing's model, one row each in the order they first
-// stand in it, with its top-left corner at (x, y) on the sheet.
+// stand in it, with its top-left corner at (x, y) on the sheet; or, `upward`, as a parts list
+// over a title block: its bottom-left corner at (x, y), the titles at the bottom and the rows
+// above them from the first up.
 struct DrawingTable {
   bool valid = false;
+  bool upward = false;
   double x = 0, y = 0;
   double row_height = 7;
   std::vector<TableColumn> columns;

@@ -708,7 +708,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
       const JsonPlace at("sheet.views", i);
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
-                                "references", "section"}) ||
+                                "references", "balloons", "section"}) ||
           !reader.Text(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
           !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
           !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
@@ -717,6 +717,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
       if (v.contains("hidden_edges") && !reader.Bool(v, "hidden_edges", at, &view.hidden_edges)) return false;
       if (v.contains("references") && !reader.Bool(v, "references", at, &view.references)) return false;
       if (v.contains("fit") && !reader.Bool(v, "fit", at, &view.fit)) return false;
+      if (v.contains("balloons") && !reader.Bool(v, "balloons", at, &view.balloons)) return false;
       if (view.fit && view.scale != 0) return reader.Fail(at, "a view that fits its area has no scale of its own");
       if (view.projection != "front" && view.projection != "top" && view.projection != "right" && view.projection != "iso")
         return reader.Fail(at, "a view's projection is \"front\", \"top\", \"right\" or \"iso\", not \"" + view.projection + "\"");
@@ -736,11 +737,12 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
   }
   if (auto table = sheet.find("table"); table != sheet.end()) {
     DrawingTable& t = out->table;
-    if (!reader.Keys(*table, "sheet.table", {"x", "y", "row_height", "columns"}) ||
+    if (!reader.Keys(*table, "sheet.table", {"x", "y", "row_height", "upward", "columns"}) ||
         !finite(*table, "x", "sheet.table", &t.x, true) || !finite(*table, "y", "sheet.table", &t.y, true) ||
         !finite(*table, "row_height", "sheet.table", &t.row_height, false))
       return false;
     if (!(t.row_height >= 3)) return reader.Fail("sheet.table", "a table's rows are 3 mm high or more");
+    if (table->contains("upward") && !reader.Bool(*table, "upward", "sheet.table", &t.upward)) return false;
     auto columns = table->find("columns");
     if (columns == table->end() || !columns->is_array() || columns->empty())
       return reader.Fail("sheet.table", "a table has a list of columns");
@@ -1630,6 +1632,7 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
       if (v.fit) out.Put("fit", true);
       if (!v.hidden_edges) out.Put("hidden_edges", false);
       if (v.references) out.Put("references", true);
+      if (v.balloons) out.Put("balloons", true);
       if (v.has_section) {
         out.Begin("section");
         out.Put("axis", v.section_axis);
@@ -1645,6 +1648,7 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
     out.Put("x", sheet.table.x);
     out.Put("y", sheet.table.y);
     out.Put("row_height", sheet.table.row_height);
+    if (sheet.table.upward) out.Put("upward", true);
     out.BeginList("columns");
     for (const TableColumn& c : sheet.table.columns) {
       out.Begin(nullptr);

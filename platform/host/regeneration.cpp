@@ -410,8 +410,18 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   // its room at once, rather than its nodes walked again at each growth.
   if (solid) run.done.reserve(solid->features.size() + 1);
   Regenerate(solid, &run, 0);
+  const size_t before_contexts = run.failures.size();
   PlaceInContexts(&run);
   RegenerateGroups(&run);
+  // The components constrained in a higher assembly to what a group placed (a fitting on the
+  // point its waterline made) follow where the groups put it now; what this second placing
+  // says replaces the first's.
+  if (!run.contextual.empty()) {
+    const size_t after_contexts = run.failures.size();
+    PlaceInContexts(&run);
+    run.failures.erase(run.failures.begin() + static_cast<std::ptrdiff_t>(before_contexts),
+                       run.failures.begin() + static_cast<std::ptrdiff_t>(after_contexts));
+  }
   RelationsRegenerated(solid, run.components_changed);
   for (const std::string& failure : run.failures) TheJournal().Add(JournalKind::Model, "regeneration: " + failure);
   if (failures) *failures = run.failures;

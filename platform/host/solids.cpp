@@ -2072,13 +2072,19 @@ std::string PlacementText(const Transform& placement) {
                 placement.z[2]);
   return text;
 }
+
+// The description as a model file's reader keeps it (its keys in order, its numbers as the
+// reader writes them): a cut made again where it stood leaves its model's file as it was,
+// and the model unchanged since it was read.
+std::string AsRead(const std::string& text) { return nlohmann::json::parse(text).dump(); }
+
 }  // namespace
 
 std::string QuiltCutDescription(const Box& extent, const Transform& placement) {
   char text[300];
   std::snprintf(text, sizeof text, "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],",
                 extent.min[0], extent.min[1], extent.min[2], extent.max[0], extent.max[1], extent.max[2]);
-  return text + PlacementText(placement) + "}";
+  return AsRead(text + PlacementText(placement) + "}");
 }
 
 std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& profile, const Transform& placement) {
@@ -2088,11 +2094,11 @@ std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& pr
     std::snprintf(point, sizeof point, "%s[%.17g,%.17g]", k ? "," : "", profile[k].first, profile[k].second);
     text += point;
   }
-  return text + "]," + PlacementText(placement) + "}";
+  return AsRead(text + "]," + PlacementText(placement) + "}");
 }
 
 std::string QuiltCutDescription(const std::string& bodies, const Transform& placement) {
-  return "{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}";
+  return AsRead("{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}");
 }
 
 

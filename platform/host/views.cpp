@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 
 #include "host/clashes.h"
+#include "host/drawing_marks.h"
 #include "host/mass.h"
 #include "host/solids.h"
 
@@ -104,15 +107,24 @@ std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choi
   return items;
 }
 
+namespace {
+
+// Whether a bill of materials lists the part: not when its BUY is "no" (no part of the mold to
+// make or buy) or "mb" (bought with the mold base).
+bool Listed(const Model& part) {
+  const Parameter* buy = part.FindParameter("BUY");
+  if (!buy) return true;
+  const std::string code = ValueText(*buy);
+  return code != "no" && code != "mb";
+}
+
+}  // namespace
+
 std::vector<BomRow> BomRowsOf(Model* model) {
   std::vector<BomRow> rows;
   std::map<const Model*, size_t> row_of;
   for (const PlacedPart& p : PartsOf(model)) {
-    const Parameter* buy = p.part->FindParameter("BUY");
-    if (buy) {
-      const std::string code = ValueText(*buy);
-      if (code == "no" || code == "mb") continue;
-    }
+    if (!Listed(*p.part)) continue;
     const auto [at, added] = row_of.emplace(p.part, rows.size());
     if (added) rows.push_back({p.part, 0});
     ++rows[at->second].quantity;
@@ -125,6 +137,25 @@ bool BomWeightOf(Model* part, double* kilograms) {
   if (!MassOf(part, &mass)) return false;
   *kilograms = mass.density == 1.0 ? mass.mass * 7.85 / 1000000 : mass.mass;
   return true;
+}
+
+BomWeights BomWeightsOf(Model* model) {
+  BomWeights w;
+  std::map<const Model*, std::pair<double, Vec3>> weighed;  // each part model once
+  for (const PlacedPart& p : PartsOf(model)) {
+    if (!Listed(*p.part)) continue;
+    auto known = weighed.find(p.part);
+    if (known == weighed.end()) {
+      MassProperties mass;
+      double kilograms = 0;
+      if (!BomWeightOf(p.part, &kilograms) || !MassOf(p.part, &mass)) continue;
+      known = weighed.emplace(p.part, std::make_pair(kilograms, mass.centre)).first;
+    }
+    const double kilograms = known->second.first;
+    w.total += kilograms;
+    (p.placement.Apply(known->second.second)[2] >= 0 ? w.cavity : w.core) += kilograms;
+  }
+  return w;
 }
 
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure) {
@@ -167,26 +198,6 @@ namespace {
 constexpr double kMargin = 10;
 constexpr double kCellHeight = 7;
 
-// The scales a drawing chooses from, largest first: the preferred ones of the drafting
-// standard (GB/T 14690: 1, 2 and 5 times a power of ten) and the ones it allows between them
-// (1.5, 2.5, 3, 4 and 6), so that a mold fills the sheet it is drawn on.
-const std::vector<double>& DrawingScales() {
-  static const std::vector<double> scales = [] {
-    std::vector<double> s{5, 4, 2.5, 2, 1};
-    for (double power : {1.0, 10.0, 100.0})
-      for (double step : {1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 10.0}) s.push_back(1 / (step * power));
-    return s;
-  }();
-  return scales;
-}
-
-// The largest drawing scale at which `width` x `height` model millimetres fit the area (the
-// smallest one when none does).
-double DrawingScale(double width, double height, double area_width, double area_height) {
-  for (double s : DrawingScales())
-    if (width * s <= area_width && height * s <= area_height) return s;
-  return DrawingScales().back();
-}
 constexpr double kLabelWidth = 25, kValueWidth = 65;
 
 // A parameter's value as a title block shows it: the first non-empty one of the model's own
@@ -205,11 +216,41 @@ std::string ValueOn(const Model& m, const std::string& name) {
   return "";
 }
 
+// What the host fills a title block's cell with where it names one of its own values: "&scale"
+// the sheet's scale, "&model" the shown model's name, "&date" the day the drawing is rendered
+// (the one SOURCE_DATE_EPOCH gives where it is set, as for a build that is to come out the same),
+// "&sheet" the sheet of how many, "&extent" the size of what the shown model holds (its parts'
+// outline, width x length x height in whole millimetres).
+struct HostValues {
+  std::string scale, model, date, extent;
+};
+
+std::string Today() {
+  std::time_t now = std::time(nullptr);
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (end != epoch && *end == '\0' && seconds >= 0) now = static_cast<std::time_t>(seconds);
+  }
+  std::tm day{};
+  gmtime_r(&now, &day);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+  return text;
+}
+
+std::string ExtentText(const solid::Box& box) {
+  if (box.empty) return "";
+  const solid::Vec3 size = box.Size();
+  char text[96];
+  std::snprintf(text, sizeof text, "%.0fx%.0fx%.0f", size[0], size[1], size[2]);
+  return text;
+}
+
 // The text a cell of the title block shows: for each parameter it names in turn ("PROJECT|
-// MOLD_NO"), its value on the drawing, else on the shown model; the first that has one.
-std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* shown, const std::string& scale) {
-  if (cell.parameter == "&scale") return scale;
-  if (cell.parameter == "&model") return shown ? shown->name : "";
+// MOLD_NO"), its value on the drawing, else on the shown model, or the host's own value of an
+// "&" name; the first that has one.
+std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* shown, const HostValues& host) {
   size_t from = 0;
   while (from < cell.parameter.size()) {
     size_t bar = cell.parameter.find('|', from);
@@ -217,8 +258,16 @@ std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* s
     const std::string name = cell.parameter.substr(from, bar - from);
     from = bar + 1;
     if (name.empty()) continue;
-    std::string text = ValueOn(drawing, name);
-    if (text.empty() && shown) text = ValueOn(*shown, name);
+    std::string text;
+    if (name == "&scale") text = host.scale;
+    else if (name == "&model") text = host.model;
+    else if (name == "&date") text = host.date;
+    else if (name == "&sheet") text = "1/1";
+    else if (name == "&extent") text = host.extent;
+    else {
+      text = ValueOn(drawing, name);
+      if (text.empty() && shown) text = ValueOn(*shown, name);
+    }
     if (!text.empty()) return text;
   }
   return "";
@@ -252,6 +301,23 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::string Kilograms(double kilograms) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", kilograms);
+  return text;
+}
+
+// The box of the parts of a model (the reference bodies apart), in its frame.
+solid::Box PartsBox(Model* model) {
+  solid::Box box;
+  for (const PlacedPart& p : PartsOf(model)) {
+    if (p.part != model && IsReferenceBody(*p.part)) continue;
+    const PartSolid& s = SolidOfPart(p.part);
+    if (!s.shape.IsNull()) box = solid::Union(box, solid::BoundingBox(s.shape, FrameOf(p.placement)));
+  }
+  return box;
 }
 
 }  // namespace
@@ -307,7 +373,9 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();
       return out;
     }
-    const double fits = DrawingScale(p.width(), p.height(), v.width, v.height);
+    // A view that carries item numbers leaves them a band round it.
+    const double band = v.balloons ? 2 * kBalloonBand : 0;
+    const double fits = solid::FittingScale(p.width(), p.height(), v.width - band, v.height - band);
     view_scales.push_back(v.scale != 0 ? v.scale : v.fit ? fits : 0);
     if (v.fit && (smallest_fit == 0 || fits < smallest_fit)) smallest_fit = fits;
     if (v.scale == 0 && !v.fit && (scale == 0 || fits < scale)) scale = fits;
@@ -330,10 +398,33 @@ RenderedDrawing RenderDrawing(Model* drawing) {
          " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.7\"/>\n";
   if (!sheet.format.empty()) svg += TextAt(kMargin + 2, sheet.height - kMargin - 2, 2.5, sheet.format);
 
+  // Each view as it stands on the sheet, for the marks round them; the parts its item numbers
+  // name, each by its first place in the shown model.
+  std::vector<SheetView> placed_views;
+  for (size_t i = 0; i < sheet.views.size(); ++i) {
+    const DrawingView& v = sheet.views[i];
+    placed_views.push_back({&v, &projections[i], view_scales[i] != 0 ? view_scales[i] : scale, v.x + v.width / 2,
+                            v.y + v.height / 2});
+  }
+  std::vector<ItemToNumber> to_number;
+  if (shown && std::any_of(sheet.views.begin(), sheet.views.end(), [](const DrawingView& v) { return v.balloons; })) {
+    const std::vector<BomRow> bom = BomRowsOf(shown);
+    std::map<const Model*, solid::Box> boxes;
+    for (const PlacedPart& p : PartsOf(shown)) {
+      if (boxes.count(p.part)) continue;
+      const PartSolid& s = SolidOfPart(p.part);
+      boxes[p.part] = s.shape.IsNull() ? solid::Box() : solid::BoundingBox(s.shape, FrameOf(p.placement));
+    }
+    for (size_t r = 0; r < bom.size(); ++r)
+      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name, boxes[bom[r].part]});
+  }
+  out.items.resize(sheet.views.size());
+  out.cutting_lines.resize(sheet.views.size());
+
   for (size_t i = 0; i < sheet.views.size(); ++i) {
     const DrawingView& v = sheet.views[i];
     const solid::Projection& p = projections[i];
-    const double view_scale = view_scales[i] != 0 ? view_scales[i] : scale;
+    const double view_scale = placed_views[i].scale;
     const std::string id = "view" + std::to_string(i);
     svg += "<g class=\"view\" id=\"" + id + "\">\n<title>" + solid::SvgText(v.name) + "</title>\n";
     // The view stands in the middle of its area; reference bodies beside it are cut off at
@@ -344,48 +435,96 @@ RenderedDrawing RenderDrawing(Model* drawing) {
              "\"/></clipPath>\n<g clip-path=\"url(#" + id + "_area)\">\n";
     svg += p.Svg(view_scale, v.x + v.width / 2, v.y + v.height / 2, "v" + std::to_string(i) + "_");
     if (v.references) svg += "</g>\n";
-    // Its name (a section's letters) just under what it draws, not under the whole area.
+    // The cutting lines of the sections it sees edge-on, and the item numbers of the parts it
+    // draws that no view before numbered.
+    for (const SheetView& other : placed_views)
+      if (other.view->has_section && &other != &placed_views[i]) {
+        const std::string line = SectionLines(placed_views[i], {other});
+        if (!line.empty()) out.cutting_lines[i].push_back(other.view->name);
+        svg += line;
+      }
+    if (v.balloons) {
+      std::vector<ItemToNumber> here;
+      for (ItemToNumber& item : to_number)
+        if (item.number > 0 && ViewShows(placed_views[i], item.box)) {
+          here.push_back(item);
+          out.items[i].push_back(item.number);
+          item.number = -item.number;  // numbered
+        }
+      svg += Balloons(placed_views[i], here);
+    }
+    // Its name (a section's letters) just under what it draws (and its item numbers), not under
+    // the whole area.
     std::string label = v.name;
     if (view_scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
-    const double drawn_bottom = v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2;
+    const double drawn_bottom =
+        v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2 + (v.balloons ? kBalloonBand : 0);
     if (!label.empty()) svg += TextAt(v.x + v.width / 2, drawn_bottom + 6, 3.5, label, "middle");
     svg += "</g>\n";
     out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
   }
 
-  // The table: a header row, then one row per part.
+  // The table: a header row, then one row per part, then the weights where it has a mass
+  // column: the whole bill of materials' and each half's. Downward from its top-left corner, or
+  // upward from its bottom-left one as a parts list over a title block.
   if (sheet.table.valid) {
     const DrawingTable& t = sheet.table;
     out.table_rows = TableRows(t, shown);
+    size_t mass_column = t.columns.size();
+    for (size_t c = 0; c < t.columns.size(); ++c)
+      if (t.columns[c].kind == "mass") mass_column = c;
+    if (shown && mass_column < t.columns.size() && mass_column > 0) {
+      const BomWeights w = BomWeightsOf(shown);
+      out.totals = {{"总质量 (kg)", Kilograms(w.total)}, {"定模质量 (kg)", Kilograms(w.cavity)},
+                    {"动模质量 (kg)", Kilograms(w.core)}};
+    }
     double width = 0;
     for (const TableColumn& c : t.columns) width += c.width;
-    const double rows = static_cast<double>(out.table_rows.size() + 1);
+    const size_t parts = out.table_rows.size() + 1, rows = parts + out.totals.size();
+    auto top = [&t](size_t r) {
+      return t.upward ? t.y - static_cast<double>(r + 1) * t.row_height : t.y + static_cast<double>(r) * t.row_height;
+    };
     std::string grid;
-    for (size_t r = 0; r <= out.table_rows.size() + 1; ++r) {
-      const double y = t.y + static_cast<double>(r) * t.row_height;
+    for (size_t r = 0; r <= rows; ++r) {
+      const double y = t.upward ? t.y - static_cast<double>(r) * t.row_height : top(r);
       grid += (grid.empty() ? "" : " ") + Line(t.x, y, t.x + width, y);
     }
+    // The far edge of the parts' rows and of the weights' rows.
+    const double last = t.upward ? top(parts - 1) : top(parts), end = t.upward ? top(rows - 1) : top(rows);
     double x = t.x;
     for (size_t c = 0; c <= t.columns.size(); ++c) {
-      grid += " " + Line(x, t.y, x, t.y + rows * t.row_height);
+      // The weights' rows: a label over the columns before the mass, the weight under it.
+      const bool through = c == 0 || c == t.columns.size() || c == mass_column || c == mass_column + 1;
+      grid += " " + Line(x, t.y, x, through && !out.totals.empty() ? end : last);
       if (c < t.columns.size()) x += t.columns[c].width;
     }
     svg += "<g class=\"table\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.25\"/>\n";
     const double text_size = std::min(3.5, t.row_height * 0.5);
+    auto baseline = [&](size_t r) { return top(r) + t.row_height * 0.7; };
     x = t.x;
+    double mass_x = t.x;
     for (size_t c = 0; c < t.columns.size(); ++c) {
       const double middle = x + t.columns[c].width / 2;
-      svg += TextAt(middle, t.y + t.row_height * 0.7, text_size, t.columns[c].title, "middle");
+      if (c == mass_column) mass_x = middle;
+      svg += TextAt(middle, baseline(0), text_size, t.columns[c].title, "middle");
       for (size_t r = 0; r < out.table_rows.size(); ++r)
-        svg += TextAt(middle, t.y + (static_cast<double>(r) + 1.7) * t.row_height, text_size, out.table_rows[r][c],
-                      "middle");
+        svg += TextAt(middle, baseline(r + 1), text_size, out.table_rows[r][c], "middle");
       x += t.columns[c].width;
+    }
+    for (size_t k = 0; k < out.totals.size(); ++k) {
+      svg += "<g class=\"weight\">" + TextAt(t.x + 2, baseline(parts + k), text_size, out.totals[k].first) +
+             TextAt(mass_x, baseline(parts + k), text_size, out.totals[k].second, "middle") + "</g>\n";
     }
     svg += "</g>\n";
   }
 
   // The title block: in the sheet's bottom-right corner, two cells to a row.
   if (!sheet.title_block.empty()) {
+    HostValues host_values{out.scale_text, shown ? shown->name : "", Today(), ""};
+    if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
+          return c.parameter.find("&extent") != std::string::npos;
+        }))
+      host_values.extent = ExtentText(PartsBox(shown));
     const size_t rows = (sheet.title_block.size() + 1) / 2;
     const double block_w = 2 * (kLabelWidth + kValueWidth), block_h = static_cast<double>(rows) * kCellHeight;
     const double left = sheet.width - kMargin - block_w, top = sheet.height - kMargin - block_h;
@@ -402,7 +541,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       const double x = left + static_cast<double>(i % 2) * (kLabelWidth + kValueWidth);
       const double y = top + static_cast<double>(i / 2) * kCellHeight + kCellHeight * 0.7;
       svg += TextAt(x + 1.5, y, 3, cell.label);
-      const std::string value = CellValue(cell, *drawing, shown, out.scale_text);
+      const std::string value = CellValue(cell, *drawing, shown, host_values);
       if (!value.empty()) svg += TextAt(x + kLabelWidth + 1.5, y, 3, value);
     }
     svg += "</g>\n";

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/model.h"
@@ -61,13 +62,23 @@ std::vector<BomRow> BomRowsOf(Model* model);
 // properties.
 bool BomWeightOf(Model* part, double* kilograms);
 
+// The weight of what a bill of materials lists of a model, in kilograms: the whole, and each
+// half of a mold either side of its parting plane, the model's z = 0 (a part in the half its
+// centre of gravity stands in: the cavity half above, the core half below).
+struct BomWeights {
+  double total = 0, cavity = 0, core = 0;
+};
+BomWeights BomWeightsOf(Model* model);
+
 // A drawing rendered as SVG: its sheet with border and format name, the title block (each
 // cell the value of its parameter on the drawing, else on the shown model or its features,
 // the first of the names "A|B" that has one; "&scale" shows the sheet's scale, "&model" the
 // model's name), its views of the shown model (the views without a scale of their own share
 // the largest drawing scale at which each fits its area, a view that fits takes its own;
 // a view's name under what it draws) and its table of the model's parts (the bill of
-// materials' rows).
+// materials' rows, then the weights). Round its views the marks of drawing_marks.h: the
+// cutting line of each section on the views that see its plane edge-on, and the table's item
+// numbers on the views that carry them, each part once, on the first such view that draws it.
 struct RenderedDrawing {
   std::string svg;
   std::string failure;     // empty when rendered
@@ -81,6 +92,11 @@ struct RenderedDrawing {
   };
   std::vector<View> views;
   std::vector<std::vector<std::string>> table_rows;  // the cells of each row, as shown
+  // Under a table with a mass column: the weight of the whole and of each half, as shown.
+  std::vector<std::pair<std::string, std::string>> totals;
+  // The item numbers on each view (by the view's index), and the cutting lines drawn there.
+  std::vector<std::vector<int>> items;
+  std::vector<std::vector<std::string>> cutting_lines;
 };
 RenderedDrawing RenderDrawing(Model* drawing);
 

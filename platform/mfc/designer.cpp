@@ -235,6 +235,25 @@ void Click(HWND control) {
   if (::IsWindow(control)) SendMouse(control, WM_LBUTTONUP, 0, at);
 }
 
+// A modal dialog whose OK the designer pressed and that is still running refused it (a value
+// it checks, a pick it wants first): the designer is told, or the next step of another kind
+// would cancel the dialog with nothing said. `said` is whether the click showed a message
+// (in the message area or in a box), which says why.
+void NoteRefusedOk(HWND dialog, bool said) {
+  detail::PumpMessages();
+  const detail::DialogState* s = ::IsWindow(dialog) ? detail::DialogStateOf(dialog) : nullptr;
+  if (!s || !s->modal || s->ended) return;
+  host::TheJournal().Add(host::JournalKind::Note, std::string("OK was refused, the dialog is still open") +
+                                                      (said ? " (the message said why)" : ""));
+}
+
+// What the journal holds of messages and message boxes: their count before a step, to know
+// whether the step showed one.
+size_t MessagesShown() {
+  const host::Journal& j = host::TheJournal();
+  return j.CountOf(host::JournalKind::Message) + j.CountOf(host::JournalKind::MessageBox);
+}
+
 std::string WindowTextOf(HWND hwnd) {
   const int n = ::GetWindowTextLength(hwnd);
   std::string text(static_cast<size_t>(n) + 1, '\0');
@@ -446,7 +465,11 @@ void Perform(Action& a) {
   if (verb == "click-at") return DoClickAt(a);
   if (verb == "expand") return DoExpand(a);
   if (verb == "click") {
-    if (HWND control = a.Control(0)) Click(control);
+    HWND control = a.Control(0);
+    if (!control) return;
+    const size_t shown = MessagesShown();
+    Click(control);
+    if (::GetDlgCtrlID(control) == IDOK) NoteRefusedOk(a.dialog, MessagesShown() != shown);
     return;
   }
   if (verb == "close") {
@@ -456,7 +479,14 @@ void Perform(Action& a) {
   if (verb == "key") {
     const std::string key = win32::AsciiLower(a.step.Arg(0));
     if (::IsIconic(a.dialog)) return a.Fail(Label(a.dialog) + " is minimised");
-    if (key == "enter" || key == "return") return PressKey(a.dialog, VK_RETURN);
+    if (key == "enter" || key == "return") {
+      // Enter presses the default button, OK in the dialogs that have one.
+      const size_t shown = MessagesShown();
+      const bool ok = LOWORD(::SendMessage(a.dialog, DM_GETDEFID, 0, 0)) == IDOK;
+      PressKey(a.dialog, VK_RETURN);
+      if (ok) NoteRefusedOk(a.dialog, MessagesShown() != shown);
+      return;
+    }
     if (key == "escape" || key == "esc") return PressKey(a.dialog, VK_ESCAPE);
     return a.Fail("key takes enter or escape, found \"" + a.step.Arg(0) + "\"");
   }

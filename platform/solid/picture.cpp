@@ -276,7 +276,15 @@ std::optional<Axis> AxisByName(std::string_view name) {
 }
 
 const std::vector<double>& StandardScales() {
-  static const std::vector<double> scales{10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
+  // The preferred scales of the drafting standard (GB/T 14690: 1, 2 and 5 times a power of
+  // ten) and the ones it allows between them (1.5, 2.5, 3, 4 and 6), for pictures and drawings
+  // alike, so that a mold fills the sheet it is drawn on.
+  static const std::vector<double> scales = [] {
+    std::vector<double> s{10, 5, 4, 2.5, 2, 1};
+    for (double power : {1.0, 10.0, 100.0})
+      for (double step : {1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 10.0}) s.push_back(1 / (step * power));
+    return s;
+  }();
   return scales;
 }
 
@@ -942,6 +950,21 @@ std::string Projection::Svg(double scale, double centre_x, double centre_y, cons
   });
   for (const std::string& g : groups) svg += g;
   return svg;
+}
+
+std::pair<double, double> Projection::PaperPoint(const Vec3& point, double scale, double centre_x,
+                                                 double centre_y) const {
+  if (!impl_ || !impl_->failure.empty()) return {centre_x, centre_y};
+  const Projection::Impl& p = *impl_;
+  const double u0 = p.extent.empty ? 0 : (p.extent.min[0] + p.extent.max[0]) / 2;
+  const double v0 = p.extent.empty ? 0 : (p.extent.min[1] + p.extent.max[1]) / 2;
+  return {centre_x + (Dot(point, p.axes.right) - u0) * scale, centre_y - (Dot(point, p.axes.up) - v0) * scale};
+}
+
+Vec3 Projection::Direction() const {
+  if (!impl_ || !impl_->failure.empty()) return {0, 0, 0};
+  const Vec3& n = impl_->axes.toward_viewer;
+  return {-n[0], -n[1], -n[2]};
 }
 
 Picture DrawPicture(const std::vector<PictureItem>& items, const PictureOptions& options) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "solid/frame.h"
@@ -91,6 +92,11 @@ class Projection {
   // The SVG elements of the view at `scale` (paper per model), the middle of its extent at
   // (centre_x, centre_y) on the paper; every id in them begins with `id_prefix`.
   std::string Svg(double scale, double centre_x, double centre_y, const std::string& id_prefix) const;
+  // Where a point of the pictured frame falls on the paper when the view is drawn so (the
+  // marks a drawing puts round a view: its cutting lines, its item numbers).
+  std::pair<double, double> PaperPoint(const Vec3& point, double scale, double centre_x, double centre_y) const;
+  // The direction the viewer looks along, in the pictured frame.
+  Vec3 Direction() const;
 
  private:
   std::shared_ptr<const Impl> impl_;

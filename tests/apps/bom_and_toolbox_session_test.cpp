@@ -48,12 +48,14 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   // own pockets and bore.
   EXPECT_EQ(testing_support::ClashPairs(output, "DEMO.ASM"), std::vector<std::string>{}) << output;
   EXPECT_EQ(list.find("DEMO_INSULATED_PLT"), std::string::npos);
-  // Only the insulating plate lacked a size: the templates name and size the standard parts.
+  // No part lacks a name or a size: the templates name and size every part, and BOM
+  // Parameters Setup finds none to ask for.
   const size_t setup = output.find("[command] BOMSetup");
   ASSERT_NE(setup, std::string::npos);
   const std::string asked = output.substr(setup, output.find("[command]", setup + 1) - setup);
-  EXPECT_EQ(asked.find("[dialog] opened 2231"), asked.rfind("[dialog] opened 2231")) << asked;
-  EXPECT_TRUE(printed("  2622 = DEMO_INSULATED_PLT.prt\n  2603 = 隔热板\n  2605 = 250x300x6\n")) << output;
+  EXPECT_EQ(asked.find("[dialog] opened 2231"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("[message box] \"当前装配中没找到未定义BOM参数的零件。\""), std::string::npos) << asked;
+  for (const auto& row : testing_support::BomListRows(output)) EXPECT_FALSE(row.size.empty()) << row.model;
 
   // The project's bill of materials at the end: the drawing's table lists the models the BOM
   // list lists, the inserts sorted into the mold among them, every row weighed as its part's

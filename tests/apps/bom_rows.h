@@ -33,6 +33,32 @@ inline std::vector<std::string> LastBomList(const std::string& output) {
   return names;
 }
 
+// The rows of the last BOM list the session printed (`list 2623`): each part's model name and
+// size (the column 规格大小).
+struct BomListRow {
+  std::string model, size;
+};
+inline std::vector<BomListRow> BomListRows(const std::string& output) {
+  std::vector<BomListRow> rows;
+  const size_t at = output.rfind("list view 2623 of dialog 2230");
+  EXPECT_NE(at, std::string::npos) << "no BOM list printed";
+  if (at == std::string::npos) return rows;
+  std::istringstream lines(output.substr(output.find('\n', at) + 1));
+  auto trimmed = [](std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+  };
+  for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) {
+    if (line.rfind("  #", 0) != 0) continue;  // the columns' line
+    std::vector<std::string> cells;
+    std::istringstream split(line.substr(line.find(' ', 3) + 1));
+    for (std::string cell; std::getline(split, cell, '|');) cells.push_back(trimmed(cell));
+    if (cells.size() >= 3) rows.push_back({cells[0], cells[2]});
+  }
+  return rows;
+}
+
 // The table of the BOM drawing `drawing` (in session) as it renders now, checked row by row:
 // each part has a solid and is no reference body, and its weight is its solid's volume at
 // its density in kilograms (a density of 1.0 weighed as steel, 7.85e-6 kg/mm3). The mass

@@ -96,7 +96,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       // Pictures of the sample base, its drawings (the BOM's table with the plates' values)
       // and its STEP file.
       "picture of DEMO_MOLDBASE.ASM saved: moldbase_build_CI_section.svg (view front, ",
-      "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2)\n",
+      "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2.5)\n",
       // Every part with the values its template gives it, the A plate's heat treatment the
       // designer's; weighed in kilograms.
       " | A板 | A Plate | 250x300x50 | P20 | 调质 | 1 | 20.361 | DEMO_A_PLATE\n",
@@ -178,6 +178,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
     for (const char* left_out : {"INJECTOR_MACHINE", "WORKPIECE", "QUILT", "COOL_CURVE"})
       EXPECT_EQ(name.find(left_out), std::string::npos) << name;
   EXPECT_EQ(names, testing_support::LastBomList(s.output));
+  for (const auto& row : testing_support::BomListRows(s.output)) EXPECT_FALSE(row.size.empty()) << row.model;
 
   // The platen against the clamping face, on the mold's axis, clashing with nothing.
   host::Model* top = host::TheSession().FindModel("HOT", host::ModelType::Assembly);

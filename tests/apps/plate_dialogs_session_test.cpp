@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runner.h"
 #include "support/temp_dir.h"
@@ -54,6 +56,19 @@ TEST(PlateDialogsSession, TheExampleEditsThePlatesPicksOneAndRegeneratesTheMachi
   const std::string machine = ReadAll(work.path() + "/plate_dialogs_machine.svg");
   for (const char* text : {">   注塑机参数<", ">JM88<", ">355<", ">保存数据<"})
     EXPECT_NE(machine.find(text), std::string::npos) << text;
+  // The ejector plates' dialogs from the list, the clearance chosen in the first written; the
+  // save dialogs of the machine and of the mold base, cancelled, each with its picture.
+  EXPECT_TRUE(printed("[dialog] closed 2091 \"   顶针面板参数\": IDOK\n")) << output;
+  EXPECT_TRUE(printed("record:\n  CLEARANCE_EP = 4\n")) << output;
+  EXPECT_TRUE(printed("[dialog] closed 2094 \"   顶针底板参数\": IDOK\n")) << output;
+  EXPECT_TRUE(printed("[dialog] opened 2164 \"   保存注塑机数据\" (modal)\ntexts of the dialog:\n  2356 = 520\n")) << output;
+  EXPECT_TRUE(printed("[dialog] closed 2165 \"   保存模架参数\": IDCANCEL\n")) << output;
+  for (const auto& [file, text] : std::vector<std::pair<std::string, std::string>>{
+           {"plate_dialogs_retainer_plate.svg", ">   顶针面板参数<"},
+           {"plate_dialogs_ejector_plate.svg", ">   顶针底板参数<"},
+           {"plate_dialogs_machine_save.svg", ">   保存注塑机数据<"},
+           {"plate_dialogs_moldbase_save.svg", ">   保存模架参数<"}})
+    EXPECT_NE(ReadAll(work.path() + "/" + file).find(text), std::string::npos) << file;
 }
 
 TEST(PlateDialogsSession, TheDimensionsStepNeedsAModelInSession) {

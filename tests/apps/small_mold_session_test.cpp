@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "apps/bom_rows.h"
 #include "apps/example_session.h"
 
 namespace {
@@ -23,6 +24,7 @@ TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWh
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   EXPECT_NE(work.ReadFile("small_mold_define.svg").find("<g id=\"control-ids\""), std::string::npos);
   EXPECT_TRUE(printed("[model] renamed EJPIN.PRT to SM_EJP4_1.PRT\n")) << output;
+  for (const auto& row : testing_support::BomListRows(output)) EXPECT_FALSE(row.size.empty()) << row.model;
 }
 
 }  // namespace

@@ -179,12 +179,16 @@ TEST_F(HostRun, AnUnavailableCommandIsReportedAndNotRun) {
 namespace {
 
 // "record" prints fields of the add-in's mold-base record, between commands and while a
-// dialog waits for the designer; a name the record lacks, or no add-in, is a script error.
+// dialog waits for the designer; before any record was read (MoldBase Define opened, a base
+// built) it says so rather than print empty values; a name the record lacks, or no add-in, is
+// a script error.
 TEST_F(HostRun, TheRecordStepPrintsNamedFields) {
   ASSERT_EQ(Run("start\nrecord MBTYPE MBWIDTH\nrun NewProJect\nrecord THICKNESS_A\nclick IDCANCEL\n"), 0) << Output();
-  EXPECT_TRUE(Printed("record:\n  MBTYPE = \n  MBWIDTH = \n")) << Output();
+  const std::string none = "record:\n  no mold-base record in memory yet: MoldBase Define reads the project's when it "
+                           "opens, a build the one it builds\n";
+  EXPECT_TRUE(Printed("add-in started (user_initialize returned 0)\n" + none)) << Output();
   const size_t opened = Output().find("[dialog] opened 2332");
-  const size_t inside = Output().find("record:\n  THICKNESS_A = \n");
+  const size_t inside = Output().find(none, opened == std::string::npos ? 0 : opened);
   ASSERT_NE(opened, std::string::npos);
   ASSERT_NE(inside, std::string::npos);
   EXPECT_LT(opened, inside);

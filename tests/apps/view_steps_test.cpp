@@ -59,29 +59,29 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
   const std::string iso = work_.ReadFile("iso.svg");
   EXPECT_EQ(Count(iso, "<g id=\"solid"), parts.size());
   EXPECT_TRUE(Printed("picture of DEMO_MOLDBASE.ASM saved: iso.svg (view iso, " + std::to_string(parts.size()) +
-                      " solids drawn, 0 hatched faces, scale 1:5)"))
+                      " solids drawn, 0 hatched faces, scale 1:2.5)"))
       << out_.str();
-  EXPECT_NE(iso.find("VIEW iso   SCALE 1:5"), std::string::npos);
+  EXPECT_NE(iso.find("VIEW iso   SCALE 1:2.5"), std::string::npos);
 
   // The section through the middle cuts every plate of the stack: each plate's group holds its
   // hatched cut face; the parts wholly in front of the plane are gone.
   const std::string section = work_.ReadFile("section.svg");
   for (const char* plate : kPlates) EXPECT_GE(Count(GroupOf(section, std::string(plate) + ".PRT"), "class=\"section\""), 1u) << plate;
   EXPECT_LT(Count(section, "<g id=\"solid"), parts.size());
-  EXPECT_NE(section.find("SECTION y = 0.00   SCALE 1:2"), std::string::npos);
+  EXPECT_NE(section.find("SECTION y = 0.00   SCALE 1:1.5"), std::string::npos);
 
   // The assembly drawing: its three projections (two of them sections) at one scale, the
   // largest of the drafting standard's at which each fits its area, the isometric view at its
   // own; the title block with the mold's name, number and scale.
   const std::string drawing = work_.ReadFile("moldbase.svg");
   EXPECT_EQ(Count(drawing, "<g class=\"view\""), 4u);
-  EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:2)")) << out_.str();
-  EXPECT_TRUE(Printed("  view ISO: 56 solids drawn, 0 hatched faces, scale 1:2.5\n")) << out_.str();
+  EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:2.5)")) << out_.str();
+  EXPECT_TRUE(Printed("  view ISO: 56 solids drawn, 0 hatched faces, scale 1:3\n")) << out_.str();
   EXPECT_TRUE(Printed("view SECTION A-A: ")) << out_.str();
   EXPECT_GT(Count(drawing, "class=\"section\""), 0u);
   EXPECT_NE(drawing.find(">比例</text>"), std::string::npos);
-  EXPECT_NE(drawing.find(">1:2</text>"), std::string::npos);
-  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:2.5</text>"})
+  EXPECT_NE(drawing.find(">1:2.5</text>"), std::string::npos);
+  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:3</text>"})
     EXPECT_NE(drawing.find(value), std::string::npos) << value;
 
   // The BOM drawing's table: one row per part model, with each plate's material and its mass

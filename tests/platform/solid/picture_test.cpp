@@ -52,10 +52,10 @@ TEST_F(SolidPicture, SectionThroughThePinHatchesWhatItCuts) {
   // The lower plate's cut face is split in two by its bore; the upper plate and the pin one each.
   EXPECT_EQ(picture.hatched_faces, 4);
   EXPECT_EQ(Count(picture.svg, "class=\"section\""), 4u);
-  // 400 wide does not fit an A4 sheet at 1:1.
-  EXPECT_DOUBLE_EQ(picture.scale, 0.5);
-  EXPECT_EQ(picture.scale_text, "1:2");
-  EXPECT_NE(picture.svg.find("MOLD   VIEW front   SECTION y = 0.00   SCALE 1:2"), std::string::npos);
+  // 400 wide does not fit an A4 sheet at 1:1; it does at the next scale of the drawings' series.
+  EXPECT_DOUBLE_EQ(picture.scale, 1 / 1.5);
+  EXPECT_EQ(picture.scale_text, "1:1.5");
+  EXPECT_NE(picture.svg.find("MOLD   VIEW front   SECTION y = 0.00   SCALE 1:1.5"), std::string::npos);
   EXPECT_NE(picture.svg.find("<title>A_PLATE &amp; &lt;cavity&gt;</title>"), std::string::npos);
   for (const char* colour : {"#1f77b4", "#d62728", "#2ca02c"}) EXPECT_NE(picture.svg.find(colour), std::string::npos);
   // The same input, the same bytes.

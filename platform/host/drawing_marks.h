@@ -1,0 +1,58 @@
+// The marks a drawing puts round its views, apart from what the views draw (the hidden-line
+// pictures of solid/picture.h): the cutting line of each section, with its arrows and
+// letters, on the views that see its plane edge-on, and the item numbers (balloons) of the
+// sheet's parts table on the views that carry them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+#include "solid/picture.h"
+
+namespace host {
+
+// A view as the sheet draws it: its template, its projection, the scale it is drawn at and
+// the middle of its area on the paper.
+struct SheetView {
+  const DrawingView* view = nullptr;
+  const solid::Projection* projection = nullptr;
+  double scale = 1;
+  double centre_x = 0, centre_y = 0;
+  // The paper rectangle of what it draws (of its extent at its scale, within its area).
+  double Left() const;
+  double Right() const;
+  double Top() const;
+  double Bottom() const;
+};
+
+// The letter a section's name gives it ("SECTION A-A": "A"), or "" for a name of another form.
+std::string SectionLetter(const std::string& name);
+
+// The cutting lines of the sheet's sections drawn on view `on` (SVG elements): each section
+// whose plane `on` sees edge-on (a front, top or right view square to the plane, no section
+// itself) gets a chain line across what the view draws, thick at its ends, an arrow at each
+// end pointing the way the section looks, and its letter beside each arrow.
+std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet);
+
+// A part to number on a view: its row's number in the table and its box in the shown
+// model's frame.
+struct ItemToNumber {
+  int number = 0;
+  std::string name;  // the part model's, the balloon's title
+  solid::Box box;
+};
+
+// Whether the view draws some of the box: a section draws only what lies beyond its plane.
+bool ViewShows(const SheetView& on, const solid::Box& box);
+
+// The item numbers of `items` round view `on` (SVG elements): a balloon for each, on a ring
+// kBalloonBand wide about what the view draws, in the order of the parts round the view so
+// that the leaders do not cross, each with its leader to a dot on the part.
+std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items);
+
+// The band about a view that its balloons take, in paper millimetres: a view that carries
+// balloons fits its area less this band on each side.
+constexpr double kBalloonBand = 9;
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// What a designer does to a model in the host's own tree, beside the add-in's commands: deletes
+// a feature, a group or a component, suppresses it and resumes it, as any CAD host lets him
+// (host/datum_point.h moves a datum point he placed).
+//
+// An edit takes along what depends on what it names, as a parametric host does: the features
+// of the model built on it (their parents), and across the session the groups placed on its
+// items (a UDF group's references) with their features, the components constrained to its
+// items, and, where a group goes whole, the cuts it made in the parts it intersected (a
+// waterline's channel, a pin's hole): the holes go with the part that made them, and a part
+// that goes leaves the bill of materials.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+
+namespace host {
+
+// The features of `model` that `item` names: "#ID" a feature by its id; else a group placed in
+// the model by its name (its features), a feature by its name, or a component by its model's
+// name (with or without extension); a name several features carry is refused with their ids.
+// False with why when nothing or several things answer to it.
+bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids, std::string* why);
+
+// What an edit touched: for each model, the features, as "ID (NAME)".
+struct EditReport {
+  struct Touched {
+    Model* model = nullptr;
+    std::vector<std::string> features;
+  };
+  std::vector<Touched> models;
+};
+
+// Deletes the features with everything that depends on them (above); the groups they leave
+// without features go from the records. kOk, or kBadInputs with nothing changed.
+int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* report);
+
+// Suppresses the features with everything that depends on them, or resumes the suppressed
+// features among them and what depends on them: each regains its solid, its holes and its row
+// in the bill of materials. kOk, or kBadInputs with nothing changed; suppressing what is
+// suppressed already (or resuming what is active) changes nothing and reports nothing.
+int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, EditReport* report);
+
+}  // namespace host

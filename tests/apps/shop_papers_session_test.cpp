@@ -1,0 +1,276 @@
+// The papers a shop works from and the host's own steps, tried on the README's first mold as a
+// newcomer tries them: every row of the bill of materials with its size, the size following a
+// rebuild; the drawings with their cutting lines, item numbers that match the table and a
+// filled title block; refusals that say what to do; a cooling line and a component deleted,
+// suppressed and resumed, a datum point moved with its waterline; a regeneration of the saved
+// project that changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/bom_rows.h"
+#include "apps/example_session.h"
+#include "host/session.h"
+
+namespace shop_papers {
+
+using testing_support::TempDir;
+
+// The first mold, built once for the tests of this file: they work on copies of its folder.
+class FirstMoldPapers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    built_ = new TempDir;
+    output_ = new std::string(testing_support::RunExampleSession("first_mold", *built_));
+  }
+  static void TearDownTestSuite() {
+    delete built_;
+    delete output_;
+  }
+  // A session in a copy of the first mold's folder; what it printed.
+  std::string Session(const std::string& script, int* status = nullptr) {
+    if (!copied_) {
+      std::filesystem::copy(built_->path(), work_.path(), std::filesystem::copy_options::recursive |
+                                                              std::filesystem::copy_options::overwrite_existing);
+      copied_ = true;
+    }
+    int ran = 0;
+    const std::string out = testing_support::RunSession(script, work_, &ran);
+    if (status) *status = ran;
+    else EXPECT_EQ(ran, 0) << out;
+    return out;
+  }
+  static const std::string& Built() { return *output_; }
+
+  TempDir work_;
+
+ private:
+  bool copied_ = false;
+  static TempDir* built_;
+  static std::string* output_;
+};
+TempDir* FirstMoldPapers::built_ = nullptr;
+std::string* FirstMoldPapers::output_ = nullptr;
+
+// The SVG group of a drawing's view by its title, up to the next view's.
+std::string ViewGroup(const std::string& svg, const std::string& title) {
+  const std::string start = "<g class=\"view\" id=\"view";
+  for (size_t from = svg.find(start); from != std::string::npos; from = svg.find(start, from + 1)) {
+    const size_t next = svg.find(start, from + 1);
+    const std::string group = svg.substr(from, next == std::string::npos ? std::string::npos : next - from);
+    if (group.compare(group.find('\n') + 1, title.size() + 15, "<title>" + title + "</title>") == 0) return group;
+  }
+  return "";
+}
+
+// The texts of the title block, cell after cell.
+std::vector<std::string> TitleBlockTexts(const std::string& svg) {
+  std::vector<std::string> texts;
+  const size_t at = svg.find("<g class=\"title-block\">");
+  if (at == std::string::npos) return texts;
+  const std::string block = svg.substr(at, svg.find("</g>", at) - at);
+  const std::regex text(">([^<>]*)</text>");
+  for (std::sregex_iterator it(block.begin(), block.end(), text), end; it != end; ++it) texts.push_back((*it)[1]);
+  return texts;
+}
+
+// The value the title block shows beside a label (the next text after it), or "".
+std::string Cell(const std::vector<std::string>& texts, const std::string& label) {
+  for (size_t i = 0; i + 1 < texts.size(); ++i)
+    if (texts[i] == label) return texts[i + 1];
+  return "";
+}
+
+// Every row of the bill of materials has the size its family is ordered by, and a size a
+// relation works out follows the rebuild that changes the part.
+TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
+  const auto rows = testing_support::BomListRows(Built());
+  ASSERT_GT(rows.size(), 40u) << Built();
+  std::map<std::string, std::string> size;
+  for (const auto& row : rows) {
+    EXPECT_FALSE(row.size.empty()) << row.model << " has no size";
+    size[row.model] = row.size;
+  }
+  // The families the shop orders by, as the templates' relations give them.
+  for (const auto& [model, expected] : std::map<std::string, std::string>{
+           {"FM_SLIDER_01", "80x100x40"}, {"FM_GUIDERAIL_R_01", "100x20x12"}, {"FM_DOWELPIN_GRR01", "6x20"},
+           {"FM_AGP_PIN_01", "16x57"}, {"FM_LOCKBLOCK_01", "60x40x44"}, {"FM_AGP_HOLDER_01", "70x44x32"},
+           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_INSULATED_PLT", "250x300x6"},
+           {"FM_SCREW_LIMPIN", "M7x19"}, {"FM_LIMITED_PIN", "16x20"}})
+    EXPECT_EQ(size[model], expected) << model;
+
+  // A shorter ejection stroke in the return springs' dialog, and the rebuild: the limit pin
+  // stands longer in the same space, and its size says so.
+  const std::string out = Session(
+      "start\nopen fm.asm\nrun NewRTSpring\nset 2584 15\nclick 1\nregenerate\nrun BOMList\nlist 2623\nclick 1\n"
+      "dimensions fm_limited_pin\n");
+  const auto again = testing_support::BomListRows(out);
+  std::string limit_pin;
+  for (const auto& row : again)
+    if (row.model == "FM_LIMITED_PIN") limit_pin = row.size;
+  const std::smatch length = [&out] {
+    std::smatch m;
+    std::regex_search(out, m, std::regex("\n  d10 = ([0-9.]+)\n"));
+    return m;
+  }();
+  ASSERT_FALSE(length.empty()) << out;
+  EXPECT_EQ(limit_pin, "16x" + length[1].str()) << out;
+  EXPECT_EQ(limit_pin, "16x25") << out;
+}
+
+// The drawings as a shop reads them: the assembly drawing's top view carries the cutting lines
+// of both sections, its views and the BOM drawing's carry the item numbers of their tables, the
+// title blocks are filled, and the BOM drawing ends with the weights.
+TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
+  const std::string out = Session(
+      "start\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\ndrawing fm_bom1.drw bom.svg\n");
+  const std::string mold = work_.ReadFile("mb.svg"), bom = work_.ReadFile("bom.svg");
+
+  // Both cutting lines on the top view, each with its arrows and its letter at both ends.
+  const std::string top = ViewGroup(mold, "TOP");
+  for (const char* section : {"SECTION A-A", "SECTION B-B"}) {
+    const size_t at = top.find(std::string("<g class=\"section-line\"><title>") + section + "</title>");
+    ASSERT_NE(at, std::string::npos) << section << "\n" << out;
+    const std::string line = top.substr(at, top.find("</g>", at) - at);
+    EXPECT_NE(line.find("class=\"cutting-plane\""), std::string::npos);
+    EXPECT_EQ(std::count(line.begin(), line.end(), 'Z'), 2) << "two arrow heads";
+    const std::string letter = std::string(">") + section[8] + "</text>";
+    size_t letters = 0;
+    for (size_t k = line.find(letter); k != std::string::npos; k = line.find(letter, k + 1)) ++letters;
+    EXPECT_EQ(letters, 2u) << line;
+  }
+  // The sections themselves, and the isometric view, carry no cutting line.
+  for (const char* view : {"SECTION A-A", "SECTION B-B", "ISO"})
+    EXPECT_EQ(ViewGroup(mold, view).find("section-line"), std::string::npos) << view;
+
+  // Item numbers: each row of each drawing's table once, its balloon naming the row's part.
+  for (const auto& [svg, name] : {std::pair<const std::string&, std::string>{mold, "FM_MOLDBASE.DRW"}, {bom, "FM_BOM1.DRW"}}) {
+    std::map<int, std::string> balloons;
+    const std::regex balloon("<g class=\"balloon\" id=\"item([0-9]+)\"><title>([0-9]+) ([A-Z0-9_]+)</title>");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), balloon), end; it != end; ++it) {
+      EXPECT_EQ((*it)[1], (*it)[2]);
+      EXPECT_TRUE(balloons.emplace(std::stoi((*it)[1]), (*it)[3]).second) << "item " << (*it)[1] << " twice";
+    }
+    // The table as the step printed it: "| N | ... | MODEL" for the BOM drawing; the parts
+    // list of the assembly drawing names no model, so its rows are read from the host.
+    host::Model* drawing = host::TheSession().FindModel(name.substr(0, name.size() - 4), host::ModelType::Drawing);
+    ASSERT_NE(drawing, nullptr) << name;
+    const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models.front().model);
+    ASSERT_EQ(balloons.size(), rows.size()) << name << "\n" << out;
+    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(balloons[static_cast<int>(r + 1)], rows[r].part->name) << name;
+  }
+  EXPECT_NE(out.find("; cutting lines of SECTION B-B, SECTION A-A; item numbers"), std::string::npos) << out;
+
+  // The title blocks: the project's name for the assembly, the part's size from its parts'
+  // outline, the number, the scale, the designer of the project, the day and the sheet.
+  const std::vector<std::string> title = TitleBlockTexts(mold);
+  EXPECT_EQ(Cell(title, "零件名称"), "我的第一副模具");
+  EXPECT_TRUE(std::regex_match(Cell(title, "规格"), std::regex("300x300x[0-9]+"))) << Cell(title, "规格");
+  EXPECT_EQ(Cell(title, "图号"), "FM_MOLDBASE");
+  EXPECT_EQ(Cell(title, "模号"), "FM");
+  EXPECT_EQ(Cell(title, "比例"), "1:2.5");
+  EXPECT_EQ(Cell(title, "设计"), "李工");
+  EXPECT_TRUE(std::regex_match(Cell(title, "日期"), std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}"))) << Cell(title, "日期");
+  EXPECT_EQ(Cell(title, "张次"), "1/1");
+  EXPECT_EQ(Cell(TitleBlockTexts(bom), "设计"), "李工");
+
+  // The BOM drawing ends with the weight of the whole and of each half, which add up.
+  const size_t last = out.rfind("总质量 (kg) ");
+  double total = 0, cavity = 0, core = 0;
+  ASSERT_EQ(std::sscanf(out.c_str() + last, "总质量 (kg) %lf\n    定模质量 (kg) %lf\n    动模质量 (kg) %lf", &total,
+                        &cavity, &core),
+            3)
+      << out;
+  EXPECT_GT(cavity, 20);
+  EXPECT_GT(core, 40);
+  EXPECT_NEAR(cavity + core, total, 0.002);
+  EXPECT_NE(bom.find("<g class=\"weight\">"), std::string::npos);
+}
+
+// Refusals that say what to do next.
+TEST_F(FirstMoldPapers, RefusalsSayWhatToDo) {
+  int status = 0;
+  // A drawing without a sheet names those that have one.
+  std::string out = Session("start\nopen fm.drw\ndrawing fm.drw x.svg\n", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.find("cannot render FM.DRW: FM.DRW has no sheet; these drawings have one: "), std::string::npos) << out;
+  for (const char* drawing : {"FM_MOLDBASE.DRW", "FM_BOM1.DRW"})
+    EXPECT_NE(out.find(drawing), std::string::npos) << drawing << "\n" << out;
+  // A drawing of the folder not yet opened: open it first.
+  out = Session("start\ndrawing fm_bom1.drw x.svg\n", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out.find("no model fm_bom1.drw in session: open it first (`open fm_bom1.drw`)"), std::string::npos) << out;
+  // An OK the dialog refuses: the return springs compressed past their limit.
+  out = Session("start\nopen fm.asm\nrun NewRTSpring\nset 2582 15\nclick 1\nmessages\n");
+  EXPECT_NE(out.find("[note] OK was refused, the dialog is still open (the message said why)\n[dialog] closed 2223"),
+            std::string::npos)
+      << out;
+  // The dialog's own values, which it accepts: OK closes it.
+  out = Session("start\nopen fm.asm\nrun NewRTSpring\nclick 1\n");
+  EXPECT_NE(out.find("[dialog] closed 2223 \"   复位弹簧参数\": IDOK"), std::string::npos) << out;
+  EXPECT_EQ(out.find("OK was refused"), std::string::npos) << out;
+}
+
+// A cooling line and a component go with what depends on them, and the mold is whole after.
+TEST_F(FirstMoldPapers, DeletingACoolingLineAndAComponentLeavesAWholeMold) {
+  const std::string out = Session(
+      "start\nopen fm.asm\ndelete fm_a_plate WL_THREAD_P\ndelete fm_core.asm #111\ncheck-mold\nexpect consistent\n"
+      "clashes\nexpect no clashes\nsave\ntree fm_a_plate\n");
+  for (const char* line :
+       {"deleted WL_THREAD_P of FM_A_PLATE.PRT, with what depends on it:\n"
+        "  FM_A_PLATE.PRT: 9969 (WL_AXIS), 9971 (WATERLINE), 9976 (WL_SEAT), 9984 (WL_FITTING_PNT)\n"
+        "  FM_MOLD_COMP.ASM: 27 (FM_NIPPLE_Z81_9_G14.PRT)\n",
+        "  the bill of materials of FM.ASM no longer lists FM_NIPPLE_Z81_9_G14.PRT\n",
+        "deleted #111 of FM_CORE.ASM, with what depends on it:\n"
+        "  FM_CORE.ASM: 111 (FM_EJP4_1.PRT), 113 (CUT_QUILT_COPY), 115 (ASM_QUILT_CUT)\n"
+        "  FM_B_PLATE.PRT: 9962 (ASM_QUILT_CUT)\n  FM_ERP.PRT: 9904 (ASM_QUILT_CUT)\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  const std::string plate = out.substr(out.find("model tree of FM_A_PLATE.PRT"));
+  for (const char* feature : {" WATERLINE\n", " WL_SEAT\n", " WL_FITTING_PNT\n"})
+    EXPECT_EQ(plate.find(feature), std::string::npos) << feature << plate;
+  // The other ejector pin stands, and the saved project opens as it was left.
+  const std::string again = Session("start\nopen fm.asm\nrun BOMList\nlist 2623\nclick 1\ncheck-mold\nexpect consistent\n");
+  std::set<std::string> listed;
+  for (const auto& row : testing_support::BomListRows(again)) listed.insert(row.model);
+  EXPECT_TRUE(listed.count("FM_EJP4_1")) << again;
+  EXPECT_FALSE(listed.count("FM_NIPPLE_Z81_9_G14")) << again;
+}
+
+// Suppressed, a cooling line leaves the mold and its bill of materials; resumed, it is back as
+// it was; its datum point moved to the other side of the slider's seat, the line and its
+// fitting follow it.
+TEST_F(FirstMoldPapers, SuppressResumeAndMoveOfAPlacedGroup) {
+  const std::string out = Session(
+      "start\nopen fm.asm\nsuppress fm_a_plate WL_THREAD_P\ncheck-mold\nexpect consistent\nclashes\n"
+      "expect no clashes\nsuppress fm_a_plate WL_THREAD_P\nresume fm_a_plate WL_THREAD_P\n"
+      "move fm_a_plate WA1 0 -60 39.5 on SIDE_FACE_R\npoints fm_a_plate point\ncomponents fm_mold_comp.asm\n"
+      "check-mold\nexpect consistent\nclashes\nexpect no clashes\n");
+  for (const char* line : {"  the bill of materials of FM.ASM no longer lists FM_NIPPLE_Z81_9_G14.PRT\n",
+                           "nothing suppressed: WL_THREAD_P of FM_A_PLATE.PRT is suppressed already\n",
+                           "  the bill of materials of FM.ASM lists again FM_NIPPLE_Z81_9_G14.PRT\n",
+                           "moved the datum point WA1 of FM_A_PLATE.PRT\n", "    point WL_FITTING_PNT at (125 -60 39.5)\n",
+                           "  27 FM_NIPPLE_Z81_9_G14.PRT  placed  at (125 -60 39.5)"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  // A point a group made is not the designer's to move.
+  int status = 0;
+  const std::string refused = Session("start\nopen fm.asm\nmove fm_a_plate WL_FITTING_PNT 0 0 0\n", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(refused.find("the host did not move the datum point WL_FITTING_PNT"), std::string::npos) << refused;
+}
+
+// The saved project regenerated unchanged names no model as changed at the session's end.
+TEST_F(FirstMoldPapers, ARegenerationOfTheSavedProjectChangesNothing) {
+  const std::string out = Session("start\nopen fm.asm\nregenerate\nopen fm_moldbase.asm\nregenerate\n");
+  EXPECT_NE(out.find("regenerated FM.ASM\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("not saved"), std::string::npos) << out;
+}
+
+}  // namespace shop_papers
