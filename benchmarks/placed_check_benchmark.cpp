@@ -49,6 +49,7 @@
 #include "moldbase/record/moldbase_record.h"
 #include "solid/shape.h"
 #include "support/hasco_round_ejector.h"
+#include "support/parts_in_the_way.h"
 
 namespace {
 
@@ -66,26 +67,6 @@ constexpr double kRepeatedClashesTargetMs = 2.0;
 // The first clash check of the bare mold base, in milliseconds (the least of three).
 double bare_clashes_ms = -1;
 
-// The parts below the parting plane under 60 mm across (pins, bushes, screws, springs: not the
-// plates or the insert) as rectangles seen from above, where a pin's head must not stand.
-std::vector<host::Box> StandardPartsOf(host::Model* top) {
-  std::vector<host::Box> found;
-  std::function<void(host::Model*, const std::vector<int>&)> walk = [&](host::Model* m, const std::vector<int>& ids) {
-    for (const auto& f : m->features) {
-      if (!f->component || !f->component->model) continue;
-      std::vector<int> path = ids;
-      path.push_back(f->id);
-      host::Box box;
-      if (f->component->model->type == host::ModelType::Part && host::OccurrenceBox({top, path}, &box) &&
-          box.max[0] - box.min[0] < 60 && box.max[1] - box.min[1] < 60 && box.min[2] < 0 && box.max[2] > box.min[2])
-        found.push_back(box);
-      walk(f->component->model, path);
-    }
-  };
-  walk(top, {});
-  return found;
-}
-
 // The new project B1, its mold base built, with a datum-point feature of 200 points in the
 // core on the grid; the pick names them.
 std::vector<EjectorPick> BuildProjectWithPoints(host::Model** core) {
@@ -100,16 +81,11 @@ std::vector<EjectorPick> BuildProjectWithPoints(host::Model** core) {
   host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
   if (!*core || !top) return {};
   host::TheSession().ShowModel(*core);
-  const std::vector<host::Box> parts = StandardPartsOf(top);
+  const std::vector<host::Box> parts = testing_support::PartsInTheWay(top);
   std::vector<host::Vec3> at;
   for (double y = -kAlong; y <= kAlong + 1e-9 && at.size() < kEjectors; y += kRows)
-    for (double x = -kAcross; x <= kAcross + 1e-9 && at.size() < kEjectors; x += kColumns) {
-      bool clear = true;
-      for (const host::Box& b : parts)
-        clear = clear && std::hypot(std::max({b.min[0] - x, 0.0, x - b.max[0]}),
-                                    std::max({b.min[1] - y, 0.0, y - b.max[1]})) >= kHeadRoom;
-      if (clear) at.push_back({x, y, 0.0});
-    }
+    for (double x = -kAcross; x <= kAcross + 1e-9 && at.size() < kEjectors; x += kColumns)
+      if (testing_support::ClearOf(parts, x, y, kHeadRoom)) at.push_back({x, y, 0.0});
   return ejector_fixture::PickedPoints(*core, "BENCH_PNT", at);
 }
 

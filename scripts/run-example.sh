@@ -14,6 +14,8 @@
 #     --host FILE run this tarnis-host, built already, instead of building one
 #     --work DIR  the folder of the working folders and the log (default build/example-work)
 #   JOBS=N        build jobs and sessions at once (default: the machine's cores)
+#   SOURCE_DATE_EPOCH=SECONDS  the day the drawings' title blocks carry (default: the day of
+#                 the last commit)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 usage="usage: scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]"
@@ -32,6 +34,11 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# The drawings' title blocks carry the day they are drawn: the day of the checkout's last commit
+# unless SOURCE_DATE_EPOCH names another, so that pictures refreshed on another day are the same.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$epoch" ]; then
+  export SOURCE_DATE_EPOCH=$epoch
+fi
 # Paths inside the tree are shown from its root.
 show() { case "$1" in "$root"/*) echo "${1#"$root"/}" ;; *) echo "$1" ;; esac; }
 
@@ -43,7 +50,20 @@ if [ -z "$host" ]; then
   "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   jobs=${JOBS:-$(nproc)}
   echo "building the host and the add-in in $(show "$build") with $jobs jobs (its output: $(show "$build")/build.log)"
-  if ! ninja -C "$build" -j "$jobs" tarnis-host >"$build/build.log" 2>&1; then
+  # A first build takes minutes: on a terminal its progress is shown on one line, the steps
+  # done of all, so that a newcomer sees it move.
+  progress() {
+    if [ -t 1 ]; then
+      local line
+      while IFS= read -r line; do
+        case "$line" in \[*/*\]*) printf '\r  %s' "${line%%]*}]" ;; esac
+      done
+      printf '\r%-20s\r' ''
+    else
+      cat >/dev/null
+    fi
+  }
+  if ! ninja -C "$build" -j "$jobs" tarnis-host 2>&1 | tee "$build/build.log" | progress; then
     tail -n 60 "$build/build.log"
     echo "the build failed; its whole output is in $(show "$build")/build.log"
     exit 1

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The walk through the whole shipped catalogue: every plate supplier, gate type, guide
-# supplier, type and size the definition dialog offers, each built as a rebuild of one project
-# and checked by the mold check; it prints how many bases it built, how fast, and every
+# supplier, type and size the definition dialog offers, and each gate type of each plate
+# supplier with each plate a designer may add (a cushion plate, a plate under the B plate, a
+# hot runner's hot-runner plate), each built as a rebuild of one project and checked by the
+# mold check; it prints how many bases it built, how fast, and every
 # finding grouped by kind. Builds the tests first (scripts/run-tests.sh's Debug folder). The
 # whole walk runs in shards side by side, as many as JOBS (default: the machine's cores), each
 # in a process of its own; their outputs are in build/mold-walk/. With --sample it builds
@@ -9,6 +11,7 @@
 # With TARNIS_MOLD_WALK_ONLY=TEXT set, the shards build only the bases whose description (as the
 # findings lead with it) starts with TEXT, each with its clashes. With TARNIS_MOLD_WALK_KNOWN=1
 # set, each shard's output also lists the findings the walk declares, "known: BASE: FINDING".
+# Each shard's output says every other finding as it finds it ("finding: BASE: FINDING").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

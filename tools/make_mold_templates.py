@@ -595,6 +595,10 @@ def plate_model(name, customer):
             m.param(p, value)
     elif name in SPRUE_BORE_PLATES:
         m.param("SPRUE_BUSH_D", "%g" % SPRUE_BUSH["shank"])  # the bushing's shank, for its bore
+    if name == "cushion_plate":
+        # How far the sprue bushing reaches into it on a pin-point gate's base, where its bore
+        # is not cut through (the cavity's relations work it out, as the A plate's).
+        m.param("SPRUE_PAST", 0.0, "real")
     if name == "stripper_plate":
         # Whether the return pins' screws stand in it (the core's relations keep it in step).
         m.param("RP_SCREWS", "YES")
@@ -604,10 +608,17 @@ def plate_model(name, customer):
         # guide supplier's lengths in a plate of another supplier's thickness ends short of
         # the face, and its seat reaches down to the flange.
         m.param("SP_SEAT_NEED", 0.0, "real")
+        # How far the sprue bushing reaches into it from its upper face where the plate has no
+        # bore through for it (the cavity's relations work it out from the bushing as it stands).
+        m.param("SPRUE_PAST", 0.0, "real")
     if name == "support_plate":
         # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
         # in step).
         m.param("GP_REACH", "YES")
+    if name == "erp":
+        # Whether the limit pin stands on it, with its screw in the plate (the core's relations
+        # keep it in step with core_else's LIMIT_PIN).
+        m.param("LIMIT_PIN", "YES")
     if ab:
         pocket(m, lo[2] if name == "a_plate" else hi[2], "A" if name == "a_plate" else "B")
         m.feature("hole", "EYEBOLT_HOLES")
@@ -694,6 +705,9 @@ def pocket(m, z, side):
 # ---------------------------------------------------------------------------
 
 PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (large 0.1, hot runner 0.4)
+# A hot runner with HASCO's guides, whose centre sleeves stand on the guide pins' axes in the
+# plates over the A plate (the gate code d0, the flag of guides other than HASCO's d2).
+HR_CENTRE_SLEEVES = "d0 > 0.35 & d2 == 0"
 SIMPLIFIED_PIN_POINT = "d0 > 0.25 & d0 < 0.35"  # the simplified pin-point gate's
 
 
@@ -852,7 +866,11 @@ def a_plate_solid(top, bottom):
         # The sprue bushing: its bore, or its seats where no top clamp plate lies over the plate;
         # none under a pin-point gate's runner stripper plate, where the bushing ends, nor on a
         # hot runner's base (code 0.4), whose bushing ends in the hot-runner plate over it.
-        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT)] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"])
+        sprue_bore(top, when="d6 == 0 & !(%s) & d0 < 0.35" % PIN_POINT),
+        # There, a bushing longer than the plates over this one reaches into it: bored as far.
+        hole("SPRUE_BORE_PAST", [[0, 0, top]], "num(SPRUE_BUSH_D)", down,
+             when="(%s | d0 > 0.35) & num(SPRUE_PAST, 0) > 0.01" % PIN_POINT, through=False,
+             depth="min(num(SPRUE_PAST, 0), d13)")] + sprue_seats(top, when=SPRUE_SEAT_WHEN["a_plate"])
 
 
 def b_plate_solid(top, bottom):
@@ -910,10 +928,9 @@ def top_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT, form="counterbored", counterbore_diameter="d31", counterbore_depth="d29"),
         hole("SP_HOLES", corners([129, 131, 133, 135], top), "d128", down, when=PIN_POINT + " | d6 != 0",
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
-        # The pin-point gate's guide pins (the simplified gate has none); HASCO's centre
-        # sleeves of a hot runner.
-        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1),
-             when="%s & !(%s) | d0 > 0.35 & d2 == 0" % (PIN_POINT, SIMPLIFIED_PIN_POINT)),
+        # HASCO's centre sleeves of a hot runner. The guide pins guide the A and B plates and
+        # stop in the A plate's bushes: none reaches a plate over the A plate.
+        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up into
         # the plate with their shoulders.
@@ -1085,7 +1102,7 @@ def erp_solid(top, bottom):
         # It stands under the limit pin, where the plate's relations place it (LimitPin_X,
         # LimitPin_Y, as core_else's limit pin).
         hole("LIMIT_PIN_SCREW_HOLE", [["LimitPin_X", "LimitPin_Y", bottom]],
-             LIMIT_SCREW_HOLE, up,
+             LIMIT_SCREW_HOLE, up, when='LIMIT_PIN != "NO"',
              form="counterbored", counterbore_diameter=LIMIT_SCREW["head_diameter"] + 1,
              counterbore_depth=LIMIT_SCREW["head"]),
     ]
@@ -1166,7 +1183,7 @@ def space_block_solid(right):
             # HASCO's centre sleeves on the guide pins' axes of the block's side.
             hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
                  when="d4 == 0"),
-        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0")) \
+        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0"), past=SUPPORT_PIN_PAST_ITS_END) \
           + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
                               size=puller_a_head, past=PULLER_A_PAST_ITS_END)
     return solid
@@ -1193,6 +1210,8 @@ def sb_reaching_holes(right, top, shift, first, name, when, size=None, past=0):
 # face): the bolt ends 5 or more above the depth its rows give, and a plate whose top that
 # depth passes by 5 or less holds no part of it.
 PULLER_A_PAST_ITS_END = 5
+# And a support pin's the same way.
+SUPPORT_PIN_PAST_ITS_END = 5
 
 
 def reach_past(depth, past):
@@ -1280,7 +1299,7 @@ def support_or_pallet_solid(top, bottom, pallet):
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
              count=count_of(9), through=False, depth=screw_depth),
-    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT) \
+    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST_ITS_END) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
@@ -1324,8 +1343,9 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        # The guide pins' (none on the simplified gate, whose support pins guide the plates).
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when="!(%s)" % SIMPLIFIED_PIN_POINT),
+        # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
+        # under it.
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=HR_CENTRE_SLEEVES),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
@@ -1354,7 +1374,10 @@ def added_cavity_plate_solid(hot):
         holes = [
             hole("CV_SCREW_HOLES", cavity_screw_rows(26, 23, top), "d25", down, count=count_of(1),
                  when=None if hot else "!(%s)" % PIN_POINT),
-            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=None if hot else "!(%s)" % PIN_POINT),
+            # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
+            # under it.
+            hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down,
+                 when="d2 == 0" if hot else HR_CENTRE_SLEEVES),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -1365,9 +1388,13 @@ def added_cavity_plate_solid(hot):
         holes += pry_slots(bottom, 1, "d105", "d106", "d11 / 2")
         if not hot:
             # The pin-point gates' puller bolts A pass it in their shoulders' clearance: it slides
-            # on them with the A plate. No sprue bore under a pin-point gate's runner stripper
-            # plate, where the bushing ends.
-            holes += [sprue_bore(top, when="!(%s)" % PIN_POINT),
+            # on them with the A plate. The sprue bushing passes it on a large gate's base; on a
+            # pin-point gate's it ends at the runner over it, and on a hot runner's in the
+            # hot-runner plate: bored as far as a longer bushing reaches.
+            holes += [sprue_bore(top, when="d0 < 0.15"),
+                      hole("SPRUE_BORE_PAST", [[0, 0, top]], "num(SPRUE_BUSH_D)", down,
+                           when="(%s | d0 > 0.35) & num(SPRUE_PAST, 0) > 0.01" % PIN_POINT, through=False,
+                           depth="min(num(SPRUE_PAST, 0), d13)"),
                       hole("PULLER_HOLES", corners([97, 99, 101, 103], top), "d96", down, when=PIN_POINT)]
         else:
             # The sprue bushing passes through the hot-runner plate on its way to the A plate.
@@ -1871,7 +1898,27 @@ def cavity_plate_asm():
                                       for name, symbol in PULLER_A_IN_TOP_PLATE])
     # d3: the cavity stack's height / 1000; d5, d6: the mold base's offset on the machine.
     m.dims([("d3", 0.075, "MOLD_CSYS"), ("d5", 0, "MOLD_CSYS"), ("d6", 0, "MOLD_CSYS")])
+    m.relations += hot_runner_plate_seat()
     return m
+
+
+def hot_runner_plate_seat():
+    """The hot-runner plate stands on the plate under it, whatever its own d12 says: on the
+    hot runner's spacer plate, else on the cushion plate, else on the A plate (each plate's
+    d12 its lower face above the parting plane, d13 its thickness). The build writes its d12
+    without a cushion plate's thickness; the relation stands it on whichever plates the build
+    added, in their order up the stack."""
+    target = "d12:CAV_ADDPLT2_ID"
+
+    def on(plate):
+        return "%s = d12:%s + d13:%s" % (target, plate, plate)
+
+    return ['IF exists("%s")' % target,
+            'IF exists("d12:RSP_ID")', on("RSP_ID"),
+            "ELSE", 'IF exists("d12:CAV_ADDPLT1_ID")', on("CAV_ADDPLT1_ID"),
+            "ELSE", on("50"), "ENDIF",
+            "ENDIF",
+            "ENDIF"]
 
 
 def guarded_relations(name, relations):
@@ -2224,6 +2271,10 @@ def screw_part(name, description, size, length):
     return m
 
 
+# Whether the project has its insulating plate: the cavity's INSULATED_PLT.
+INSULATED = 'INSULATED_PLT == "YES"'
+
+
 def cavity_asm(customer):
     m = assembly("cavity", "CAVITY")
     m.param("INSULATED_PLT", "NO")
@@ -2269,6 +2320,15 @@ def cavity_asm(customer):
     # plate stands there.
     for stored in ADDED_CAVITY_PLATE_IDS:
         m.relations += guarded_relations("SPRUE_BUSH_D:41:" + stored, ["SPRUE_BUSH_D:41:%s = d4:43:102" % stored])
+    # How far the sprue bushing reaches into the A plate: from its head, where the sprue system
+    # sinks it under the mold's top face (d31), down by its length (d6), against the A plate's
+    # upper face (its lower face d12 and its thickness d13).
+    bush_end = "(d0 - d31:43 - d6:43:102)"
+    m.relations.append("SPRUE_PAST:41:50 = max(d12:41:50 + d13:41:50 - %s, 0)" % bush_end)
+    # And into the cushion plate on it, while the build has added one.
+    cushion = ":41:CAV_ADDPLT1_ID"
+    m.relations += guarded_relations("SPRUE_PAST" + cushion, ["SPRUE_PAST%s = max(d12%s + d13%s - %s, 0)" % (
+        cushion, cushion, cushion, bush_end)])
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     # The support pins' bushes (all four of one length) stand on the cavity components' plane
@@ -2282,13 +2342,16 @@ def cavity_asm(customer):
         "SP_SEAT_NEED:41:50 = if(d1%s == 180, d0:42 - d3%s + d5%s - d12:41:50, "
         "d12:41:50 + d13:41:50 - d0:42 - d3%s + d5%s)" % (bush, bush, bush, bush, bush),
         "ELSE", "SP_SEAT_NEED:41:50 = 0", "ENDIF"]
-    m.component(102, "insulated_plt.prt", (0, 0, top))["component"]["constraints"] = on_mold_top("TOP", "FRONT",
-                                                                                                  "RIGHT")
+    insulating = m.component(102, "insulated_plt.prt", (0, 0, top))["component"]
+    insulating["constraints"] = on_mold_top("TOP", "FRONT", "RIGHT")
+    # It stands while the project asks for it (INSULATED_PLT, which the build of a new
+    # project writes from the plate list's "隔热板").
+    insulating["when"] = INSULATED
     # The face the mold is clamped by against the machine's platen: the insulating plate's
-    # upper face, its thickness over the mold's top face.
+    # upper face, its thickness over the mold's top face; the mold's top face without it.
     m.plane("CLAMP_FACE", (0, 0, top + INSULATING_PLATE_T), Z)
     m.dims([("d120", top + INSULATING_PLATE_T, "CLAMP_FACE", None, drive("CLAMP_FACE", "+z"))])
-    m.relations.append("d120 = d0 + d0:102")
+    m.relations.append("d120 = d0 + if(%s, d0:102, 0)" % INSULATED)
     if customer != "QMV":
         m.component(103, "eyeblot_cv.prt", (W / 2, 0, cavity_stack()["a_plate"] / 2))
         eyebolt_on_plate(m, 103, "41/50", "41:50", "d14", "d13", "d199", "TOP", -1, "side")
@@ -2600,6 +2663,9 @@ def core_else_asm(customer, spare):
         # Whether the spring on the return pins stands: while its bore clears the return pins
         # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
+        # Whether the limit pin stands: while the ejector space leaves it room over the stroke
+        # (its own relation).
+        m.param("LIMIT_PIN", "YES")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -2669,10 +2735,17 @@ def limit_pin_screw():
     return m
 
 
+# The components of core_else under and round the return pins 1 to 4, as a mold base of the
+# catalogue carries them: the stop pins, and the springs on the return pins.
+STOP_PINS = (100, 106, 107, 108)
+RP_SPRINGS = (103, 109, 110, 111)
+
+
 def ejector_parts(m, z, parts=True, turned_points=()):
-    """The stop pin on the bottom clamp plate under return pin 1, the limit pin on the ejector
-    retainer plate with its screw up through that plate, the return springs on the retainer
-    plate, spring_rt1 coaxial with return pin 1 and spring_rt2 round its guide rod. The planes they stand on follow
+    """A stop pin on the bottom clamp plate under each of the four return pins, the limit pin
+    on the ejector retainer plate with its screw up through that plate, the return springs on
+    the retainer plate, spring_rt1 coaxial with each return pin and spring_rt2 round its guide
+    rod. The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
     the injector model's stack and the core components' axes (top_asm). The springs act between
     the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
@@ -2690,8 +2763,14 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.plane("RP1_Y", (0, RP_XY[1], 0), Y)
     m.plane("RP3_X", (-RP_XY[0], 0, 0), X)
     m.plane("RP3_Y", (0, -RP_XY[1], 0), Y)
+    # Return pins 2 and 4, in the other two quarters.
+    m.plane("RP2_X", (-RP_XY[0], 0, 0), X)
+    m.plane("RP2_Y", (0, RP_XY[1], 0), Y)
+    m.plane("RP4_X", (RP_XY[0], 0, 0), X)
+    m.plane("RP4_Y", (0, -RP_XY[1], 0), Y)
     for fid, name in [(100, "stop_pin"), (101, "limited_pin"), (102, "screw_limpin"), (103, "spring_rt1"),
-                      (104, "spring_rt2"), (105, "spring_gp")] if parts else []:
+                      (104, "spring_rt2"), (105, "spring_gp")] + [(fid, "stop_pin") for fid in STOP_PINS[1:]] + \
+            [(fid, "spring_rt1") for fid in RP_SPRINGS[1:]] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
     space = erp_top - over
@@ -2704,14 +2783,19 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
             ("d27", space, "ERP_TOP"),               # the springs' tops over the plate
             ("d28", space, "ERP_TOP"),
-            ("d29", -(erp - 4), "ERP_TOP")])         # the limit pin's screw head in the plate
+            ("d29", -(erp - 4), "ERP_TOP"),          # the limit pin's screw head in the plate
+            ("d50", RP_XY[0], "RP2_X", None, drive("RP2_X", "-x")),
+            ("d51", RP_XY[1], "RP2_Y", None, drive("RP2_Y", "+y")),
+            ("d52", RP_XY[0], "RP4_X", None, drive("RP4_X", "+x")),
+            ("d53", RP_XY[1], "RP4_Y", None, drive("RP4_Y", "-y"))])
     # The layout across turns the return pins with the ejector plates (core_comp's d10): the
     # springs and the guide rod turn with them, and so do the limit pin and its screw, which
     # stand in the retainer plate's hole.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
     # The stop pin turns too, under its return pin, and so do the datums given (the pillars'
     # points).
-    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105], "about": "MOLD_AXIS",
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105] + list(STOP_PINS[1:]) +
+                                                                list(RP_SPRINGS[1:]), "about": "MOLD_AXIS",
                                                   **({"turn": list(turned_points)} if turned_points else {})},)
                                                 if parts else ())])
     m.dims([("d31", -over, "OVER_BOTTOM", None, drive("OVER_BOTTOM", "-z"))])
@@ -2724,25 +2808,34 @@ def ejector_parts(m, z, parts=True, turned_points=()):
                     "d1:105 = " + space,
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     # The limit pin stands as long as the space less the ejection stroke, the length the
-    # return-spring command writes (its d1), and at least as long as its screw's hold.
+    # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
+    # space leaves less than that over the stroke, no limit pin stands: the retainer plate stops
+    # against the plate over the space blocks, after the stroke where the space is no shorter
+    # (a pin as long as its screw's hold would stop the plates short of it).
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
+    m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
     # The spring on the return pins stands while its bore clears them.
     m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
         catalogue.SPRING_PIN_CLEARANCE))
-    constrained(m, 100, [("align", "BP_TOP", "TOP", None), ("align", "RP1_X", "RIGHT", None),
-                         ("align", "RP1_Y", "FRONT", None)])
+    # A stop pin under each return pin, and the spring on the return pins round each of them
+    # while its bore clears them.
+    for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
+        constrained(m, stop, [("align", "BP_TOP", "TOP", None), ("align", "RP%d_X" % n, "RIGHT", None),
+                              ("align", "RP%d_Y" % n, "FRONT", None)])
+        constrained(m, spring, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP%d_X" % n, "RIGHT", None),
+                                ("align", "RP%d_Y" % n, "FRONT", None)])
+        m.find(spring)["component"]["when"] = 'RP_SPRING != "NO"'
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
     m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
+    m.find(101)["component"]["when"] = 'LIMIT_PIN != "NO"'
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
-    constrained(m, 103, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP1_X", "RIGHT", None),
-                         ("align", "RP1_Y", "FRONT", None)])
-    m.find(103)["component"]["when"] = 'RP_SPRING != "NO"'
+    m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
     # The spring on the guide rod and the rod stand on an axis of their own, d34
     # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
     # on any base.
@@ -2810,6 +2903,10 @@ def core_asm(customer):
     # core plates' stored id names, which the build adds under an id of its own.
     stripper = "RP_SCREWS:46:STRIPPER_PLT_ID"
     m.relations += guarded_relations(stripper, ['%s = if(num(%s, 0) >= 1, "YES", "NO")' % (stripper, comp("RPSCREW1_ID"))])
+    # The retainer plate cuts the limit pin's screw hole while core_else's limit pin stands.
+    limit = "LIMIT_PIN:46:ERP_ID"
+    m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50")', "%s = LIMIT_PIN:50" % limit,
+                                             "ELSE", '%s = "NO"' % limit, "ENDIF"])
     # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
     # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
     # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing
@@ -2910,13 +3007,14 @@ def top_asm():
         "d101:47:54 = num(H_EP:102, %s)" % num(ep),
         # core_else's ejector side: the retainer plate's upper face and thickness, the bottom
         # clamp plate's upper face, the lower face of the plate over the space blocks, and the
-        # axes of return pins 1 and 3 (core_comp's d29, d30, d33, d34).
+        # axes of the return pins (core_comp's d29 to d36).
         "d20:47:50 = num(H_EP:102, %s) - num(CLEARANCE_EP:102, 0) - num(THICKNESS_ERP:102, %s)" % (
             num(ep), num(ep - erp)),
         "d26:47:50 = num(THICKNESS_ERP:102, %s)" % num(ep - erp),
         "d21:47:50 = num(H_BP:102, %s) - num(THICKNESS_BP:102, %s)" % (num(bottom), num(PLATE["bottom_plate"][3])),
         "d31:47:50 = num(H_SB:102, %s)" % num(-z["space_block_r"]),
         "d22:47:50 = d29:47:48", "d23:47:50 = d30:47:48", "d24:47:50 = d33:47:48", "d25:47:50 = d34:47:48",
+        "d50:47:50 = d31:47:48", "d51:47:50 = d32:47:48", "d52:47:50 = d35:47:48", "d53:47:50 = d36:47:48",
         "d30:47:50 = d10:47:48",
         # The return pins' diameter and number, which the core's relations place the ejector
         # space's own parts by.
@@ -3035,25 +3133,27 @@ def eyebolt(name):
     m.axis("A_1", ORIGIN, X)
     # Its frame at the collar's seat on the plate's side face, the axis along x out of the
     # plate: the thread (d0 across, d3 long) into the plate, the collar (d1, d5 high) on the
-    # face, and the eye above it, a ring as wide as the eye's height (d7) and as thick as its
-    # section (d6), its bore square to the axis. The eye lies flat, along the side face: the
-    # A and B plates' eyebolts stand one over the other near the parting plane, and upright
-    # eyes of the larger sizes would meet across it.
+    # face, and the eye, a ring of DIN 580's outer diameter (d7) about its bore (d2), as thick as
+    # its section (d6), its top at the overall height (d8) over the seat but no lower than
+    # standing on the seat (the larger sizes' rings reach down round the collar to it), its
+    # bore square to the axis. The eye lies flat, along the side face: the A and B plates'
+    # eyebolts stand one over the other near the parting plane, and upright eyes of the larger
+    # sizes would meet across it.
     # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
     # box from the thread's end to the eye's top, as wide as the collar and the eye.
     sizes = list(moldbase_catalogue.EYEBOLTS[12])
-    thread, collar, collar_h, section, eye = sizes[3], sizes[1] / 2, sizes[4], sizes[5], sizes[6]
-    m.solid("EYEBOLT", (-thread, -max(collar, eye / 2), -max(collar, section / 2)),
-            (collar_h + eye - 1, max(collar, eye / 2), max(collar, section / 2)))
+    thread, collar, section, outer, height = sizes[3], sizes[1] / 2, sizes[5], sizes[6], sizes[7]
+    m.solid("EYEBOLT", (-thread, -max(collar, outer / 2), -max(collar, section / 2)),
+            (max(height, outer), max(collar, outer / 2), max(collar, section / 2)))
     m.dims([("d%d" % n, v, "EYEBOLT") for n, v in enumerate(sizes[:4] + [0] + sizes[4:])])
     m.find("EYEBOLT")["solid"] = {"kind": "stepped", "base": ["-d3", 0, 0], "axis": [1, 0, 0],
                                   "steps": [["d0", "d3"], ["d1", "d5"]]}
-    eye = "d5 + d7 / 2 - 1"  # sunk 1 mm into the collar, so that the two make one solid
+    eye = "if(d8 - d7 / 2 > d7 / 2, d8 - d7 / 2, d7 / 2)"
     m.feature("protrusion", "EYE")["solid"] = {"kind": "extrusion", "origin": [eye, 0, "-d6 / 2"], "z": [0, 0, 1],
                                                "x": [1, 0, 0], "profile": "circle", "diameter": "d7",
                                                "height": "d6"}
     m.feature("hole", "EYE_BORE")["solid"] = {"kind": "hole", "at": [[eye, 0, "-d6 / 2"]], "direction": [0, 0, 1],
-                                              "diameter": "d7 - 2 * d6"}
+                                              "diameter": "d2"}
     return m
 
 

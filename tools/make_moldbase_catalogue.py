@@ -271,8 +271,9 @@ def half_up(v):
 
 def plate_data(supplier, width, length):
     p = dict(supplier.plates[width])
-    if length - width >= supplier.long_base:  # a long mold base takes higher space blocks
-        p["sb"] += 10
+    if length - width >= supplier.long_base:
+        # A long mold base takes higher space blocks: the next height the supplier makes.
+        p["sb"] = min(t for t in supplier.block_series if t > p["sb"])
     return p
 
 
@@ -966,20 +967,20 @@ def plate_files(supplier, folder, width):
 # order the mold-base build writes them into the eyebolt part (its fifth dimension is the
 # part's own). Every eyebolt diameter of the component parameter files has a file.
 EYEBOLT_ROWS = ["thread diameter", "collar diameter", "eye inner diameter", "thread length", "collar height",
-                "eye section", "eye height above the collar", "overall height", "thread run-out",
+                "eye section", "eye outer diameter", "overall height", "thread run-out",
                 "chamfer of the collar", "thread pitch"]
 # DIN 580 collar eyebolts, its table of dimensions by thread (M12 to M20; M24 to M36 from the
-# rings of DIN 582, which are DIN 580's): thread d, its coarse pitch P, eye bore d2, collar
-# diameter d4, ring section e, height h over the collar's bearing face, collar height k,
-# thread length l. None: a value the table leaves out, where the catalogue keeps its own
-# (EYEBOLT_SECTION_AND_LENGTH).
-DIN_580 = {  # d: (P, d2, d4, e, h, k, l)
-    12: (1.75, 30, 30, 10, 53, 12, 20.5),
-    16: (2, 35, 35, 12, 62, 14, 27),
-    20: (2.5, 40, 40, 14, 71, 16, 30),
-    24: (3, 50, 50, None, 90, 20, None),
-    30: (3.5, 65, 60, None, 109, 24, None),
-    36: (4, 75, 70, None, 128, 28, None),
+# rings of DIN 582, which are DIN 580's): thread d, its coarse pitch P, eye bore d2, eye outer
+# diameter d3, collar diameter d4, ring section e, height h over the collar's bearing face,
+# collar height k, thread length l. None: a value the table leaves out, where the catalogue
+# keeps its own (EYEBOLT_SECTION_AND_LENGTH).
+DIN_580 = {  # d: (P, d2, d3, d4, e, h, k, l)
+    12: (1.75, 30, 54, 30, 10, 53, 12, 20.5),
+    16: (2, 35, 63, 35, 12, 62, 14, 27),
+    20: (2.5, 40, 72, 40, 14, 71, 16, 30),
+    24: (3, 50, 90, 50, None, 90, 20, None),
+    30: (3.5, 65, 108, 60, None, 109, 24, None),
+    36: (4, 75, 126, 70, None, 128, 28, None),
 }
 # The catalogue's own values where DIN 580's table gives none: the ring section e and the
 # thread length l of the larger sizes; the thread's run-out and the collar's chamfer.
@@ -988,13 +989,12 @@ EYEBOLT_RUN_OUT_AND_CHAMFER = {12: (8, 2), 16: (10, 2.5), 20: (12, 3), 24: (14, 
 
 
 def eyebolt_sizes(d):
-    """The eleven values of an eyebolt's data file: DIN 580's where its table has them. The
-    eye stands over the collar by the height less the collar (h - k)."""
-    pitch, bore, collar, e, h, k, length = DIN_580[d]
+    """The eleven values of an eyebolt's data file: DIN 580's where its table has them."""
+    pitch, bore, outer, collar, e, h, k, length = DIN_580[d]
     if e is None or length is None:
         e, length = EYEBOLT_SECTION_AND_LENGTH[d]
     run_out, chamfer = EYEBOLT_RUN_OUT_AND_CHAMFER[d]
-    return (d, collar, bore, length, k, e, h - k, h, run_out, chamfer, pitch)
+    return (d, collar, bore, length, k, e, outer, h, run_out, chamfer, pitch)
 
 
 EYEBOLTS = {d: eyebolt_sizes(d) for d in DIN_580}

@@ -1,4 +1,4 @@
-// The step "clashes ASSEMBLY [TOLERANCE]" of a session script (SCRIPT_FORMAT.md).
+// The step "clashes ASSEMBLY [TOLERANCE]" of a session script (docs/SCRIPT_FORMAT.md).
 #pragma once
 
 #include <ostream>

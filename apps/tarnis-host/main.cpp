@@ -1,5 +1,5 @@
 // tarnis-host: the command-line CAD host. It loads the add-in, reports the installation
-// folder as the application text path, and runs a session script (see SCRIPT_FORMAT.md).
+// folder as the application text path, and runs a session script (see docs/SCRIPT_FORMAT.md).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,7 +23,7 @@ void Usage() {
                "  --svg-ids      tag the controls with their ids in every svg picture\n"
                "  --save-on-exit save every model changed since it was last saved or opened when the\n"
                "                 session ends (without it they are named as not saved)\n"
-               "The steps of a session script: apps/tarnis-host/SCRIPT_FORMAT.md\n";
+               "The steps of a session script: docs/SCRIPT_FORMAT.md\n";
 }
 
 }  // namespace

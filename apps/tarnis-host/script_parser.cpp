@@ -150,7 +150,7 @@ std::string SuggestVerb(const std::string& verb) {
     nearest.insert(nearest.begin(), meant->second);
   }
   if (!nearest.empty()) return "; did you mean " + host::QuotedChoices(nearest) + "?";
-  return "; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md";
+  return "; the steps are listed in docs/SCRIPT_FORMAT.md";
 }
 
 // The lines of a script: CR LF, a bare LF and a bare CR each end a line (a script saved

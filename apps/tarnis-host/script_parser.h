@@ -1,5 +1,5 @@
 // Session scripts of the command-line host. The format is written down in
-// apps/tarnis-host/SCRIPT_FORMAT.md.
+// docs/SCRIPT_FORMAT.md.
 #pragma once
 
 #include <cstddef>

@@ -199,7 +199,8 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
 
   // export-step
   solid::AssemblyNode root;
-  if (!host::StepTreeOf(model, &root, error)) {
+  std::vector<std::string> unbuilt;
+  if (!host::StepTreeOf(model, &root, error, &unbuilt)) {
     *error = "cannot export " + model->DisplayName() + ": " + *error;
     return false;
   }
@@ -226,6 +227,12 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   }
   out_ << "STEP file of " << model->DisplayName() << " written: " << file << " (" << written.parts << " parts, "
        << written.instances << " placed)\n";
+  // A part the modeller could not cut is written as it made it: the file lacks those cuts,
+  // which the clash and mold checks, measuring the parts piece by piece, may have judged.
+  if (!unbuilt.empty()) {
+    out_ << "  written without what the modeller refused to make (" << unbuilt.size() << "):\n";
+    for (const std::string& line : unbuilt) out_ << "    " << line << "\n";
+  }
   return true;
 }
 

@@ -118,6 +118,7 @@ class ReferencedItems {
   ReferencedItems(Model* root, const std::string& text, ItemNameIndex* index);
   size_t size() const { return indexed_ ? count_ : located_.size(); }
   ItemType type(size_t k) const;
+  int id(size_t k) const { return indexed_ ? Item(k).id : located_[k].id; }  // the item's id in its model
   // The k-th item in root's frame (then seen from the frame SeenFrom gave), as ItemsOfReference
   // has it, into *out.
   void Locate(size_t k, GeomItem* out) const;

@@ -88,7 +88,8 @@ std::vector<PartOccurrence> PartsBelow(Model* top) {
 
 namespace {
 
-// A part of the check: where it stands, its solid placed, the tight box of that.
+// A part of the check: where it stands, its solid (or the blank that bounds it) placed, the
+// tight box of that.
 struct Entry {
   PartOccurrence occurrence;
   solid::Placed placed;
@@ -129,8 +130,11 @@ solid::Box PlacedBox(const solid::Placed& placed) {
 }
 
 // The parts of the check with a solid, each with its tight box, in order, not named yet
-// (NameEntries); the reference bodies only `with_references`.
-std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report) {
+// (NameEntries); the reference bodies only `with_references`. The check measures each pair on
+// the material near it, so that only a part's box is asked of its whole solid: a block whose
+// blank bounds its solid (a plate with hundreds of ejector holes) stands as its blank, its
+// solid not built. With `whole`, every entry holds its part's solid.
+std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report, bool whole) {
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
   for (PartOccurrence& o : PlacedParts(top)) {
@@ -142,13 +146,16 @@ std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* repo
     report->references.push_back(std::move(o.name));
   }
   std::vector<Model*> models;
-  for (const PartOccurrence& o : parts) models.push_back(o.part);
+  std::vector<solid::Shape> blanks(parts.size());
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (whole || !BlankBoundsSolid(parts[i].part, &blanks[i])) models.push_back(parts[i].part);
   BuildSolids(models);
   entries.reserve(parts.size());
-  for (PartOccurrence& o : parts) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    PartOccurrence& o = parts[i];
     Entry e;
     // The part's solid where the walk placed it, as PlacedSolidOf gives it from the path.
-    e.placed.shape = SolidOfPart(o.part).shape;
+    e.placed.shape = blanks[i].IsNull() ? SolidOfPart(o.part).shape : blanks[i];
     if (e.placed.shape.IsNull()) continue;
     e.placed.frame = FrameOf(o.placement);
     e.box = PlacedBox(e.placed);
@@ -319,7 +326,7 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
   if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references)) return kept->report;
   ClashReport report;
-  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report, false);
   NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   std::vector<PartPair> measured;
@@ -368,7 +375,7 @@ void ForgetKeptClashAnswers() {
 
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {
   ClashReport report;
-  std::vector<Entry> entries = EntriesOf(top, with_references, &report);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report, true);
   NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   // The common volumes side by side (each pair's measure reads the two solids and changes

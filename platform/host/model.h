@@ -230,6 +230,12 @@ struct alignas(64) Constraint {
   double offset = 0.0;
   int asm_side = 0;         // the datum side of each reference: 1, 0 or -1
   int comp_side = 0;
+  // The ids of the items the references were made on, in the models their paths lead to: a
+  // reference keeps its item, whatever other items of its model carry the same name (two
+  // waterlines' fitting points in one plate); 0 where a file recorded the name alone, until a
+  // regeneration finds the item by its name and keeps its id.
+  int asm_item = 0;
+  int comp_item = 0;
   bool offset_set = false;  // an offset was given (0.0 may be given)
   // An assembly-side reference outside the component's assembly, given through a path from a
   // higher assembly: asm_ref's path then leads down from that top, and `context` is the path

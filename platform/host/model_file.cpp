@@ -365,7 +365,7 @@ class Reader : public JsonReader {
         const JsonView& cj = (*cs)[i];
         if (!Keys(cj, cat,
                   {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side",
-                   "context"}))
+                   "asm_item", "comp_item", "context"}))
           return false;
         Constraint constraint;
         if (!Text(cj, "type", cat, &constraint.type, true) || !Text(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
@@ -374,8 +374,11 @@ class Reader : public JsonReader {
             !Text(cj, "offset_dimension", cat, &constraint.offset_dimension, false) ||
             !Text(cj, "attributes", cat, &constraint.attributes, false) ||
             !Int(cj, "asm_side", cat, &constraint.asm_side, false) ||
-            !Int(cj, "comp_side", cat, &constraint.comp_side, false))
+            !Int(cj, "comp_side", cat, &constraint.comp_side, false) ||
+            !Int(cj, "asm_item", cat, &constraint.asm_item, false) ||
+            !Int(cj, "comp_item", cat, &constraint.comp_item, false))
           return false;
+        if (constraint.asm_item < 0 || constraint.comp_item < 0) return Fail(cat, "an item's id is 0 or more");
         constraint.offset_set = cj.find("offset") != cj.end();
         if (auto context = cj.find("context"); context != cj.end()) {
           constraint.has_context = true;
@@ -1504,6 +1507,8 @@ void WriteComponent(Sink& out, const Component& c) {
       if (!k.attributes.empty()) out.Put("attributes", k.attributes);
       if (k.asm_side != 0) out.Put("asm_side", k.asm_side);
       if (k.comp_side != 0) out.Put("comp_side", k.comp_side);
+      if (k.asm_item != 0) out.Put("asm_item", k.asm_item);
+      if (k.comp_item != 0) out.Put("comp_item", k.comp_item);
       if (k.has_context) WritePath(out, "context", k.context);
       out.End();
     }

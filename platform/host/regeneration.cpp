@@ -1,6 +1,7 @@
 #include "host/regeneration.h"
 
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <unordered_set>
@@ -79,10 +80,26 @@ bool PlacedInContext(const Model* assembly, const Component& c, bool* reachable)
   return contextual;
 }
 
+// The place among the items a reference names of the item it was made on (its id), or
+// SIZE_MAX where the record keeps no id or none of them has it.
+size_t OwnItem(const ReferencedItems& items, int id) {
+  for (size_t k = 0; id != 0 && k < items.size(); ++k)
+    if (items.id(k) == id) return k;
+  return SIZE_MAX;
+}
+
+// The k-th item tried of a reference's items: its own item first, then the others in order.
+size_t Tried(size_t k, size_t own) {
+  if (own == SIZE_MAX) return k;
+  return k == 0 ? own : k - 1 < own ? k - 1 : k;
+}
+
 // The geometry of a recorded constraint, its references found again below the assembly and
-// in the component's model; false when one cannot be found or none of the items found fits
-// the constraint.
-bool GeometryOf(Model* assembly, Model* component, const Constraint& record, ItemNameIndex* index,
+// in the component's model: each the item it was made on (its id), or, in a record that keeps
+// no id or whose item was made again under its name, the first item of the name that fits;
+// false when one cannot be found or none of the items found fits the constraint. The record
+// keeps the ids of the items found (saved with the model when it is saved).
+bool GeometryOf(Model* assembly, Model* component, Constraint& record, ItemNameIndex* index,
                 ConstraintGeometry* g) {
   if (!ConstraintKindFromName(record.type, &g->kind)) return false;
   g->offset = record.offset;
@@ -99,14 +116,20 @@ bool GeometryOf(Model* assembly, Model* component, const Constraint& record, Ite
   // Only the pair taken is located: the items' types tell which it is.
   const ReferencedItems on_assembly = AssemblyItems(assembly, record, index);
   const ReferencedItems on_component(component, record.comp_ref, index);
-  for (size_t a = 0; a < on_assembly.size(); ++a)
-    for (size_t c = 0; c < on_component.size(); ++c)
-      if (ConstraintFits(g->kind, on_assembly.type(a), on_component.type(c))) {
-        on_assembly.LocateShape(a, &g->asm_item);
-        on_component.LocateShape(c, &g->comp_item);
-        g->has_asm = g->has_comp = true;
-        return true;
-      }
+  const size_t own_a = OwnItem(on_assembly, record.asm_item), own_c = OwnItem(on_component, record.comp_item);
+  for (size_t i = 0; i < on_assembly.size(); ++i)
+    for (size_t j = 0; j < on_component.size(); ++j) {
+      const size_t a = Tried(i, own_a), c = Tried(j, own_c);
+      if (!ConstraintFits(g->kind, on_assembly.type(a), on_component.type(c))) continue;
+      on_assembly.LocateShape(a, &g->asm_item);
+      on_component.LocateShape(c, &g->comp_item);
+      g->has_asm = g->has_comp = true;
+      // The items found are the record's from now on (a record read without ids names them
+      // as before: this is what it meant).
+      record.asm_item = on_assembly.id(a);
+      record.comp_item = on_component.id(c);
+      return true;
+    }
   return false;
 }
 
@@ -154,7 +177,7 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   if (bool reachable = true; PlacedInContext(assembly, c, &reachable) && !reachable) return Placing::Kept;
   std::vector<ConstraintGeometry>& geometry = run->geometry;
   geometry.clear();
-  for (const Constraint& record : c.constraints) {
+  for (Constraint& record : c.constraints) {
     ConstraintGeometry& g = geometry.emplace_back();
     if (!GeometryOf(assembly, c.model, record, index, &g)) {
       *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +

@@ -1642,6 +1642,7 @@ struct PartCutTools {
   std::vector<int> box_owner;
   std::vector<solid::RoundTool> rounds;
   std::vector<int> round_owner;
+  std::vector<int> round_position;  // the bodies of one quilt cut one position, each hole's its own
 };
 bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, PartCutTools* tools) {
   for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
@@ -1650,6 +1651,10 @@ bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, Part
     if (!round.empty()) {
       tools->rounds.insert(tools->rounds.end(), round.begin(), round.end());
       tools->round_owner.insert(tools->round_owner.end(), round.size(), id);
+      const bool one_position = std::holds_alternative<solid::QuiltCut>(search.plan.features[i].kind);
+      for (size_t k = 0; k < round.size(); ++k)
+        tools->round_position.push_back(
+            static_cast<int>(one_position ? tools->rounds.size() - round.size() : tools->round_position.size()));
       continue;
     }
     const solid::CutTool& tool = ToolOf(part, search, i);
@@ -1675,7 +1680,8 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
   PartCutTools tools;
   bool clean = cache.settled_is_box == 1 && GatherCutTools(part, search, true, &tools);
   if (clean) {
-    const solid::CutsInABlock judged = solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds);
+    const solid::CutsInABlock judged =
+        solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds, &tools.round_position);
     clean = !judged.tangent && judged.all_cut;
   }
   cache.judged_key = search.plan.key;
@@ -1689,6 +1695,41 @@ bool CutsJudgedClean(Model* part) {
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   return CleanCuts(part, SearchPlanFor(part, &holder));
+}
+
+bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
+  *blank = solid::Shape();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!CleanCuts(part, search)) return false;
+  // A whole solid built before the part changed is of no more use: the part does not hold it
+  // while its new one is not built.
+  if (!Current(part, search.plan)) part->solid_cache->solid = PartSolid();
+  PartCutTools tools;
+  if (!GatherCutTools(part, search, true, &tools)) return false;
+  for (const solid::RoundTool& t : tools.rounds) tools.boxes.push_back(solid::RoundToolBox(t));
+  const solid::Box& block = part->solid_cache->settled_box;
+  // A corner that no tool's box reaches (touching counts as reaching) stays a vertex of the cut
+  // solid: each side of the block with such a corner on it bounds the solid.
+  constexpr double kNear = 1e-7;
+  bool bounded[3][2] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    solid::Vec3 at;
+    for (int k = 0; k < 3; ++k) at[k] = corner & (1 << k) ? block.max[k] : block.min[k];
+    const bool reached = std::any_of(tools.boxes.begin(), tools.boxes.end(), [&](const solid::Box& b) {
+      for (int k = 0; k < 3; ++k)
+        if (at[k] < b.min[k] - kNear || at[k] > b.max[k] + kNear) return false;
+      return true;
+    });
+    if (reached) continue;
+    for (int k = 0; k < 3; ++k) bounded[k][corner & (1 << k) ? 1 : 0] = true;
+  }
+  for (const auto& side : bounded)
+    if (!side[0] || !side[1]) return false;
+  const SolidCache& cache = SettledOf(part, search);
+  *blank = cache.settled;
+  return !blank->IsNull();
 }
 
 bool IsALoneBlock(Model* part) {
@@ -1956,10 +1997,11 @@ bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>*
     if (!IsCutFeature(search.plan.features[i])) return false;
     if (search.Local() && i >= search.tail && HasSettled(SettledOf(part, search, false))) {
       *tools = RoundToolsOf(part, search, i);
-      return !tools->empty();
+      if (!tools->empty()) return true;
     }
+    // The round bodies of a cut that has others too (a quilt cut of blocks and cylinders).
     solid::Box extent;
-    return SolidExtent(part, &extent) && solid::RoundCutTools(search.plan.features[i], extent, tools);
+    return SolidExtent(part, &extent) && solid::RoundBodiesOfCut(search.plan.features[i], extent, tools);
   }
   return false;
 }

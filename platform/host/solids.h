@@ -122,9 +122,9 @@ bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool*
 bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others = nullptr,
                    std::vector<std::vector<std::pair<double, double>>>* cones = nullptr);
 // The round tools of one cut of a part (solid::RoundCutTools: a hole's positions, a quilt
-// cut's cylinders), in the part's frame, as the part's solid takes them now. False when the
-// feature makes no cut now (it is no cut, its `when` leaves it out, it cannot be worked out)
-// or its tools are not all round (a pocket, a slot).
+// cut's cylinders, also those beside its blocks), in the part's frame, as the part's solid
+// takes them now. False when the feature makes no cut now (it is no cut, its `when` leaves it
+// out, it cannot be worked out) or none of its tools is round (a pocket, a slot).
 bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools);
 // Builds, side by side, what SolidNear reads of each part that is not current.
 void BuildSolidsForSearch(const std::vector<Model*>& parts);
@@ -158,6 +158,11 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box);
 // none cutting the block apart: then its solid is sound and each of those cuts removes its
 // tools' material, known without the Boolean of the whole part.
 bool CutsJudgedClean(Model* part);
+// Whether the part's solid reaches as far as its blank every way, known without building the
+// whole solid: a block whose last cuts are judged clean (CutsJudgedClean) and leave, at each of
+// its six sides, a corner of the block that no cut's box reaches. Then `blank` is the block's
+// solid, whose tight box, placed anywhere, is the part's solid's.
+bool BlankBoundsSolid(Model* part, solid::Shape* blank);
 // Whether the part is one block and nothing else (a part drawn as its outline): a box, sound as
 // it is, known without building it.
 bool IsALoneBlock(Model* part);

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
@@ -1083,8 +1085,40 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
 
 }  // namespace
 
-int RegenerateGroup(Model* target, UdfGroup* group) {
+namespace {
+
+// Whether two values of descriptions say the same, their numbers to a millionth of a millimetre.
+bool SameValue(const nlohmann::json& x, const nlohmann::json& y) {
+  if (x.is_number() && y.is_number()) return std::fabs(x.get<double>() - y.get<double>()) <= 1e-6;
+  if (x.type() != y.type() || x.size() != y.size()) return false;
+  if (x.is_array()) {
+    for (size_t k = 0; k < x.size(); ++k)
+      if (!SameValue(x[k], y[k])) return false;
+    return true;
+  }
+  if (x.is_object()) {
+    for (auto member = x.begin(); member != x.end(); ++member) {
+      const auto other = y.find(member.key());
+      if (other == y.end() || !SameValue(member.value(), *other)) return false;
+    }
+    return true;
+  }
+  return x == y;
+}
+
+// Whether two descriptions say the same: a file read back writes its members in another order,
+// its whole numbers without a fraction and its others to the digits that read back the same.
+bool SameDescription(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const nlohmann::json x = nlohmann::json::parse(a, nullptr, false), y = nlohmann::json::parse(b, nullptr, false);
+  return !x.is_discarded() && !y.is_discarded() && SameValue(x, y);
+}
+
+// A group's geometry placed again (RegenerateGroup); with `behind`, nothing is written: the cuts
+// the placement would make again are listed instead.
+int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behind) {
   if (!target || !group) return kBadInputs;
+  const bool write = behind == nullptr;
   const UdfTemplate* udf = group->template_path.empty() ? nullptr : CachedTemplate(group->template_path);
   if (!udf) return kOk;  // nothing to place it by: it stays as it stands
   // The references where they stand now; one that is gone leaves the group's own geometry and
@@ -1129,7 +1163,7 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
       seen.push_back(static_cast<double>(assembly->features.size()));
   }
   if (seen == group->seen) return kOk;
-  group->seen = seen;
+  if (write) group->seen = seen;
   std::vector<double> values;
   for (const auto& d : udf->dimensions) values.push_back(d.value);
   for (const UdfValue& v : group->values)
@@ -1149,21 +1183,25 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     for (size_t j = 0; j < tf.items.size(); ++j) {
       const UdfTemplateItem& ti = tf.items[j];
       GeomItem& item = f->items[j];
+      GeomItem now = item;  // where the item stands once placed again
       if (ti.outline.empty() && ti.solids.empty()) {
         GeomItem placed = ti.geometry;
         ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, *udf, values), resolved), &placed);
         if (placed.origin != item.origin || placed.direction != item.direction || placed.x_axis != item.x_axis ||
             placed.y_axis != item.y_axis) {
-          item.origin = placed.origin;
-          item.direction = placed.direction;
-          item.x_axis = placed.x_axis;
-          item.y_axis = placed.y_axis;
-          target->Changed();
+          now.origin = placed.origin;
+          now.direction = placed.direction;
+          now.x_axis = placed.x_axis;
+          now.y_axis = placed.y_axis;
+          if (write) {
+            item = now;
+            target->Changed();
+          }
         }
       }
-      if (item.type == ItemType::Quilt && item.extent.valid) own.push_back(QuiltSpace(target, item, f));
+      if (now.type == ItemType::Quilt && now.extent.valid) own.push_back(QuiltSpace(target, now, f));
       if (!ti.profile.empty()) {
-        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
+        Space space{{}, {}, SpaceFrame(ti.rule, resolved, now), f, {}};
         std::string why;
         if (WorkOutUdfProfile(*udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
                               &why, ReadDimensions(ti, components)))
@@ -1179,8 +1217,12 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
   if (group->has_context) context = PathOfRecord(group->context, target);
   const std::vector<Space> spaces =
       !own.empty() ? own : SpacesOfQuilts(target, located, group->has_context ? &context : nullptr, nullptr);
-  auto recut = [](Model* part, Feature* cut, const std::string& description) {
+  auto recut = [write, behind](Model* part, Feature* cut, const std::string& description) {
     if (!cut || cut->solid == description) return;
+    if (!write) {
+      if (!SameDescription(cut->solid, description)) behind->push_back({part, cut->id, "", ""});
+      return;
+    }
     cut->solid = description;
     part->Changed();
   };
@@ -1196,8 +1238,49 @@ int RegenerateGroup(Model* target, UdfGroup* group) {
     for (size_t i = 0; i < spaces.size(); ++i)
       recut(part, part->FindFeature(x.cuts[i]), CutDescription(spaces[i], spaces[i].at.Then(Inverse(part_at))));
   }
-  if (own.empty() && target->type == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
+  if (write && own.empty() && target->type == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
   return kOk;
+}
+
+}  // namespace
+
+int RegenerateGroup(Model* target, UdfGroup* group) { return PlaceGroupAgain(target, group, nullptr); }
+
+int GroupCutsBehind(Model* target, UdfGroup* group, std::vector<CutBehind>* behind) {
+  if (!target || !group || !behind) return kBadInputs;
+  behind->clear();
+  const int status = PlaceGroupAgain(target, group, behind);
+  std::string tool;
+  if (!group->references.empty()) {
+    const UdfReference& r = group->references.front();
+    tool = (r.item_name.empty() ? "#" + std::to_string(r.item_id) : r.item_name) + " of " + r.model;
+  }
+  for (CutBehind& cut : *behind) {
+    cut.group = group->name;
+    cut.tool = tool;
+  }
+  return status;
+}
+
+namespace {
+void CollectCutsBehind(Model* model, std::vector<const Model*>* seen, std::vector<CutBehind>* found) {
+  if (!model || std::find(seen->begin(), seen->end(), model) != seen->end()) return;
+  seen->push_back(model);
+  for (UdfGroup& group : model->groups) {
+    std::vector<CutBehind> behind;
+    if (GroupCutsBehind(model, &group, &behind) == kOk) found->insert(found->end(), behind.begin(), behind.end());
+  }
+  for (const auto& f : model->features)
+    if (f->component && f->component->model && f->status == FeatureStatus::Active)
+      CollectCutsBehind(f->component->model, seen, found);
+}
+}  // namespace
+
+std::vector<CutBehind> CutsBehindBelow(Model* top) {
+  std::vector<const Model*> seen;
+  std::vector<CutBehind> found;
+  CollectCutsBehind(top, &seen, &found);
+  return found;
 }
 
 namespace {

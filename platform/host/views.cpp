@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "host/clashes.h"
 #include "host/drawing_marks.h"
@@ -158,12 +159,13 @@ BomWeights BomWeightsOf(Model* model) {
   return w;
 }
 
-bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure) {
+bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, std::vector<std::string>* unbuilt) {
   if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) {
     *failure = "only a part or an assembly is written as STEP";
     return false;
   }
   const std::map<const Model*, size_t> index = PartIndices(PartsOf(model));
+  std::set<const Model*> named;
   // A node of the model placed at `at` in its parent; false when it holds nothing to write.
   std::function<bool(Model*, const Transform&, int, solid::AssemblyNode*)> node =
       [&](Model* m, const Transform& at, int depth, solid::AssemblyNode* out) {
@@ -173,6 +175,8 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure) {
         if (m->type == ModelType::Part) {
           const PartSolid& s = SolidOfPart(m);
           if (s.shape.IsNull()) return false;
+          if (unbuilt && named.insert(m).second)
+            for (const std::string& why : s.failures) unbuilt->push_back(m->DisplayName() + ": " + why);
           out->shape = s.shape;
           out->colour = PartColour(index.at(m));
           return true;

@@ -43,8 +43,12 @@ std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choi
 
 // The model as an assembly tree for a STEP file: assemblies by their components, parts by
 // their solids (a part without a solid, or an assembly with nothing to write, is left out).
-// False with the reason when there is nothing to write.
-bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure);
+// False with the reason when there is nothing to write. `unbuilt`, when given, takes each
+// part written without a feature the modeller refused (a cut it could not make), once, as
+// "NAME: feature 20 (CUT): why": the file holds the solid the modeller made, which other
+// checks of the part, measured piece by piece, may not.
+bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure,
+                std::vector<std::string>* unbuilt = nullptr);
 
 // The parts a bill of materials lists of a model, as the add-in's list of them does: the part
 // models below its active components (depth first, in feature order), each once at its first

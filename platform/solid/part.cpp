@@ -1789,6 +1789,26 @@ bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTo
   }
 }
 
+bool RoundBodiesOfCut(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools) {
+  tools->clear();
+  const auto* q = std::get_if<QuiltCut>(&cut.kind);
+  const auto* list = q ? std::get_if<Bodies>(&q->volume) : nullptr;
+  if (!list) return RoundCutTools(cut, solid_box, tools);
+  try {
+    CheckFrame(q->frame, "the quilt cut's frame");
+    for (const Body& body : list->bodies) {
+      RoundTool tool;
+      if (!RoundBodyBuilds({"", std::visit([](const auto& b) { return FeatureKind(b); }, body)}) ||
+          !RoundBody(body, q->frame, &tool) || tool.spans.empty() || !BoxesMeet(SpansBox(tool, true), solid_box))
+        continue;
+      tools->push_back(std::move(tool));
+    }
+  } catch (const FeatureError&) {
+    tools->clear();
+  }
+  return !tools->empty();
+}
+
 bool CutToolReach(const Feature& cut, Box* reach) {
   const auto* q = std::get_if<QuiltCut>(&cut.kind);
   const auto* bodies = q ? std::get_if<Bodies>(&q->volume) : nullptr;

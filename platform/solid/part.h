@@ -289,6 +289,10 @@ struct RoundTool {
   std::vector<RoundSpan> spans;
 };
 bool RoundCutTools(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools);
+// The round ones among a quilt cut's bodies (the cylinders and stepped cylinders beside its
+// blocks: the holes of a slider's rail screws in the cut of its seat), as RoundCutTools gives
+// them; for any other cut, what RoundCutTools gives. False where none is round.
+bool RoundBodiesOfCut(const Feature& cut, const Box& solid_box, std::vector<RoundTool>* tools);
 // The tight box of a round tool: of each span as a cylinder of its radius.
 Box RoundToolBox(const RoundTool& tool);
 

@@ -609,36 +609,25 @@ TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
   return copy.Shape();
 }
 
-// ForPolygons of a placed solid, worked out once for each solid and kept (with the solid, so
-// that its address names no other one while kept): a solid drawn again, in another view or
-// placed elsewhere, is neither searched nor copied again.
-TopoDS_Shape KeptForPolygons(const TopoDS_Shape& placed) {
-  struct Kept {
-    Handle(TopoDS_TShape) solid;
-    TopoDS_Shape loaded;  // null when the solid itself is loaded
-  };
-  static std::mutex mutex;
-  static std::map<const void*, Kept> kept;
-  constexpr size_t kMostKept = 256;
-  const TopoDS_Shape own = placed.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+// ForPolygons of a drawn solid, worked out once for each solid and kept with it (so that a
+// solid drawn again, in another view or placed elsewhere, is neither searched nor copied again,
+// and what is kept goes with the solid): placed as the drawn shape is.
+TopoDS_Shape KeptForPolygons(const Drawn& d) {
+  const Shape::Impl* solid = d.item->shape.impl().get();
+  const TopoDS_Shape own = d.shape.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+  if (!solid || !own.IsSame(solid->shape.Located(TopLoc_Location()))) return ForPolygons(d.shape);
   TopoDS_Shape loaded;
-  bool known = false;
   {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (const auto found = kept.find(own.TShape().get()); found != kept.end()) {
-      loaded = found->second.loaded;
-      known = true;
-    }
+    std::lock_guard<std::mutex> lock(solid->polygons_mutex);
+    loaded = solid->for_polygons;
   }
-  if (!known) {
+  if (loaded.IsNull()) {
     loaded = ForPolygons(own);
-    if (loaded.IsSame(own)) loaded.Nullify();
-    std::lock_guard<std::mutex> lock(mutex);
-    if (kept.size() >= kMostKept) kept.clear();
-    kept[own.TShape().get()] = {own.TShape(), loaded};
+    std::lock_guard<std::mutex> lock(solid->polygons_mutex);
+    solid->for_polygons = loaded;
   }
-  if (loaded.IsNull()) return placed;
-  return loaded.Oriented(placed.Orientation()).Located(placed.Location());
+  if (loaded.IsSame(own)) return d.shape;
+  return loaded.Oriented(d.shape.Orientation()).Located(d.shape.Location());
 }
 
 // The polygonal removal on the meshes of some of the solids (`members`, which no other solid
@@ -657,7 +646,7 @@ void PolygonalGroup(const std::vector<Drawn>& drawn, const std::vector<size_t>& 
       continue;
     }
     group_of.Bind(drawn[i].shape, groups.size());
-    const TopoDS_Shape loaded = KeptForPolygons(drawn[i].shape);
+    const TopoDS_Shape loaded = KeptForPolygons(drawn[i]);
     for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_FACE})
       for (TopExp_Explorer e(loaded, kind); e.More(); e.Next())
         if (!part_of.IsBound(e.Current())) part_of.Bind(e.Current(), groups.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -408,7 +409,8 @@ std::vector<Vec3> FacePoints(const RoundTool& tool) {
 
 }  // namespace
 
-CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds) {
+CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds,
+                               const std::vector<int>* positions) {
   CutsInABlock judged;
   const Box reach = Grown(block, kTouch);
   // The spans that reach the block: a stepped cut's span wholly outside it (a counterbore
@@ -485,7 +487,21 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
   std::vector<bool> run_reaches(rounds.size(), false);
   for (size_t t = 0; t < rounds.size(); ++t)
     if (reaches[t]) run_reaches[run_of(t)] = true;
+  // With positions given, a round tool is judged for its position: the position keeps a face
+  // where one of its tools does, and a tool whose position kept one already is not judged.
+  const bool by_position = positions && positions->size() == rounds.size();
+  std::map<int, bool> position_kept;
+  if (by_position)
+    for (int position : *positions) position_kept.emplace(position, false);
   for (size_t i = 0; i < tool_boxes.size() && judged.all_cut; ++i) {
+    if (i >= nb && by_position) {
+      bool& done = position_kept[(*positions)[i - nb]];
+      if (done || !reaches[i - nb]) continue;
+      const std::vector<Vec3> points = FacePoints(rounds[i - nb]);
+      done = std::any_of(points.begin(), points.end(), [&](const Vec3& p) { return others.Free(p, i, near[i]); }) ||
+             SideKept(i, near[i], others);
+      continue;
+    }
     if (i >= nb && !reaches[i - nb]) {
       // A body of a stepped cut that stays outside the block takes nothing here; it belongs
       // to a cut only beside bodies on its axis of which one reaches the block.
@@ -498,6 +514,7 @@ CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, 
     if (!kept && i >= boxes.size()) kept = SideKept(i, near[i], others);
     judged.all_cut = kept;
   }
+  for (const auto& [position, kept] : position_kept) judged.all_cut = judged.all_cut && kept;
   return judged;
 }
 

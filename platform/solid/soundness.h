@@ -39,11 +39,17 @@ Soundness CheckSoundness(const Shape& shape);
 // worked out exactly, arc by arc, against the round tools on parallel axes. The tools are
 // held only against those whose boxes meet theirs (sorted and swept): hundreds of holes cost
 // about as many times one hole's neighbours, not the square of their number.
+// `positions`, when given, names the position each round tool belongs to (one number for the
+// bodies of one quilt cut, which the modeller's build applies as one position): a position
+// takes material where one of its tools does, so that a body of it wholly inside another cut
+// (an ejector's fit in the insert, standing in the plate's pocket) takes none of its own and
+// is no fault. Without it, each round tool is a position of its own.
 struct CutsInABlock {
   bool tangent = false;
   bool all_cut = true;
 };
-CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds);
+CutsInABlock JudgeCutsInABlock(const Box& block, const std::vector<Box>& boxes, const std::vector<RoundTool>& rounds,
+                               const std::vector<int>* positions = nullptr);
 
 // A round tool that opens into a box tool (a pocket, a slot) with no wall between them, judged
 // from the tools alone: a span of the round tool, its axis along one of the box's axes, whose

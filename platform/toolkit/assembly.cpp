@@ -256,6 +256,7 @@ ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* co
         g.asm_side = c->asm_side.side;
         record.asm_ref = DescribeFromAssembly(where, assembly, has_via ? &via : nullptr, &record);
         record.asm_side = c->asm_side.side;
+        record.asm_item = where.item_id;
       }
       if (c->comp_side.present) {
         host::ItemLocation where;
@@ -266,6 +267,7 @@ ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* co
         g.comp_side = c->comp_side.side;
         record.comp_ref = host::DescribeItem(where);
         record.comp_side = c->comp_side.side;
+        record.comp_item = where.item_id;
       }
       if (g.has_asm && g.has_comp && !host::ConstraintFits(c->kind, g.asm_item.type, g.comp_item.type))
         return PRO_TK_INVALID_TYPE;

@@ -91,7 +91,8 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
 // a solid's, the stretch of the axis it takes (`from` to `to`, millimetres along the direction
 // from the point) and its least and largest diameter, as a ProArray (ProArrayFree).
 // PRO_TK_E_NOT_FOUND when the feature cuts nothing now (no cut, left out by its condition, or
-// failed to work out) or its tools are not all round (a pocket, a slot); PRO_TK_BAD_INPUTS for
+// failed to work out) or none of its tools is round (a pocket, a slot; a quilt cut of blocks
+// and cylinders gives its cylinders); PRO_TK_BAD_INPUTS for
 // a bad feature, a missing transform or result, or a transform that is not finite.
 typedef struct {
   ProPoint3d point;
@@ -100,6 +101,21 @@ typedef struct {
   double least_diameter, largest_diameter;
 } ProCutAxis;
 ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes);
+// A query of our host, for cuts their tools have left behind: the cuts the UDF groups of the
+// solid and of the models below it made that a regeneration of an assembly holding the group
+// and what it was cut by would make again, as that has changed since (a slider redefined
+// without a rail leaves the rail's holes in the plate until the mold is regenerated). Each with
+// the part it stands in, the cut's id, the group's name and what the group was cut by (its first
+// reference, "CUT_QUILT of SLD_SLIDER_01.ASM", cut to the line's size), as a ProArray
+// (ProArrayFree), empty when every cut is what its tool makes; PRO_TK_BAD_INPUTS for a bad
+// solid or a missing result.
+typedef struct {
+  ProSolid part;
+  int feature_id;
+  ProName group;
+  ProLine tool;
+} ProCutBehind;
+ProError ProSolidCutsBehindGet(ProSolid solid, ProCutBehind** cuts);
 // A query of our host, for the walls between a part's cuts: the round cuts of a block that open
 // into a cut of boxes (a pocket, a slot) with no wall between them, judged from the tools of
 // the part's last cuts without building its solid (a hole wholly inside a pocket's outline,

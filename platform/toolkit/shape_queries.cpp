@@ -1,10 +1,12 @@
 // The host's queries of a cut's round tools, a round part's sections and a part's soundness
 // (toolkit/feature.h).
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "host/part_soundness.h"
 #include "host/solids.h"
+#include "host/udf.h"
 #include "toolkit/core.h"
 #include "toolkit/feature.h"
 #include "toolkit/handles.h"
@@ -47,6 +49,28 @@ ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAx
     ProArrayObjectAdd(reinterpret_cast<ProArray*>(&found), PRO_VALUE_UNUSED, 1, &axis);
   }
   *axes = found;
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidCutsBehindGet(ProSolid solid, ProCutBehind** cuts) {
+  host::Model* model = ModelOf(solid);
+  if (!model || !cuts) return PRO_TK_BAD_INPUTS;
+  ProCutBehind* found = nullptr;
+  if (ProArrayAlloc(0, sizeof(ProCutBehind), 1, reinterpret_cast<ProArray*>(&found)) != PRO_TK_NO_ERROR)
+    return PRO_TK_OUT_OF_MEMORY;
+  for (const host::CutBehind& cut : host::CutsBehindBelow(model)) {
+    ProCutBehind behind{};
+    behind.part = toolkit::HandleOf(cut.part);
+    behind.feature_id = cut.feature_id;
+    // A text too long for its field is cut short, at a whole character.
+    const auto copy = [](std::string text, wchar_t* target, size_t size) {
+      while (!toolkit::CopyWide(text, target, size) && !text.empty()) text.pop_back();
+    };
+    copy(cut.group, behind.group, PRO_NAME_SIZE);
+    copy(cut.tool, behind.tool, PRO_LINE_SIZE);
+    ProArrayObjectAdd(reinterpret_cast<ProArray*>(&found), PRO_VALUE_UNUSED, 1, &behind);
+  }
+  *cuts = found;
   return PRO_TK_NO_ERROR;
 }
 

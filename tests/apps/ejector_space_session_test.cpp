@@ -2,15 +2,15 @@
 // project's mold base rebuilt to another size (and gate), support pillars placed at the points
 // core_else offers for them, then the mold check and the clashes of the whole mold. The
 // templates' relations place the limit pin with its screw (as long as the space less the
-// ejection stroke, or its screw's hold), the guide rod with its spring and
-// the pillars' points where the base leaves them room, clear of the space blocks, the return
-// pins with their stop pin and spring, the ejector guide bushes' heads, the ejector plates'
-// screws and each other; the templates' spring stands round return pins whose bore it clears
-// (the narrow bases' pins of 10 and 12), clear of the space block beside it and inside the
-// plates' outline. The pin-point bases' return pins stand further in along the length than the
-// other gates'; on each base the designer types a cavity pocket that keeps its walls to the
-// plates' sides and every hole, and places the pin-point bases' puller bolts clear of it
-// (designer_pockets.h).
+// ejection stroke, left out where that is less than its screw's hold), the guide rod with its
+// spring and the pillars' points where the base leaves them room, clear of the space blocks,
+// the return pins with the stop pin under each and the spring round each, the ejector guide
+// bushes' heads, the ejector plates' screws and each other; the templates' spring stands round
+// return pins whose bore it clears (the narrow bases' pins of 10 and 12), clear of the space
+// block beside it and inside the plates' outline. The pin-point bases' return pins stand
+// further in along the length than the other gates'; on each base the designer types a cavity
+// pocket that keeps its walls to the plates' sides and every hole, and places the pin-point
+// bases' puller bolts clear of it (designer_pockets.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,14 @@ constexpr const char* kBushing50 =
     "T1_SPRUE_BUSH at (0, 0, 95.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
 constexpr const char* kBushing55 =
     "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
+// The ejector space of the bases 150 wide, 18, less than the template's ejection stroke of 20:
+// no limit pin stands, and the plates travel the whole space.
+constexpr const char* kShortStroke =
+    "T1_CORE_ELSE: the ejector space of 18 (T1_ERP's upper face at -78 to T1_B_PLATE's lower face at -60) lets the "
+    "ejector plates travel 18, less than the ejection stroke of 20 (EJ_STROKE)";
+constexpr const char* kShortStrokePinPoint =
+    "T1_CORE_ELSE: the ejector space of 18 (T1_ERP's upper face at -78.5 to T1_B_PLATE's lower face at -60.5) lets "
+    "the ejector plates travel 18, less than the ejection stroke of 20 (EJ_STROKE)";
 
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
   const struct {
@@ -36,19 +44,22 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char* pillar;  // the pillars' diameter, null for none
     bool spring;         // the spring stands round the return pins
     // What the mold check finds: the pin-point bases' template bushing keeps its length (55)
-    // where the top clamp plate and the runner stripper plate are thinner together.
-    const char* check = "consistent";
+    // where the top clamp plate and the runner stripper plate are thinner together; the bases
+    // 150 wide eject less than the template's stroke.
+    std::vector<std::string> check = {"consistent"};
   } bases[] = {
       // The bases 150 x 150 leave the limit pin and the pillars room beside each other for
       // pillars of 25 only.
-      {nullptr, "150", "150", "25", true},
-      {nullptr, "150", "200", "25", true},
+      {nullptr, "150", "150", "25", true, {kShortStroke}},
+      {nullptr, "150", "200", "25", true, {kShortStroke}},
       {nullptr, "200", "250", "30", true},
       {nullptr, "200", "200", "30", true},
-      {"细水口", "150", "150", "25", true, kBushing50},
-      {"细水口", "180", "180", "30", true, kBushing50},
+      {"细水口", "150", "150", "25", true, {kShortStrokePinPoint, kBushing50}},
+      // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
+      // plates travel 27.
+      {"细水口", "180", "180", "30", true, {kBushing50}},
       // Return pins of 15 and 20: the templates' spring, 12.5 across inside, is left out.
-      {"细水口", "250", "250", "30", false, kBushing55},
+      {"细水口", "250", "250", "30", false, {kBushing55}},
       {"细水口", "300", "300", "30", false},
   };
   for (const auto& b : bases) {
@@ -74,7 +85,8 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
         << base << "\n" << output;
     // The limit pin stands as long as the ejector space (the springs' length in it, d6) less the
     // template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
-    // bases 150 wide leave a space of 18, those 180 wide 27).
+    // bases 150 wide leave a space of 18, those 180 wide 27): where the space is shorter than
+    // that and the stroke together, it is left out with its screw.
     const auto dimension = [&output](const std::string& model, const std::string& symbol) {
       const size_t at = output.find("  " + symbol + " = ", output.find("dimensions of " + model));
       return at == std::string::npos ? -1.0 : std::stod(output.substr(at + symbol.size() + 5));
@@ -82,13 +94,39 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const double space = dimension("T1_SPRING_RT1.PRT", "d6");
     EXPECT_GT(space, 0) << base;
     EXPECT_EQ(dimension("T1_LIMITED_PIN.PRT", "d10"), std::max(space - 20, 9.0)) << base << "\n" << output;
-    const size_t spring = output.find(" component SPRING_RT1 ", output.find("model tree of T1_CORE_ELSE.ASM"));
-    ASSERT_NE(spring, std::string::npos) << base << "\n" << output;
-    const std::string line = output.substr(spring, output.find('\n', spring) - spring);
-    EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
+    for (const char* part : {" component LIMITED_PIN ", " component SCREW_LIMPIN "}) {
+      const size_t at = output.find(part, output.find("model tree of T1_CORE_ELSE.ASM"));
+      ASSERT_NE(at, std::string::npos) << base << "\n" << output;
+      EXPECT_EQ(output.substr(at, output.find('\n', at) - at).find("(program_suppressed)") == std::string::npos,
+                space - 20 >= 9)
+          << base << ": " << part;
+    }
+    // A stop pin under each of the four return pins, and round each the spring on the return
+    // pins, where it stands.
+    const std::string tree = output.substr(output.find("model tree of T1_CORE_ELSE.ASM"));
+    int stops = 0, springs = 0;
+    for (size_t at = tree.find(" component STOP_PIN "); at != std::string::npos;
+         at = tree.find(" component STOP_PIN ", at + 1)) {
+      ++stops;
+      EXPECT_EQ(tree.substr(at, tree.find('\n', at) - at).find("(program_suppressed)"), std::string::npos) << base;
+    }
+    for (size_t at = tree.find(" component SPRING_RT1 "); at != std::string::npos;
+         at = tree.find(" component SPRING_RT1 ", at + 1)) {
+      ++springs;
+      const std::string line = tree.substr(at, tree.find('\n', at) - at);
+      EXPECT_EQ(line.find("(program_suppressed)") == std::string::npos, b.spring) << base << ": " << line;
+    }
+    EXPECT_EQ(stops, 4) << base << "\n" << tree;
+    EXPECT_EQ(springs, 4) << base << "\n" << tree;
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
-    EXPECT_EQ(checks[0], std::vector<std::string>{b.check}) << base << "\n" << output;
+    // The holes of a plate that meet (the catalogue's screws and the designer's puller bolts by
+    // the eyebolts' holes and the ring's recess on some sizes) are the catalogue walk's to judge.
+    std::vector<std::string> found;
+    for (const std::string& f : checks[0])
+      if (f.find(" with no wall between them") == std::string::npos) found.push_back(f);
+    if (found.empty()) found.push_back("consistent");
+    EXPECT_EQ(found, b.check) << base << "\n" << output;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     for (const char* part : {"T1_STOP_PIN", "T1_LIMITED_PIN", "T1_SCREW_LIMPIN", "T1_SPRING_RT1", "T1_SPRING_RT2",

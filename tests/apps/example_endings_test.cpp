@@ -1,7 +1,8 @@
-// Every example session that builds or places geometry ends with the mold check and the
-// clash check of its top assembly, each followed by its expectation (SCRIPT_FORMAT.md, "How
-// an example ends"): running the examples then fails on a finding no example shows on
-// purpose. The sessions themselves run in examples_change_no_tracked_file.
+// Every example session that builds or places geometry ends with its top assembly
+// regenerated, then the mold check and the clash check of it, each followed by its expectation
+// (docs/SCRIPT_FORMAT.md, "How an example ends"): running the examples then fails on a finding
+// no example shows on purpose, and on one that only a regeneration shows. The sessions
+// themselves run in examples_change_no_tracked_file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,7 +70,19 @@ std::string JudgeEnding(const std::vector<host::Step>& steps) {
   if (wrong.empty()) wrong = take("check-mold", {"consistent"}, &checked);
   if (wrong.empty() && checked != clashed)
     wrong = "checks the mold " + checked + " and the clashes of " + clashed + ", not of one top assembly";
-  return wrong;
+  if (!wrong.empty()) return wrong;
+  // The assembly regenerated before its checks, as a designer does before judging a mold: a
+  // check of a model the session left unregenerated judges what the next regeneration moves.
+  // Steps that only look or save may stand between.
+  static const char* const kLooks[] = {"clashes", "components", "tree", "models", "dimensions", "points",
+                                       "picture", "messages", "record", "save", "drawing", "export-step"};
+  while (at > 0 && std::any_of(std::begin(kLooks), std::end(kLooks),
+                               [&](const char* look) { return steps[at - 1].verb == look; }))
+    --at;
+  if (at == 0 || steps[at - 1].verb != "regenerate" || Assembly(steps[at - 1].Arg(0)) != checked)
+    return "does not regenerate " + (checked.empty() ? std::string("the current assembly") : checked) +
+           " before its checks";
+  return "";
 }
 
 TEST(ExampleEndings, EveryExampleThatBuildsEndsWithTheMoldCheckAndTheClashCheck) {
@@ -101,8 +114,18 @@ TEST(ExampleEndings, TheRuleTakesDeclaredFindingsAndRefusesAnEndingWithoutItsChe
     return parsed;
   };
   const std::pair<const char*, const char*> cases[] = {
-      {"start\ncheck-mold t1\nexpect consistent\nclashes t1.asm\nexpect no clashes\n", ""},
-      {"check-mold t1\nexpect finding \"A\" because \"shown\"\nexpect consistent\nclashes T1\n"
+      {"start\nregenerate t1\ncheck-mold t1\nexpect consistent\nclashes t1.asm\nexpect no clashes\n", ""},
+      {"regenerate T1.ASM\nclashes t1_slider_01\nsave\ncheck-mold t1\nexpect consistent\nclashes t1\n"
+       "expect no clashes\n",
+       ""},
+      {"regenerate\ncheck-mold\nexpect consistent\nclashes\nexpect no clashes\n", ""},
+      {"start\ncheck-mold t1\nexpect consistent\nclashes t1.asm\nexpect no clashes\n",
+       "does not regenerate t1 before its checks"},
+      {"regenerate t1_slider_01\ncheck-mold t1\nexpect consistent\nclashes t1\nexpect no clashes\n",
+       "does not regenerate t1 before its checks"},
+      {"regenerate t1\nrun NewSlider\ncheck-mold t1\nexpect consistent\nclashes t1\nexpect no clashes\n",
+       "does not regenerate t1 before its checks"},
+      {"regenerate t1\ncheck-mold t1\nexpect finding \"A\" because \"shown\"\nexpect consistent\nclashes T1\n"
        "expect finding \"B\" because \"shown\"\nexpect finding \"C\" because \"too\"\nexpect no clashes\n",
        ""},
       {"check-mold t1\nexpect consistent\nclashes t1\n", "does not end with \"expect no clashes\""},

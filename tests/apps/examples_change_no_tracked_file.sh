@@ -33,5 +33,14 @@ if [ "$before" != "$after" ]; then
   diff <(echo "$before") <(echo "$after") || true
   exit 1
 fi
+# The drawings' title blocks carry the day of the last commit (or of SOURCE_DATE_EPOCH), not
+# the day the examples ran: pictures refreshed on another day are the same.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+day=$(date -u -d "@$epoch" +%Y-%m-%d)
+days=$(grep -ohE '(19|20)[0-9]{2}-[01][0-9]-[0-3][0-9]' "$work"/*/*.svg 2>/dev/null | sort -u || true)
+if [ -z "$days" ] || [ "$days" != "$day" ]; then
+  echo "the drawings carry the days ${days:-(none)}, not $day, the day of the last commit"
+  exit 1
+fi
 tail -n 1 "$work/summary.txt"
-echo "no file of the tree changed"
+echo "no file of the tree changed; the drawings carry the day of the last commit, $day"

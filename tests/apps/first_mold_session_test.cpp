@@ -1,10 +1,9 @@
-// The README's first mold (examples/first_mold.tarnis), run as a newcomer runs it: every part
-// the README names placed, the pocket's faces where the typed pocket puts them, the mold check
-// consistent, no clashes, the project saved; and a second session in the same folder opens it
-// with every placed part. The README shows the example's steps as they stand in it.
+// The first mold (examples/first_mold.tarnis), run as a newcomer runs it: every part it names
+// placed, the pocket's faces where the typed pocket puts them, the mold check consistent, no
+// clashes, the project saved; and a second session in the same folder opens it with every
+// placed part. docs/SESSIONS.md walks through the example's steps as they stand in it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,26 +54,23 @@ TEST(FirstMoldSession, TheReadmesMoldIsConsistentWithoutClashesAndOpensAgainWhol
   EXPECT_TRUE(testing_support::ClashPairs(again, "FM.ASM").empty()) << again;
 }
 
-// The README's steps of the first mold are the example's, in its order.
-TEST(FirstMoldSession, TheReadmeShowsTheExamplesSteps) {
-  std::ifstream readme(std::string(TARNIS_SOURCE_DIR) + "/README.md");
+// The walk through the first mold (docs/SESSIONS.md) shows every step of the example, in its
+// order, and no other: the indented lines of its section, whatever prose stands between them.
+TEST(FirstMoldSession, TheWalkThroughShowsTheExamplesSteps) {
+  std::ifstream document(std::string(TARNIS_SOURCE_DIR) + "/docs/SESSIONS.md");
   std::ifstream example(std::string(TARNIS_SOURCE_DIR) + "/examples/first_mold.tarnis");
+  ASSERT_TRUE(document) << "docs/SESSIONS.md";
   std::vector<std::string> steps;
   for (std::string line; std::getline(example, line);)
     if (!line.empty() && line[0] != '#') steps.push_back(line);
   std::vector<std::string> shown;
   bool inside = false;
-  for (std::string line; std::getline(readme, line);) {
-    if (line.rfind("## ", 0) == 0) inside = line == "## Your first mold";
-    if (inside && line == "    open fm_core.asm") shown.clear(), shown.push_back(line.substr(4));
-    else if (inside && !shown.empty() && line.rfind("    ", 0) == 0) shown.push_back(line.substr(4));
-    else if (!shown.empty() && shown.back() != "") shown.push_back("");
+  for (std::string line; std::getline(document, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line == "## The first mold, step by step";
+    if (inside && line.rfind("    ", 0) == 0) shown.push_back(line.substr(4));
   }
-  while (!shown.empty() && shown.back().empty()) shown.pop_back();
-  ASSERT_GT(shown.size(), 10u);
-  const auto first = std::find(steps.begin(), steps.end(), shown.front());
-  ASSERT_NE(first, steps.end());
-  EXPECT_EQ(std::vector<std::string>(first, steps.end()), shown);
+  ASSERT_GT(steps.size(), 10u);
+  EXPECT_EQ(shown, steps);
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ TEST_F(HostRun, ControlsListTheOpenDialogAndListPrintsEveryRowOfTheBomList) {
         "  2032   push button  \"大拉杆\"  (disabled)\n"})
     EXPECT_TRUE(Printed(line)) << line << Output();
   // The bill of materials of the cavity side: every row with every column, the one filled in
-  // and the last one as well (the cooling curve, no part to buy, is not listed).
+  // and the last one as well (the cooling curve, no part to buy, is not listed, nor an
+  // insulating plate: the plate list of the project's build left it off).
   for (const char* line : {"list view 2623 of dialog 2230 \"   材料清单\":\n",
                            "  columns: 模型名称 | 零件名称 | 规格大小 | 材质 | 供应商 | 备注 | 采购 | 出图\n",
-                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #9 DEMO_EYEBLOT_CV | 吊环 | M16 | C15 | "})
+                           "  #0 DEMO_A_PLATE | A板 | 250x300x50 | P20 | ", "  #8 DEMO_EYEBLOT_CV | 吊环 | M16 | C15 | "})
     EXPECT_TRUE(Printed(line)) << line << Output();
-  EXPECT_TRUE(Printed("  2623   list view (report)  10 rows, 8 columns\n")) << Output();
-  EXPECT_FALSE(Printed("  #10 DEMO")) << Output();
+  EXPECT_TRUE(Printed("  2623   list view (report)  9 rows, 8 columns\n")) << Output();
+  EXPECT_FALSE(Printed("  #9 DEMO")) << Output();
   EXPECT_FALSE(Printed("COOL_CURVE |")) << Output();
   // A list step on a control that holds no rows says which controls do.
   out_.str("");

@@ -228,9 +228,10 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   EXPECT_EQ(MoldBaseFindings(built), std::vector<std::string>{"consistent"}) << built;
 }
 
-// A HASCO hot-runner base: the one finding is the B plate's pocket floor that the record's depth
-// leaves on HASCO's types (the A plate has no sprue bore on a hot runner's base, where the
-// bushing ends in the hot-runner plate).
+// A HASCO hot-runner base: the B plate's pocket floor that the record's depth leaves on HASCO's
+// types (the A plate has no sprue bore on a hot runner's base, where the bushing ends in the
+// hot-runner plate), and the A and B plates of the LKM sample's 50 and 60, which the dialog keeps
+// when the supplier changes and HASCO does not make.
 TEST(MoldCheckSession, AHascoHotRunnerBaseShowsOnlyThePocketFloorOfItsType) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
@@ -238,9 +239,12 @@ TEST(MoldCheckSession, AHascoHotRunnerBaseShowsOnlyThePocketFloorOfItsType) {
                                          "select 2015 350\nselect 2016 400\nselect 2017 HBI型\nclick IDOK\n"
                                          "check-mold t1\n",
                                      work);
+  const char* const hasco = "which HASCO does not make for the width 350 (its thicknesses: 17, 22, 27, 36, 46, 56, 66, "
+                            "76, 96, 116, 136, 156)";
   EXPECT_EQ(MoldBaseFindings(output),
-            std::vector<std::string>{
-                "T1_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3, less than 5"})
+            (std::vector<std::string>{
+                "T1_B_PLATE: feature 13 (POCKET) 57 deep from the plate's top leaves a floor of 3, less than 5",
+                std::string("T1_A_PLATE: 50 thick, ") + hasco, std::string("T1_B_PLATE: 60 thick, ") + hasco}))
       << output;
 }
 

@@ -8,6 +8,7 @@
 // base's own: these tests judge the placed families' findings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -275,14 +276,19 @@ TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAga
   const std::string host((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   for (const char* reference : {"\"ADTM2\"", "\"101:LIFTER_RIGHT_FACE\"", "\"101:LIFTER_FRONT_EDGE\""})
     EXPECT_NE(host.find(reference), std::string::npos) << reference;
-  // After the rebuild the check names the guide blocks and nothing else of the lifter or the
-  // pillar; once the lifter is built again, nothing.
+  // After the rebuild the check names the guide blocks and the body, whose head its kept length
+  // leaves 15 short of the pocket's floor on the ejector plate lowered by the taller stack (the
+  // space blocks 100 for 80, less the thicker ejector plate), and nothing else of the lifter or
+  // the pillar; once the lifter is built again, nothing.
   const size_t rebuilt = output.find("\ncheck-mold:\n");
   const size_t built = output.find("\ncheck-mold:\n", rebuilt + 1);
   ASSERT_NE(built, std::string::npos) << output;
   const std::vector<std::string> named = LifterFindingsAt(output, rebuilt + 1);
-  ASSERT_FALSE(named.empty()) << output;
-  for (const std::string& line : named) EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
+  const std::string head = "T1_LIFTER_01 at (30, -20, -111.66) (lifter body): its head at -45, 15 short of the pocket "
+                           "floor at -30 (POCKETDPB) where its lifter insert stands";
+  EXPECT_NE(std::find(named.begin(), named.end(), head), named.end()) << output;
+  for (const std::string& line : named)
+    if (line != head) EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
   EXPECT_EQ(LifterFindingsAt(output, built + 1), std::vector<std::string>{}) << output;
   // Before the rebuild and once the lifter is built again, every member of the lifter stands in
   // the material removed for it: the body in the T-block's slot and between the guide blocks,
@@ -346,11 +352,13 @@ TEST(PlacedEjectionCheck, AnOldProjectsLifterStandsOnItsReferencesAfterARebuild)
         << now << "\n" << output;
   // The lifter stands where its references put it, its block on the ejector plate: the check
   // names nothing of it but the guide blocks its kept heights leave short of the plate over
-  // the higher space blocks.
+  // the higher space blocks, and its body's head short of the pocket's floor.
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   for (const std::string& line : EjectorFindings(lines, true))
-    EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
+    EXPECT_TRUE(line.find("(lifter guide block)") != std::string::npos ||
+                line.find("(lifter body): its head at -45, 15 short of the pocket floor") != std::string::npos)
+        << line;
   host = read();
   for (const auto& [now, before] : old_form) {
     EXPECT_NE(host.find(std::string("\"asm_ref\": ") + now), std::string::npos) << now << "\n" << host;

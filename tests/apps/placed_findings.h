@@ -50,4 +50,22 @@ inline std::vector<std::vector<std::string>> CheckMoldSteps(const std::string& o
   return checks;
 }
 
+// Whether a finding is the one the mold check makes on the smallest bases of the catalogue
+// (LKM's 150 wide, HASCO's 150 x 250), whose ejector space is less than the template's
+// ejection stroke of 20, the designer's to set in the return springs' dialog.
+inline bool ShortEjectionStroke(const std::string& line) {
+  return line.rfind("T1_CORE_ELSE: the ejector space of ", 0) == 0 &&
+         line.find(", less than the ejection stroke of 20 (EJ_STROKE)") != std::string::npos;
+}
+
+// The lines of a check without that finding ("consistent" where nothing else is left): what a
+// session that judges other parts of such a base reads of the check.
+inline std::vector<std::string> BesidesShortEjectionStroke(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines)
+    if (!ShortEjectionStroke(line)) kept.push_back(line);
+  if (kept.empty()) kept.push_back("consistent");
+  return kept;
+}
+
 }  // namespace testing_support

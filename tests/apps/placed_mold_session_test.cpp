@@ -78,13 +78,39 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     std::vector<std::string> findings = {};
   } bases[] = {
       // The placed lifter's and ejectors' cuts in the ejector retainer plate: one touches
-      // another's rim, a wall of no thickness the check names.
+      // another's rim, a wall of no thickness the check names. The common screw at the insert's
+      // point SP1 stands in the mold base's cavity screw beside it, and the lifter's T-block, up
+      // through the retainer plate, meets a screw of the ejector plates (README): standard
+      // parts that share steel with placed ones.
       {"the sample base", "", true,
-       {"T1_ERP: its solid has a wall of no thickness along 1 edge, the first at (57, -5, -107.5) of its own frame"}},
+       {"T1_ERP: its solid has a wall of no thickness along 1 edge, the first at (57, -5, -107.5) of its own frame",
+        "T1_SCREW_CV (component 258 of T1_CAVITY_COMP.ASM) at (-101, 94): shares steel with T1_SCREW_M8X25 at "
+        "(-105, 96, 0) around (-104, 95.79, 30.5) (167.6 mm3)",
+        "T1_SCREW_EP (component 402 of T1_CORE_COMP.ASM) at (62, -30): shares steel with T1_LIFTER_TB_01 at "
+        "(30, -20, -115) around (59, -30, -111) (78.6 mm3)"}},
+      // The interlocks and the screw placed where they stand clear on the sample base stand in
+      // the guide pins and bushes of this wider base: the check names each standard part that
+      // shares steel with them.
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       false},
+       false,
+       {"T1_GUIDE_BUSH01 (component 253 of T1_CAVITY_COMP.ASM) at (147, 114): shares steel with T1_TPL38F at "
+        "(175, 80, 0) around (162.92, 100.4, 12.75) (2348.9 mm3)",
+        "T1_GUIDE_BUSH01 (component 254 of T1_CAVITY_COMP.ASM) at (-147, 114): shares steel with T1_Z083_16F at "
+        "(-155, 90, 0) around (-155, 96.25, 12.75) (1199.7 mm3)",
+        "T1_GUIDE_BUSH01 (component 254 of T1_CAVITY_COMP.ASM) at (-147, 114): shares steel with T1_SCREW_M8X25 at "
+        "(-155, 96, 0) around (-155, 96.59, 16.75) (1626.4 mm3)",
+        "T1_GUIDE_PIN01 (component 368 of T1_CORE_COMP.ASM) at (147, 114): shares steel with T1_TPL38M at "
+        "(175, 80, 0) around (158.48, 105.25, -12.5) (480.2 mm3)",
+        "T1_GUIDE_PIN01 (component 368 of T1_CORE_COMP.ASM) at (147, 114): shares steel with T1_TPL38F at "
+        "(175, 80, 0) around (158.48, 105.25, 12.5) (480.2 mm3)",
+        "T1_GUIDE_PIN01 (component 369 of T1_CORE_COMP.ASM) at (-147, 114): shares steel with T1_Z083_16M at "
+        "(-155, 90, 0) around (-151.5, 100.5, -12.5) (459.8 mm3)",
+        "T1_GUIDE_PIN01 (component 369 of T1_CORE_COMP.ASM) at (-147, 114): shares steel with T1_Z083_16F at "
+        "(-155, 90, 0) around (-151.5, 100.5, 12.5) (395.2 mm3)",
+        "T1_GUIDE_PIN01 (component 369 of T1_CORE_COMP.ASM) at (-147, 114): shares steel with T1_SCREW_M8X25 at "
+        "(-155, 96, 0) around (-152.88, 100.84, 4) (76.0 mm3)"}},
       {"a HASCO base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
        "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",
@@ -93,9 +119,11 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   for (const auto& b : bases) {
     testing_support::TempDir work;
     int status = 0;
+    // The mold regenerated before its last check, so that the plates' cuts take the slider's
+    // accessories placed in its own window into its seat.
     const std::string script = std::string(kProject) + b.definition + "check-mold t1\n" + kCore + kSlider +
                                "open t1_cavity.asm\n" + (b.waterline ? kWaterline : "") + kCavity + kTop +
-                               "check-mold t1\n";
+                               "open t1.asm\nregenerate t1\ncheck-mold t1\n";
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << b.base << "\n" << output;
     for (const char* placed : {"[model] assembled T1_LIFTER_01.ASM into", "to T1_EJP4_4.PRT",
@@ -251,7 +279,9 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
       EXPECT_NE(output.find(screw, strap), std::string::npos) << base << ": " << screw << "\n" << output;
     const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
-    EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << base << "\n" << output;
+    // (The ejector space of the bases 150 wide is less than the template's ejection stroke.)
+    EXPECT_EQ(testing_support::BesidesShortEjectionStroke(checks[0]), std::vector<std::string>{"consistent"})
+        << base << "\n" << output;
     const std::vector<std::string> pairs =
         testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
     for (const char* part : {"T1_SAFETY_STRAP", "T1_SCREW_SMP"})

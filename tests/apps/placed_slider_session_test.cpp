@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ const char* const kProject =
 // A slider of the defaults (80 long, 100 wide, 40 high) placed in the mold, then two wear
 // plates, a center rail and an adjustment plate (30 x 30 on two cap screws) on it in its own
 // window, picked 15 below the top edge of its back, which is inclined by 17 degrees from
-// x -25; then the mold checked.
+// x -25; then the mold regenerated, so that the plates' cuts take the accessories into the
+// slider's seat, and checked.
 const std::string kSlider =
     std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
     "run AddSAP\npick surface SLIDER_BACK_FACE at -20.414 0 -15\npick cancel\nselect 2830 30x60\nset 2419 30\n"
     "click 3027\nclick 1\n"
-    "open t1.asm\ncheck-mold t1\n";
+    "open t1.asm\nregenerate t1\ncheck-mold t1\n";
 
 // The lines the check printed: those indented under its step.
 std::vector<std::string> CheckLines(const std::string& output) {
@@ -153,6 +155,90 @@ TEST(PlacedSliderSession, AnOldProjectsSliderFollowsARebuildOfTheStack) {
   EXPECT_EQ(host.find(before), std::string::npos) << host;
 }
 
+// The sample base rebuilt as a pin-point base of 350 x 400 (DAI), and a slider 100 long on
+// both rails of section 2515 (125 long) placed in it.
+const char* const kSliderOnBothRails =
+    "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
+    "open t1.asm\nrun NewSlider\nclick-cell 3041 #0 1\nset 1001 100\nclick-cell 3041 #0 0\n"
+    "click 2689\nselect 2553 2515\nselect 2711 125\nclick 1\nclick 2690\nselect 2553 2515\nselect 2711 125\n"
+    "click 1\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n";
+
+// That slider on that base, then the base rebuilt as type DCI, whose ejector guide pins stand under the
+// slider: each pin runs through a rail's screw. The mold check names the two standard parts
+// that share steel with the slider's parts, as the clash check names the pairs; rebuilt back
+// to DAI, saved and opened again, it finds nothing.
+TEST(PlacedSliderSession, StandardPartsATypeChangeRunsThroughTheSliderAreNamed) {
+  testing_support::TempDir work;
+  const std::string rebuild = "run MoldBaseDF\nselect 2017 %s\nclick IDOK\nopen t1.asm\nregenerate t1\n";
+  const auto to = [&rebuild](const char* type) {
+    std::string script = rebuild;
+    script.replace(script.find("%s"), 2, type);
+    return script;
+  };
+  const std::string output = Session(
+      std::string(kProject) + kSliderOnBothRails + to("DCI型") + "check-mold t1\nclashes t1\n" + to("DAI型") +
+          "save t1\nsave t1_moldbase.asm\n",
+      work);
+  const std::vector<std::string> pairs =
+      testing_support::ClashPairs(output, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
+  EXPECT_EQ(pairs.size(), 2u) << output;
+  EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/376) and T1_SCREW_GRR01.PRT"), "") << output;
+  EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/378) and T1_SCREW_GRL01.PRT"), "") << output;
+  const std::vector<std::string> lines = CheckLines(output);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "T1_EGP (component 376 of T1_CORE_COMP.ASM) at (58, 125): shares steel with T1_SCREW_GRR01 at "
+                       "(66.5, 125, -34) around (66.5, 125, -47.25) (678.6 mm3)",
+                       "T1_EGP (component 378 of T1_CORE_COMP.ASM) at (-58, 125): shares steel with T1_SCREW_GRL01 at "
+                       "(-66.5, 125, -34) around (-66.5, 125, -47.25) (678.6 mm3)"}))
+      << output;
+  const std::string reopened = Session("start\nopen t1.asm\nregenerate t1\ncheck-mold t1\nclashes t1\n", work);
+  EXPECT_EQ(CheckLines(reopened), std::vector<std::string>{"consistent"}) << reopened;
+  EXPECT_EQ(testing_support::ClashPairs(reopened, "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
+            std::vector<std::string>{})
+      << reopened;
+}
+
+// That slider on that base, then redefined in its own window without its right rail: the redefinition regenerates the slider, not the mold, so the
+// plates keep the cuts its quilt made with the rail, the rail's screw holes in the B plate
+// among them. The mold check names both plates' cuts as older than their tool and the B
+// plate's holes that hold no part; once the designer regenerates the mold the cuts follow the
+// slider and the check finds nothing, nor after the project is saved and opened again.
+TEST(PlacedSliderSession, ACutOlderThanItsToolIsNamedUntilTheMoldIsRegenerated) {
+  testing_support::TempDir work;
+  const std::string output = Session(
+      std::string(kProject) + kSliderOnBothRails +
+          "open t1.asm\ncheck-mold t1\n"
+          "open t1_slider_01.asm\nrun NewSlider\nselect 2686 NO\nclick 1\n"
+          "open t1.asm\ncheck-mold t1\nregenerate t1\ncheck-mold t1\nsave t1\nsave t1_moldbase.asm\n",
+      work);
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 3u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  const auto holding = [](const std::vector<std::string>& lines, const std::string& text) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  };
+  const std::vector<std::string> older = holding(checks[1], " is older than its tool, CUT_QUILT of T1_SLIDER_01.ASM");
+  ASSERT_EQ(older.size(), 2u) << output;
+  EXPECT_EQ(older[0].rfind("T1_A_PLATE: feature ", 0), 0u) << older[0];
+  EXPECT_EQ(older[1].rfind("T1_B_PLATE: feature ", 0), 0u) << older[1];
+  EXPECT_NE(older[1].find("which has changed since: a regeneration of T1.ASM cuts it again"), std::string::npos)
+      << older[1];
+  // The right rail's fasteners' holes, 8 across, in the B plate's cut of the slider's seat.
+  const std::vector<std::string> empty = holding(checks[1], "T1_B_PLATE: feature ");
+  ASSERT_EQ(empty.size(), 2u) << output;
+  EXPECT_NE(empty[1].find("(QUILT_CUT): 4 holes of 8 across hold no part, at x 66.5, y "), std::string::npos)
+      << empty[1];
+  EXPECT_EQ(checks[1].size(), 3u) << output;
+  EXPECT_EQ(checks[2], std::vector<std::string>{"consistent"}) << output;
+  const std::string reopened = Session("start\nopen t1.asm\ncheck-mold t1\nregenerate t1\ncheck-mold t1\n", work);
+  EXPECT_EQ(testing_support::CheckMoldSteps(reopened),
+            (std::vector<std::vector<std::string>>{{"consistent"}, {"consistent"}}))
+      << reopened;
+}
+
 // The check sees where a slider stands: the same slider turned upside down on its
 // coordinate system (as a host keeps a component whose constraints were dropped) stands on
 // the cavity side, its pins leaning the wrong way.
@@ -263,6 +349,11 @@ TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
   for (const char* y : {"85", "60", "35"})
     expected.push_back(std::string("T1_SCREW_M6X16 at (0, ") + y +
                        ", -49) (M6): its thread stands in T1_SLIDER_01 in a hole of 9 across, not one tapped at 6");
+  // The center rail's group cut, drilled out by hand, is not what the group makes: a
+  // regeneration cuts it again.
+  expected.push_back("T1_SLIDER_01: feature 9001 (CENTER_RAIL_POCKET) is older than its tool, ADTM2 of "
+                     "T1_SLIDER_01.ASM (group CENTER_RAIL), which has changed since: a regeneration of T1.ASM cuts it "
+                     "again");
   std::sort(found.begin(), found.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(found, expected) << output;

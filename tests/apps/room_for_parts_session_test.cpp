@@ -3,11 +3,11 @@
 // stand under preload; the slider's seat in the B plate lets the body slide out over its
 // stroke and no further; wear plates and a center rail placed in the slider's window lie in
 // that seat once the mold is regenerated; the angular pins stand in their holes in the slider
-// body and in their holders; and the insulating plate lies on the top clamp plate after a
-// rebuild to a taller pin-point base, the locating ring standing in its hole; the guide bushes
-// stand flush in the A plate wherever the clearance lifts it, the sprue bushing passes the
-// plates under its head in bores of its shank, and HASCO's centre sleeves keep steel to the
-// space blocks' inner side on the narrowest base.
+// body and in their holders; and the insulating plate, where the project has one, lies on the
+// top clamp plate after a rebuild to a taller pin-point base and back, the locating ring
+// standing in its hole; the guide bushes stand flush in the A plate wherever the clearance
+// lifts it, the sprue bushing passes the plates under its head in bores of its shank, and
+// HASCO's centre sleeves keep steel to the space blocks' inner side on the narrowest base.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -227,21 +227,41 @@ TEST(RoomForPartsSession, TheSliderSlidesOutOverItsStrokeInItsSeatWithItsAccesso
   EXPECT_EQ(held, 2);
 }
 
-// The sample base rebuilt as a pin-point base DAI 350 x 400 (a taller cavity side): the
-// insulating plate lies on the top clamp plate's face, and the locating ring stands in its
-// hole.
-TEST(RoomForPartsSession, TheInsulatingPlateLiesOnTheTopClampPlateAfterARebuild) {
-  testing_support::TempDir work;
-  const std::string output = Session(std::string(kNewProject) +
-                                         "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\n"
-                                         "select 2016 400\nclick IDOK\nopen t1.asm\n",
-                                     work);
-  solid::Placed insulating, top;
-  ASSERT_TRUE(PlacedPart("T1", "_INSULATED_PLT", &insulating)) << output;
-  ASSERT_TRUE(PlacedPart("T1", "_TOP_PLATE", &top));
-  EXPECT_NEAR(solid::BoundingBox(insulating.shape, insulating.frame).min[2],
-              solid::BoundingBox(top.shape, top.frame).max[2], 1e-6);
-  EXPECT_EQ(Clashes("T1", "_INSULATED_PLT"), "");
+// The insulating plate stands where the project asks for it, by the plate list's "隔热板" of the
+// new project's build (the large gate leaves it off): with it off, no plate lies on the top
+// clamp plate and the machine's platen is clamped on that plate's face; ticked, the plate lies
+// on the top clamp plate's face, clear of the locating ring in its hole, and the platen on it.
+// So it stays through a rebuild to a taller pin-point base (DAI 350 x 400) and back, a
+// regeneration, a save and a second session that opens and regenerates the project.
+TEST(RoomForPartsSession, TheInsulatingPlateStandsWhereTheProjectAsksForIt) {
+  const std::string rebuilds =
+      "run MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\nclick IDOK\n"
+      "run MoldBaseDF\nselect 2012 大水口\nselect 2017 CI型\nselect 2015 250\nselect 2016 300\nclick IDOK\n"
+      "open t1.asm\nregenerate t1\nsave t1\nsave t1_moldbase.asm\n";
+  for (const bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked ? "ticked" : "left off");
+    testing_support::TempDir work;
+    Session(std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nrun MoldBaseDF\nclick 2024\n") +
+                (ticked ? "check 3104\n" : "") + "click IDOK\nclick IDOK\nopen t1.asm\n" + rebuilds,
+            work);
+    const std::string output = Session("start\nopen t1.asm\nregenerate t1\ncomponents t1_cavity.asm\n", work);
+    EXPECT_EQ(output.find("regeneration:"), std::string::npos) << output;
+    solid::Placed insulating, top, platen;
+    ASSERT_TRUE(PlacedPart("T1", "_TOP_PLATE", &top)) << output;
+    ASSERT_TRUE(PlacedPart("T1", "_INJECTOR_MACHINE", &platen)) << output;
+    const double face = solid::BoundingBox(top.shape, top.frame).max[2];
+    const double clamped = solid::BoundingBox(platen.shape, platen.frame).min[2];
+    EXPECT_EQ(PlacedPart("T1", "_INSULATED_PLT", &insulating), ticked) << output;
+    if (ticked) {
+      const solid::Box plate = solid::BoundingBox(insulating.shape, insulating.frame);
+      EXPECT_NEAR(plate.min[2], face, 1e-6);
+      EXPECT_NEAR(clamped, plate.max[2], 1e-6);
+      EXPECT_EQ(Clashes("T1", "_INSULATED_PLT"), "");
+    } else {
+      EXPECT_NE(output.find("102 T1_INSULATED_PLT.PRT (program_suppressed)"), std::string::npos) << output;
+      EXPECT_NEAR(clamped, face, 1e-6);
+    }
+  }
 }
 
 // HASCO's centre sleeves stand in the space blocks on the guide pins' axes, as wide as the
@@ -273,8 +293,10 @@ TEST(RoomForPartsSession, HascosCentreSleevesKeepAWallToTheSpaceBlocksOnTheNarro
     }
     EXPECT_EQ(in, 1) << "the sleeve at x " << x << " stands in one space block";
   }
-  EXPECT_EQ(testing_support::CheckMoldSteps(output), std::vector<std::vector<std::string>>{{"consistent"}})
-      << output;
+  // (The ejector space of this base, 18, is less than the template's ejection stroke.)
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(testing_support::BesidesShortEjectionStroke(checks[0]), std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM"), std::vector<std::string>{}) << output;
 }
 

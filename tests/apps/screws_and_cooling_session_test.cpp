@@ -2,14 +2,16 @@
 // module on the shipped installation folder (which it only reads).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "apps/example_session.h"
+#include "apps/placed_findings.h"
 
 namespace {
 
-TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndTakesTheScrewsAwayAgain) {
+TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTakesTheScrewsAwayAndPlacesThemAgain) {
   testing_support::TempDir work;
   const std::string output = testing_support::RunExampleSession("screws_and_cooling", work);
   auto printed = [&output](const std::string& text) { return output.find(text) != std::string::npos; };
@@ -24,8 +26,11 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   EXPECT_TRUE(printed("datum_axis S_SS2100101")) << output;
   EXPECT_TRUE(printed("[model] deleted feature 14 (SCREW_PNT) of SCD_CAV_SCREW.ASM")) << output;
   EXPECT_TRUE(printed("[model] deleted feature 84 (THREAD_PNT) of SCD_CV_INSERT.PRT")) << output;
-  // After the deletions the trees printed last hold no screw, only the O-ring's waterline.
-  const std::string after = output.substr(output.rfind("[command] DelScrew"));
+  // After the deletions the trees printed hold no screw, only the O-ring's waterline; then
+  // the screws are placed again and kept through the checks.
+  const size_t deleted = output.rfind("[command] DelScrew");
+  ASSERT_NE(deleted, std::string::npos) << output;
+  const std::string after = output.substr(deleted, output.find("[command] PtScrew", deleted) - deleted);
   EXPECT_EQ(after.find("S_S"), std::string::npos) << after;
   EXPECT_NE(after.find("50 datum_point WL_FITTING_PNT"), std::string::npos) << after;
   // The nipples' channels are drilled into the A plate from its right side face, at the
@@ -43,17 +48,79 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsAndT
   EXPECT_TRUE(work.Exists("cooling.svg"));
   EXPECT_TRUE(work.Exists("common_screw.svg"));
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
-  // The mold check at the end: every screw left bears on the part it fastens and holds
-  // another, every nipple stands out of the mold.
-  EXPECT_NE(output.find("\ncheck-mold:\n  consistent\n"), std::string::npos) << output;
+  // The mold check at the end, of the mold regenerated: every screw bears on the part it
+  // fastens and holds another, every nipple stands out of the mold; the insert screws' heads
+  // hang over their counterbores by their spring washers (declared in the example).
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  EXPECT_EQ(checks[0].size(), 4u) << output;
+  for (const std::string& line : checks[0])
+    EXPECT_NE(line.find("SCD_SCREW_M10X25 at ("), std::string::npos) << line;
   // The whole mold clashes nowhere (the reference bodies aside): the insert fills the A
   // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
   // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed
   // into its groove, the screws, eyebolts and safety strap stand in their holes.
-  EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
-            std::vector<std::string>{})
+  // The spring washers and the nipples of the two lines in the A plate aside, which the example
+  // declares.
+  EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE", "SPRING_WASHER"}),
+            std::vector<std::string>{"  SCD_NIPPLE_Z81_9_G14.PRT (46/44/9) and SCD_NIPPLE_Z81_9_G14.PRT (46/44/10): "
+                                     "9587.250 mm3 at (114.0 51.4 29.4) .. (160.0 68.6 46.6)"})
       << output;
-  EXPECT_NE(output.find(" pairs whose boxes meet):\n  no clashes\n"), std::string::npos) << output;
+}
+
+// Two cooling lines drilled into the A plate from its right side face, at designer's points 60
+// to each side of its middle: each line's group makes a datum point WL_FITTING_PNT in the plate
+// and stands its nipple on it. Each nipple keeps the point it was placed on (its constraint
+// keeps the point's id, the shared name only to show) through a regeneration of the mold, a
+// rebuild of the mold base to 300 x 350 and back, and a save and a second session that opens
+// and regenerates the project: the nipples stand apart, one in each line's mouth, and nothing
+// clashes.
+TEST(ScrewsAndCoolingSession, TwoCoolingLinesInOnePlateKeepTheirNipplesApart) {
+  const auto line = [](const char* point) {
+    return std::string("run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\n"
+                       "click-cell 3016 #1 1\nset 1001 185\nclick 1\npick point ") +
+           point + " 46/41/50\npick surface SIDE_FACE_R 46/41/50\nclick 2\n";
+  };
+  const std::string nipples = "components t1_mold_comp.asm\nclashes t1\n";
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n"
+      "datum-point t1_a_plate WA1 0 60 39.5 on SIDE_FACE_R\ndatum-point t1_a_plate WA2 0 -60 39.5 on SIDE_FACE_R\n" +
+          line("WA1") + line("WA2") + "regenerate t1\n" + nipples +
+          "run MoldBaseDF\nselect 2015 300\nselect 2016 350\nclick IDOK\n"
+          "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\nopen t1.asm\nregenerate t1\n" + nipples +
+          "save t1\nsave t1_moldbase.asm\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::string reopened =
+      testing_support::RunSession("start\nopen t1.asm\nregenerate t1\n" + nipples, work, &status);
+  ASSERT_EQ(status, 0) << reopened;
+  // Where the nipples stand after each regeneration: one on each side of the plate's middle.
+  for (const std::string* text : {&output, &reopened}) {
+    size_t at = 0;
+    for (int regeneration = 0; regeneration < (text == &output ? 2 : 1); ++regeneration) {
+      at = text->find("components of T1_MOLD_COMP.ASM:", at + 1);
+      ASSERT_NE(at, std::string::npos) << *text;
+      const std::string listed = text->substr(at, text->find("\nclashes of", at) - at);
+      std::vector<double> ys;
+      for (size_t n = listed.find("T1_NIPPLE_Z81_9_G14.PRT  placed  at ("); n != std::string::npos;
+           n = listed.find("T1_NIPPLE_Z81_9_G14.PRT  placed  at (", n + 1)) {
+        const size_t y = listed.find(' ', n + 37) + 1;
+        ys.push_back(std::stod(listed.substr(y)));
+      }
+      ASSERT_EQ(ys.size(), 2u) << listed;
+      EXPECT_EQ(std::min(ys[0], ys[1]), -60) << listed;
+      EXPECT_EQ(std::max(ys[0], ys[1]), 60) << listed;
+      const size_t clashes = text->find("\nclashes of T1.ASM", at);
+      EXPECT_EQ(testing_support::ClashPairs(text->substr(clashes), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
+                std::vector<std::string>{})
+          << *text;
+    }
+  }
+  // The file of the assembly that holds the nipples records each one's point by its id.
+  const std::string held = work.ReadFile("t1_mold_comp.asm");
+  EXPECT_NE(held.find("\"asm_item\""), std::string::npos) << held;
 }
 
 }  // namespace

@@ -99,13 +99,15 @@ TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
     EXPECT_FALSE(row.size.empty()) << row.model << " has no size";
     size[row.model] = row.size;
   }
-  // The families the shop orders by, as the templates' relations give them.
+  // The families the shop orders by, as the templates' relations give them (the first mold has
+  // no insulating plate: its plate list left "隔热板" off).
   for (const auto& [model, expected] : std::map<std::string, std::string>{
            {"FM_SLIDER_01", "80x100x40"}, {"FM_GUIDERAIL_R_01", "100x20x12"}, {"FM_DOWELPIN_GRR01", "6x20"},
            {"FM_AGP_PIN_01", "16x57"}, {"FM_LOCKBLOCK_01", "60x40x44"}, {"FM_AGP_HOLDER_01", "70x44x32"},
-           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_INSULATED_PLT", "250x300x6"},
-           {"FM_SCREW_LIMPIN", "M7x19"}, {"FM_LIMITED_PIN", "16x20"}})
+           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_SCREW_LIMPIN", "M7x19"},
+           {"FM_LIMITED_PIN", "16x20"}})
     EXPECT_EQ(size[model], expected) << model;
+  EXPECT_EQ(size.count("FM_INSULATED_PLT"), 0u);
 
   // A shorter ejection stroke in the return springs' dialog, and the rebuild: the limit pin
   // stands longer in the same space, and its size says so.

@@ -3,8 +3,8 @@
 // it with its screws in tapped holes of their count, pitch and size, and the sprue bushing's
 // screws end inside that plate; a catalogue bushing sits in the seat and bores its sizes
 // cut. The clash check names none of them and the mold check finds the mold consistent. A
-// top clamp plate added again keeps the seat it held, and a pin-point bushing past the runner
-// keeps its length: the check names both.
+// top clamp plate added again keeps the seat it held, and a bushing past the runner or the
+// parting plane keeps its length: the check names it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +24,12 @@ const char* const kHascoRing = "run DFLocatingRing\nselect 2391 HASCO\nselect 23
 const char* const kSampleProject =
     "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
 
-// The mold check's findings of every check-mold step, less those of the bases themselves that
-// no part of the sprue system makes and that wait for other work (README, "What the system does
-// not do"): the B plate's pocket floor of HASCO's types, the dialog's pocket on the bases 150
-// wide, which these sessions keep (the sprue system is what they show), and the eyebolts' tapped
-// holes in those plates' sides, which open into that pocket. A step left with none is
+// The mold check's findings of every check-mold step, less those of the bases themselves that no
+// part of the sprue system makes and that wait for other work (docs/MOLD_CHECK.md, "What the
+// commands keep and the check names"): the B plate's pocket floor of HASCO's types, the dialog's
+// pocket on the bases 150 wide, which these sessions keep (the sprue system is what they show),
+// the eyebolts' tapped holes in those plates' sides, which open into that pocket, and the ejector
+// space of those bases, less than the template's ejection stroke. A step left with none is
 // "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
@@ -41,7 +42,8 @@ std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
                             std::string::npos ||
                         (line.find("(EYEBOLT_HOLES") != std::string::npos &&
                          line.find("12 across opens into feature 1") != std::string::npos &&
-                         line.find(kDialogsPocket) != std::string::npos);
+                         line.find(kDialogsPocket) != std::string::npos) ||
+                        testing_support::ShortEjectionStroke(line);
       if (!base) kept.push_back(line);
     }
     if (kept.empty()) kept.push_back("consistent");
@@ -62,12 +64,14 @@ void ExpectNoSprueSystemClash(const std::string& output, size_t from, const std:
 TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
   const struct {
     const char* base;
-    const char* definition;
-    // Where the bushing ends under each ring, on a pin-point base: its flange sits under the
-    // ring, as deep as the ring sinks (10 for the LKM ring, 8 for the HASCO one, 5 for the
-    // template's, for which the template's bushing is as long as it is), so that it reaches
-    // past the runner into the A plate by as much more. Empty: no finding.
-    std::vector<const char*> pastTheRunner = {};
+    std::string definition;
+    // Where the bushing ends under each ring, off its plane: its flange sits under the ring,
+    // as deep as the ring sinks (10 for the LKM ring, 8 for the HASCO one, 5 for the template's,
+    // for which the template's bushing is as long as it is), and it keeps the length the
+    // template writes (55), so that on a pin-point base it reaches past the runner into the A
+    // plate by as much more, and where the ring sinks into the A plate of a base without a top
+    // clamp plate, past the parting plane. Empty: no finding.
+    std::vector<const char*> offItsPlane = {};
   } bases[] = {
       {"the sample base", ""},
       {"a base of 150 x 150", "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"},
@@ -77,10 +81,15 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
        {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5",
         "T1_SPRUE_BUSH at (0, 0, 102.5): ends at Z 47.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       {"a base without a top clamp plate (the A plate seats the ring)",
-       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n"},
+       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n",
+       {"T1_SPRUE_BUSH at (0, 0, 40.5): ends at Z -14.5, past the parting plane at Z 0: it stands across it and the "
+        "mold cannot open",
+        "T1_SPRUE_BUSH at (0, 0, 42.5): ends at Z -12.5, past the parting plane at Z 0: it stands across it and the "
+        "mold cannot open"}},
+      // HASCO's plates in HASCO's steps (the sample's 50 and 60 are not among them).
       {"a HASCO hot-runner base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
-       "select 2016 400\nselect 2017 HBI型\nclick IDOK\n"},
+       "select 2016 400\nselect 2017 HBI型\n" + testing_support::PlateSteps("56", "66") + "click IDOK\n"},
   };
   for (const auto& b : bases) {
     testing_support::TempDir work;
@@ -93,11 +102,11 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
     const std::vector<std::vector<std::string>> checks = SprueChecks(output);
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     for (size_t k = 0; k < checks.size(); ++k)
-      EXPECT_EQ(checks[k], std::vector<std::string>{b.pastTheRunner.empty() ? "consistent" : b.pastTheRunner[k]})
+      EXPECT_EQ(checks[k], std::vector<std::string>{b.offItsPlane.empty() ? "consistent" : b.offItsPlane[k]})
           << b.base << "\n" << output;
     // Each clash step, the one after the rebuild with the LKM ring and the one with the HASCO
-    // ring, names neither ring, their screws nor the bushing's screw; the bushing only where
-    // it reaches past the runner, in the A plate.
+    // ring, names neither ring, their screws, the bushing's screw nor the bushing: where it
+    // reaches past the runner, it stands in the A plate's bore.
     const size_t first = output.find("\nclashes of T1.ASM (");
     ASSERT_NE(first, std::string::npos) << b.base << "\n" << output;
     const size_t second = output.find("\nclashes of T1.ASM (", first + 1);
@@ -105,13 +114,8 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
     for (const auto& [from, to] : {std::pair{first, second}, std::pair{second, std::string::npos}}) {
       const std::vector<std::string> pairs = testing_support::ClashPairs(
           output.substr(from, to == std::string::npos ? to : to - from), "T1.ASM", {"INJECTOR_MACHINE", "WORKPIECE"});
-      for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE"})
+      for (const char* part : {"T1_LOCATING_RING", "T1_SCREW_LOC", "T1_SCREW_SPRUE", "T1_SPRUE_BUSH"})
         EXPECT_EQ(testing_support::ClashesNaming(pairs, part), "") << b.base << ": " << part;
-      const std::string bushing = testing_support::ClashesNaming(pairs, "T1_SPRUE_BUSH");
-      if (b.pastTheRunner.empty())
-        EXPECT_EQ(bushing, "") << b.base;
-      else
-        EXPECT_EQ(bushing.rfind("  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): ", 0), 0u) << bushing;
     }
   }
 }
@@ -149,7 +153,8 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainTakesTheSprueSystemsSeat) {
 // ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
 // in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
 // adds to a pin-point base, takes the bushing's shank for its bore, before or after the bushing
-// command: the check names only a bushing that reaches past the runner.
+// command: the check names a bushing that reaches past the runner, and one that reaches past
+// the parting plane; the plates past the runner are bored as far as it reaches.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
   const char* const kPinPoint350 =
@@ -173,25 +178,23 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
       // Type A: 48 x 10, shank 12, 2 x M5 on 34, through a runner stripper plate bored 12: its
       // head wider than the ring's bore of 40, under the ring, 10 down; as long as the
-      // template's bushing (55), it reaches 5 past the runner.
+      // template's bushing (55), it reaches 5 past the runner, into the A plate's bore as far.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
        kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 424.673 mm3 at (-6.0 -6.0 45.5) .. (6.0 6.0 "
-       "50.5)\n"},
-      // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate.
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
+      // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate:
+      // sunk with the ring into the A plate, the bushing's 55 reaches past the parting plane.
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
-       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n"},
+       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n", "",
+       {"T1_SPRUE_BUSH at (0, 0, 40.5): ends at Z -14.5, past the parting plane at Z 0: it stands across it and the "
+        "mold cannot open"}},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through the runner stripper plate the rebuild adds, bored 20 for it: as long
-      // as written (55) it reaches 5 past the runner into the A plate, which has no bore under
-      // the runner (the clash its solid less its sprue channel).
+      // as written (55) it reaches 5 past the runner into the A plate, bored as far for it.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"},
-       "  T1_A_PLATE.PRT (46/41/50) and T1_SPRUE_BUSH.PRT (46/43/102): 1429.983 mm3 at (-10.0 -10.0 45.5) .. (10.0 10.0 "
-       "50.5)\n"},
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},

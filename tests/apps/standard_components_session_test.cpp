@@ -69,13 +69,11 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   // the guide rod and the rod on an axis of their own in the ejector space; the eyebolts in
   // their holes of the pin-point base's plates, the safety strap on the other side clear of
   // the guide bushes, its screws in threaded holes; the ring of 120 in its seat of the top
-  // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes. What stays is
-  // the template's sprue bushing, 55 long as written from its head 10 under that ring, past the
-  // runner of the pin-point base of 250 x 300 into the A plate, which the mold check names too
-  // (its sprue channel taken from what it shares).
+  // clamp plate, which the rebuild kept, its four M8 screws in their tapped holes. The template's
+  // sprue bushing, 55 long as written from its head 10 under that ring, reaches past the runner
+  // of the pin-point base of 250 x 300 into the A plate's bore as far, which the mold check names.
   EXPECT_EQ(testing_support::ClashPairs(output, "STC.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
-            std::vector<std::string>{"  STC_A_PLATE.PRT (46/41/50) and STC_SPRUE_BUSH.PRT (46/43/102): 1741.038 mm3 at "
-                                     "(-8.0 -8.0 40.5) .. (8.0 8.0 50.5)"})
+            std::vector<std::string>{})
       << output;
   EXPECT_TRUE(work.Exists("latch.svg"));
   EXPECT_TRUE(work.Exists("locating_ring.svg"));

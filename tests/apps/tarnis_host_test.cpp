@@ -37,7 +37,7 @@ TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
   EXPECT_EQ(steps[5].verb, "cancel");
 
   const std::pair<const char*, const char*> bad[] = {
-      {"start\nfly away\n", "line 2: unknown step \"fly\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md"},
+      {"start\nfly away\n", "line 2: unknown step \"fly\"; the steps are listed in docs/SCRIPT_FORMAT.md"},
       // A step misspelt, or cut short, is met with the nearest steps.
       {"slect 2012 x\n", "line 1: unknown step \"slect\"; did you mean \"select\"?"},
       {"Click 1\n", "line 1: unknown step \"Click\"; did you mean \"click\"?"},
@@ -72,7 +72,7 @@ TEST(ScriptParser, ALineLongerThanAnyStepNeedsIsRefusedAtOnce) {
   EXPECT_EQ(error, "line 2: longer than 4096 bytes (10485760)");
   const std::string longest = std::string(tarnis_host::kMaxScriptLineBytes, 'y');
   EXPECT_FALSE(tarnis_host::ParseScript(longest + "\n", &steps, &error));
-  EXPECT_EQ(error, "line 1: unknown step \"" + longest + "\"; the steps are listed in apps/tarnis-host/SCRIPT_FORMAT.md");
+  EXPECT_EQ(error, "line 1: unknown step \"" + longest + "\"; the steps are listed in docs/SCRIPT_FORMAT.md");
   EXPECT_TRUE(host::NearestWords(std::string(1000000, 'a'), {"a", "aa", std::string(1000000, 'a') + "b"}).empty());
 }
 
@@ -112,7 +112,8 @@ TEST_F(HostRun, TheFirstExampleRunsAsTheReadmeSays) {
   EXPECT_TRUE(Printed("[message] 已成功清除项目信息"));
 }
 
-// The session the README gives for one's own first steps, as it stands there.
+// The session the README gives for one's own first steps, as it stands there: the mold base
+// built and saved, its section drawn and the mold check finding it consistent.
 TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/README.md");
   std::string line, script;
@@ -131,6 +132,8 @@ TEST_F(HostRun, TheReadmesOwnSessionBuildsAMoldBase) {
   EXPECT_TRUE(Printed("[dialog] closed 2003 \"   模架定义\": IDOK")) << Output();
   EXPECT_TRUE(Printed("[model] saved MY.ASM")) << Output();
   EXPECT_TRUE(work_.Exists("my_a_plate.prt"));
+  EXPECT_TRUE(work_.Exists("my.svg")) << Output();
+  EXPECT_TRUE(Printed("\ncheck-mold:\n  consistent\n")) << Output();
 }
 
 TEST_F(HostRun, AScriptErrorNamesItsLineAndFails) {

@@ -147,6 +147,26 @@ TEST_F(ViewSteps, BadInputIsRefusedWithItsReason) {
   EXPECT_TRUE(Printed("STEP file of A_PLATE.PRT written: plate.stp (1 parts, 1 placed)")) << out_.str();
 }
 
+// A cut the modeller refuses leaves the part without it: the file holds the solid the
+// modeller made, and the step names the part and the cut it lacks, as the host's other checks,
+// measuring the part piece by piece near what they judge, may have taken the cut as made.
+TEST_F(ViewSteps, AnExportNamesThePartsWrittenWithoutACutTheModellerRefused) {
+  work_.WriteFile("holed.prt", R"({"format": "tarnis-model 1", "name": "holed", "type": "part",
+      "box": {"min": [-100, -150, 0], "max": [100, 150, 50]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {"kind": "block"}},
+                   {"id": 2, "type": "hole", "name": "OFF_THE_SIDE",
+                    "solid": {"kind": "hole", "at": [[0, 0, 50], [160, 0, 50]], "diameter": 10}}]})");
+  ASSERT_EQ(Run("start\nopen holed.prt\nexport-step holed.prt holed.step\n"), 0) << out_.str();
+  EXPECT_TRUE(Printed("STEP file of HOLED.PRT written: holed.step (1 parts, 1 placed)")) << out_.str();
+  EXPECT_TRUE(Printed("  written without what the modeller refused to make (1):\n    HOLED.PRT: feature 2 (OFF_THE_SIDE): "))
+      << out_.str();
+  // The plate alone, all of whose cuts are made, is written with nothing to say.
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen $install/mold_model/common/a_plate.prt\nexport-step a_plate plate.step\n"), 0)
+      << out_.str();
+  EXPECT_EQ(out_.str().find("written without"), std::string::npos) << out_.str();
+}
+
 // An export that fails leaves an earlier good export as it was (the file is written beside
 // its place and put there only when whole), and says why: what the model lacks, or the
 // system's reason the file cannot be put in place. No temporary file stays behind.

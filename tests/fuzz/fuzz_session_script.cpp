@@ -1,7 +1,7 @@
-// Session scripts of the command-line host (apps/tarnis-host/SCRIPT_FORMAT.md): any text
-// is parsed into steps or refused with the line; an error line shows no control byte. Read
-// from its file, a script is taken whole, or refused at the first line longer than a line may
-// be, as the parser refuses it.
+// Session scripts of the command-line host (docs/SCRIPT_FORMAT.md): any text is parsed into
+// steps or refused with the line; an error line shows no control byte. Read from its file, a
+// script is taken whole, or refused at the first line longer than a line may be, as the parser
+// refuses it.
 #include "fuzz_support.h"
 #include "script_parser.h"
 

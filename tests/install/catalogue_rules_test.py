@@ -40,10 +40,11 @@ ISO_7379_BY_THREAD = {8: (16, 7, 13, 5), 10: (18, 9, 16, 6), 12: (24, 11, 18, 8)
                       20: (36, 16, 27, 12)}
 # DIN 580 collar eyebolts, its table of dimensions by thread (M24 to M36 from DIN 582's rings):
 # the eye's bore d2, the collar's diameter d4 and height k, the height h over the bearing face,
-# the ring's section e and the thread's length l (None: not in the table).
-DIN_580_BY_THREAD = {12: (30, 30, 12, 53, 10, 20.5), 16: (35, 35, 14, 62, 12, 27), 20: (40, 40, 16, 71, 14, 30),
-                     24: (50, 50, 20, 90, None, None), 30: (65, 60, 24, 109, None, None),
-                     36: (75, 70, 28, 128, None, None)}
+# the ring's section e, the thread's length l (None: not in the table) and the eye's outer
+# diameter d3.
+DIN_580_BY_THREAD = {12: (30, 30, 12, 53, 10, 20.5, 54), 16: (35, 35, 14, 62, 12, 27, 63),
+                     20: (40, 40, 16, 71, 14, 30, 72), 24: (50, 50, 20, 90, None, None, 90),
+                     30: (65, 60, 24, 109, None, None, 108), 36: (75, 70, 28, 128, None, None, 126)}
 # The return pin the return-spring dialog shows without an injector model; its spring's guide
 # rod is the spring's bore less 1 mm, the clearance a spring's bore keeps round its pin.
 DIALOG_RETURN_PIN = 25
@@ -241,8 +242,8 @@ def springs(root):
 
 def eyebolts(root):
     """Eyebolts: 1 thread, 2 collar diameter, 3 eye bore, 4 thread length, 5 collar height, 6
-    ring section, 7 the eye's height over the collar, 8 the overall height over the bearing
-    face: DIN 580's where its table gives them. Every diameter of the
+    ring section, 7 the eye's outer diameter, 8 the overall height over the bearing face: DIN
+    580's where its table gives them. Every diameter of the
     diameter list, which the plate dialogs offer, and of the component parameter files' A and
     B plates (line 27), whose eyebolt parts the build sizes, has its data file."""
     f = Findings(root)
@@ -263,7 +264,26 @@ def eyebolts(root):
         din = DIN_580_BY_THREAD.get(v[0])
         f.check(din is not None and (v[2], v[1], v[4], v[7]) == din[:4] and din[4] in (None, v[5]) and
                 din[5] in (None, v[3]), path, row, "as DIN 580")
-        f.check(abs(v[7] - (v[4] + v[6])) < 1e-9, path, row, "overall height the collar's and the eye's")
+        f.check(din is not None and v[6] == din[6], path, row, "the eye's outer diameter DIN 580's d3")
+    return f.found
+
+
+def space_blocks(root):
+    """Space blocks: the height a plate thickness file gives a size (line 8, a field for each
+    standard length of the width) is one the supplier makes, a step of its list of space block
+    heights for the width."""
+    f = Findings(root)
+    for name in files_below(root, MOLDBASE):
+        if not name.endswith("PlateDefaultTSeries.txt"):
+            continue
+        path = os.path.join(root, name)
+        rows = lines_of(path)
+        if len(rows) < 8:
+            continue
+        steps = series(path.replace("PlateDefaultTSeries.txt", "SBTSeries.txt"))
+        lengths = [v for v in rows[0] if v.replace(".", "", 1).isdigit()]
+        for length, height in zip(lengths, rows[7]):
+            f.check(height in steps, path, length, "space blocks of a height the supplier makes")
     return f.found
 
 
@@ -357,7 +377,12 @@ class CatalogueRules(unittest.TestCase):
             (B + "eyebolt/eyeblot16Data.txt", "M16", "a data file for every eyebolt diameter"),
             (B + "eyebolt/eyeblot20Data.txt", "M20", "a data file for every eyebolt diameter"),
             (B + "eyebolt/eyeblot24Data.txt", "M24", "as DIN 580"),
-            (B + "eyebolt/eyeblot30Data.txt", "M30", "overall height the collar's and the eye's"),
+            (B + "eyebolt/eyeblot30Data.txt", "M30", "the eye's outer diameter DIN 580's d3"),
+        ])
+
+    def test_space_blocks(self):
+        self.family(space_blocks, [
+            (M + "HASCO/模板参数/300PlateDefaultTSeries.txt", "450", "space blocks of a height the supplier makes"),
         ])
 
     def test_pin_files(self):

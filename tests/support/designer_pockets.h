@@ -1,14 +1,17 @@
-// The cavity pocket, and on a pin-point base the puller bolts' places, that a designer types
-// in MoldBase Define for the bases the sessions and examples build on: the catalogue walk's
-// designer (FitPocket and PlacePullerBoltsAsADesigner in tests/addin/moldbase/mold_walk_test.cpp)
+// The cavity pocket, on a pin-point base the puller bolts' places, and on another supplier's
+// plates the A and B plates' thicknesses, that a designer types in MoldBase Define for the
+// bases the sessions and examples build on: the catalogue walk's designer (FitPocket,
+// PlacePullerBoltsAsADesigner and SupplierThickness in tests/addin/moldbase/mold_walk_test.cpp)
 // works them out from the record of each base, keeping 35 mm of steel to the plates' sides and
-// 5 mm to every hole of the catalogue's parts and the eyebolts' tapped holes, and that walk's
-// test holds this table to what it types; the sessions, which run the add-in in the
+// 5 mm to every hole of the catalogue's parts and the eyebolts' tapped holes, and taking the
+// supplier's next step up from the sample's plates where the supplier does not make them; that
+// walk's test holds this table to what it types; the sessions, which run the add-in in the
 // command-line host, type them from here.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -18,6 +21,9 @@ struct DesignedBase {
   const char *width, *length;
   double pocketX, pocketY;  // the pocket's sides from the mold's middle (X1 = X2, Y1 = Y2)
   int boltAX = 0, boltAY = 0, boltBX = 0, boltBY = 0;  // the puller bolts on a pin-point base
+  // The A and B plates' thicknesses typed in the plate list, "" where the sample's (LKM's 50
+  // and 60) are among the supplier's.
+  const char *plateA = "", *plateB = "";
 };
 
 inline const std::vector<DesignedBase>& DesignedBases() {
@@ -29,7 +35,7 @@ inline const std::vector<DesignedBase>& DesignedBases() {
       {"", "", "", "250", "300", 80, 100},
       {"", "", "", "400", "450", 80, 100},
       {"", "", "BI型", "230", "270", 70, 99},
-      {"HASCO", "", "", "150", "250", 40, 90},
+      {"HASCO", "", "", "150", "250", 40, 90, 0, 0, 0, 0, "56", "66"},
       {"", "细水口", "", "150", "150", 40, 19, 34, 59, 39, 12},
       {"", "细水口", "", "180", "180", 30, 55, 54, 12, 44, 63},
       {"", "细水口", "", "250", "250", 49, 90, 89, 12, 79, 37},
@@ -68,9 +74,19 @@ inline std::string PullerBolts(int ax, int ay, int bx, int by) {
          "click IDOK\nclick IDOK\n";
 }
 
-// The pocket and, on a pin-point base, the puller bolts of a row, as dialog steps.
+// The steps of the open definition dialog in which the designer types the A and B plates'
+// thicknesses in the plate list, "" for a plate he keeps (nothing where he keeps both).
+inline std::string PlateSteps(const std::string& a, const std::string& b) {
+  std::string steps;
+  for (const auto& [plate, thickness] : {std::pair{"A板", a}, std::pair{"B板", b}})
+    if (!thickness.empty()) steps += std::string("dblclick 3100 ") + plate + "\nset 2053 " + thickness + "\nclick IDOK\n";
+  return steps.empty() ? steps : "click 2024\n" + steps + "click IDOK\n";
+}
+
+// The plates, the pocket and, on a pin-point base, the puller bolts of a row, as dialog steps.
 inline std::string DesignerSteps(const DesignedBase& b) {
-  return PocketSteps(b) + (b.boltAX ? PullerBolts(b.boltAX, b.boltAY, b.boltBX, b.boltBY) : std::string());
+  return PlateSteps(b.plateA, b.plateB) + PocketSteps(b) +
+         (b.boltAX ? PullerBolts(b.boltAX, b.boltAY, b.boltBX, b.boltBY) : std::string());
 }
 
 }  // namespace testing_support

@@ -301,7 +301,7 @@ PlateTable HotRunnerPlate(const PlateInputs& in) {
   t.Set(5, Flag(hrHere));
   t.Set(11, k.L);
   // Its height above the parting plane, without the cushion plate's thickness: the template's
-  // constraint stands the plate on the cushion plate when there is one.
+  // relation stands the plate on the plates under it, the cushion plate among them.
   t.Set(12, N(r.THICKNESS_A) + v.cavityClearance + v.rspThickness);
   t.Set(13, N(r.CAV_ADDPLT2_THICK));
   t.Set(14, k.W);

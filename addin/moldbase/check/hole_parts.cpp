@@ -1,15 +1,16 @@
 // A hole with no part in it: a plate drilled for a screw, a pin or a bolt the mold does not
-// have. Every round cut of a plate of the mold base (the positions of a hole feature, the
-// cylinders of a cut made with a quilt) is judged along the stretch of its axis that lies in
-// the plate: some part of the mold (a plate's neighbour, a standard part, a placed part; the
-// reference bodies aside) must stand on that axis there. A part whose outline in section lies
-// within the hole's bore (a pin, a screw, a bush) stands in it by its outline; a larger one
-// (an insert over a screw's hole) by the steel the host measures on the axis. A pin or bush
-// on the axis beyond the hole, small enough to pass it (by its outline, or a round part by
-// its end facing the hole: a guide pin's shank under its head), or a round part standing on
-// the hole's end, is what the hole is for too (a guide pin's clearance, a knock-out hole under
-// a pin); a screw beyond it stands in a hole of its own. The waterlines' channels carry water, not parts, and are judged by their own checks;
-// the tapped holes for the eyebolts a mold is lifted by stay empty where no eyebolt is in.
+// have, or that stops short of it. Every round cut of a plate of the mold base (the positions
+// of a hole feature, the cylinders of a cut made with a quilt) is judged along the stretch of
+// its axis that lies in the plate: some part of the mold (a plate's neighbour, a standard
+// part, a placed part; the reference bodies aside) must reach into that stretch in the closed
+// mold. A part whose outline in section lies within the hole's bore (a pin, a screw, a bush)
+// stands in it by its outline; a larger one (an insert over a screw's hole) by the steel the
+// host measures on the axis. A pin that stops short of the hole (a guide pin ending in the A
+// plate's bush under a clamp plate's hole) guides nothing there: the hole is named. A round
+// part standing on the hole's end is what the hole is for (a knock-out hole under a pin pressed
+// out through it). The waterlines' channels carry water, not parts, and are judged by their
+// own checks; the tapped holes for the eyebolts a mold is lifted by stay empty where no
+// eyebolt is in.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "common/current_model.h"
+#include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 #include "moldbase/check/placed_solids.h"
@@ -86,29 +88,19 @@ bool SteelOnAxis(const HoleAxis& hole, const SteelPart& part) {
   return volume > 1e-3;
 }
 
-// Whether a round part beyond the hole is what the hole is for by its end facing the hole:
-// that end passes the bore (a guide pin's shank, its head far from the hole: none of its steel
-// just outside the bore's rim there), or stands on the hole's end (a pin over the hole it is
-// pressed out through, its head wider than the hole). False for a part that is not round.
+// Whether a round part beyond the hole stands on the hole's end: a pin over the hole it is
+// pressed out through, its head wider than the hole. False for a part that is not round.
 bool RoundEndAtTheBore(const HoleAxis& hole, const SteelPart& part) {
   const int a = hole.axis;
   if (!part.handle || !part.placement) return false;
   const bool before = part.box.max[a] <= hole.lo + kTol;
   const double face = before ? part.box.max[a] : part.box.min[a];
-  const double end = before ? face - 0.5 : face + 0.5;
-  auto holds = [&](int i, double off) {
-    double point[3] = {hole.across[0], hole.across[1], hole.across[2]};
-    point[a] = end;
-    point[i] += off;
-    return RoundOutlineHolds(part.handle, *part.placement, point);
-  };
+  if (std::fabs(face - (before ? hole.lo : hole.hi)) > kTol) return false;
+  double point[3] = {hole.across[0], hole.across[1], hole.across[2]};
+  point[a] = before ? face - 0.5 : face + 0.5;
   // A part that is not round holds every point, even one far off its axis.
-  const int across = (a + 1) % 3;
-  if (holds(across, 1e5)) return false;
-  if (std::fabs(face - (before ? hole.lo : hole.hi)) <= kTol) return true;
-  for (int i = 0; i < 3; ++i)
-    if (i != a && (holds(i, -(hole.widest / 2 + 0.5)) || holds(i, hole.widest / 2 + 0.5))) return false;
-  return true;
+  point[(a + 1) % 3] += 1e5;
+  return !RoundOutlineHolds(part.handle, *part.placement, point);
 }
 
 // A fastener is held in its own hole: a screw on the same axis in another plate stands in a
@@ -120,17 +112,19 @@ bool Fastener(const SteelPart& part) {
 }
 
 // Whether a part stands on the hole's axis: in the hole (a part that fits its bore by its
-// outline, any other by its steel on the axis there), or a pin or bush that fits the bore on
-// the axis beyond it, where the hole lets it through (a guide pin under the clamp plate's hole
-// over it, a pin over the hole it is pressed out through).
+// outline, any other by its steel on the axis there), or a round part standing on the hole's
+// end (a pin over the hole it is pressed out through).
 bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate) {
   std::vector<const SteelPart*> larger;
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
     if (&p == &plate || p.plate || !OnAxis(hole, p.box, &within, &inStretch)) continue;
-    if (!within && !inStretch && !Fastener(p)) within = RoundEndAtTheBore(hole, p);
-    if (within && (inStretch || !Fastener(p))) return true;
-    if (inStretch) larger.push_back(&p);
+    if (!inStretch) {
+      if (!Fastener(p) && RoundEndAtTheBore(hole, p)) return true;
+      continue;
+    }
+    if (within) return true;
+    larger.push_back(&p);
   }
   for (const SteelPart* p : larger)
     if (SteelOnAxis(hole, *p)) return true;
@@ -189,5 +183,25 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("holes with their parts", CheckHolesHoldTheirParts);
+
+// A cut older than its tool: a group's cut that the quilt or parts it was cut by, changed
+// since, would make otherwise (a slider redefined without a rail, its quilt taking the rail's
+// screws no more, leaves their holes in the plate until the mold is regenerated).
+void CheckCutsOlderThanTheirTools(const PlacedCheck& check) {
+  if (!check.reading.handle) return;
+  ProCutBehind* behind = nullptr;
+  if (ProSolidCutsBehindGet(static_cast<ProSolid>(check.reading.handle), &behind) != PRO_TK_NO_ERROR) return;
+  int count = 0;
+  ProArraySizeGet(reinterpret_cast<ProArray>(behind), &count);
+  for (int k = 0; k < count; ++k) {
+    const ProCutBehind& cut = behind[k];
+    check.Add(ModelNameOf(cut.part).str() + ": " + FeatureName(cut.part, cut.feature_id) +
+              " is older than its tool, " + FromWide(cut.tool) + " (group " + FromWide(cut.group) +
+              "), which has changed since: a regeneration of " + check.reading.assembly.str() + " cuts it again");
+  }
+  ProArrayFree(reinterpret_cast<ProArray*>(&behind));
+}
+
+REGISTER_PLACED_FAMILY("cuts older than their tools", CheckCutsOlderThanTheirTools);
 
 }  // namespace

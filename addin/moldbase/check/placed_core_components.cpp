@@ -9,10 +9,20 @@
 // as long as it stands in the mold (its d10, the ejector space less the stroke), short of the
 // plate over the space blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
 // stands on the bottom clamp plate, under the ejector plate.
+//
+// The ejection stroke: the ejector plates, pushed up from their stop pins, travel until the
+// limit pins on the retainer plate meet the plate over the space blocks (the retainer plate
+// itself where no limit pin stands). A travel shorter than the ejection stroke the mold is
+// designed for (EJ_STROKE of core_else, which the return-spring command writes) ejects the
+// molding short: the ejector space of a small base, less a limit pin no shorter than its
+// screw's hold, may leave less than the stroke.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/parameters.h"
+#include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
 
@@ -45,14 +55,20 @@ bool OnAxisOf(const PlacedCheck& check, const PlacedComponent& part, const char*
   return false;
 }
 
+// The plate over the space blocks: the lowest of the core side's plates above them.
+const StackedPlate* PlateOverTheSpaceBlocks(const PlacedCheck& check) {
+  const StackedPlate* over = nullptr;
+  for (K kind : {K::BPlate, K::PalletPlate, K::SupportPlate})
+    if (const StackedPlate* p = check.Plate(kind); p && (!over || p->bottom < over->bottom)) over = p;
+  return over;
+}
+
 void CheckEjectorSide(const PlacedCheck& check) {
   const StackedPlate* retainer = check.Plate(K::EjectorRetainerPlate);
   const StackedPlate* ejector = check.Plate(K::EjectorPlate);
   const StackedPlate* bottom = check.Plate(K::BottomClampPlate);
   if (!retainer) return;  // a mold without ejector plates holds none of these
-  const StackedPlate* over = nullptr;
-  for (K kind : {K::BPlate, K::PalletPlate, K::SupportPlate})
-    if (const StackedPlate* p = check.Plate(kind); p && (!over || p->bottom < over->bottom)) over = p;
+  const StackedPlate* over = PlateOverTheSpaceBlocks(check);
   const PlacedComponent* limitPin = nullptr;
   std::vector<const PlacedComponent*> screws;
   for (const PlacedComponent& part : check.reading.placed) {
@@ -116,6 +132,60 @@ void CheckEjectorSide(const PlacedCheck& check) {
   }
 }
 
+// The name of the assembly a part stands in, without its extension ("T1_CORE_ELSE").
+CString ParentName(const PlacedComponent& part) {
+  const int dot = part.parent.ReverseFind('.');
+  return dot < 0 ? part.parent : part.parent.Left(dot);
+}
+
+// EJ_STROKE of an assembly in session, or 0 when it has no such number.
+double StrokeOf(const CString& assembly) {
+  ProName wide;
+  ProMdl model = nullptr;
+  ProModelitem item;
+  if (!ToWideBuffer(assembly.str(), wide, PRO_NAME_SIZE) ||
+      ProMdlInit(wide, PRO_MDL_ASSEMBLY, &model) != PRO_TK_NO_ERROR ||
+      ProMdlToModelitem(model, &item) != PRO_TK_NO_ERROR)
+    return 0;
+  const std::string text = GetParamValue("EJ_STROKE", &item).str();
+  char* end = nullptr;
+  const double stroke = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && std::isfinite(stroke) ? stroke : 0;
+}
+
+void CheckEjectionStroke(const PlacedCheck& check) {
+  const StackedPlate* retainer = check.Plate(K::EjectorRetainerPlate);
+  if (!retainer) return;  // no ejector plates, no stroke
+  const StackedPlate* over = PlateOverTheSpaceBlocks(check);
+  if (!over) return;
+  // The highest limit pin stops the plates; the stroke is its assembly's (core_else's), or that
+  // of the assembly that holds the ejector side's other parts where no limit pin stands.
+  const PlacedComponent* stop = nullptr;
+  CString holder;
+  for (const PlacedComponent& part : check.reading.placed) {
+    if (!part.hasBox) continue;
+    if (PlacedCheck::Param(part, "DESCRIPTION") == "Limit_Pin" && (!stop || part.box.max[2] > stop->box.max[2]))
+      stop = &part;
+    if (holder.IsEmpty() && ModelNamedAs(ParentName(part), "core_else")) holder = ParentName(part);
+  }
+  if (stop) holder = ParentName(*stop);
+  if (holder.IsEmpty()) return;
+  const double stroke = StrokeOf(holder);
+  if (stroke <= 0) return;
+
+  const double pin = stop ? stop->box.max[2] - retainer->top : 0;
+  const double travel = over->bottom - retainer->top - (pin > 0 ? pin : 0);
+  if (travel >= stroke - kMoldCheckTolerance) return;
+  std::string space = "the ejector space of " + FormatLength(over->bottom - retainer->top) + " (" +
+                      retainer->model.str() + "'s upper face at " + FormatLength(retainer->top) + " to " +
+                      over->model.str() + "'s lower face at " + FormatLength(over->bottom) + ")";
+  if (pin > kMoldCheckTolerance)
+    space += " less the limit pin " + PlacedCheck::At(*stop) + ", " + FormatLength(pin) + " high,";
+  check.Add(holder.str() + ": " + space + " lets the ejector plates travel " + FormatLength(travel) +
+            ", less than the ejection stroke of " + FormatLength(stroke) + " (EJ_STROKE)");
+}
+
 }  // namespace
 
 REGISTER_PLACED_FAMILY("ejector side components", CheckEjectorSide);
+REGISTER_PLACED_FAMILY("ejection stroke", CheckEjectionStroke);

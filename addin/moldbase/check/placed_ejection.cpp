@@ -14,13 +14,21 @@
 // plate over the space blocks (sunk into it at most) into the ejector space, each in a place of
 // its own; the T-block's screw holds it from the ejector plate, its head in that plate, the
 // slide block's screw stays out of the ejector plate.
+//
+// A lifter's body is as long as its command made it for the stack it was built on: from the
+// ejector plate's upper face up to the B plate's pocket floor, the record's POCKETDPB under the
+// parting plane, where the lifter insert it was placed on stands in the pocket. A rebuild of the
+// mold base to another stack moves the lifter with the ejector plate and leaves its length:
+// its head then stops short of that floor, sunk in the B plate, or reaches past it.
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
+#include "moldbase/record/record_numbers.h"
 
 namespace {
 
@@ -170,7 +178,47 @@ void CheckLifters(const PlacedCheck& check) {
     }
 }
 
+// A dimension of a model by its symbol, a relation-driven one too (the lifter assembly's
+// relations set its body's length); false when the model has none.
+bool AnyDimension(ProMdl model, const char* symbol, double* value) {
+  struct Wanted {
+    std::wstring symbol;
+    double value = 0;
+    bool found = false;
+  } wanted{std::wstring(symbol, symbol + std::strlen(symbol))};
+  const auto visit = [](ProDimension* dimension, ProError, ProAppData data) -> ProError {
+    auto* w = static_cast<Wanted*>(data);
+    ProName name;
+    if (ProDimensionSymbolGet(dimension, name) != PRO_TK_NO_ERROR || w->symbol != name) return PRO_TK_NO_ERROR;
+    w->found = ProDimensionValueGet(dimension, &w->value) == PRO_TK_NO_ERROR;
+    return w->found ? PRO_TK_USER_ABORT : PRO_TK_NO_ERROR;
+  };
+  ProSolidDimensionVisit(static_cast<ProSolid>(model), PRO_B_FALSE, visit, nullptr, &wanted);
+  if (wanted.found) *value = wanted.value;
+  return wanted.found;
+}
+
+// The head of each lifter's body (d30, its length, up its axis from its foot) at the pocket
+// floor its command ended it at.
+void CheckLifterHeads(const PlacedCheck& check) {
+  if (!check.reading.hasRecord || !check.Plate(K::EjectorRetainerPlate)) return;
+  const double floor = -RecordNumber(check.reading.record.POCKETDPB);
+  for (const PlacedComponent& part : check.reading.placed) {
+    double length = 0;
+    if (!part.hasBox || PlacedCheck::Param(part, "DESCRIPTION") != "Lifter_Body" ||
+        !AnyDimension(part.handle, "d30", &length))
+      continue;
+    // The head's middle, on the body's axis its length up from the middle of its foot.
+    const double head = part.origin[2] + part.z[2] * length;
+    if (Near(head, floor)) continue;
+    check.Add(PlacedCheck::At(part) + " (lifter body): its head at " + FormatLength(head) + ", " +
+              FormatLength(std::fabs(head - floor)) + (head < floor ? " short of" : " past") +
+              " the pocket floor at " + FormatLength(floor) + " (POCKETDPB) where its lifter insert stands");
+  }
+}
+
 }  // namespace
 
 REGISTER_PLACED_FAMILY("ejectors", CheckEjectors);
 REGISTER_PLACED_FAMILY("lifters", CheckLifters);
+REGISTER_PLACED_FAMILY("lifters' heads", CheckLifterHeads);

@@ -9,6 +9,7 @@
 // that meet are connected on purpose; only one that passes another too close is a finding.
 // A channel also runs inside its part and clear of every other part standing in the mold.
 #include <algorithm>
+#include <initializer_list>
 #include <cstring>
 
 #include "common/current_model.h"
@@ -110,26 +111,34 @@ std::string Where(const ProInterference& i) {
   return FormatPoint(at);
 }
 
+// The parts of sub-assemblies of the mold base that `keep` keeps, each named by `name`, as the
+// interference search takes them.
+template <class Name, class Keep>
+std::vector<Occurrence> OccurrencesOf(std::initializer_list<const ReadSubassembly*> subs, Name name, Keep keep) {
+  std::vector<Occurrence> found;
+  for (const ReadSubassembly* sub : subs)
+    for (const ReadComponent& c : sub->components) {
+      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || !keep(c)) continue;
+      std::vector<int> path = sub->path;
+      path.push_back(c.id);
+      found.push_back({name(*sub, c), c.handle, path, c.box});
+    }
+  return found;
+}
+
 void CheckPartsInTheirHoles(const PlacedCheck& check) {
   const MoldReading& reading = check.reading;
   if (!reading.handle || !check.settings.partsInHoles) return;
-  std::vector<Occurrence> plates, parts;
-  for (const ReadSubassembly* sub : {&reading.cavityPlates, &reading.corePlates})
-    for (const ReadComponent& c : sub->components) {
-      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART) continue;
-      std::vector<int> path = sub->path;
-      path.push_back(c.id);
-      plates.push_back({c.model.str(), c.handle, path, c.box});
-    }
-  for (const ReadSubassembly* sub : {&reading.cavityParts, &reading.coreParts})
-    for (const ReadComponent& c : sub->components) {
-      if (!c.hasBox || !c.handle || ModelTypeOf(c.handle) != PRO_MDL_PART || !PassesInAHole(c) || PressFit(c.handle))
-        continue;
-      std::vector<int> path = sub->path;
-      path.push_back(c.id);
-      parts.push_back({c.model.str() + " (component " + std::to_string(c.id) + " of " + sub->name.str() + ")",
-                       c.handle, path, c.box});
-    }
+  std::vector<Occurrence> plates = OccurrencesOf(
+      {&reading.cavityPlates, &reading.corePlates},
+      [](const ReadSubassembly&, const ReadComponent& c) { return c.model.str(); },
+      [](const ReadComponent&) { return true; });
+  std::vector<Occurrence> parts = OccurrencesOf(
+      {&reading.cavityParts, &reading.coreParts},
+      [](const ReadSubassembly& sub, const ReadComponent& c) {
+        return c.model.str() + " (component " + std::to_string(c.id) + " of " + sub.name.str() + ")";
+      },
+      [](const ReadComponent& c) { return PassesInAHole(c) && !PressFit(c.handle); });
   for (const PlacedComponent& c : reading.placed)
     if (c.hasBox && c.handle && PassesInAHole(reading.handle, c) && !PressFit(c.handle))
       parts.push_back({PlacedCheck::At(c), c.handle, c.path, c.box});
@@ -172,6 +181,40 @@ void CheckPartsInTheirHoles(const PlacedCheck& check) {
 }
 
 REGISTER_PLACED_FAMILY("parts in their holes", CheckPartsInTheirHoles);
+
+// A standard part of the mold base (a pin, a bush, a screw) that shares steel with a part
+// placed in the mold: a rebuild to another type or size moved the standard parts under a part
+// placed before it (the ejector guide pins into a slider's rail screws). Judged by the solids
+// where their boxes meet, as the parts in their holes are.
+void CheckStandardPartsClearOfPlacedParts(const PlacedCheck& check) {
+  const MoldReading& reading = check.reading;
+  if (!reading.handle || !check.settings.partsInHoles) return;
+  const std::vector<Occurrence> standard =
+      OccurrencesOf({&reading.cavityParts, &reading.coreParts}, StandardPartName, [](const ReadComponent&) {
+        return true;
+      });
+  std::vector<Occurrence> placed;
+  for (const PlacedComponent& c : reading.placed)
+    if (c.hasBox && c.handle && ModelTypeOf(c.handle) == PRO_MDL_PART && !IsReferenceBody(c.handle))
+      placed.push_back({PlacedCheck::At(c), c.handle, c.path, c.box});
+  for (const Occurrence& part : standard)
+    for (const Occurrence& other : placed) {
+      ProLegacySelection records[2];
+      if (!BoxesShareVolume(part.box, other.box) || !Record(reading.handle, part, &records[0]) ||
+          !Record(reading.handle, other, &records[1]))
+        continue;
+      ProInterference* one = nullptr;
+      int n = 0;
+      if (pro_compute_interference(records, 1, &one, &n) != PRO_TK_NO_ERROR || n == 0) continue;
+      char volume[40];
+      std::snprintf(volume, sizeof volume, "%.1f", one[0].volume);
+      check.Add(part.name + ": shares steel with " + other.name + " around " + Where(one[0]) + " (" + volume +
+                " mm3)");
+      pro_interference_volume_release(one, n);
+    }
+}
+
+REGISTER_PLACED_FAMILY("standard parts clear of placed parts", CheckStandardPartsClearOfPlacedParts);
 
 void CheckWaterlineSteel(const PlacedCheck& check) {
   const double least = check.settings.waterlineSteel;

@@ -154,6 +154,22 @@ bool IsWaterlineFeature(ProSolid part, int id) {
   return text == L"WATERLINE" || text.rfind(L"WL_", 0) == 0;
 }
 
+std::vector<int> CutsMeeting(ProSolid part, int id) {
+  std::vector<int> meeting;
+  ProFeature feature;
+  int* others = nullptr;
+  double* distances = nullptr;
+  if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+      ProFeatureCutClearancesGet(&feature, kMoldCheckTolerance, &others, &distances) != PRO_TK_NO_ERROR)
+    return meeting;
+  int n = 0;
+  ProArraySizeGet(others, &n);
+  meeting.assign(others, others + n);
+  ProArrayFree(reinterpret_cast<ProArray*>(&others));
+  ProArrayFree(reinterpret_cast<ProArray*>(&distances));
+  return meeting;
+}
+
 std::string FeatureName(ProSolid part, int id) {
   ProFeature feature;
   ProName name;

@@ -73,6 +73,9 @@ std::vector<int> FeatureIds(ProSolid part);
 std::string FeatureName(ProSolid part, int id);
 // Whether a feature belongs to a waterline's group: its channel, step, seat or O-ring groove.
 bool IsWaterlineFeature(ProSolid part, int id);
+// The other cut features of a part whose removed material meets what the feature `id` removed
+// (within the check's tolerance), in the part's order; none for a feature that removed nothing.
+std::vector<int> CutsMeeting(ProSolid part, int id);
 
 // Every part of the mold whose solid the host can measure: the plates, the mold base's
 // standard parts and the placed parts, the reference bodies (the workpiece, the machine's

@@ -8,8 +8,12 @@
 // rebuild added, which those relations do not reach) is named with each size it holds and
 // the one the sprue system has.
 //
-// A pin-point mold's sprue bushing ends at the runner, the runner stripper plate's lower face,
-// its length as written: a bushing short of it or reaching past it is named.
+// The sprue bushing ends where the melt leaves it. On a pin-point gate's base that is the
+// runner, cut in the face of the plate that parts from the A plate's side (the runner
+// stripper plate's lower face, or the top clamp plate's where the base has no runner stripper
+// plate): a bushing short of it or reaching past it is named. On the other bases the runner,
+// or the part, lies in the parting plane or above it: a bushing that reaches past the parting
+// plane stands across it, and the mold cannot open.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "moldbase/check/mold_check.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
+#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {
@@ -64,17 +69,39 @@ void CheckSeats(const PlacedCheck& check, const ReadComponent& plate) {
     check.Add(plate.model.str() + ": its seat for the sprue system is not the sprue system's (" + differs + ")");
 }
 
+// The plate whose lower face is a pin-point base's runner: the runner stripper plate, else the
+// top clamp plate; null when the base has neither.
+const StackedPlate* RunnerPlate(const PlacedCheck& check) {
+  for (PlateKind kind : {PlateKind::RunnerStripperPlate, PlateKind::TopClampPlate}) {
+    const StackedPlate* plate = check.Plate(kind);
+    if (plate && plate->built) return plate;
+  }
+  return nullptr;
+}
+
+void CheckBushingEnds(const PlacedCheck& check) {
+  if (!check.reading.hasRecord) return;
+  const bool pinPoint = IsPinPointGate(check.reading.record.MBTYPE);
+  const StackedPlate* runner = pinPoint ? RunnerPlate(check) : nullptr;
+  if (pinPoint && !runner) return;
+  for (const PlacedComponent* bush : check.Named("sprue_bush")) {
+    if (!bush->hasBox) continue;
+    const double end = bush->box.min[2];
+    if (runner && std::fabs(end - runner->bottom) > kMoldCheckTolerance)
+      check.Add(PlacedCheck::At(*bush) + ": ends at Z " + FormatLength(end) + ", not at the runner, " +
+                runner->model.str() + "'s lower face at " + FormatLength(runner->bottom));
+    else if (!pinPoint && end < -kMoldCheckTolerance)
+      check.Add(PlacedCheck::At(*bush) + ": ends at Z " + FormatLength(end) +
+                ", past the parting plane at Z 0: it stands across it and the mold cannot open");
+  }
+}
+
 void CheckSprueSeats(const PlacedCheck& check) {
   for (const ReadComponent& c : check.reading.cavityPlates.components)
     for (const char* plate : {"top_plate", "a_plate", "runner_str_plate", "cushion_plate"})
       if (c.handle && ModelNamedAs(c.model, plate)) CheckSeats(check, c);
 
-  const StackedPlate* runner = check.Plate(PlateKind::RunnerStripperPlate);
-  if (!runner || !runner->built) return;
-  for (const PlacedComponent* bush : check.Named("sprue_bush"))
-    if (bush->hasBox && std::fabs(bush->box.min[2] - runner->bottom) > kMoldCheckTolerance)
-      check.Add(PlacedCheck::At(*bush) + ": ends at Z " + FormatLength(bush->box.min[2]) + ", not at the runner, " +
-                runner->model.str() + "'s lower face at " + FormatLength(runner->bottom));
+  CheckBushingEnds(check);
 }
 
 }  // namespace

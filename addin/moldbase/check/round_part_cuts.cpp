@@ -33,18 +33,11 @@ void JudgeRoundPart(const PlacedCheck& check, const PlacedComponent& placed) {
     if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
         ProFeatureStatusGet(&feature, &status) != PRO_TK_NO_ERROR || status != PRO_FEAT_ACTIVE)
       continue;
-    int* others = nullptr;
-    double* distances = nullptr;
-    if (ProFeatureCutClearancesGet(&feature, kMoldCheckTolerance, &others, &distances) != PRO_TK_NO_ERROR) continue;
-    int n = 0;
-    ProArraySizeGet(others, &n);
-    for (int k = 0; k < n; ++k) {
-      if (others[k] < id) continue;  // each pair once, named from the earlier cut
-      check.Add(placed.model.str() + ": " + FeatureName(part, id) + " opens into " + FeatureName(part, others[k]) +
+    for (int other : CutsMeeting(part, id)) {
+      if (other < id) continue;  // each pair once, named from the earlier cut
+      check.Add(placed.model.str() + ": " + FeatureName(part, id) + " opens into " + FeatureName(part, other) +
                 " with no wall between them, " + PlacedCheck::At(placed));
     }
-    ProArrayFree(reinterpret_cast<ProArray*>(&others));
-    ProArrayFree(reinterpret_cast<ProArray*>(&distances));
   }
 }
 

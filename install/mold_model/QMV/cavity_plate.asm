@@ -218,6 +218,17 @@
     "PullerA_X4:TOP_PLT_ID = d182:50",
     "PullerA_Y4:TOP_PLT_ID = d183:50",
     "PullerA_Hole:TOP_PLT_ID = d175:50",
+    "ENDIF",
+    "IF exists(\"d12:CAV_ADDPLT2_ID\")",
+    "IF exists(\"d12:RSP_ID\")",
+    "d12:CAV_ADDPLT2_ID = d12:RSP_ID + d13:RSP_ID",
+    "ELSE",
+    "IF exists(\"d12:CAV_ADDPLT1_ID\")",
+    "d12:CAV_ADDPLT2_ID = d12:CAV_ADDPLT1_ID + d13:CAV_ADDPLT1_ID",
+    "ELSE",
+    "d12:CAV_ADDPLT2_ID = d12:50 + d13:50",
+    "ENDIF",
+    "ENDIF",
     "ENDIF"
   ]
 }

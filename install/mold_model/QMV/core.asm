@@ -935,6 +935,13 @@
     "IF exists(\"RP_SCREWS:46:STRIPPER_PLT_ID\")",
     "RP_SCREWS:46:STRIPPER_PLT_ID = if(num(RPSCREW1_ID:48, 0) >= 1, \"YES\", \"NO\")",
     "ENDIF",
+    "IF exists(\"LIMIT_PIN:46:ERP_ID\")",
+    "IF exists(\"LIMIT_PIN:50\")",
+    "LIMIT_PIN:46:ERP_ID = LIMIT_PIN:50",
+    "ELSE",
+    "LIMIT_PIN:46:ERP_ID = \"NO\"",
+    "ENDIF",
+    "ENDIF",
     "IF exists(\"GP_REACH:46:SUPPORT_PLT_ID\") & exists(\"d8:48:GPIN1_ID\")",
     "GP_REACH:46:SUPPORT_PLT_ID = if(num(CENTER_SL1_ID:48, 0) < 1 & d0:48:GPIN1_ID == 0 & d141:48 + d142:48 + d8:48:GPIN1_ID <= d1:48, \"NO\", \"YES\")",
     "ENDIF"

@@ -318,7 +318,8 @@
             "asm_ref": "side",
             "comp_ref": "RIGHT"
           }
-        ]
+        ],
+        "when": "INSULATED_PLT == \"YES\""
       }
     },
     {
@@ -480,13 +481,17 @@
     "IF exists(\"SPRUE_BUSH_D:41:CAV_ADDPLT2_ID\")",
     "SPRUE_BUSH_D:41:CAV_ADDPLT2_ID = d4:43:102",
     "ENDIF",
+    "SPRUE_PAST:41:50 = max(d12:41:50 + d13:41:50 - (d0 - d31:43 - d6:43:102), 0)",
+    "IF exists(\"SPRUE_PAST:41:CAV_ADDPLT1_ID\")",
+    "SPRUE_PAST:41:CAV_ADDPLT1_ID = max(d12:41:CAV_ADDPLT1_ID + d13:41:CAV_ADDPLT1_ID - (d0 - d31:43 - d6:43:102), 0)",
+    "ENDIF",
     "d88:42 = d12:41:50",
     "IF exists(\"d3:42:SPBUSH1_ID\")",
     "SP_SEAT_NEED:41:50 = if(d1:42:SPBUSH1_ID == 180, d0:42 - d3:42:SPBUSH1_ID + d5:42:SPBUSH1_ID - d12:41:50, d12:41:50 + d13:41:50 - d0:42 - d3:42:SPBUSH1_ID + d5:42:SPBUSH1_ID)",
     "ELSE",
     "SP_SEAT_NEED:41:50 = 0",
     "ENDIF",
-    "d120 = d0 + d0:102",
+    "d120 = d0 + if(INSULATED_PLT == \"YES\", d0:102, 0)",
     "d110 = d14:41:50 / 2",
     "d111 = -if(d199:41:50 > num(EYEBOLT_DIA:41:50, 12) / 2 + 2 & d199:41:50 < d13:41:50 - num(EYEBOLT_DIA:41:50, 12) / 2 - 2, d199:41:50, d13:41:50 / 2)"
   ]

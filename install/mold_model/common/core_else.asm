@@ -77,6 +77,11 @@
       "name": "RP_SPRING",
       "type": "string",
       "value": "YES"
+    },
+    {
+      "name": "LIMIT_PIN",
+      "type": "string",
+      "value": "YES"
     }
   ],
   "features": [
@@ -498,6 +503,98 @@
       ]
     },
     {
+      "id": 38,
+      "type": "datum_plane",
+      "name": "RP2_X",
+      "items": [
+        {
+          "id": 39,
+          "type": "surface",
+          "name": "RP2_X",
+          "surface": "plane",
+          "origin": [
+            -62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 112,
+      "type": "datum_plane",
+      "name": "RP2_Y",
+      "items": [
+        {
+          "id": 113,
+          "type": "surface",
+          "name": "RP2_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 114,
+      "type": "datum_plane",
+      "name": "RP4_X",
+      "items": [
+        {
+          "id": 115,
+          "type": "surface",
+          "name": "RP4_X",
+          "surface": "plane",
+          "origin": [
+            62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 116,
+      "type": "datum_plane",
+      "name": "RP4_Y",
+      "items": [
+        {
+          "id": 117,
+          "type": "surface",
+          "name": "RP4_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            -136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
       "id": 100,
       "type": "component",
       "name": "STOP_PIN",
@@ -546,7 +643,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d33"
           }
-        ]
+        ],
+        "when": "LIMIT_PIN != \"NO\""
       }
     },
     {
@@ -574,7 +672,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d33"
           }
-        ]
+        ],
+        "when": "LIMIT_PIN != \"NO\""
       }
     },
     {
@@ -661,12 +760,168 @@
       }
     },
     {
-      "id": 38,
+      "id": 106,
+      "type": "component",
+      "name": "STOP_PIN",
+      "component": {
+        "model": "stop_pin.prt",
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "BP_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP2_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP2_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
+      }
+    },
+    {
+      "id": 107,
+      "type": "component",
+      "name": "STOP_PIN",
+      "component": {
+        "model": "stop_pin.prt",
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "BP_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
+      }
+    },
+    {
+      "id": 108,
+      "type": "component",
+      "name": "STOP_PIN",
+      "component": {
+        "model": "stop_pin.prt",
+        "constraints": [
+          {
+            "type": "align",
+            "asm_ref": "BP_TOP",
+            "comp_ref": "TOP"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP4_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP4_Y",
+            "comp_ref": "FRONT"
+          }
+        ]
+      }
+    },
+    {
+      "id": 109,
+      "type": "component",
+      "name": "SPRING_RT1",
+      "component": {
+        "model": "spring_rt1.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP2_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP2_Y",
+            "comp_ref": "FRONT"
+          }
+        ],
+        "when": "RP_SPRING != \"NO\""
+      }
+    },
+    {
+      "id": 110,
+      "type": "component",
+      "name": "SPRING_RT1",
+      "component": {
+        "model": "spring_rt1.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP3_Y",
+            "comp_ref": "FRONT"
+          }
+        ],
+        "when": "RP_SPRING != \"NO\""
+      }
+    },
+    {
+      "id": 111,
+      "type": "component",
+      "name": "SPRING_RT1",
+      "component": {
+        "model": "spring_rt1.prt",
+        "constraints": [
+          {
+            "type": "align_offset",
+            "asm_ref": "ERP_TOP",
+            "comp_ref": "TOP",
+            "offset_dimension": "d27"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP4_X",
+            "comp_ref": "RIGHT"
+          },
+          {
+            "type": "align",
+            "asm_ref": "RP4_Y",
+            "comp_ref": "FRONT"
+          }
+        ],
+        "when": "RP_SPRING != \"NO\""
+      }
+    },
+    {
+      "id": 118,
       "type": "datum_axis",
       "name": "MOLD_AXIS",
       "items": [
         {
-          "id": 39,
+          "id": 119,
           "type": "axis",
           "name": "MOLD_AXIS",
           "origin": [
@@ -685,7 +940,7 @@
   ],
   "dimensions": [
     {
-      "id": 106,
+      "id": 120,
       "symbol": "d20",
       "value": 100.0,
       "feature": 24,
@@ -695,7 +950,7 @@
       }
     },
     {
-      "id": 107,
+      "id": 121,
       "symbol": "d21",
       "value": 140.0,
       "feature": 26,
@@ -705,7 +960,7 @@
       }
     },
     {
-      "id": 108,
+      "id": 122,
       "symbol": "d22",
       "value": 62.0,
       "feature": 30,
@@ -715,7 +970,7 @@
       }
     },
     {
-      "id": 109,
+      "id": 123,
       "symbol": "d23",
       "value": 136.0,
       "feature": 32,
@@ -725,7 +980,7 @@
       }
     },
     {
-      "id": 110,
+      "id": 124,
       "symbol": "d24",
       "value": 62.0,
       "feature": 34,
@@ -735,7 +990,7 @@
       }
     },
     {
-      "id": 111,
+      "id": 125,
       "symbol": "d25",
       "value": 136.0,
       "feature": 36,
@@ -745,31 +1000,71 @@
       }
     },
     {
-      "id": 112,
+      "id": 126,
       "symbol": "d26",
       "value": 15.0,
       "feature": 24
     },
     {
-      "id": 113,
+      "id": 127,
       "symbol": "d27",
       "value": -40.0,
       "feature": 24
     },
     {
-      "id": 114,
+      "id": 128,
       "symbol": "d28",
       "value": -40.0,
       "feature": 24
     },
     {
-      "id": 115,
+      "id": 129,
       "symbol": "d29",
       "value": -11.0,
       "feature": 24
     },
     {
-      "id": 116,
+      "id": 130,
+      "symbol": "d50",
+      "value": 62.0,
+      "feature": 38,
+      "drives": {
+        "datum": "RP2_X",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 131,
+      "symbol": "d51",
+      "value": 136.0,
+      "feature": 112,
+      "drives": {
+        "datum": "RP2_Y",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 132,
+      "symbol": "d52",
+      "value": 62.0,
+      "feature": 114,
+      "drives": {
+        "datum": "RP4_X",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 133,
+      "symbol": "d53",
+      "value": 136.0,
+      "feature": 116,
+      "drives": {
+        "datum": "RP4_Y",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 134,
       "symbol": "d30",
       "value": 0.0,
       "feature": 24,
@@ -781,7 +1076,13 @@
           102,
           103,
           104,
-          105
+          105,
+          106,
+          107,
+          108,
+          109,
+          110,
+          111
         ],
         "about": "MOLD_AXIS",
         "turn": [
@@ -793,7 +1094,7 @@
       }
     },
     {
-      "id": 117,
+      "id": 135,
       "symbol": "d31",
       "value": 60.0,
       "feature": 28,
@@ -803,31 +1104,31 @@
       }
     },
     {
-      "id": 118,
+      "id": 136,
       "symbol": "d33",
       "value": 30.0,
       "feature": 11
     },
     {
-      "id": 119,
+      "id": 137,
       "symbol": "d35",
       "value": 27.900000000000002,
       "feature": 22
     },
     {
-      "id": 120,
+      "id": 138,
       "symbol": "d32",
       "value": 166.0,
       "feature": 36
     },
     {
-      "id": 121,
+      "id": 139,
       "symbol": "d34",
       "value": 34.099999999999994,
       "feature": 34
     },
     {
-      "id": 122,
+      "id": 140,
       "symbol": "d40",
       "value": 31.0,
       "feature": 17,
@@ -837,7 +1138,7 @@
       }
     },
     {
-      "id": 123,
+      "id": 141,
       "symbol": "d41",
       "value": 90.0,
       "feature": 17,
@@ -847,7 +1148,7 @@
       }
     },
     {
-      "id": 124,
+      "id": 142,
       "symbol": "d42",
       "value": 31.0,
       "feature": 17,
@@ -857,7 +1158,7 @@
       }
     },
     {
-      "id": 125,
+      "id": 143,
       "symbol": "d43",
       "value": 90.0,
       "feature": 17,
@@ -867,7 +1168,7 @@
       }
     },
     {
-      "id": 126,
+      "id": 144,
       "symbol": "d44",
       "value": 31.0,
       "feature": 17,
@@ -877,7 +1178,7 @@
       }
     },
     {
-      "id": 127,
+      "id": 145,
       "symbol": "d45",
       "value": 90.0,
       "feature": 17,
@@ -887,7 +1188,7 @@
       }
     },
     {
-      "id": 128,
+      "id": 146,
       "symbol": "d46",
       "value": 31.0,
       "feature": 17,
@@ -897,7 +1198,7 @@
       }
     },
     {
-      "id": 129,
+      "id": 147,
       "symbol": "d47",
       "value": 90.0,
       "feature": 17,
@@ -916,6 +1217,7 @@
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
+    "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
     "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",

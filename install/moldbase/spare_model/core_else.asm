@@ -442,11 +442,103 @@
     },
     {
       "id": 33,
+      "type": "datum_plane",
+      "name": "RP2_X",
+      "items": [
+        {
+          "id": 34,
+          "type": "surface",
+          "name": "RP2_X",
+          "surface": "plane",
+          "origin": [
+            -62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 35,
+      "type": "datum_plane",
+      "name": "RP2_Y",
+      "items": [
+        {
+          "id": 36,
+          "type": "surface",
+          "name": "RP2_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 37,
+      "type": "datum_plane",
+      "name": "RP4_X",
+      "items": [
+        {
+          "id": 38,
+          "type": "surface",
+          "name": "RP4_X",
+          "surface": "plane",
+          "origin": [
+            62,
+            0,
+            0
+          ],
+          "direction": [
+            1,
+            0,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 39,
+      "type": "datum_plane",
+      "name": "RP4_Y",
+      "items": [
+        {
+          "id": 100,
+          "type": "surface",
+          "name": "RP4_Y",
+          "surface": "plane",
+          "origin": [
+            0,
+            -136,
+            0
+          ],
+          "direction": [
+            0,
+            1,
+            0
+          ]
+        }
+      ]
+    },
+    {
+      "id": 101,
       "type": "datum_axis",
       "name": "MOLD_AXIS",
       "items": [
         {
-          "id": 34,
+          "id": 102,
           "type": "axis",
           "name": "MOLD_AXIS",
           "origin": [
@@ -465,7 +557,7 @@
   ],
   "dimensions": [
     {
-      "id": 35,
+      "id": 103,
       "symbol": "d20",
       "value": 100.0,
       "feature": 19,
@@ -475,7 +567,7 @@
       }
     },
     {
-      "id": 36,
+      "id": 104,
       "symbol": "d21",
       "value": 140.0,
       "feature": 21,
@@ -485,7 +577,7 @@
       }
     },
     {
-      "id": 37,
+      "id": 105,
       "symbol": "d22",
       "value": 62.0,
       "feature": 25,
@@ -495,7 +587,7 @@
       }
     },
     {
-      "id": 38,
+      "id": 106,
       "symbol": "d23",
       "value": 136.0,
       "feature": 27,
@@ -505,7 +597,7 @@
       }
     },
     {
-      "id": 39,
+      "id": 107,
       "symbol": "d24",
       "value": 62.0,
       "feature": 29,
@@ -515,7 +607,7 @@
       }
     },
     {
-      "id": 100,
+      "id": 108,
       "symbol": "d25",
       "value": 136.0,
       "feature": 31,
@@ -525,38 +617,78 @@
       }
     },
     {
-      "id": 101,
+      "id": 109,
       "symbol": "d26",
       "value": 15.0,
       "feature": 19
     },
     {
-      "id": 102,
+      "id": 110,
       "symbol": "d27",
       "value": -40.0,
       "feature": 19
     },
     {
-      "id": 103,
+      "id": 111,
       "symbol": "d28",
       "value": -40.0,
       "feature": 19
     },
     {
-      "id": 104,
+      "id": 112,
       "symbol": "d29",
       "value": -11.0,
       "feature": 19
     },
     {
-      "id": 105,
+      "id": 113,
+      "symbol": "d50",
+      "value": 62.0,
+      "feature": 33,
+      "drives": {
+        "datum": "RP2_X",
+        "along": "-x"
+      }
+    },
+    {
+      "id": 114,
+      "symbol": "d51",
+      "value": 136.0,
+      "feature": 35,
+      "drives": {
+        "datum": "RP2_Y",
+        "along": "+y"
+      }
+    },
+    {
+      "id": 115,
+      "symbol": "d52",
+      "value": 62.0,
+      "feature": 37,
+      "drives": {
+        "datum": "RP4_X",
+        "along": "+x"
+      }
+    },
+    {
+      "id": 116,
+      "symbol": "d53",
+      "value": 136.0,
+      "feature": 39,
+      "drives": {
+        "datum": "RP4_Y",
+        "along": "-y"
+      }
+    },
+    {
+      "id": 117,
       "symbol": "d30",
       "value": 0.0,
       "feature": 19,
       "kind": "angular"
     },
     {
-      "id": 106,
+      "id": 118,
       "symbol": "d31",
       "value": 60.0,
       "feature": 23,

@@ -156,7 +156,7 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
   host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
   ASSERT_NE(top, nullptr);
   std::set<host::Model*> seen;
-  int judged = 0, by_profile = 0;
+  int judged = 0, by_profile = 0, bounded_by_blank = 0;
   for (const host::PartOccurrence& o : host::PartsBelow(top)) {
     if (!seen.insert(o.part).second) continue;
     if (!host::CutsJudgedClean(o.part)) {
@@ -178,9 +178,18 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
     }
     solid::Soundness sound;
     ASSERT_TRUE(host::SoundnessOfPart(o.part, &sound)) << o.name;
+    solid::Shape blank;
+    const bool bounded = host::BlankBoundsSolid(o.part, &blank);
+    bounded_by_blank += bounded;
     // Built: what the build removed, and the modeller's check of the solid.
     const host::PartSolid& built = host::SolidOfPart(o.part);
     ASSERT_FALSE(built.shape.IsNull()) << o.name;
+    if (bounded) {
+      // The clash check takes a part's box from its blank where that bounds it: the very box.
+      const solid::Box of_blank = solid::BoundingBox(blank), of_solid = solid::BoundingBox(built.shape);
+      EXPECT_EQ(of_blank.min, of_solid.min) << o.name;
+      EXPECT_EQ(of_blank.max, of_solid.max) << o.name;
+    }
     EXPECT_TRUE(built.failures.empty()) << o.name;
     const solid::Soundness checked = solid::CheckSoundness(built.shape);
     EXPECT_EQ(sound.valid, checked.valid) << o.name;
@@ -196,6 +205,7 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
     }
   }
   EXPECT_GE(judged, 8) << "the plates of the sample base";
+  EXPECT_GE(bounded_by_blank, 8) << "the plates of the sample base";
   EXPECT_GE(by_profile, 15) << "the round parts of the sample base";
 }
 

@@ -66,10 +66,47 @@ struct KnownFinding {
   const char* also;
   const char* why;
 };
-constexpr std::array<KnownFinding, 1> kKnownFindings{{
-    {"T1_SPRUE_BUSH at (", ", not at the runner, T1_RUNNER_STR_PLATE's lower face at ",
+constexpr std::array<KnownFinding, 14> kKnownFindings{{
+    {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
-     "whatever the depth of the runner under the top clamp plate and the runner stripper plate"},
+     "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
+     "top clamp plate alone where the base has no runner stripper plate; the plates it reaches are bored for it"},
+    {"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0",
+     "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
+     "the length the template or the bushing command writes (55) reaches past an A plate thinner than it"},
+    {"(SP_HOLES_", " holds no part, at ",
+     "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
+     "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
+     "under the pin's end that the pin does not reach"},
+    {"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)",
+     "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
+     "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
+     "whole space"},
+    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH at (0, 0, ",
+     "on the narrowest simplified pin-point bases puller bolts B stand in the sprue bushing's head, which the "
+     "sprue system puts on the mold's top face whatever the bolts' places: they wait for the bolts' rework"},
+    // Waiting for a rework of the catalogue's places and the templates.
+    {" with no wall between them", "(EYEBOLT_HOLES",
+     "the catalogue's screws, and the puller bolts where the walk's designer places them, stand where the "
+     "eyebolts' tapped holes in the plates' sides reach on some sizes (300 x 300, 230 x 250, 400 x 550): their "
+     "places wait for a wall to those holes"},
+    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them",
+     "on the narrow pin-point bases the walk's designer places bolt B, as the sessions type it, by the locating "
+     "ring's recess, its screws or the sprue bushing's seat in the top clamp plate"},
+    {"(GP_SEATS) opens into ", "(CR_SCREW_HOLES_",
+     "LKM's 180-wide pin-point bases: the guide pins' seats in the B plate meet the core screws the catalogue "
+     "places beside them"},
+    {"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE",
+     "with a plate added under the B plate the core screws end in that plate; on LKM's 250 x 270 with HASCO's "
+     "guides the length the dialogs give them reaches 2 mm into the B plate, which has no holes of theirs"},
+    {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
+    {"its solid has a wall of no thickness", "T1_CUSHION_PLATE", "HASCO's 300-wide plates added to the A plate: "
+     "two of its cuts meet at an edge; waiting for a rework of the added plates' holes"},
+    {"its solid has a wall of no thickness", "T1_PALLET_PLATE", "the same for the plate added under the B plate"},
+    {"T1_HR_SPACER_PLATE: feature ", "(GP_HOLES): 4 holes of ",
+     "HASCO's centre sleeves of a hot runner with a hot-runner plate added stop short of the spacer plate, which "
+     "keeps their holes: the sleeves' reach waits for a relation, as the support plate's guide pins have"},
+    {"T1_CUSHION_PLATE: feature ", "(GP_HOLES): 4 holes of ", "the same for a cushion plate on a hot runner"},
 }};
 
 bool IsKnownFinding(const std::string& finding) {
@@ -149,6 +186,14 @@ std::vector<std::string> SeriesOf(const std::string& relative) {
       ReadFileAll(CString(testing_support::InstallDir() + "/moldbase/moldbase_info/" + relative));
   for (int i = 1; i <= CountSubString(text, "#"); ++i) entries.push_back(GetItem(text, i, 2).str());
   return entries;
+}
+
+// The sizes a plate supplier offers for a gate type, width by width, each width's lengths in turn.
+std::vector<std::pair<std::string, std::string>> SizesOf(const std::string& supplier, const std::string& gate) {
+  std::vector<std::pair<std::string, std::string>> sizes;
+  for (const std::string& w : SeriesOf(supplier + "/" + gate + "/WidthSeries.txt"))
+    for (const std::string& l : SeriesOf(supplier + "/" + gate + "/" + w + "LSeries.txt")) sizes.emplace_back(w, l);
+  return sizes;
 }
 
 // A round hole of the catalogue's parts in plan, in the quarter of the plates where x and y are
@@ -338,15 +383,47 @@ void PlacePullerBoltsAsADesigner() {
   }
 }
 
+// The plates a designer may add to a base in the plate dialogs: none, a cushion plate on the A
+// plate (20), a plate under the B plate (20), a hot runner's hot-runner plate under its spacer
+// plate (30).
+enum class AddedPlate { None, Cushion, UnderB, HotRunnerPlate };
+
 // One base as the designer picks it in the dialog.
 struct Base {
   std::string supplier, gate, guides, width, length, type;
   bool crosswise = false;
+  AddedPlate added = AddedPlate::None;
   std::string Describe() const {
+    static const char* const kAdded[] = {"", ", a cushion plate", ", a plate under the B plate",
+                                         ", a hot-runner plate"};
     return supplier + " " + gate + " " + type + " " + width + " x " + length + ", guides " + guides +
-           (crosswise ? ", crosswise" : "");
+           (crosswise ? ", crosswise" : "") + kAdded[static_cast<int>(added)];
   }
 };
+
+// What the A plate's, the B plate's and the hot-runner spacer plate's dialogs write when the
+// designer adds the plate under it.
+void AddThePlate(AddedPlate added) {
+  MoldBaseRecordType& r = R();
+  switch (added) {
+    case AddedPlate::None: return;
+    case AddedPlate::Cushion:
+      r.CAV_ADDITION_PLT1 = "YES";
+      r.CAV_ADDPLT1_THICK = "20";
+      RecomputeAfterAPlate();
+      return;
+    case AddedPlate::UnderB:
+      r.CORE_ADDITION_PLT1 = "YES";
+      r.CORE_ADDPLT1_THICK = "20";
+      RecomputeAfterBPlate();
+      return;
+    case AddedPlate::HotRunnerPlate:
+      r.CAV_ADDITION_PLT2 = "YES";
+      r.CAV_ADDPLT2_THICK = "30";
+      RecomputeAfterRunnerStripperPlate();
+      return;
+  }
+}
 
 // One rebuild of the project a transition makes: a gate type and a type picked, a change to
 // the record in the open dialog, OK.
@@ -425,6 +502,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       Step("click", {"IDOK"});
     }
     Step("click", {"IDOK"});
+    if (b.added != AddedPlate::None) Probe([&b](HWND) { AddThePlate(b.added); });
     // The cavity pocket as the designer types it where the dialog's own (160 x 200) leaves the
     // plates no wall: as large as keeps 35 mm of steel to each side and the least wall to the
     // holes of the catalogue's parts.
@@ -456,13 +534,16 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     lastFindings_ = findings;
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f))
+      if (!KnownFindingOfTheWalk(f)) {
         lines.push_back(b.Describe() + ": " + f);
-      else if (WholeWalk() && PrintKnownFindings())
+        // The whole walk also says each at once, so that a walk stopped early shows what it found.
+        if (WholeWalk()) std::fprintf(stderr, "finding: %s: %s\n", b.Describe().c_str(), f.c_str());
+      } else if (WholeWalk() && PrintKnownFindings()) {
         std::fprintf(stderr, "known: %s: %s\n", b.Describe().c_str(), f.c_str());
+      }
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
-        lines.push_back(b.Describe() + ": clash " + c);
+        if (!KnownFindingOfTheWalk("clash " + c)) lines.push_back(b.Describe() + ": clash " + c);
     }
     session().journal().Clear();
     session().messages().Clear();
@@ -496,6 +577,14 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     return "";
   }
 
+  // Whether a plate's feature of that name removed material.
+  bool Cuts(const char* plate, const char* feature) {
+    host::Model* part = session().FindModel(plate, host::ModelType::Part);
+    const host::Feature* f = part ? part->FindFeatureByName(feature) : nullptr;
+    std::vector<std::pair<int, double>> near;
+    return f && host::CutClearances(part, f->id, 0, &near);
+  }
+
   // The findings of bases built in turn, each with its clashes.
   template <size_t N>
   std::vector<std::string> BuildEachWithClashes(const Base (&bases)[N]) {
@@ -521,8 +610,9 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   // Every plate supplier and guide supplier with the gate types given and every type of
   // their lists; the sizes of the lists spread over the types (every size with every type in
-  // the whole walk); every third base crosswise. The findings, and how many were built.
-  std::vector<std::string> Walk(const std::vector<const char*>& gates, size_t* built) {
+  // the whole walk); every third base crosswise; with `addedPlates`, each gate type of each
+  // plate supplier with each plate a designer may add. The findings, and how many were built.
+  std::vector<std::string> Walk(const std::vector<const char*>& gates, size_t* built, bool addedPlates = false) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> findings;
     *built = 0;
@@ -536,10 +626,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         const char* gate = gates[g];
         std::vector<std::string> guideList, types;
         Offers(supplier, gate, "", &guideList, &types);
-        std::vector<std::pair<std::string, std::string>> sizes;
-        for (const std::string& w : SeriesOf(supplier + "/" + gate + "/WidthSeries.txt"))
-          for (const std::string& l : SeriesOf(supplier + "/" + gate + "/" + w + "LSeries.txt"))
-            sizes.emplace_back(w, l);
+        const std::vector<std::pair<std::string, std::string>> sizes = SizesOf(supplier, gate);
         EXPECT_FALSE(sizes.empty()) << supplier << " " << gate;
         if (sizes.empty()) continue;
         for (const std::string& guides : guideList) {
@@ -578,6 +665,27 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               findings.insert(findings.end(), lines.begin(), lines.end());
             }
           }
+        }
+      }
+    // Each gate type of each plate supplier with each plate the designer may add to it, on the
+    // first type the dialog offers and the middle of its sizes, with its clashes.
+    for (const std::string supplier : {"LKM", "HASCO"})
+      for (const char* gate : addedPlates ? gates : std::vector<const char*>{}) {
+        std::vector<std::string> guideList, types;
+        Offers(supplier, gate, "", &guideList, &types);
+        const std::vector<std::pair<std::string, std::string>> sizes = SizesOf(supplier, gate);
+        if (sizes.empty() || types.empty() || guideList.empty()) continue;
+        const auto& [width, length] = sizes[sizes.size() / 2];
+        for (AddedPlate added : {AddedPlate::Cushion, AddedPlate::UnderB, AddedPlate::HotRunnerPlate}) {
+          if (added == AddedPlate::HotRunnerPlate && std::string(gate) != kHotRunnerGate) continue;
+          const size_t place = index++;
+          if (place % shard.count != shard.index) continue;
+          const Base b{supplier, gate, guideList.front(), width, length, types.front(), false, added};
+          const std::string only = OnlyBases();
+          if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
+          const std::vector<std::string> lines = BuildAndCheck(b, true);
+          ++*built;
+          findings.insert(findings.end(), lines.begin(), lines.end());
         }
       }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -691,12 +799,145 @@ TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
   }
 }
 
-// Every base of the catalogue: every gate type; scripts/run-mold-walk.sh runs it in shards
-// side by side and lists what it finds by kind.
+// The sprue bushing ends at its plane on every gate type, and the mold check says where it
+// does not: at the runner on a pin-point base (the runner stripper plate's lower face, or the
+// top clamp plate's on a type without a runner stripper plate), short of the parting plane on
+// a large gate's. The bushing keeps the length the template writes (55), which the bushing
+// command writes again later: where that runs past the runner the plates it reaches are bored
+// for it, and where it runs past the parting plane the check names a mold that cannot open.
+TEST_F(MoldWalk, TheSprueBushingIsJudgedAtItsPlaneOnEveryGateType) {
+  struct Case {
+    Base base;
+    const char* finding;  // what the check says of the bushing, "" for nothing
+  };
+  const Case cases[] = {
+      {{"LKM", kPinPointGate, "LKM", "150", "200", "EAI型", false},
+       "ends at Z 15.5, not at the runner, T1_TOP_PLATE's lower face at 50.5"},
+      {{"LKM", kLargeGate, "LKM", "250", "350", "AH型", false},
+       "ends at Z -9.5, past the parting plane at Z 0: it stands across it and the mold cannot open"},
+      {{"LKM", kLargeGate, "LKM", "250", "300", "CI型", false}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe());
+    BuildAndCheck(c.base, false);
+    std::vector<std::string> bushing;
+    for (const std::string& f : lastFindings_)
+      if (f.rfind("T1_SPRUE_BUSH at (", 0) == 0) bushing.push_back(f.substr(f.find("): ") + 3));
+    EXPECT_EQ(Joined(bushing), *c.finding ? std::string(c.finding) + "\n" : "");
+  }
+  // The pin-point base's bushing, past the runner, stands in the A plate's bore, in no steel.
+  BuildAndCheck(cases[0].base, false);
+  for (const std::string& clash : Clashes("T1"))
+    EXPECT_EQ(clash.find("SPRUE_BUSH"), std::string::npos) << clash;
+}
+
+// The guide pins guide the A and B plates and stop in the A plate's bushes: the plates over
+// the A plate of a pin-point or hot-runner base (the top clamp plate, the runner stripper or
+// spacer plate, the hot-runner plate) have no holes of theirs; HASCO's centre sleeves of a hot
+// runner stand in theirs. A hole whose pin stops short of it is named, though the pin stands
+// on its axis.
+TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
+  const Base bases[] = {
+      {"LKM", kPinPointGate, "LKM", "250", "300", "DAI型", false},
+      {"HASCO", kHotRunnerGate, "LKM", "250", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
+      {"HASCO", kHotRunnerGate, "HASCO", "300", "350", "HAI型", false},
+  };
+  for (const Base& b : bases) {
+    SCOPED_TRACE(b.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
+    if (b.guides == "HASCO") continue;  // the centre sleeves' holes, judged by the check
+    for (const char* plate : {"T1_TOP_PLATE", "T1_RUNNER_STR_PLATE", "T1_HR_SPACER_PLATE", "T1_HOT_RUNNER_PLT1"})
+      if (session().FindModel(plate, host::ModelType::Part)) EXPECT_FALSE(Cuts(plate, "GP_HOLES")) << plate;
+  }
+  // The pin-point base's top clamp plate told it stands on a HASCO hot runner: it cuts the
+  // centre sleeves' holes over the guide pins, which stop in the A plate's bushes under it.
+  BuildAndCheck(bases[0], false);
+  host::Model* top = session().FindModel("T1_TOP_PLATE", host::ModelType::Part);
+  ASSERT_NE(top, nullptr);
+  top->FindDimensionBySymbol("d0")->value = 0.4;
+  top->FindDimensionBySymbol("d2")->value = 0;
+  top->Revise();
+  ASSERT_TRUE(Cuts("T1_TOP_PLATE", "GP_HOLES"));
+  std::vector<std::string> findings;
+  std::string error;
+  ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &findings, &error)) << error;
+  std::string named;
+  for (const std::string& f : findings)
+    if (f.rfind("T1_TOP_PLATE: ", 0) == 0 && f.find("(GP_HOLES): 4 holes of ") != std::string::npos &&
+        f.find(" hold no part, at ") != std::string::npos)
+      named = f;
+  EXPECT_NE(named, "") << Joined(findings);
+}
+
+// Two holes of a plate that meet leave no wall between them: on LKM's pin-point 300 x 300 the
+// bottom clamp plate's eyebolt holes, tapped in from its sides, break into the core screws'
+// counterbores. A hole drilled through the floor of another (the locating ring's screws in its
+// recess) or on its axis (a seat over its bore) is meant.
+TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
+  const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
+  BuildAndCheck(b, false);
+  std::string meeting;
+  for (const std::string& f : lastFindings_)
+    if (f.find(" with no wall between them") != std::string::npos && f.rfind("T1_", 0) == 0) meeting += f + "\n";
+  EXPECT_NE(meeting.find("T1_BOTTOM_PLATE: feature 9002 (CR_SCREW_HOLES_R) opens into feature 9900 (EYEBOLT_HOLES) "
+                         "with no wall between them\n"),
+            std::string::npos)
+      << meeting;
+  EXPECT_EQ(meeting.find("(RING_SEAT) opens into"), std::string::npos) << meeting;
+  EXPECT_EQ(meeting.find("(SP_SEATS) opens into"), std::string::npos) << meeting;
+}
+
+// A plate of a thickness its supplier does not make, and a bought part of a size its
+// supplier's catalogue lacks, are named: the A plate of the LKM sample's 50 kept on a HASCO
+// base, a HASCO sprue bushing of the 16 mm shank only LKM makes, a DME spring of a diameter
+// DME lacks.
+TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
+  const Base hasco{"HASCO", kLargeGate, "HASCO", "250", "300", "CI型", false};
+  EXPECT_EQ(Joined(BuildAndCheck(hasco, false)), "");
+  std::vector<std::string> findings = Transitions({{"the A plate of the LKM sample's 50",
+                                                    [] {
+                                                      R().THICKNESS_A = "50";
+                                                      RecomputeAfterAPlate();
+                                                    },
+                                                    ""}});
+  EXPECT_EQ(Joined(findings),
+            "the A plate of the LKM sample's 50: T1_A_PLATE: 50 thick, which HASCO does not make for the width 250 "
+            "(its thicknesses: 17, 22, 27, 36, 46, 56, 66, 76, 96, 116)\n");
+  host::Model* bushing = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
+  ASSERT_NE(bushing, nullptr);
+  bushing->FindParameter("STANDARD")->value.text = "HASCO";
+  bushing->Revise();
+  host::Model* spring = nullptr;
+  for (const char* name : {"T1_SPRING_RT1", "T1_SPRING_RT2"})
+    if (!spring) spring = session().FindModel(name, host::ModelType::Part);
+  EXPECT_NE(spring, nullptr) << "the return pins' springs of the template";
+  if (spring) {
+    spring->FindParameter("SUPPLIER")->value.text = "DME";
+    spring->FindParameter("LOADSERIES")->value.text = "HD";
+    spring->FindParameter("DIAMETER")->value.text = "20";
+    spring->Revise();
+  }
+  findings.clear();
+  std::string error;
+  ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &findings, &error)) << error;
+  std::string named;
+  for (const std::string& f : findings)
+    if (f.find("catalogue lacks") != std::string::npos) named += f.substr(f.find("): ") + 3) + "\n";
+  EXPECT_NE(named.find("a sprue bushing of type C and 16 across, which HASCO's catalogue lacks\n"), std::string::npos)
+      << named;
+  if (spring)
+    EXPECT_NE(named.find("a spring of the load series HD and 20 across, which DME's catalogue lacks\n"),
+              std::string::npos)
+        << named;
+}
+
+// Every base of the catalogue: every gate type, and each gate type of each plate supplier with
+// each plate a designer may add; scripts/run-mold-walk.sh runs it in shards side by side and
+// lists what it finds by kind.
 TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   size_t built = 0;
   const std::vector<std::string> findings =
-      Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, &built);
+      Walk({kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}, &built, true);
   EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
@@ -888,12 +1129,39 @@ TEST_F(MoldWalk, PullerBoltsStandInTheirPlatesOnACushionPlateAndCoaxial) {
   EXPECT_TRUE(cuts("T1_A_PLATE", "PULLER_HOLES"));
 }
 
+// A hot-runner plate on a hot-runner base, then a 20 mm cushion plate added on the A plate
+// under the spacer plate and taken away again: the hot-runner plate stands on the spacer
+// plate wherever the plates under it put that, under the top clamp plate. (Its own height,
+// which the build writes, leaves the cushion plate out: it stood 20 low, in the spacer plate.)
+TEST_F(MoldWalk, TheHotRunnerPlateStandsOnTheCushionPlatesStack) {
+  const auto cushion = [](const char* wanted, const char* thickness) {
+    return [wanted, thickness] {
+      R().CAV_ADDITION_PLT1 = wanted;
+      R().CAV_ADDPLT1_THICK = thickness;
+      RecomputeAfterAPlate();
+    };
+  };
+  const std::vector<std::string> findings = Transitions({
+      {"a hot runner with a 30 mm hot-runner plate",
+       [] {
+         R().CAV_ADDITION_PLT2 = "YES";
+         R().CAV_ADDPLT2_THICK = "30";
+         RecomputeAfterRunnerStripperPlate();
+       },
+       "HAI型", kHotRunnerGate},
+      {"a 20 mm cushion plate under it", cushion("YES", "20"), ""},
+      {"the cushion plate 25 mm", cushion("YES", "25"), ""},
+      {"the cushion plate taken away", cushion("NO", "25"), ""},
+  });
+  EXPECT_EQ(Joined(findings), "");
+}
+
 }  // namespace
 
-// The pockets and puller bolts the sessions and examples type on their bases
+// The pockets, puller bolts and A and B plates the sessions and examples type on their bases
 // (support/designer_pockets.h) are those the walk's designer types there: each base as the
 // sessions pick it in the dialog of the sample's project, the dialog cancelled.
-TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
+TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
   for (const testing_support::DesignedBase& b : testing_support::DesignedBases()) {
     const std::string base = std::string(b.supplier) + " " + b.gate + " " + b.type + " " + b.width + " x " + b.length;
     std::string error;
@@ -905,7 +1173,16 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     Step("select", {"2016", b.length});
     const bool pinPoint = IsPinPointGate(b.gate);
     std::vector<double> typed;
+    std::string plates;
     Probe([&](HWND) {
+      // The A and B plates as the walk's designer picks them in the plate list (its thicknesses
+      // are the series the A and B plates' dialogs list).
+      const std::vector<std::string> steps =
+          SeriesOf(R().MBSUPPLIER.str() + "/模板参数/" + R().MBW.str() + "ABPlateTSeries.txt");
+      for (const CString* kept : {&R().THICKNESS_A, &R().THICKNESS_B}) {
+        const std::string picked = SupplierThickness(steps, kept->str());
+        plates += (picked == kept->str() ? std::string() : picked) + ";";
+      }
       FitPocket(b.width, b.length, pinPoint);
       if (pinPoint) PlacePullerBoltsAsADesigner();
       for (const CString* field : {&R().POCKETX1, &R().POCKETX2, &R().POCKETY1, &R().POCKETY2})
@@ -921,5 +1198,6 @@ TEST_F(MoldWalk, TheSessionsTypeThePocketAndPullerBoltsOfTheWalksDesigner) {
     if (pinPoint)
       for (int v : {b.boltAX, b.boltAY, b.boltBX, b.boltBY}) table.push_back(v);
     EXPECT_EQ(typed, table) << base;
+    EXPECT_EQ(plates, std::string(b.plateA) + ";" + b.plateB + ";") << base;
   }
 }

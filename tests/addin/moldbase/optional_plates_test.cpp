@@ -230,8 +230,8 @@ std::pair<double, double> Heights(host::Model* plates, int id) {
 // plate, the hot-runner plate, then the top clamp plate (25 thick), each added at the default
 // place of the cavity plates and put there by its own rows. A plate not built takes no room,
 // also after it was removed. The hot-runner plate's rows leave the cushion plate's thickness
-// out: on a cushion plate it stands that much low, in the runner stripper plate (the mold
-// check names the two).
+// out: the cavity plates' relation stands it on the plate under it, so that on a cushion plate
+// it stands on the runner stripper plate all the same.
 TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
   struct Row {
     const char* what;
@@ -250,7 +250,7 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
       {"pin-point gate on a cushion plate", kPinPointGate, "NO", "YES", "NO", 50, 50 + 18, 0, 50 + 18 + 30},
       {"pin-point gate opened with the A plate, cushion plate", kPinPointGate, "YES", "YES", "NO", 50, 0, 0,
        50 + 18},
-      {"hot runner, every plate", kHotRunnerGate, "NO", "YES", "YES", 50, 50 + 18, 50 + 30, 50 + 18 + 30 + 35},
+      {"hot runner, every plate", kHotRunnerGate, "NO", "YES", "YES", 50, 50 + 18, 50 + 18 + 30, 50 + 18 + 30 + 35},
       {"hot runner without the cushion plate", kHotRunnerGate, "NO", "NO", "YES", 0, 50, 50 + 30, 50 + 30 + 35},
       {"back to the large gate without optional plates", kLargeGate, "NO", "NO", "NO", 0, 0, 0, 50},
   };
@@ -271,9 +271,7 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
     });
     ASSERT_EQ(result.Outcome, MoldBaseBuildOutcome::Built);
     EXPECT_TRUE(result.Failures.empty()) << Texts(result.Failures).front();
-    // Only the hot-runner plate on a cushion plate stands off the stack the record gives.
-    const bool offStack = row.hotRunnerZ != 0 && row.cushionZ != 0;
-    EXPECT_EQ(result.StackFindings.empty(), !offStack) << testing::PrintToString(result.StackFindings);
+    EXPECT_TRUE(result.StackFindings.empty()) << testing::PrintToString(result.StackFindings);
     EXPECT_EQ(Heights(plates, 50), (std::pair<double, double>{0, 50}));
     EXPECT_EQ(Heights(plates, 51), (std::pair<double, double>{row.topZ, row.topZ + 25}));
     const std::tuple<const char*, double, double> built[] = {

@@ -373,6 +373,48 @@ TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
   ExpectNear(Placement(41).origin, {0, 0, 50}, "the clamp plate's bottom face on the A plate");
 }
 
+// A constraint keeps the item it was made on, by its id, whatever other items of its model
+// carry the same name (two waterlines' fitting points in one plate): the A plate gets a second
+// face named OUTER, 30 higher and listed first. The clamp plate mated to OUTER by the face's id
+// stays on it, also written and read again; a record that keeps the name alone (a file written
+// before the ids were kept) takes the first item of the name that fits, as it always did, and
+// keeps that item's id from then on, also when a third face of the name comes first later.
+TEST_F(Stack, AConstraintKeepsTheItemItWasMadeOnWhateverSharesItsName) {
+  host::Model* plate = Model("A_PLATE");
+  const auto add_outer = [plate](double z) {
+    host::Feature* f = plate->AddFeature(host::feature_type::kDatumPlane, "OUTER");
+    host::GeomItem item;
+    item.id = plate->NewId();
+    item.type = host::ItemType::Surface;
+    item.name = "OUTER";
+    item.origin = {0, 0, z};
+    item.direction = {0, 0, 1};
+    f->items.push_back(item);
+    std::rotate(plate->features.begin(), plate->features.end() - 1, plate->features.end());  // listed first
+    plate->Changed();
+    return item.id;
+  };
+  const int higher = add_outer(80);
+  host::Constraint& mate = stack_->FindFeature(41)->component->constraints[0];
+  ASSERT_EQ(mate.asm_ref, "40:OUTER");
+
+  mate.asm_item = 4;  // the plate's own outer face
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 50}, "the clamp plate on the face it was mated to");
+  host::Model read;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*stack_), &read, &error)) << error;
+  EXPECT_EQ(read.FindFeature(41)->component->constraints[0].asm_item, 4);
+
+  mate.asm_item = 0;  // the name alone: its first item that fits, kept by its id
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 80}, "the clamp plate on the first face of the name");
+  EXPECT_EQ(mate.asm_item, higher);
+  add_outer(120);
+  ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
+  ExpectNear(Placement(41).origin, {0, 0, 80}, "the clamp plate on the face it took");
+}
+
 // A reference's path is the ids before its colon when only digits and slashes stand there: the
 // first one tells which component a regeneration needs first; an empty or over-long id is no
 // reference at all, a colon after other characters belongs to the name.

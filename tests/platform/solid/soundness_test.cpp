@@ -73,17 +73,21 @@ Judged PlateWithCuts(const std::vector<solid::FeatureKind>& cuts) {
   std::vector<solid::Feature> features{{"PLATE", plate}};
   std::vector<solid::Box> boxes;
   std::vector<solid::RoundTool> rounds;
+  std::vector<int> positions;  // a quilt cut's bodies one position, each hole's its own
   for (const solid::FeatureKind& kind : cuts) {
     const solid::Feature cut{"CUT", kind};
     features.push_back(cut);
     std::vector<solid::RoundTool> round;
     if (solid::RoundCutTools(cut, block, &round)) {
+      const int first = static_cast<int>(rounds.size());
+      for (size_t k = 0; k < round.size(); ++k)
+        positions.push_back(std::holds_alternative<solid::QuiltCut>(kind) ? first : first + static_cast<int>(k));
       rounds.insert(rounds.end(), round.begin(), round.end());
       continue;
     }
     for (const auto& [shape, loose] : solid::MakeCutTool(cut, block).shapes) boxes.push_back(solid::BoundingBox(shape));
   }
-  return {solid::JudgeCutsInABlock(block, boxes, rounds), solid::BuildPart(features),
+  return {solid::JudgeCutsInABlock(block, boxes, rounds, &positions), solid::BuildPart(features),
           solid::BuildPartByBooleans(features)};
 }
 
@@ -117,6 +121,20 @@ TEST(JudgedCuts, ToolsThatTouchWithoutCrossingAreFoundAsTheSolidsCheckFindsThem)
   blind.depth = 5;
   solid::Pocket across = FromTheTop(0, 0, 100, 20, 30);
   across.through = true;
+  // An ejector's cut as the plate under its insert takes it: the pin's fit in the insert
+  // stands in the plate's pocket, its clearance goes on through the pocket's floor.
+  auto body = [](double from, double to, double diameter) {
+    solid::Cylinder c;
+    c.base = {20, 0, from};
+    c.axis = {0, 0, 1};
+    c.diameter = diameter;
+    c.length = to - from;
+    return solid::Body(c);
+  };
+  solid::QuiltCut ejector;
+  ejector.volume = solid::Bodies{{body(21, 32, 4), body(-5, 21, 6)}};
+  solid::QuiltCut fit_alone;
+  fit_alone.volume = solid::Bodies{{body(21, 32, 4)}};
   struct Case {
     const char* what;
     std::vector<solid::FeatureKind> cuts;
@@ -134,6 +152,8 @@ TEST(JudgedCuts, ToolsThatTouchWithoutCrossingAreFoundAsTheSolidsCheckFindsThem)
        true},
       {"a hole through a pocket's floor", {FromTheTop(0, 0, 40, 40, 10), Through({{10, 0, 30}}, 10)}, false, true},
       {"a hole wholly in a pocket's space", {FromTheTop(0, 0, 40, 40, 10), blind}, false, false},
+      {"a quilt cut with a body wholly in a pocket's space", {FromTheTop(0, 0, 60, 60, 10), ejector}, false, true},
+      {"a quilt cut wholly in a pocket's space", {FromTheTop(0, 0, 60, 60, 10), fit_alone}, false, false},
       {"two pockets that meet at a face", {FromTheTop(-10, 0, 20, 20, 10), FromTheTop(10, 0, 20, 20, 10)}, true, true},
       {"a pocket that cuts the plate apart", {across}, false, false},
   };

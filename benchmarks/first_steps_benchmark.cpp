@@ -1,0 +1,238 @@
+// What the designer waits for: the first step after placing ejector pins, and the first step
+// after opening the project another day, with no solid of the mold built yet. The mold is made
+// as a designer makes it in the command-line host, through its session steps run in this
+// process (the add-in module loaded as the host loads it): a new project "B1", MoldBase Define
+// of the LKM 450 x 600 base with a pocket of 260 x 360 for the core insert, datum points on the
+// core's parting plane (TOP of B1_CORE.ASM) and Ejector Pin Define at them (HASCO's round pin of
+// 4, one part a point), on molds of 0, 200 and 1,000 pins. The pins stand as in the placed-check
+// benchmark: in columns 9.5 mm apart across and rows 8.5 mm apart along from the mold's middle
+// out, each 5 mm clear of the standard parts below the parting plane (the pillars, the limit
+// pins, the ejector plates' screws and guide bushes).
+//
+// Timed, each on its own (wall and processor time): after the placing, the mold check, the
+// clash check, an isometric picture and the STEP export, one after the other as the designer
+// asks them; after opening, each of them alone in a host started afresh on the saved project.
+// Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
+// 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
+// the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
+// on one thread (a loaded machine's wall time waits for other programs too), of the wall time
+// on more. The machine's load is printed before and after, and the threads every parallel step
+// runs on (solid/threads.h).
+//
+//   first_steps_benchmark [--pins 0,200,1000] [--keep DIR]
+//     --pins  the molds to make (default all three)
+//     --keep  writes each mold's session scripts (the placing and the opening) into DIR
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/model.h"
+#include "host/session.h"
+#include "runner.h"
+#include "solid/threads.h"
+#include "support/parts_in_the_way.h"
+
+namespace {
+
+constexpr double kColumns = 9.5;   // between the pins' axes across the mold
+constexpr double kRows = 8.5;      // and along it (a head is 8 across)
+constexpr double kHeadRoom = 5.0;  // the head's radius and 1 mm of steel
+constexpr double kAcross = 123.5;  // the farthest a pin stands from the middle across the mold
+constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 and 180)
+constexpr double kGrowthTarget = 1.15;
+const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
+
+std::string Load() {
+  std::ifstream in("/proc/loadavg");
+  std::string a, b, c;
+  in >> a >> b >> c;
+  return a + " " + b + " " + c;
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Timed {
+  double wall = -1, cpu = -1;
+};
+
+// A session of the host in this process, in one working folder.
+class Host {
+ public:
+  explicit Host(const std::string& work) {
+    tarnis_host::RunnerOptions options;
+    options.module_path = TARNIS_MODULE_PATH;
+    options.install_dir = TARNIS_INSTALL_DIR;
+    options.work_dir = work;
+    runner_ = std::make_unique<tarnis_host::SessionRunner>(options, out_);
+  }
+  // Runs steps; false (with what the host printed) when a step failed.
+  bool Run(const std::string& steps) {
+    out_.str("");
+    if (runner_->Run(steps) == 0) return true;
+    std::printf("  the session failed:\n%s\n", out_.str().c_str());
+    return false;
+  }
+  Timed Time(const std::string& steps) {
+    const double cpu = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    Timed t;
+    if (!Run(steps)) return t;
+    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    t.cpu = CpuSeconds() - cpu;
+    return t;
+  }
+
+ private:
+  std::ostringstream out_;
+  std::unique_ptr<tarnis_host::SessionRunner> runner_;
+};
+
+const char* kBase =
+    "start\n"
+    "run NewProJect\nset 2000 bench\nset 2001 B1\nclick 1\n"
+    "run MoldBaseDF\nselect 2015 450\nselect 2016 600\n"
+    "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
+    "click IDOK\n"
+    "open b1_core.asm\n";
+
+// The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
+std::string PlacingSteps(int pins) {
+  if (pins == 0) return "";
+  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
+  if (!top) return "";
+  const std::vector<host::Box> parts = testing_support::PartsInTheWay(top);
+  // The grid's places from the middle out, so that a smaller mold's pins are a larger one's.
+  std::vector<std::pair<double, double>> at;
+  for (double y = -kAlong; y <= kAlong + 1e-9; y += kRows)
+    for (double x = -kAcross; x <= kAcross + 1e-9; x += kColumns)
+      if (testing_support::ClearOf(parts, x, y, kHeadRoom)) at.push_back({x, y});
+  std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
+    return std::max(std::fabs(a.first) / kAcross, std::fabs(a.second) / kAlong) <
+           std::max(std::fabs(b.first) / kAcross, std::fabs(b.second) / kAlong);
+  });
+  if (static_cast<int>(at.size()) < pins) {
+    std::printf("  %d pins: the base has room for %zu\n", pins, at.size());
+    return "";
+  }
+  std::string steps;
+  char line[128];
+  for (int i = 0; i < pins; ++i) {
+    std::snprintf(line, sizeof line, "datum-point b1_core EJ%d %g %g 0 on TOP\n", i + 1, at[i].first, at[i].second);
+    steps += line;
+  }
+  steps += "run NewEjPin\n";
+  for (int i = 0; i < pins; ++i) steps += "pick point EJ" + std::to_string(i + 1) + "\n";
+  steps += "pick done\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\ncheck 3126 off\nclick 1\nclick 2\n";
+  return steps;
+}
+
+// The first steps the designer asks, by name.
+const std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
+                                                                 {"clashes", "clashes b1\n"},
+                                                                 {"picture", "picture b1 iso.svg iso\n"},
+                                                                 {"export-step", "export-step b1 b1.step\n"}};
+
+// Each step's time by mold and by when: "placing" or "opening".
+std::map<int, std::map<std::string, std::map<std::string, Timed>>> times;
+
+void Report(int pins, const std::string& when, const std::string& step, const Timed& t) {
+  times[pins][when][step] = t;
+  std::printf("  %d pins, first %s after %s: %.3f s (CPU %.3f s)", pins, step.c_str(), when.c_str(), t.wall, t.cpu);
+  const auto target = kTargetsAt200.find(step);
+  if (pins == 200 && target != kTargetsAt200.end())
+    std::printf(", target %.1f s: %s", target->second, t.wall >= 0 && t.wall <= target->second ? "met" : "MISSED");
+  std::printf("\n");
+}
+
+// Makes the mold of `pins` pins, times each first step after the placing and after opening.
+bool Measure(int pins, const std::string& keep) {
+  const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(pins))).string();
+  std::filesystem::remove_all(work);
+  std::filesystem::create_directories(work);
+  std::string placing;
+  {
+    Host host(work);
+    if (!host.Run(kBase)) return false;
+    placing = PlacingSteps(pins);
+    if (pins > 0 && placing.empty()) return false;
+    const Timed placed = host.Time(placing);
+    if (placed.wall < 0) return false;
+    std::printf("  %d pins: placed in %.2f s (not a first step)\n", pins, placed.wall);
+    for (const auto& [name, step] : kSteps) Report(pins, "placing", name, host.Time(step));
+    if (!host.Run("save b1\n")) return false;
+  }
+  for (const auto& [name, step] : kSteps) {
+    Host host(work);
+    if (!host.Run("start\nopen b1.asm\n")) return false;
+    Report(pins, "opening", name, host.Time(step));
+  }
+  if (!keep.empty()) {
+    std::filesystem::create_directories(keep);
+    std::string after;
+    for (const auto& [name, step] : kSteps) after += step;
+    std::ofstream(keep + "/pins_" + std::to_string(pins) + "_placing.tarnis") << kBase << placing << after << "save b1\n";
+    std::ofstream(keep + "/pins_" + std::to_string(pins) + "_opening.tarnis") << "start\nopen b1.asm\n" << after;
+  }
+  std::filesystem::remove_all(work);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> molds = {0, 200, 1000};
+  std::string keep;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--keep") {
+      keep = argv[i + 1];
+    } else if (flag == "--pins") {
+      molds.clear();
+      std::stringstream list(argv[i + 1]);
+      for (std::string n; std::getline(list, n, ',');) molds.push_back(std::atoi(n.c_str()));
+    } else {
+      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--keep DIR]\n");
+      return 2;
+    }
+  }
+  std::printf("first steps of molds of ejector pins, %zu threads, load before %s\n", solid::WorkerThreads(),
+              Load().c_str());
+  const bool one_thread = solid::WorkerThreads() == 1;
+  bool made = true;
+  for (int pins : molds) made = Measure(pins, keep) && made;
+  if (times.count(200) && times.count(1000))
+    for (const std::string when : {"placing", "opening"})
+      for (const auto& [name, step] : kSteps) {
+        const Timed &small = times[200][when][name], &large = times[1000][when][name];
+        if (small.wall <= 0 || large.wall <= 0 || small.cpu <= 0 || large.cpu <= 0) continue;
+        const double wall = std::log(large.wall / small.wall) / std::log(1000.0 / 200);
+        const double cpu = std::log(large.cpu / small.cpu) / std::log(1000.0 / 200);
+        // On one thread the processor time is the step's own work, whatever else the machine
+        // runs; on more, the wall time is what the designer waits.
+        const double exponent = one_thread ? cpu : wall;
+        std::printf("  growth of the first %s after %s from 200 to 1000 pins: exponent %.2f of the %s time (wall "
+                    "%.3f s to %.3f s: %.2f; CPU %.3f s to %.3f s: %.2f), target at most %.2f: %s\n",
+                    name.c_str(), when.c_str(), exponent, one_thread ? "processor" : "wall", small.wall, large.wall,
+                    wall, small.cpu, large.cpu, cpu, kGrowthTarget, exponent <= kGrowthTarget ? "met" : "MISSED");
+      }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("  peak memory %.0f MB; load after %s\n", usage.ru_maxrss / 1024.0, Load().c_str());
+  return made ? 0 : 1;
+}

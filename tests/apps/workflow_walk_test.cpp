@@ -1,0 +1,788 @@
+// A walk through designer workflows: sessions made from a seed on bases of every gate type,
+// supplier and size the sessions type a pocket for, each placing several of a kind (ejector
+// pins and sleeves, a lifter, support pillars, return springs, a slider with its accessories,
+// two waterlines in one plate, insert and common screws, the locating ring and the sprue
+// bushing, interlocks, a library part), redefining some, rebuilding the mold base to another
+// base and back, regenerating, saving and reopening, as a designer works in loops. Each step is
+// a piece of session script run in the command-line host; between steps the walk holds the
+// session to what a designer expects of it:
+// - a regeneration of a regenerated model moves nothing (no placement, dimension, feature or
+//   solid's volume);
+// - a saved project reopens as the session held it;
+// - a rebuild to another base and back puts every placed part and every cut back where it was;
+// - after every step the mold check and the clash check of the top assembly find nothing but
+//   the kinds DeclaredFindings names, each with its reason: a new kind fails the walk (and a
+//   difference of two states that DeclaredDifferences does not name).
+// Every failure names the seed and the step; the session's script up to there reproduces it in
+// tarnis-host. The suite runs a small fixed sample; scripts/run-workflow-walk.sh runs the whole
+// walk in shards side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_session.h"
+#include "host/assembly.h"
+#include "host/model.h"
+#include "host/session.h"
+#include "host/solids.h"
+#include "placed_findings.h"
+#include "runner.h"
+#include "solid/shape.h"
+#include "support/designer_pockets.h"
+#include "support/temp_dir.h"
+
+namespace workflow_walk_test {
+
+// A finding the walk meets and knows, with why it stands: a value of the commands' own that
+// nothing of ours can change, or a fault still open (`pending`: its mend will take the
+// declaration away). A line of the mold check or of the clash check is declared when it holds
+// `text` and `also`.
+struct Declared {
+  const char* text;
+  const char* also;
+  const char* why;
+  bool pending;
+};
+
+const std::vector<Declared>& DeclaredFindings() {
+  static const std::vector<Declared> declared = {
+      // Two waterlines in one plate: each line makes a datum point WL_FITTING_PNT in the plate,
+      // and each nipple is constrained to that name, so every regeneration stands every nipple
+      // of the plate on the first line's mouth.
+      {"_NIPPLE_", "_NIPPLE_",
+       "two cooling lines in one plate: every nipple of the plate stands on the first line's fitting point "
+       "(a reference by name, not by the item it was made on)",
+       true},
+      // The insert screws' spring washers stand in the screws' heads at the A plate's face.
+      {"_SPRING_WASHER", "_A_PLATE.PRT",
+       "the insert screws' spring washers stand at the plate's face in the screws' heads (the washer's frame is "
+       "the screw's, not the counterbore's floor)",
+       true},
+      {"_SCREW_M10X25.PRT", "_SPRING_WASHER",
+       "the insert screws' spring washers stand at the plate's face in the screws' heads", true},
+      {"_SCREW_M10X25 at (", ": its head of 16 bears on no face",
+       "the insert screws' heads hang over their counterbores by the spring washers' thickness", true},
+      // A type A lifter's T-block reaches up through the ejector retainer plate.
+      {"_SCREW_EP.PRT", "_LIFTER_TB_",
+       "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
+       "(the template's screw places do not move for a lifter placed later)",
+       false},
+      {"_ERP: its solid has a wall of no thickness", "",
+       "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
+      // A pin-point base's sprue bushing: the length the template writes, counted from its head.
+      {"_SPRUE_BUSH at (", ", not at the runner, ",
+       "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
+       "whatever the depth of the runner under the top clamp plate and the runner stripper plate",
+       false},
+      {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT (",
+       "a pin-point base's sprue bushing, as long as the template writes, reaches past the runner into the A plate",
+       false},
+      // A lifter keeps the heights its command wrote through a rebuild to another stack, until it
+      // is built again from its own window.
+      {"(lifter guide block): at ", ", not hanging from ",
+       "a lifter keeps its heights through a rebuild to another stack: its guide blocks no longer hang from the "
+       "plate over the space blocks",
+       true},
+      {"(lifter block screw): its head at ", ", not in ",
+       "a lifter keeps its heights through a rebuild to another stack: its T-block screw no longer reaches from "
+       "the ejector plate",
+       true},
+      {"(lifter body): upper end at ", ", not in ",
+       "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the face it "
+       "was placed on",
+       true},
+      {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
+       "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
+       "clamp plate",
+       true},
+      // A support plate that a change of type adds is cut for the ejectors that cross it, not for
+      // a lifter or a library part placed before.
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_LIFTER",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_LIFTER_",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_SCREW_GB01.PRT (",
+       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
+      {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
+       "a support plate a change of type adds has no cut where a library part placed before reaches into it",
+       true},
+      // The ejectors are cut in the support plate a change of type adds, but not when it is
+      // added again after the project was saved and opened again.
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_EJ",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_FLATEJP",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {": stands in the steel of T1_SUPPORT_PLATE", "T1_SLPIN",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_EJ",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_FLATEJP",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      {"_SUPPORT_PLATE.PRT (", "_SLPIN",
+       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
+       true},
+      // Support pillars follow a rebuild to another stack, their screws keep their length.
+      {"_SRB30.PRT (", "_SCREW_M10X40.PRT (",
+       "the support pillars' screws keep the length written for the bottom clamp plate of the base they were "
+       "placed on: after a rebuild to a thinner one they reach up into the pillar",
+       true},
+      // A library part placed on the A plate's parting face: after a rebuild of the mold base
+      // (to the same base too) its bush stands 0.5 into the floor of its hole.
+      {"_A_PLATE.PRT (", "_GUIDE_SET_20_G_BUSH.PRT (",
+       "a library guide set on the A plate: after any rebuild of the mold base its bush reaches 0.5 past the floor "
+       "of the hole its quilt cut",
+       true},
+      // The return springs of the spring command: modelled as long as the gap between the
+      // plates, and placed where they stand past the plates' side or in a space block.
+      {"_SPRING_RT", "",
+       "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
+       "the plates' side or in a space block, until the return springs follow the stack",
+       true},
+      // The lifter's own screw of the T-block touches the lifter's body by a sliver.
+      {"_LIFTER_01.PRT", "_SCREW_TB01.PRT",
+       "the type A lifter's T-block screw reaches 0.1 into the lifter's body where its thread ends (its length "
+       "from the ejector plate's thickness, the body's foot at the T-block's face)",
+       true},
+  };
+  return declared;
+}
+
+// Differences between two states the walk meets and knows (a second regeneration, a reopened
+// project, a rebuild and back), each with why, as above.
+const std::vector<Declared>& DeclaredDifferences() {
+  static const std::vector<Declared> declared = {
+      {"feature T1_B_PLATE.PRT QUILT_CUT: cut active -> cut failed", "",
+       "a lifter's quilt cut in the B plate fails after a rebuild to a type with a support plate and back", true},
+  };
+  return declared;
+}
+
+const Declared* DeclarationOf(const std::string& line, const std::vector<Declared>& declared) {
+  for (const Declared& d : declared)
+    if (line.find(d.text) != std::string::npos && line.find(d.also) != std::string::npos) return &d;
+  return nullptr;
+}
+
+const Declared* DeclarationOf(const std::string& line) { return DeclarationOf(line, DeclaredFindings()); }
+
+// A base the sessions start on: how the project is made and its mold base built, and the
+// dialog steps of MoldBase Define that rebuild the project to it from another base.
+struct Base {
+  std::string name;
+  std::string start;    // a session script from nothing to the project's top assembly open
+  std::string rebuild;  // the definition dialog's steps to this base, without its OK
+  int width = 0, length = 0;
+  bool insert = false;   // the cavity insert of the screws example stands in the A plate's pocket
+  bool pocket = false;   // the dialog's own cavity pocket, 160 x 200, which the insert fills
+};
+
+const char* const kNewProject = "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n";
+
+// The pocket of a base typed in the definition dialog, the dialog's own 160 x 200 too: the
+// record keeps the pocket typed for the base before.
+std::string Pocket(const testing_support::DesignedBase& b) {
+  const std::string typed = testing_support::PocketSteps(b);
+  if (!typed.empty()) return typed;
+  return "click 2034\nset 3120 80\nset 3121 80\nset 3122 100\nset 3123 100\nclick IDOK\n";
+}
+
+// The definition dialog's steps to a base of designer_pockets.h's table, its type named (a
+// change of gate type leaves the type list without a choice): unless it is given, CI on a large
+// gate's base, DAI on a pin-point gate's.
+std::string Rebuild(const std::string& supplier, const std::string& gate, const std::string& width,
+                    const std::string& length, const std::string& type = "") {
+  const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor(supplier, gate, width, length);
+  EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
+  return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
+         (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (!type.empty() ? type : gate.empty() ? "CI型" : "DAI型") +
+         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" + (designed ? Pocket(*designed) : std::string()) +
+         (designed && designed->boltAX ? testing_support::PullerBolts(designed->boltAX, designed->boltAY,
+                                                                       designed->boltBX, designed->boltBY)
+                                       : std::string());
+}
+
+std::vector<Base> Bases() {
+  const std::string sample = std::string(kNewProject) + "moldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
+  const auto designed = [&](const char* supplier, const char* gate, const char* width, const char* length,
+                            const char* type = "") {
+    return sample + "run MoldBaseDF\n" + Rebuild(supplier, gate, width, length, type) + "click IDOK\n";
+  };
+  std::vector<Base> bases = {
+      {"LKM 大水口 AI 250 x 300", designed("", "", "250", "300", "AI型"), Rebuild("", "", "250", "300", "AI型"), 250,
+       300, false, true},
+      {"LKM 大水口 CI 250 x 300 (the sample)", sample, Rebuild("", "", "250", "300"), 250, 300, false, true},
+      {"LKM 大水口 CI 250 x 300 with the cavity insert",
+       std::string(kNewProject) +
+           "open $install/examples/screws_and_cooling/cavity_insert.asm\nmoldbase-build 示例/LKM_CI2530.txt\n"
+           "open t1.asm\n",
+       Rebuild("", "", "250", "300"), 250, 300, true, true},
+      {"LKM 大水口 CI 200 x 250", designed("", "", "200", "250"), Rebuild("", "", "200", "250"), 200, 250},
+      {"LKM 大水口 CI 400 x 450", designed("", "", "400", "450"), Rebuild("", "", "400", "450"), 400, 450, false,
+       true},
+      {"HASCO 大水口 150 x 250", designed("HASCO", "", "150", "250"), Rebuild("HASCO", "", "150", "250"), 150, 250},
+      {"LKM 细水口 DAI 300 x 300", designed("", "细水口", "300", "300"), Rebuild("", "细水口", "300", "300"), 300,
+       300},
+      {"LKM 细水口 DAI 250 x 250", designed("", "细水口", "250", "250"), Rebuild("", "细水口", "250", "250"), 250,
+       250},
+      {"LKM 热流道 HCI 250 x 300 (the hot-runner sample)",
+       std::string(kNewProject) + "moldbase-build 示例/LKM_HCI2530.txt\nopen t1.asm\n", "", 250, 300},
+  };
+  return bases;
+}
+
+// What a step does.
+enum class Kind {
+  Place,       // a command's script: places or redefines parts
+  Regenerate,  // the top assembly regenerated, then again: the second moves nothing
+  Rebuild,     // the mold base rebuilt to another base and back: every part back where it was
+  Reopen,      // the project saved and opened in a new session: as the session held it
+};
+
+struct Step {
+  Kind kind = Kind::Place;
+  std::string label;
+  std::string script;       // Place: the script; Rebuild: the other base's dialog steps
+  std::string partner;      // Rebuild: the other base's name
+};
+
+// What a session draws its placements from: what a designer types for each command, as the
+// session tests and the examples type it. A recipe places its parts at fixed points of the
+// templates, so that it fits only the bases where those points leave its parts room, and it
+// takes rooms of the mold that no other recipe of the session may take (the core's points
+// round the middle, the slider's side, the pillars' places, the A plate's side face).
+enum Room : unsigned { kCoreMiddle = 1, kSliderSide = 2, kPillarPlaces = 4, kPlatesSide = 8 };
+
+struct Recipe {
+  const char* label;
+  std::string script;
+  unsigned rooms;
+  bool (*fits)(const Base&);
+};
+
+bool Anywhere(const Base&) { return true; }
+bool WithTheInsert(const Base& b) { return b.insert; }
+// On the pin-point base 250 x 250 the ejector guide pins stand at the core's points round its
+// middle, where the ejectors and the lifter stand.
+bool EjectorGuidePinsAtTheCorePoints(const Base& b) {
+  return b.name.find("细水口") != std::string::npos && b.width == 250 && b.length == 250;
+}
+// The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
+// plates wider than the bases 200 wide have.
+bool RoomForTheEjectors(const Base& b) { return b.width >= 250 && !EjectorGuidePinsAtTheCorePoints(b); }
+// The slider of the defaults stands clear of the return pins and the guide pins on the bases
+// 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them.
+bool RoomForTheSlider(const Base& b) {
+  return !b.insert && b.length >= 300 && (b.width == 250 || b.width >= 400);
+}
+// The lifter insert's lifter stands in the space blocks of the bases 150 wide.
+bool RoomForALifter(const Base& b) { return b.width > 150 && !EjectorGuidePinsAtTheCorePoints(b); }
+// The interlocks stand at the places their dialog gives on the bases 250 x 300.
+bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300; }
+// The library's guide set at y -120 stands inside the plates 300 long or longer.
+bool RoomForTheGuideSet(const Base& b) { return b.length >= 300; }
+
+// The ejectors of each kind at the core's points round its middle: round pins, sleeves, flat
+// pins and stepped pins.
+const char* const kEjectors =
+    "open t1_core.asm\n"
+    "run NewEjPin\npick point PNT1\npick cancel\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\ncheck 3126 off\nclick 1\n"
+    "click 2965\npick point PNT5\npick cancel\nselect 2456 LKM\ncheck 2461\nselect 2458 2.5x4\nclick 1\n"
+    "click 2965\npick point PNT7\npick cancel\nselect 2456 HASCO\ncheck 2462\nselect 2458 6x1.5\nclick 1\n"
+    "click 2965\npick point PNT9\npick cancel\ncheck 2463\nselect 2458 5x2.5\nclick 1\nclick 2\n";
+
+// A type A lifter whose T-block and guide blocks (15 high) fit the ejector space of every base.
+const char* const kLifterA =
+    "open t1_core.asm\n"
+    "run NewLifterA\ncheck 3008\ncheck 3009\nset 2846 8\nset 2847 95\nset 2852 15\nset 2859 15\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
+const char* const kLifterB =
+    "open t1_core.asm\n"
+    "run NewLifterB\nset 2871 6\nselect 2407 10\ncheck 3008\ncheck 3200\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
+const char* const kPillars = "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n";
+
+const char* const kReturnSprings =
+    "open t1_core.asm\nrun NewRTSpring\nselect 2572 DME\nselect 2574 LD\nselect 2458 32\nselect 2539 60\n"
+    "set 2582 6\nset 2584 15\nselect 2580 20\ncheck 2591 on\ncheck 2592 on\nclick 1\n";
+
+// The slider of the defaults with its accessories, placed in its own window; then the mold
+// regenerated, as a designer does after working there, so that the seat takes them.
+const std::string kSlider = std::string(testing_support::kSliderWithWearPlatesAndACenterRail) +
+                            "run AddSAP\npick surface SLIDER_BACK_FACE at 80 0 -20\npick cancel\nclick 1\n"
+                            "open t1.asm\nregenerate t1\n";
+
+// The slider redefined in its own window without its right rail, the mold regenerated after.
+const char* const kSliderWithoutItsRightRail =
+    "open t1_slider_01.asm\nrun NewSlider\nselect 2686 NO\nclick 1\nopen t1.asm\nregenerate t1\n";
+
+// Two waterlines drilled from the A plate's right side face into the steel over the insert, at
+// datum points 60 to either side of its middle and 12 under its outer face, each with its
+// nipple.
+const char* const kTwoWaterlines =
+    "open t1_cavity.asm\n"
+    "datum-point t1_a_plate WA1 0 60 38 on SIDE_FACE_R\ndatum-point t1_a_plate WA2 0 -60 38 on SIDE_FACE_R\n"
+    "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
+    "set 1001 185\nclick 1\npick point WA1 41/50\npick surface SIDE_FACE_R 41/50\n"
+    "click 1\npick point WA2 41/50\npick surface SIDE_FACE_R 41/50\nclick 2\n";
+
+const char* const kInsertScrews =
+    "open t1_cavity.asm\n"
+    "run CavScrew\ncheck 3004 on\nclick 2546\npick surface INSERT_BOTTOM 100/100\nclick 1\npick point SP1 100/100\n"
+    "click 2\n";
+
+const char* const kCommonScrews =
+    "open t1_cavity.asm\n"
+    "run PtScrew\nselect 2547 10\nclick 2551\npick surface INSERT_BOTTOM 100/100\npick surface SUB_BOTTOM 100/101\n"
+    "click 1\npick point SS2 100/101\nclick 2\n";
+
+const char* const kRingAndBushing = "open t1.asm\nrun DFLocatingRing\nclick 1\nrun DFSprueBushing\nclick 1\n";
+
+const char* const kInterlocks =
+    "open t1.asm\n"
+    "run TaperedLock\nselect 2966 顶锁\nselect 2411 LKM\nselect 2563 TPL38\nset 2976 80\nclick 2968\nclick 1\n"
+    "click 2\n";
+
+// A set of the user library (a guide set S20) on the A plate's parting face, at an axis made there
+// 120 to the -y side of the middle.
+const char* const kLibraryPart =
+    "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"
+    "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
+    "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n";
+
+std::vector<Recipe> Recipes() {
+  return {
+      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, RoomForTheEjectors},
+      {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter},
+      {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter},
+      {"support pillars", kPillars, kPillarPlaces, Anywhere},
+      {"return springs", kReturnSprings, 0, Anywhere},
+      {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider},
+      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert},
+      {"insert screws", kInsertScrews, 0, WithTheInsert},
+      {"common screws", kCommonScrews, 0, WithTheInsert},
+      {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
+      {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks},
+      {"a library part", kLibraryPart, 0, RoomForTheGuideSet},
+  };
+}
+
+// A session of the walk: its base and steps, all drawn from the seed.
+struct Session {
+  unsigned seed = 0;
+  Base base;
+  std::vector<Step> steps;
+};
+
+Session MakeSession(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto draw = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  Session s;
+  s.seed = seed;
+  const std::vector<Base> bases = Bases();
+  s.base = bases[draw(bases.size())];
+  std::vector<Recipe> recipes;
+  for (const Recipe& r : Recipes())
+    if (r.fits(s.base)) recipes.push_back(r);
+  std::shuffle(recipes.begin(), recipes.end(), random);
+  unsigned taken = 0;  // the rooms the session's recipes took
+  std::vector<const Recipe*> placed;
+  // A rebuild goes to another base that has room for what the session placed: another size and
+  // stack, supplier, type or gate type.
+  const auto partner = [&]() -> const Base* {
+    std::vector<const Base*> partners;
+    for (const Base& b : bases) {
+      if (b.rebuild.empty() || b.name == s.base.name || b.insert || (s.base.insert && !b.pocket)) continue;
+      bool fits = true;
+      for (const Recipe* r : placed) fits = fits && r->fits(b);
+      if (fits) partners.push_back(&b);
+    }
+    return partners.empty() ? nullptr : partners[draw(partners.size())];
+  };
+  const auto loop = [&]() {
+    switch (draw(4)) {
+      case 0:
+        s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+        break;
+      case 1:
+        if (const Base* other = s.base.rebuild.empty() ? nullptr : partner()) {
+          s.steps.push_back({Kind::Rebuild, "rebuild to " + other->name + " and back", other->rebuild, other->name});
+          break;
+        }
+        s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+        break;
+      case 2:
+        s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
+        break;
+      default:
+        break;
+    }
+  };
+  for (const Recipe& r : recipes) {
+    if (r.rooms & taken) continue;
+    if (draw(4) == 0) continue;  // a session places most kinds, not all
+    taken |= r.rooms;
+    placed.push_back(&r);
+    s.steps.push_back({Kind::Place, r.label, r.script, ""});
+    if (r.script == kSlider && draw(2) == 0)
+      s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
+    loop();
+  }
+  // Every session ends as a designer closes a day's work: regenerated, saved and reopened.
+  s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+  s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
+  return s;
+}
+
+// What the session holds of the project, item by item: where the parts of each model stand in
+// the top assembly's frame (under the models' path down to them), every dimension, the
+// features of each name with their kind and status, and every part's solid volume. The items
+// are named by the models' and features' names, not by ids: a rebuild that deletes a part and
+// adds it again gives it an id of its own. Two states are compared key by key.
+using State = std::map<std::string, std::string>;
+
+std::string Number(double value, double step) {
+  double rounded = std::round(value / step) * step;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", rounded);
+  return text;
+}
+
+using Items = std::map<std::string, std::vector<std::string>>;
+
+void Describe(host::Model* model, const std::string& path, const host::Transform& placement, Items* items,
+              std::set<host::Model*>* seen) {
+  std::string at;
+  for (const host::Vec3& v : {placement.origin, placement.x, placement.y, placement.z})
+    for (double c : v) at += (at.empty() ? "(" : " ") + Number(c, 1e-3);
+  (*items)["place " + path].push_back(at + ")");
+  // A model's own items once, however many components show it.
+  if (seen->insert(model).second) {
+    const std::string name = model->DisplayName();
+    // The dimensions of the features that stand: a suppressed feature's place or size moves
+    // nothing.
+    for (const host::Dimension& d : model->dimensions) {
+      const host::Feature* owner = model->FindFeature(d.feature_id);
+      if (!owner || owner->status == host::FeatureStatus::Active)
+        (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
+    }
+    for (const auto& f : model->features)
+      (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
+          std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
+    if (model->type == host::ModelType::Part) {
+      const host::PartSolid& solid = host::SolidOfPart(model);
+      (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
+                                                                : Number(solid::Volume(solid.shape), 1e-2));
+    }
+  }
+  for (const auto& f : model->features)
+    if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
+      Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
+               f->component->placement.Then(placement), items, seen);
+}
+
+State StateOf(const std::string& top) {
+  State state;
+  host::Model* model = host::TheSession().FindModel(top, host::ModelType::Assembly);
+  if (!model) {
+    state["missing"] = top;
+    return state;
+  }
+  Items items;
+  std::set<host::Model*> seen;
+  Describe(model, model->DisplayName(), host::Transform{}, &items, &seen);
+  for (auto& [key, values] : items) {
+    std::sort(values.begin(), values.end());
+    std::string text;
+    for (const std::string& v : values) text += (text.empty() ? "" : ", ") + v;
+    state[key] = text;
+  }
+  return state;
+}
+
+State WithoutDimensions(State state) {
+  for (auto it = state.begin(); it != state.end();)
+    it = it->first.rfind("dimension ", 0) == 0 ? state.erase(it) : std::next(it);
+  return state;
+}
+
+// The items two states differ in, a line each.
+std::vector<std::string> Differences(const State& before, const State& after) {
+  std::vector<std::string> lines;
+  const auto add = [&](const std::string& line) {
+    lines.push_back(line.size() > 400 ? line.substr(0, 400) + " ..." : line);
+  };
+  for (const auto& [key, value] : before) {
+    const auto it = after.find(key);
+    if (it == after.end())
+      add(key + ": " + value + " -> gone");
+    else if (it->second != value)
+      add(key + ": " + value + " -> " + it->second);
+  }
+  for (const auto& [key, value] : after)
+    if (!before.count(key)) add(key + ": new, " + value);
+  return lines;
+}
+
+// The findings of the mold check and the clash check printed in `output` (the last of each).
+std::vector<std::string> Findings(const std::string& printed) {
+  const std::string output = "\n" + printed;  // the steps are found by the line before them
+  std::vector<std::string> found;
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  if (checks.empty()) found.push_back("no check-mold step ran");
+  else
+    for (const std::string& line : checks.back())
+      if (line != "consistent") found.push_back(line);
+  for (const std::string& pair : testing_support::ClashPairs(output, "T1.ASM"))
+    if (pair.find("  reference body, left out: ") != 0 && pair.find("  fit ") != 0)
+      found.push_back("clash" + pair.substr(1));
+  // A finding the check prints twice (a part judged against two plates of one name) once.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+// The walk of one session, in a working folder of its own; what it found, a line each, led by
+// the seed and the step.
+class Walker {
+ public:
+  explicit Walker(const Session& session) : session_(session) {}
+
+  std::vector<std::string> Walk() {
+    NewRunner();
+    if (!Run(session_.base.start, "the start")) return failures_;
+    Judge("the start");
+    for (size_t i = 0; i < session_.steps.size() && failures_.empty(); ++i) {
+      const Step& step = session_.steps[i];
+      const std::string where = "step " + std::to_string(i + 1) + " (" + step.label + ")";
+      switch (step.kind) {
+        case Kind::Place:
+          if (!Run(step.script, where)) return failures_;
+          break;
+        case Kind::Regenerate: {
+          if (!Run("regenerate t1\n", where)) return failures_;
+          const State first = StateOf("T1");
+          if (!Run("regenerate t1\n", where)) return failures_;
+          Differ(where + ": the second regeneration moved ", first, StateOf("T1"));
+          break;
+        }
+        case Kind::Rebuild: {
+          // First to the base the session stands on, through the dialog as the way back goes:
+          // what a base built from a data file holds that the dialog would not is not judged.
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", the same base"))
+            return failures_;
+          Judge(where + ", rebuilt to the same base");
+          const State before = StateOf("T1");
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + step.script + "click IDOK\n", where + ", to the other base"))
+            return failures_;
+          Judge(where + ", on " + step.partner);
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", back"))
+            return failures_;
+          // Parts, features and solids: a value the record keeps from the other base (the puller
+          // bolts' places, an ejector guide pin's size) stands in a dimension that moves nothing
+          // here.
+          Differ(where + ": back on the first base, ", WithoutDimensions(before), WithoutDimensions(StateOf("T1")));
+          break;
+        }
+        case Kind::Reopen: {
+          if (!Run("save t1\nsave t1_moldbase\n", where)) return failures_;
+          const State saved = StateOf("T1");
+          NewRunner();
+          if (!Run("start\nopen t1_moldbase.asm\nopen t1.asm\n", where + ", reopened")) return failures_;
+          Differ(where + ": reopened, ", saved, StateOf("T1"));
+          break;
+        }
+      }
+      Judge(where);
+    }
+    return failures_;
+  }
+
+  // The session's script as run so far, for tarnis-host.
+  const std::string& Script() const { return script_; }
+  // Every finding the checks made that a declaration names, once each.
+  const std::set<std::string>& Declared() const { return declared_; }
+
+ private:
+  void NewRunner() {
+    runner_.reset();
+    out_.str("");
+    out_.clear();
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work_.path()};
+    runner_ = std::make_unique<tarnis_host::SessionRunner>(options, out_);
+  }
+
+  bool Run(const std::string& script, const std::string& where) {
+    script_ += "# " + where + "\n" + script;
+    out_.str("");
+    out_.clear();
+    if (runner_->Run(script) == 0) return true;
+    const std::string output = out_.str();
+    const size_t error = output.rfind("script error:");
+    Fail(where + ": " + (error == std::string::npos ? output.substr(output.size() > 2000 ? output.size() - 2000 : 0)
+                                                     : output.substr(error, output.find('\n', error) - error)));
+    return false;
+  }
+
+  // The checks of the top assembly after a step: a finding no declaration names fails it.
+  void Judge(const std::string& where) {
+    if (!Run("check-mold t1\nclashes t1\n", where + ", its checks")) return;
+    for (const std::string& line : Findings(out_.str())) {
+      if (DeclarationOf(line))
+        declared_.insert(line);
+      else
+        Fail(where + ": " + line);
+    }
+  }
+
+  // The differences of two states that no declaration names fail the step.
+  void Differ(const std::string& what, const State& before, const State& after) {
+    std::vector<std::string> lines = Differences(before, after);
+    // What moved a part or changed a solid first, the dimensions behind it.
+    std::stable_partition(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("dimension ", 0) != 0; });
+    size_t shown = 0, more = 0;
+    for (const std::string& line : lines) {
+      if (DeclarationOf(line, DeclaredDifferences())) {
+        declared_.insert(line);
+      } else if (shown++ < 12) {
+        Fail(what + line);
+      } else {
+        ++more;
+      }
+    }
+    if (more) Fail(what + "and " + std::to_string(more) + " more");
+  }
+
+  void Fail(const std::string& what) { failures_.push_back("seed " + std::to_string(session_.seed) + ", " + what); }
+
+  const Session& session_;
+  testing_support::TempDir work_;
+  std::ostringstream out_;
+  std::unique_ptr<tarnis_host::SessionRunner> runner_;
+  std::string script_;
+  std::vector<std::string> failures_;
+  std::set<std::string> declared_;
+};
+
+// Walks the sessions of these seeds; the failures, each with its session's script written to
+// TARNIS_WORKFLOW_WALK_SCRIPTS (a folder) when it is set.
+std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<std::string>* declared) {
+  std::vector<std::string> failures;
+  const char* folder = std::getenv("TARNIS_WORKFLOW_WALK_SCRIPTS");
+  // TARNIS_WORKFLOW_WALK_LIST=1: the sessions are listed, not walked.
+  const char* list = std::getenv("TARNIS_WORKFLOW_WALK_LIST");
+  for (unsigned seed : seeds) {
+    const Session session = MakeSession(seed);
+    if (list && std::string(list) == "1") {
+      std::printf("seed %u, %s:", seed, session.base.name.c_str());
+      for (const Step& step : session.steps) std::printf(" %s;", step.label.c_str());
+      std::printf("\n");
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Walker walker(session);
+    const std::vector<std::string> found = walker.Walk();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string steps;
+    for (const Step& step : session.steps) steps += (steps.empty() ? "" : "; ") + step.label;
+    std::printf("workflow walk: seed %u, %s, %zu steps, %.1f s, %zu failures\n  steps: %s\n", seed,
+                session.base.name.c_str(), session.steps.size(), seconds, found.size(), steps.c_str());
+    std::fflush(stdout);
+    for (const std::string& line : found) std::printf("%s\n", line.c_str());
+    failures.insert(failures.end(), found.begin(), found.end());
+    declared->insert(walker.Declared().begin(), walker.Declared().end());
+    if (folder && *folder) std::ofstream(std::string(folder) + "/seed" + std::to_string(seed) + ".tarnis") << walker.Script();
+  }
+  return failures;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The sessions are the same for a seed on every machine, and draw on every base and recipe.
+TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
+  std::set<std::string> bases, labels;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    const Session a = MakeSession(seed), b = MakeSession(seed);
+    ASSERT_EQ(a.base.name, b.base.name);
+    ASSERT_EQ(a.steps.size(), b.steps.size());
+    for (size_t i = 0; i < a.steps.size(); ++i) EXPECT_EQ(a.steps[i].label, b.steps[i].label) << seed;
+    bases.insert(a.base.name);
+    for (const Step& step : a.steps) labels.insert(step.label);
+  }
+  EXPECT_EQ(bases.size(), Bases().size());
+  for (const Recipe& r : Recipes()) EXPECT_TRUE(labels.count(r.label)) << r.label;
+  EXPECT_TRUE(labels.count("the slider redefined without its right rail"));
+}
+
+// The walk's sample, two sessions: a type B lifter, a slider redefined without its right rail,
+// a rebuild to another type and back, interlocks and a library part on a base of type AI; and on
+// the cavity insert's base ejectors of each kind, two waterlines in the A plate, insert screws,
+// return springs and a library part, each followed by regenerations, and reopened.
+TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
+  std::set<std::string> declared;
+  const std::vector<std::string> failures = WalkSeeds({8, 138}, &declared);
+  EXPECT_EQ(Joined(failures), "");
+}
+
+// The seeds of TARNIS_WORKFLOW_WALK_SEEDS, ranges and single seeds apart by commas ("1-200",
+// "15,27,40-44"), or 1 to 80; with TARNIS_WORKFLOW_WALK_SHARD=I/N, those whose place is I
+// modulo N.
+std::vector<unsigned> WholeWalkSeeds() {
+  std::vector<unsigned> all;
+  const char* text = std::getenv("TARNIS_WORKFLOW_WALK_SEEDS");
+  std::stringstream list(text && *text ? text : "1-80");
+  for (std::string range; std::getline(list, range, ',');) {
+    unsigned first = 0, last = 0;
+    const int read = std::sscanf(range.c_str(), "%u-%u", &first, &last);
+    if (read < 1) continue;
+    for (unsigned seed = first; seed <= (read == 2 ? last : first); ++seed) all.push_back(seed);
+  }
+  unsigned index = 0, count = 1;
+  if (const char* shard = std::getenv("TARNIS_WORKFLOW_WALK_SHARD"))
+    if (std::sscanf(shard, "%u/%u", &index, &count) != 2 || count == 0 || index >= count) index = 0, count = 1;
+  std::vector<unsigned> seeds;
+  for (size_t i = index; i < all.size(); i += count) seeds.push_back(all[i]);
+  return seeds;
+}
+
+// The whole walk (scripts/run-workflow-walk.sh); the findings the declarations took are listed
+// too, by kind, so that a declaration whose cause is mended can be seen to find nothing.
+TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
+  std::set<std::string> declared;
+  const std::vector<std::string> failures = WalkSeeds(WholeWalkSeeds(), &declared);
+  std::map<std::string, size_t> kinds;
+  for (const std::string& line : declared) {
+    const Declared* d = DeclarationOf(line);
+    if (!d) d = DeclarationOf(line, DeclaredDifferences());
+    if (d) ++kinds[d->why];
+  }
+  for (const auto& [why, count] : kinds) std::printf("declared: %zu x %s\n", count, why.c_str());
+  EXPECT_EQ(Joined(failures), "");
+}
+
+}  // namespace workflow_walk_test
