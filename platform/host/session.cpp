@@ -547,8 +547,8 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   // EndSaves); else the save is one of its own.
   const bool joined = pending_.depth > 0 && folder == working_dir_;
   std::unique_ptr<win32::FileSet> own;
-  if (joined && !pending_.files) pending_.files = std::make_unique<win32::FileSet>(folder, Listed(tops));
-  if (!joined) own = std::make_unique<win32::FileSet>(folder, Listed(tops));
+  if (joined && !pending_.files) pending_.files = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
+  if (!joined) own = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
   win32::FileSet& files = joined ? *pending_.files : *own;
   const size_t mark = files.Mark();
   std::vector<Model*> written;
@@ -658,6 +658,12 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) {
   for (Model* top : saved) mark(top);
   for (Model* top : saved)
     if (!below.count(top) && top->type != ModelType::Drawing) tops.push_back(top);
+  // A project is named by its assemblies: the drawing formats a build backs up beside them are
+  // no part of its name.
+  std::vector<Model*> assemblies;
+  for (Model* top : tops)
+    if (top->type == ModelType::Assembly) assemblies.push_back(top);
+  if (!assemblies.empty()) return Listed(assemblies);
   return Listed(tops.empty() ? saved : tops);
 }
 

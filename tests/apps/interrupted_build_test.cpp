@@ -166,8 +166,9 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-// Under the sanitizers a session costs several times as much: there a seventh of the kill
-// points is opened (and every state at rest).
+// The suite opens a sample of the kill points: every third (a seventh under the sanitizers,
+// where a session costs several times as much), every state at rest and the last point;
+// scripts/run-kill-sweep.sh opens every one (TARNIS_KILL_SWEEP=all).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -342,7 +343,8 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
 
   // Each copy opened as the next session opens it: what the kill interrupted is settled, and
   // the folder holds the state before the event or after it, as the session says.
-  const size_t step = kSanitized ? 7 : 1;
+  const char* const sweep = std::getenv("TARNIS_KILL_SWEEP");
+  const size_t step = sweep && std::string(sweep) == "all" ? 1 : kSanitized ? 7 : 3;
   host::Session& session = host::TheSession();
   std::map<char, std::map<State, std::string>> reached;  // a state and a folder that holds it
   std::map<char, std::map<std::string, int>> outcomes;    // per phase: "finished", "rolled back", "nothing"
@@ -405,9 +407,17 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
     }
   }
   session.Reset();
+  // The build leaves no project or the whole one: its mold-base assembly with the record beside
+  // the plates and the top assembly, a mold the mold check finds nothing in.
+  const std::vector<std::string> consistent{"consistent"};
+  EXPECT_EQ(at_rest['a'].size(), 2u) << "the folder before the build and after it";
+  for (const auto& [state, folder] : reached['a']) {
+    const bool project = state.count("demo.asm") > 0;
+    EXPECT_EQ(state.count("demo_moldbase.asm") > 0, project) << folder;
+    if (project) EXPECT_EQ(CheckMold(folder), consistent) << folder;
+  }
   // Every state of the rebuilds is a mold, the old one or the new one: the mold check finds
   // nothing in the project before a rebuild nor after it.
-  const std::vector<std::string> consistent{"consistent"};
   for (const char rebuilt : {'b', 'c'}) {
     EXPECT_EQ(reached[rebuilt].size(), at_rest[rebuilt].size()) << "every state of phase " << rebuilt << " reached";
     for (const auto& [state, folder] : reached[rebuilt]) EXPECT_EQ(CheckMold(folder), consistent) << folder;
