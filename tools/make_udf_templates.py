@@ -358,7 +358,9 @@ add(template(
 # A screw's frame is its head's outer end. In a counterbore (or a countersink) the head sinks
 # below the face by d0, the depth; a screw on the face ("_f") stands with the face under its
 # head on it, lifted by d0, the spring washer's thickness, when a washer lies under it. The
-# washer's frame is its top, where the head bears on it.
+# washer's frame is its top, where the head bears on it: under a sunk screw it stands on its
+# plane HEAD_TOP, a head's height over its top, so that it lies under the head on the
+# counterbore's floor.
 for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f", "screw.prt", False, False),
                                   ("screw_washer", "screw.prt", True, True),
                                   ("screw_f_washer", "screw.prt", True, False),
@@ -368,7 +370,7 @@ for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f
                      offsets=offsets, **({} if sunk else {"seat": "HEAD_BOTTOM"}))]
     if washer:
         parts.append(feature("component", "SPRING_WASHER", model="spring_washer.prt", at=["location_point", "surface"],
-                             along="surface", offsets=offsets))
+                             along="surface", offsets=offsets, **({"seat": "HEAD_TOP"} if sunk else {})))
     add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
                  screw_group("SCREW", "surface", parts)))
 add(template(

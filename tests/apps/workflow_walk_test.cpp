@@ -65,15 +65,13 @@ const std::vector<Declared>& DeclaredFindings() {
        "two cooling lines in one plate: every nipple of the plate stands on the first line's fitting point "
        "(a reference by name, not by the item it was made on)",
        true},
-      // The insert screws' spring washers stand in the screws' heads at the A plate's face.
+      // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
+      // head; the spring washer under the head is wider.
       {"_SPRING_WASHER", "_A_PLATE.PRT",
-       "the insert screws' spring washers stand at the plate's face in the screws' heads (the washer's frame is "
-       "the screw's, not the counterbore's floor)",
-       true},
-      {"_SCREW_M10X25.PRT", "_SPRING_WASHER",
-       "the insert screws' spring washers stand at the plate's face in the screws' heads", true},
-      {"_SCREW_M10X25 at (", ": its head of 16 bears on no face",
-       "the insert screws' heads hang over their counterbores by the spring washers' thickness", true},
+       "the insert screws' counterbores are as wide as the screw catalogue gives (17.5 for M10), narrower than the "
+       "spring washer the command puts under each head (18.1): the command deepens the counterbore for the "
+       "washer but does not widen it",
+       false},
       // A type A lifter's T-block reaches up through the ejector retainer plate.
       {"_SCREW_EP.PRT", "_LIFTER_TB_",
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
