@@ -221,6 +221,30 @@ TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
   }
 }
 
+// Support pillars placed on a base whose bottom clamp plate is 35 thick (400 x 450), their
+// screws 40 long, then the base rebuilt to the sample's 250 x 300, its bottom clamp plate 25:
+// each screw keeps what it reaches into its pillar's threaded foot, 30 long now, and clashes
+// with no pillar.
+TEST(PlacedEjectionCheck, PillarScrewsFollowAThinnerBottomClampPlate) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) +
+                             "open t1.asm\nrun MoldBaseDF\nselect 2015 400\nselect 2016 450\nclick IDOK\n"
+                             "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n"
+                             "dimensions T1_SCREW_M10X40\nopen t1.asm\n"
+                             "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\n"
+                             "dimensions T1_SCREW_M10X40\nclashes t1\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const size_t placed = output.find("dimensions of T1_SCREW_M10X40.PRT");
+  const size_t rebuilt = output.find("dimensions of T1_SCREW_M10X40.PRT", placed + 1);
+  ASSERT_NE(rebuilt, std::string::npos) << output;
+  EXPECT_NE(output.find("\n  d3 = 40\n", placed), std::string::npos) << output;
+  EXPECT_NE(output.find("\n  d3 = 30\n", rebuilt), std::string::npos) << output.substr(rebuilt);
+  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SRB30.PRT"), "")
+      << output;
+}
+
 // The findings of the check printed at `at` ("check-mold:" heading) on ejectors and lifters.
 std::vector<std::string> LifterFindingsAt(const std::string& output, size_t at) {
   std::vector<std::string> found;

@@ -140,11 +140,6 @@ const std::vector<Declared>& DeclaredFindings() {
       {"_SUPPORT_PLATE.PRT (", "_SLPIN",
        "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
        true},
-      // Support pillars follow a rebuild to another stack, their screws keep their length.
-      {"_SRB30.PRT (", "_SCREW_M10X40.PRT (",
-       "the support pillars' screws keep the length written for the bottom clamp plate of the base they were "
-       "placed on: after a rebuild to a thinner one they reach up into the pillar",
-       true},
       // A library part placed on the A plate's parting face: after a rebuild of the mold base
       // (to the same base too) its bush stands 0.5 into the floor of its hole.
       {"_A_PLATE.PRT (", "_GUIDE_SET_20_G_BUSH.PRT (",
