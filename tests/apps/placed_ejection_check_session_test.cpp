@@ -46,6 +46,12 @@ const char* const kLifter =
     "run NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nclick 1\n"
     "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
 
+// The lifter with guide blocks 15 high, the designer's choice for a low ejector space: its
+// T-block's slot is no deeper than the T-block screw's end allows.
+const char* const kLifterWithLowGuideBlocks =
+    "run NewLifterA\ncheck 3008\ncheck 3009\nset 2846 8\nset 2847 95\nset 2852 15\nset 2859 15\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
 // The lines the check printed.
 std::vector<std::string> CheckLines(const std::string& output) {
   std::vector<std::string> lines;
@@ -405,6 +411,18 @@ TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << output;
+}
+
+// The lifter with guide blocks 15 high on the sample base: its body's foot stands in the
+// T-block's slot clear of the T-block screw's end under it.
+TEST(PlacedEjectionCheck, ALiftersBodyStandsClearOfItsTBlockScrew) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kNewProject) + "open t1_core.asm\n" + kLifterWithLowGuideBlocks + "clashes t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SCREW_TB01.PRT"), "")
+      << output;
 }
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B

@@ -152,11 +152,6 @@ const std::vector<Declared>& DeclaredFindings() {
        "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
        "the plates' side or in a space block, until the return springs follow the stack",
        true},
-      // The lifter's own screw of the T-block touches the lifter's body by a sliver.
-      {"_LIFTER_01.PRT", "_SCREW_TB01.PRT",
-       "the type A lifter's T-block screw reaches 0.1 into the lifter's body where its thread ends (its length "
-       "from the ejector plate's thickness, the body's foot at the T-block's face)",
-       true},
   };
   return declared;
 }
