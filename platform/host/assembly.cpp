@@ -819,6 +819,11 @@ bool SolvePlacement(const std::vector<ConstraintGeometry>& all, Transform* place
 // ---------------------------------------------------------------------------------------
 // Components.
 
+unsigned long long ComponentComing() {
+  static unsigned long long coming = 0;
+  return ++coming;
+}
+
 int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created) {
   if (!assembly || !component_model || assembly->type != ModelType::Assembly ||
       (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
@@ -834,6 +839,7 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   feature->component->model_name = component_model->FileName();
   feature->component->placement = position;
   feature->component->placed = false;
+  feature->component->came = ComponentComing();
   TheJournal().Add(JournalKind::Model, "assembled " + component_model->DisplayName() + " into " +
                                            assembly->DisplayName() + " as component " + std::to_string(feature->id));
   if (created) *created = feature;

@@ -13,6 +13,7 @@
 #include "host/geometry.h"
 #include "host/designer.h"
 #include "host/journal.h"
+#include "host/quilt_feature.h"
 #include "host/read_ahead.h"
 #include "host/recorded_references.h"
 #include "host/relations.h"
@@ -266,12 +267,14 @@ void CutIntersectedParts(Model* assembly) {
 }
 
 // The groups' own geometry and cuts follow their references, once every component of the
-// run stands where it does now.
+// run stands where it does now, and so do the cuts made from quilts.
 void RegenerateGroups(Run* run) {
   for (Model* model : run->assemblies) CloseOutlinesAgain(model);
   for (Model* model : run->assemblies) CutIntersectedParts(model);
+  for (Model* model : run->grouped) ForgetCutsOfPartsAddedAgain(model);
   for (Model* model : run->grouped)
     for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
+  for (Model* model : run->assemblies) RegenerateQuiltCuts(model);
 }
 
 void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {

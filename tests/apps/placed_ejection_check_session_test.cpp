@@ -413,6 +413,50 @@ TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
   EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << output;
 }
 
+// A support plate that a change of type (CI to AI) adds under the B plate is cut where the parts
+// placed before cross it, as it would have been had it stood there when they were placed: the
+// ejectors, a type A lifter (its body, guide blocks and their screw, by the quilt its group
+// handed to the B plate) and a guide set of the user library on the A plate's parting face,
+// whose pin reaches down through the B plate (by its quilt cut). A project changed to that type
+// and back, saved and opened again in another session, gets the same cuts when it is changed
+// again: the plate added again is read afresh from its template, its features with ids the
+// cuts made in the plate added before had.
+TEST(PlacedEjectionCheck, APlateAChangeOfTypeAddsIsCutForEveryPartPlacedBefore) {
+  const std::string library =
+      "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"
+      "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
+      "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n";
+  const std::string to_ai = "open t1.asm\nrun MoldBaseDF\nselect 2017 AI型\nclick IDOK\ncheck-mold t1\nclashes t1\n";
+  const std::string placed = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors + kLifterWithLowGuideBlocks +
+                             library;
+  for (const bool reopened : {false, true}) {
+    testing_support::TempDir work;
+    int status = 0;
+    std::string output;
+    if (reopened) {
+      output = testing_support::RunSession(placed + "open t1.asm\nrun MoldBaseDF\nselect 2017 AI型\nclick IDOK\n"
+                                           "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\n"
+                                           "save t1\nsave t1_moldbase\n",
+                                           work, &status);
+      ASSERT_EQ(status, 0) << output;
+      output = testing_support::RunSession("start\nopen t1_moldbase.asm\nopen t1.asm\n" + to_ai, work, &status);
+    } else {
+      output = testing_support::RunSession(placed + to_ai, work, &status);
+    }
+    ASSERT_EQ(status, 0) << output;
+    const size_t rebuilt = output.rfind("\ncheck-mold:\n");
+    ASSERT_NE(rebuilt, std::string::npos) << output;
+    for (const char* cut : {"now cuts T1_SUPPORT_PLATE.PRT", "is placed in T1_SUPPORT_PLATE.PRT too"})
+      EXPECT_NE(output.find(cut), std::string::npos) << reopened << ": " << cut << "\n" << output;
+    std::vector<std::string> named;
+    for (const std::string& line : CheckLines(output))
+      if (line.find("T1_SUPPORT_PLATE") != std::string::npos) named.push_back(line);
+    EXPECT_EQ(named, std::vector<std::string>{}) << reopened << "\n" << output.substr(rebuilt);
+    EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SUPPORT_PLATE.PRT"), "")
+        << reopened << "\n" << output.substr(rebuilt);
+  }
+}
+
 // The lifter with guide blocks 15 high on the sample base: its body's foot stands in the
 // T-block's slot clear of the T-block screw's end under it.
 TEST(PlacedEjectionCheck, ALiftersBodyStandsClearOfItsTBlockScrew) {

@@ -109,43 +109,6 @@ const std::vector<Declared>& DeclaredFindings() {
        "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
        "clamp plate",
        true},
-      // A support plate that a change of type adds is cut for the ejectors that cross it, not for
-      // a lifter or a library part placed before.
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_LIFTER",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_LIFTER_",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_SCREW_GB01.PRT (",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
-       "a support plate a change of type adds has no cut where a library part placed before reaches into it",
-       true},
-      // The ejectors are cut in the support plate a change of type adds, but not when it is
-      // added again after the project was saved and opened again.
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_EJ",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_FLATEJP",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_SLPIN",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_EJ",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_FLATEJP",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_SLPIN",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      // A library part placed on the A plate's parting face: after a rebuild of the mold base
-      // (to the same base too) its bush stands 0.5 into the floor of its hole.
-      {"_A_PLATE.PRT (", "_GUIDE_SET_20_G_BUSH.PRT (",
-       "a library guide set on the A plate: after any rebuild of the mold base its bush reaches 0.5 past the floor "
-       "of the hole its quilt cut",
-       true},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, and placed where they stand past the plates' side or in a space block.
       {"_SPRING_RT", "",
@@ -159,10 +122,7 @@ const std::vector<Declared>& DeclaredFindings() {
 // Differences between two states the walk meets and knows (a second regeneration, a reopened
 // project, a rebuild and back), each with why, as above.
 const std::vector<Declared>& DeclaredDifferences() {
-  static const std::vector<Declared> declared = {
-      {"feature T1_B_PLATE.PRT QUILT_CUT: cut active -> cut failed", "",
-       "a lifter's quilt cut in the B plate fails after a rebuild to a type with a support plate and back", true},
-  };
+  static const std::vector<Declared> declared = {};
   return declared;
 }
 
@@ -702,6 +662,8 @@ std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<
                 session.base.name.c_str(), session.steps.size(), seconds, found.size(), steps.c_str());
     std::fflush(stdout);
     for (const std::string& line : found) std::printf("%s\n", line.c_str());
+    // The declared findings this session met, so that a declaration can be traced to its seeds.
+    for (const std::string& line : walker.Declared()) std::printf("  met: %s\n", line.c_str());
     failures.insert(failures.end(), found.begin(), found.end());
     declared->insert(walker.Declared().begin(), walker.Declared().end());
     if (folder && *folder) std::ofstream(std::string(folder) + "/seed" + std::to_string(seed) + ".tarnis") << walker.Script();
