@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/interference.h"
 #include "host/solids.h"
@@ -60,32 +60,30 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
     return Refuse(kBadContext, "the quilt of " + request.quilt.owner->DisplayName() +
                                    " was not selected in the assembly that holds " + part->DisplayName());
 
-  Feature* f = part->AddFeature(request.feature_type, request.name);
-  const size_t f_at = part->features.size() - 1;
-  if (own) f->parents.push_back(quilt_feature->id);
-  if (f->type == feature_type::kCut) {
-    // The cut removes the space the quilt closes off (the solids it names, else its box),
-    // where it stands now in the part's frame.
-    Transform quilt_at, part_at;
-    if (!own) {
-      FollowPath(request.quilt.path, nullptr, &quilt_at);
-      FollowPath(request.part, nullptr, &part_at);
+  Feature* f = part->AddFeature(request.feature_type, request.name, [&](Feature* made) {
+    if (own) made->parents.push_back(quilt_feature->id);
+    if (made->type == feature_type::kCut) {
+      // The cut removes the space the quilt closes off (the solids it names, else its box),
+      // where it stands now in the part's frame.
+      Transform quilt_at, part_at;
+      if (!own) {
+        FollowPath(request.quilt.path, nullptr, &quilt_at);
+        FollowPath(request.part, nullptr, &part_at);
+      }
+      std::string description;
+      if (own ? item->extent.valid : QuiltCutOfPart(request.quilt.owner, *item, quilt_at, part_at, &description))
+        made->solid = own ? QuiltCutDescription(item->extent, Transform()) : description;
     }
-    std::string description;
-    if (own ? item->extent.valid : QuiltCutOfPart(request.quilt.owner, *item, quilt_at, part_at, &description)) {
-      f->solid = own ? QuiltCutDescription(item->extent, Transform()) : description;
-      part->ChangedFrom(f_at);  // the description, written after AddFeature's revision (reading the bodies may have asked)
-    }
-  }
-  FeatureReference ref;
-  ref.role = "quilt";
-  ref.model = request.quilt.owner->DisplayName();
-  ref.item_type = ItemType::Quilt;
-  ref.item_id = item->id;
-  ref.item_name = item->name;
-  ref.has_path = request.quilt.has_path;
-  if (ref.has_path) ref.path = RecordPath(request.quilt.path);
-  f->references.push_back(std::move(ref));
+    FeatureReference ref;
+    ref.role = "quilt";
+    ref.model = request.quilt.owner->DisplayName();
+    ref.item_type = ItemType::Quilt;
+    ref.item_id = item->id;
+    ref.item_name = item->name;
+    ref.has_path = request.quilt.has_path;
+    if (ref.has_path) ref.path = RecordPath(request.quilt.path);
+    made->references.push_back(std::move(ref));
+  });
   std::string quilt_name = item->name.empty() ? "#" + std::to_string(item->id) : item->name;
   TheJournal().Add(JournalKind::Model, std::string(FeatureTypeName(f->type)) + " " + std::to_string(f->id) +
                                            " made in " + part->DisplayName() + " (" + PathIds(request.part) +

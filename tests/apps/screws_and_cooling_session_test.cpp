@@ -58,9 +58,10 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
   // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
   // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed
   // into its groove, the screws, eyebolts and safety strap stand in their holes.
-  // Each nipple of the two lines in the A plate stands on its own line's mouth. The spring
-  // washers' rims stand in the A plate's counterbores, narrower than the washers, which the
-  // example declares (each washer lies under its screw's head, which it touches nowhere else).
+  // The two lines' nipples in the A plate stand apart, one in each line's mouth, after the
+  // regeneration too. The spring washers' rims stand in the A plate's counterbores, narrower
+  // than the washers, which the example declares (each washer lies under its screw's head,
+  // which it touches nowhere else).
   const std::vector<std::string> pairs = testing_support::ClashPairs(output, "SCD.ASM");
   for (const std::string& line : pairs)
     if (line.find("SPRING_WASHER") != std::string::npos)
