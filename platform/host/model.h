@@ -295,6 +295,10 @@ struct Component {
   Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
+  // When the component was assembled in this session (ComponentComing: a number that grows
+  // with each component a command, the designer or a group places); 0 for one read from a
+  // file, which was there before the session's work. Not kept in the file.
+  unsigned long long came = 0;
 };
 
 // An item of another model (or one reached through an assembly) that a feature was built
