@@ -405,7 +405,7 @@ bool Evaluator::EvaluateCall(const Entry& entry, const RelationExpression& e, Va
     *out = Text(std::move(text));
     return true;
   }
-  double args[64];  // the parser lets min and max take 64 at most, the others one
+  double args[64] = {};  // the parser lets min and max take 64 at most, the others one
   size_t count = 0;
   for (const RelationExpression& operand : e.operands) {
     Value v;

@@ -448,6 +448,7 @@ RelationPlan* Keep(std::unique_ptr<RelationPlan> plan) {
   return kept.front().get();
 }
 
+#ifndef NDEBUG
 // Whether two plans found the same names in the same order: the debug builds make the plan
 // again each time they take a kept one.
 bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
@@ -473,6 +474,7 @@ bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
   }
   return true;
 }
+#endif
 
 // Works out every relation of the plan in its order, then writes the values; false with the
 // failure, nothing written, when one cannot be worked out.
