@@ -865,14 +865,14 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       std::string text = r.get<std::string>();
       if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
       parsed->lines.push_back(std::move(line));
-      model->relations.push_back(std::move(text));
+      model->AddRelation(std::move(text));
     }
     RelationBlocks blocks;
     std::string why;
     for (size_t i = 0; i < parsed->lines.size(); ++i)
       if (!blocks.Add(parsed->lines[i]->line, &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
     if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(parsed->lines.size()) + "]", why);
-    parsed->texts = model->relations;
+    parsed->texts = model->relations();
     model->parsed_relations = std::move(parsed);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {

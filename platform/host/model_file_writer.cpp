@@ -667,7 +667,7 @@ void WriteModel(Sink& out, const Model& model) {
   out.BeginList("features");
   for (const auto& f : model.features) WriteFeature(out, *f);
   out.End();
-  if (!model.relations.empty()) out.Put("relations", model.relations);
+  if (!model.relations().empty()) out.Put("relations", model.relations());
   if (!model.dimensions.empty()) {
     out.BeginList("dimensions");
     for (const auto& d : model.dimensions) {

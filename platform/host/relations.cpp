@@ -149,7 +149,7 @@ bool Prepare(Evaluator& evaluator, RelationPlan* plan, RelationFailure* failure)
     size_t unparsed = 0;
     std::string unparsed_why;
     seen.relations = ParsedRelationsOf(model, &unparsed, &unparsed_why);
-    if (!seen.relations) return fail(model->relations[unparsed], unparsed_why);
+    if (!seen.relations) return fail(model->relations()[unparsed], unparsed_why);
     for (size_t line = 0; line < seen.relations->lines.size(); ++line) {
       const std::string& text = seen.relations->texts[line];
       Entry entry;
@@ -354,7 +354,7 @@ bool PathReadsStand(const RelationPlan& plan, const Model& model) {
 // written since, too, unless one of them is an id a component path of the plan reads.
 bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
   if (seen->model != &model || seen->dimensions != model.dimensions.size() ||
-      seen->features != model.features.size() || seen->relations->texts.size() != model.relations.size())
+      seen->features != model.features.size() || seen->relations->texts.size() != model.relations().size())
     return false;
   const unsigned long long revision = model.revision();
   if (revision == seen->revision) return true;
@@ -563,9 +563,9 @@ std::string RelationFailure::Text() const {
 
 std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* at, std::string* why) {
   const std::shared_ptr<const ParsedRelations> kept = model->parsed_relations;
-  if (kept && kept->texts == model->relations) return kept;
+  if (kept && kept->texts == model->relations()) return kept;
   auto parsed = std::make_shared<ParsedRelations>();
-  parsed->texts = model->relations;
+  parsed->texts = model->relations();
   parsed->lines.reserve(parsed->texts.size());
   for (size_t i = 0; i < parsed->texts.size(); ++i) {
     const std::string& text = parsed->texts[i];
@@ -659,10 +659,10 @@ void MarkRelationTargets(Model* root) {
     size_t at = 0;
     std::string why;
     const std::shared_ptr<const ParsedRelations> parsed = ParsedRelationsOf(model, &at, &why);
-    for (size_t i = 0; i < model->relations.size(); ++i) {
+    for (size_t i = 0; i < model->relations().size(); ++i) {
       ParsedRelation alone;  // a model whose relations do not all parse: each line that does
       const ParsedRelation* line = parsed ? parsed->lines[i].get() : &alone;
-      if (!parsed && !ParseRelation(model->relations[i], &alone, &why)) continue;
+      if (!parsed && !ParseRelation(model->relations()[i], &alone, &why)) continue;
       Slot slot;
       if (line->line == RelationLine::Relation && evaluator.Find(model, line->target, &slot, &why))
         if (Dimension* d = slot.dimension_at()) d->relation_target = true;
