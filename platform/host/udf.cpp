@@ -771,7 +771,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   // The template's relations join the target's, each variable dimension's symbol replaced by
   // the symbol of the dimension the placement made for it.
   for (const std::string& relation : udf.relations)
-    target->relations.push_back(WithSymbols(relation, udf, dimension_ids, *target));
+    target->AddRelation(WithSymbols(relation, udf, dimension_ids, *target));
 
   // A group that cuts removes the spaces its quilts close off from every part it intersects,
   // or from the target itself when that is a part: the spaces of its own quilts (a component's
