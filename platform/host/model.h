@@ -249,7 +249,7 @@ struct alignas(64) Constraint {
 };
 
 struct Model;
-struct SolidCache;  // host/solids.cpp
+struct SolidCache;  // host/solid_plans.h
 
 // Where a component that a UDF group brought stands: by the group's references (prompts of
 // the group's record in the same assembly), as the template placed it, so that every
