@@ -271,23 +271,30 @@ class FacedPlate {
     const gp_Pnt p_hi = frame.Location().Translated(d * hi + gp_Vec(frame.XDirection()) * rh);
     Handle(Geom_Surface) surface;
     double u = 0, v_lo = 0, v_hi = 0;
-    for (TopExp_Explorer f(h.tool, TopAbs_FACE); f.More() && surface.IsNull(); f.Next()) {
-      const TopoDS_Face& face = TopoDS::Face(f.Current());
-      BRepAdaptor_Surface on(face, Standard_False);
-      if (rl == rh && on.GetType() == GeomAbs_Cylinder && std::fabs(on.Cylinder().Radius() - rl) < 1e-9) {
-        ElSLib::Parameters(on.Cylinder(), p_lo, u, v_lo);
-        ElSLib::Parameters(on.Cylinder(), p_hi, u, v_hi);
-      } else if (rl != rh && on.GetType() == GeomAbs_Cone) {
-        const gp_Cone cone = on.Cone();
-        double u2 = 0;
-        ElSLib::Parameters(cone, p_lo, u, v_lo);
-        ElSLib::Parameters(cone, p_hi, u2, v_hi);
-        if (ElSLib::Value(u, v_lo, cone).Distance(p_lo) > 1e-7 || ElSLib::Value(u2, v_hi, cone).Distance(p_hi) > 1e-7)
+    // A tool of several bodies (a quilt cut's) may have walls of one radius in more than one:
+    // the wall is the face of the body that reaches over the whole stretch, as the Boolean
+    // leaves it (the first of that radius where none does).
+    for (int pass = 0; pass < 2 && surface.IsNull(); ++pass) {
+      for (TopExp_Explorer f(h.tool, TopAbs_FACE); f.More() && surface.IsNull(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        BRepAdaptor_Surface on(face, Standard_False);
+        if (rl == rh && on.GetType() == GeomAbs_Cylinder && std::fabs(on.Cylinder().Radius() - rl) < 1e-9) {
+          ElSLib::Parameters(on.Cylinder(), p_lo, u, v_lo);
+          ElSLib::Parameters(on.Cylinder(), p_hi, u, v_hi);
+          const double v_first = on.FirstVParameter() - 1e-7, v_last = on.LastVParameter() + 1e-7;
+          if (pass == 0 && !(std::min(v_lo, v_hi) >= v_first && std::max(v_lo, v_hi) <= v_last)) continue;
+        } else if (rl != rh && on.GetType() == GeomAbs_Cone) {
+          const gp_Cone cone = on.Cone();
+          double u2 = 0;
+          ElSLib::Parameters(cone, p_lo, u, v_lo);
+          ElSLib::Parameters(cone, p_hi, u2, v_hi);
+          if (ElSLib::Value(u, v_lo, cone).Distance(p_lo) > 1e-7 || ElSLib::Value(u2, v_hi, cone).Distance(p_hi) > 1e-7)
+            continue;
+        } else {
           continue;
-      } else {
-        continue;
+        }
+        surface = BRep_Tool::Surface(face);
       }
-      surface = BRep_Tool::Surface(face);
     }
     TopoDS_Face face;
     if (surface.IsNull()) {

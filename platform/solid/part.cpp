@@ -783,11 +783,9 @@ class Builder {
       });
     }
     if (prepared.empty()) return;
-    if (direct_ && block_ && CutDirectly(prepared, box)) {
-      block_.reset();
-      return;
-    }
+    if (direct_ && block_) CutDirectly(prepared, box);
     block_.reset();
+    if (prepared.empty()) return;
     if (prepared.size() > 1 && CutTogether(prepared)) return;
     // One by one, so that only the faulty ones fail.
     for (Prepared& p : prepared) {
@@ -806,9 +804,19 @@ class Builder {
   bool CutTogether(std::vector<Prepared>& prepared, bool single = false) {
     TopTools_ListOfShape arguments, tools;
     arguments.Append(solid_);
-    for (const Prepared& p : prepared)
-      for (const auto& position : p.tools.positions)
-        for (const TopoDS_Shape& s : position) tools.Append(s);
+    // A tool's shape whose box keeps clear of the solid's cannot cut it: left out, the Boolean
+    // does not split and classify it against the others (a pin's bodies in the plates it does
+    // not reach). One that touches the solid stays: its faces may mark the solid's.
+    const Box solid_box = occt::BoxOf(solid_, false);
+    std::vector<std::vector<std::vector<bool>>> reaches(prepared.size());
+    for (size_t i = 0; i < prepared.size(); ++i)
+      for (const auto& position : prepared[i].tools.positions) {
+        std::vector<bool>& its = reaches[i].emplace_back();
+        for (const TopoDS_Shape& s : position) {
+          its.push_back(BoxesMeet(occt::BoxOf(s, false), solid_box));
+          if (its.back()) tools.Append(s);
+        }
+      }
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(arguments);
     cut.SetTools(tools);
@@ -823,12 +831,14 @@ class Builder {
       const TopoDS_Shape result = cut.Shape();
       const double volume = CheckResult(result, volume_, what);
       // Which positions removed something: a tool that cut material left faces in the result.
-      for (Prepared& p : prepared) {
+      for (size_t i = 0; i < prepared.size(); ++i) {
+        Prepared& p = prepared[i];
         std::string missed;
         for (size_t k = 0; k < p.tools.positions.size() && missed.empty(); ++k) {
           bool touched = false;
-          for (const TopoDS_Shape& s : p.tools.positions[k])
-            for (TopExp_Explorer f(s, TopAbs_FACE); f.More() && !touched; f.Next())
+          for (size_t j = 0; j < p.tools.positions[k].size(); ++j)
+            for (TopExp_Explorer f(p.tools.positions[k][j], TopAbs_FACE); reaches[i][k][j] && f.More() && !touched;
+                 f.Next())
               touched = !cut.IsDeleted(f.Current());
           if (!touched) missed = p.tools.position_names[k];
         }
@@ -853,80 +863,180 @@ class Builder {
     }
   }
 
-  // Cuts the prepared holes and pockets from the block the solid still is by building its
-  // faces (faced_plate.h), where the tools judged alone cut it cleanly: none touches a face
-  // without crossing it, each takes material of its own, none cuts the block apart
-  // (JudgeCutsInABlock). Each of them then applies, as in one Boolean. False, changing
-  // nothing, where the cuts are not such or the faces do not make the solid: the Boolean
-  // makes them.
+  // What the face-by-face build takes of a prepared cut: its holes (a quilt cut of round
+  // bodies on one line counts as one hole, its bodies' spans its profile), its pocket, the
+  // boxes and round tools that judge it, and the axis it runs along; false when it is not of
+  // the kind built so.
+  struct Faced {
+    int axis = -1;
+    std::vector<FacedHole> holes;
+    std::optional<FacedPocket> pocket;
+    std::optional<Box> box;
+    std::vector<RoundTool> rounds;
+    bool one_position = false;  // its round tools are the bodies of one position
+  };
+  bool FacedCut(const Prepared& p, const Box& tool_box, Faced* faced) const {
+    const Feature& f = features_[p.feature];
+    if (const Hole* hole = std::get_if<Hole>(&f.kind)) {
+      HoleProfiles made = ProfilesOf(*hole, tool_box, f.name);
+      faced->axis = AxisOf(made.direction);
+      if (faced->axis < 0 || !RoundCutTools(f, tool_box, &faced->rounds)) return false;
+      for (size_t k = 0; k < made.at.size(); ++k)
+        faced->holes.push_back({made.at[k], made.direction, std::move(made.profiles[k]), p.tools.positions[k][0]});
+      return true;
+    }
+    if (std::holds_alternative<QuiltCut>(f.kind)) {
+      // Round bodies on one line along an axis, their spans end to end: the profile of one
+      // hole from the lowest end up, each body's own faces its walls.
+      if (p.tools.positions.size() != 1 || !RoundCutTools(f, tool_box, &faced->rounds)) return false;
+      const RoundTool& first = faced->rounds[0];
+      const int k = AxisOf(first.direction);
+      if (k < 0) return false;
+      std::vector<std::array<double, 3>> spans;  // from, to along the axis, radius
+      for (const RoundTool& t : faced->rounds) {
+        if (AxisOf(t.direction) != k) return false;
+        for (int c = 0; c < 3; ++c)
+          if (c != k && std::fabs(t.point[c] - first.point[c]) > 1e-9) return false;
+        for (const RoundSpan& span : t.spans) {
+          if (span.taper) return false;
+          const double a = t.point[k] + t.direction[k] * span.start, b = t.point[k] + t.direction[k] * span.end;
+          spans.push_back({std::min(a, b), std::max(a, b), span.radius});
+        }
+      }
+      std::sort(spans.begin(), spans.end());
+      std::vector<std::pair<double, double>> profile{{0, 0}};
+      const double start = spans[0][0];
+      for (size_t i = 0; i < spans.size(); ++i) {
+        if (i > 0 && std::fabs(spans[i][0] - spans[i - 1][1]) > 1e-9) return false;  // apart or overlapping
+        for (const double at : {spans[i][0], spans[i][1]})
+          if (profile.back() != std::pair<double, double>(spans[i][2], at - start))
+            profile.push_back({spans[i][2], at - start});
+      }
+      profile.push_back({0, spans.back()[1] - start});
+      Vec3 at = first.point, direction{0, 0, 0};
+      at[k] = start;
+      direction[k] = 1;
+      BRep_Builder builder;
+      TopoDS_Compound bodies;
+      builder.MakeCompound(bodies);
+      for (const TopoDS_Shape& s : p.tools.positions[0]) builder.Add(bodies, s);
+      faced->axis = k;
+      faced->holes.push_back({at, direction, std::move(profile), bodies});
+      faced->one_position = true;
+      return true;
+    }
+    const Pocket* pocket = std::get_if<Pocket>(&f.kind);
+    if (!pocket || pocket->corner_radius > 0 || pocket->through) return false;
+    const Frame& frame = pocket->frame;
+    const int axis = AxisOf(frame.z);
+    if (axis < 0 || AxisOf(frame.x) < 0 || AxisOf(frame.y) < 0) return false;
+    Box box;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at = frame.PointToParent({(corner & 1 ? 0.5 : -0.5) * pocket->width,
+                                           (corner & 2 ? 0.5 : -0.5) * pocket->length,
+                                           corner & 4 ? pocket->depth : 0});
+      Box point;
+      point.empty = false;
+      point.min = point.max = at;
+      box = Union(box, point);
+    }
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    FacedPocket made{box.min[u], box.max[u], box.min[v], box.max[v], frame.origin[axis],
+                     frame.PointToParent({0, 0, pocket->depth})[axis]};
+    // The corner reliefs, round along the pocket's depth, as the pocket's tools make them.
+    made.relief = pocket->relief_diameter / 2;
+    const double offset = made.relief / std::sqrt(2.0);
+    for (int c = 0; c < 4 && made.relief > 0; ++c) {
+      const double sx = (c == 1 || c == 2) ? 1 : -1, sy = c >= 2 ? 1 : -1;
+      const Vec3 centre = frame.PointToParent({sx * (pocket->width / 2 - offset), sy * (pocket->length / 2 - offset), 0});
+      faced->rounds.push_back({centre, frame.z, {{0, pocket->depth, made.relief, false}}});
+      const int corner = centre[u] > (made.u0 + made.u1) / 2 ? (centre[v] > (made.v0 + made.v1) / 2 ? 2 : 1)
+                                                             : (centre[v] > (made.v0 + made.v1) / 2 ? 3 : 0);
+      const gp_Dir seam = gp_Ax2(occt::Point(centre), occt::Direction(frame.z)).XDirection();
+      made.seam[corner] = std::atan2(seam.Coord(v + 1), seam.Coord(u + 1));
+    }
+    faced->axis = axis;
+    faced->pocket = made;
+    faced->box = box;
+    return true;
+  }
+
+  // Cuts from the block the solid still is, by building its faces (faced_plate.h), the
+  // prepared holes, pockets and quilt cuts of round bodies along the axis most of them run
+  // along, where the tools judged alone cut it cleanly: none touches a face without crossing
+  // it, each takes material of its own, none cuts the block apart (JudgeCutsInABlock), and no
+  // other cut's tools come near theirs. Each of them then applies, as in one Boolean, and is
+  // taken out of `prepared`: the cuts left (a hole in the plate's side, cuts that meet) are
+  // made by the Boolean on the solid so built, which removes the same material. False,
+  // changing nothing, where none are such or the faces do not make the solid.
   bool CutDirectly(std::vector<Prepared>& prepared, const Box& tool_box) {
     const Box& block = *block_;
-    int axis = -1;
-    auto same_axis = [&axis](const Vec3& d) {
-      const int k = AxisOf(d);
-      if (axis < 0) axis = k;
-      return k >= 0 && k == axis;
-    };
-    std::vector<Box> boxes;
-    std::vector<RoundTool> rounds;
-    std::vector<FacedHole> holes;
-    std::vector<FacedPocket> pockets;
+    std::vector<Faced> faced(prepared.size());
+    std::array<size_t, 3> along{};
     try {
-      for (const Prepared& p : prepared) {
-        const Feature& f = features_[p.feature];
-        if (const Hole* hole = std::get_if<Hole>(&f.kind)) {
-          HoleProfiles made = ProfilesOf(*hole, tool_box, f.name);
-          if (!same_axis(made.direction)) return false;
-          std::vector<RoundTool> round;
-          if (!RoundCutTools(f, tool_box, &round)) return false;
-          rounds.insert(rounds.end(), round.begin(), round.end());
-          for (size_t k = 0; k < made.at.size(); ++k)
-            holes.push_back({made.at[k], made.direction, std::move(made.profiles[k]), p.tools.positions[k][0]});
-          continue;
-        }
-        const Pocket* pocket = std::get_if<Pocket>(&f.kind);
-        if (!pocket || pocket->corner_radius > 0 || pocket->through) return false;
-        const Frame& frame = pocket->frame;
-        if (!same_axis(frame.z) || AxisOf(frame.x) < 0 || AxisOf(frame.y) < 0) return false;
-        Box box;
-        for (int corner = 0; corner < 8; ++corner) {
-          const Vec3 at = frame.PointToParent({(corner & 1 ? 0.5 : -0.5) * pocket->width,
-                                               (corner & 2 ? 0.5 : -0.5) * pocket->length,
-                                               corner & 4 ? pocket->depth : 0});
-          Box point;
-          point.empty = false;
-          point.min = point.max = at;
-          box = Union(box, point);
-        }
-        boxes.push_back(box);
-        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-        FacedPocket faced{box.min[u], box.max[u], box.min[v], box.max[v], frame.origin[axis],
-                          frame.PointToParent({0, 0, pocket->depth})[axis]};
-        // The corner reliefs, round along the pocket's depth, as the pocket's tools make them.
-        faced.relief = pocket->relief_diameter / 2;
-        const double offset = faced.relief / std::sqrt(2.0);
-        for (int k = 0; k < 4 && faced.relief > 0; ++k) {
-          const double sx = (k == 1 || k == 2) ? 1 : -1, sy = k >= 2 ? 1 : -1;
-          const Vec3 centre = frame.PointToParent({sx * (pocket->width / 2 - offset), sy * (pocket->length / 2 - offset), 0});
-          rounds.push_back({centre, frame.z, {{0, pocket->depth, faced.relief, false}}});
-          const int corner = centre[u] > (faced.u0 + faced.u1) / 2 ? (centre[v] > (faced.v0 + faced.v1) / 2 ? 2 : 1)
-                                                                     : (centre[v] > (faced.v0 + faced.v1) / 2 ? 3 : 0);
-          const gp_Dir seam = gp_Ax2(occt::Point(centre), occt::Direction(frame.z)).XDirection();
-          faced.seam[corner] = std::atan2(seam.Coord(v + 1), seam.Coord(u + 1));
-        }
-        pockets.push_back(faced);
-      }
+      for (size_t i = 0; i < prepared.size(); ++i)
+        if (!FacedCut(prepared[i], tool_box, &faced[i])) faced[i].axis = -1;
     } catch (const FeatureError&) {
       return false;
     }
-    if (axis < 0) return false;
-    const CutsInABlock judged = JudgeCutsInABlock(block, boxes, rounds);
+    for (const Faced& f : faced)
+      if (f.axis >= 0) ++along[f.axis];
+    const int axis = static_cast<int>(std::max_element(along.begin(), along.end()) - along.begin());
+    if (along[axis] == 0) return false;
+    // Which cuts are built so: those along the axis whose tools keep clear of every other cut's.
+    std::vector<bool> taken(prepared.size());
+    std::vector<std::vector<Box>> boxes_of(prepared.size());
+    for (size_t i = 0; i < prepared.size(); ++i) {
+      taken[i] = faced[i].axis == axis;
+      for (const auto& position : prepared[i].tools.positions)
+        for (const TopoDS_Shape& s : position) boxes_of[i].push_back(occt::BoxOf(s, false));
+    }
+    auto near = [&](size_t i, size_t j) {
+      for (const Box& a : boxes_of[i])
+        for (const Box& b : boxes_of[j])
+          if (BoxesMeet(a, b)) return true;
+      return false;
+    };
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (size_t i = 0; i < prepared.size(); ++i) {
+        if (!taken[i]) continue;
+        for (size_t j = 0; j < prepared.size() && taken[i]; ++j)
+          if (!taken[j] && near(i, j)) taken[i] = false;
+        moved = moved || !taken[i];
+      }
+    }
+    std::vector<Box> boxes;
+    std::vector<RoundTool> rounds;
+    std::vector<int> positions;
+    std::vector<FacedHole> holes;
+    std::vector<FacedPocket> pockets;
+    for (size_t i = 0; i < prepared.size(); ++i) {
+      if (!taken[i]) continue;
+      Faced& f = faced[i];
+      for (RoundTool& r : f.rounds) {
+        positions.push_back(f.one_position ? static_cast<int>(i) : static_cast<int>(prepared.size() + rounds.size()));
+        rounds.push_back(std::move(r));
+      }
+      if (f.box) boxes.push_back(*f.box);
+      if (f.pocket) pockets.push_back(*f.pocket);
+      for (FacedHole& h : f.holes) holes.push_back(std::move(h));
+    }
+    if (holes.empty() && pockets.empty()) return false;
+    const CutsInABlock judged = JudgeCutsInABlock(block, boxes, rounds, &positions);
     if (judged.tangent || !judged.all_cut) return false;
     try {
       double volume = 0;
       const TopoDS_Shape result = BuildFacedPlate(solid_, block, axis, std::move(holes), pockets, &volume);
       if (result.IsNull()) return false;
-      for (const Prepared& p : prepared) Applied(p);
+      std::vector<Prepared> left;
+      for (size_t i = 0; i < prepared.size(); ++i) {
+        if (taken[i])
+          Applied(prepared[i]);
+        else
+          left.push_back(std::move(prepared[i]));
+      }
+      prepared = std::move(left);
       solid_ = result;
       volume_ = volume;
       result_.cut_directly = true;
