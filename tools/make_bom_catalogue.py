@@ -30,20 +30,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from make_moldbase_catalogue import clean, write_bytes, write_lines, written  # noqa: E402
-
-# (the part name shown and stored as PART_NAME, its English name with "_" for blanks)
-PART_NAMES = [
-    ("A板", "A_Plate"), ("B板", "B_Plate"), ("面板", "Top_Clamp_Plate"), ("底板", "Bottom_Clamp_Plate"),
-    ("方铁", "Space_Block"), ("推板", "Ejector_Plate"), ("导柱", "Guide_Pin"), ("导套", "Guide_Bush"),
-    ("隔热板", "Insulating_Plate"), ("吊环", "Eyebolt"),
-    ("型腔", "Cavity_Insert"), ("型芯", "Core_Insert"), ("前模镶件", "Cavity_Sub_Insert"),
-    ("后模镶件", "Core_Sub_Insert"), ("滑块", "Slider"), ("滑块镶件", "Slider_Insert"), ("斜顶", "Lifter"),
-    ("斜顶镶件", "Lifter_Insert"), ("压块", "Wear_Plate"), ("锁紧块", "Locking_Block"), ("斜导柱", "Angular_Pin"),
-    ("定位环", "Locating_Ring"), ("浇口套", "Sprue_Bushing"), ("顶针", "Ejector_Pin"), ("司筒", "Ejector_Sleeve"),
-    ("扁顶针", "Flat_Ejector_Pin"), ("拉料杆", "Sprue_Puller"), ("锥度锁", "Taper_Lock"), ("弹簧", "Spring"),
-    ("撑头", "Support_Pillar"), ("水嘴", "Water_Nipple"), ("堵头", "Plug"), ("螺丝", "Screw"),
-]
+from catalogue_io import clean, write_bytes, write_lines, written  # noqa: E402
+# The part names of the list are the templates' (they carry them as PART_NAME).
+from template_bom_params import PART_NAMES, pick_list_names  # noqa: E402
 
 # (the kind of part shown in the ERP list, its ERP code)
 ERP_CODES = [
@@ -86,7 +75,6 @@ def main():
         assert " " not in name and " " not in english, name
     # The part names the templates carry follow the list's own, so that a template's name is one
     # the dialog offers.
-    from template_bom_params import pick_list_names  # noqa: E402 (it reads PART_NAMES above)
     names = PART_NAMES + pick_list_names()
     for name, english in names:
         assert " " not in name and " " not in english, name

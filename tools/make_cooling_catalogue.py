@@ -36,7 +36,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from make_moldbase_catalogue import clean, num, write_lines, written  # noqa: E402
+from catalogue_io import clean, num, write_lines, written  # noqa: E402
 
 SUPPLIERS = ["HASCO", "DME"]
 

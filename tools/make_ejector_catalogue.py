@@ -33,7 +33,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from make_moldbase_catalogue import clean, num, write_lines, write_series, written  # noqa: E402
+from catalogue_io import clean, num, write_lines, write_series, written  # noqa: E402
 
 # What each line of a type's data file holds, in order.
 # AD is the clearance of the hole the ejector's top part runs in above the ejector plates, BD

@@ -27,7 +27,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_moldbase_catalogue import clean, write_bytes, written  # noqa: E402
+from catalogue_io import clean, write_bytes, written  # noqa: E402
 
 RECORD = 50
 VALUE = 20

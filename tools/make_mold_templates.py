@@ -68,13 +68,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-# The record's field table, and the writing of generated folders, are the catalogue's.
-from make_moldbase_catalogue import clean, record_fields, write_bytes, write_lines, written  # noqa: E402
+import catalogue_io  # noqa: E402
+from catalogue_io import clean, write_bytes, write_lines, written  # noqa: E402
+# The record's field table is the catalogue's.
+from make_moldbase_catalogue import record_fields  # noqa: E402
 import make_moldbase_catalogue as catalogue  # noqa: E402
 import make_cooling_catalogue as cooling  # noqa: E402
 import make_component_catalogue as components  # noqa: E402
 import make_interlock_catalogue as interlocks  # noqa: E402
-import make_moldbase_catalogue as moldbase_catalogue  # noqa: E402
+import springs  # noqa: E402
 import template_bom_params  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
@@ -2120,7 +2122,7 @@ def sprue_sys_asm():
 # (L), it ends where a bushing flush with the face and 60 long did, at the runner of the
 # pin-point bases.
 SPRUE_BUSH = {"head": 42, "head_height": 10, "shank": 16, "length": 55}
-LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
+LOCATING_RING = catalogue.LOCATING_RING
 assert SPRUE_BUSH["head"] > max(r[5] for rows in components.LOCATING_RINGS.values() for r in rows)
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
@@ -2501,9 +2503,9 @@ PILLAR_ROOM = {15.5: 30, 13.0: 25}  # the pillars' diameter by the radius of the
 STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
 # The limit pin (16 across) reaches no further than the guide rod's spring across the middle
 # from it: both stand for the templates' return spring's radius.
-LIMIT_PIN_REACH = components.RETURN_SPRING["diameter"] / 2
-GUIDE_ROD = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
-                                   components.RETURN_SPRING["diameter"])[1] - 1
+LIMIT_PIN_REACH = springs.RETURN_SPRING["diameter"] / 2
+GUIDE_ROD = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
+                                springs.RETURN_SPRING["diameter"])[1] - 1
 
 
 def figure(v):
@@ -2549,8 +2551,8 @@ def ejector_space_relations(src, targets):
     names = {"RPX": src["rpx"], "HLS": src["hls"], "RPD": src["rp"], "RPS": src["rps"], "EGPS": src["egps"],
              "EPSS": src["epss"]}
     relations = ["EJS_%s = %s" % (name, value) for name, value in names.items()]
-    spring = components.spring_data(components.RETURN_SPRING["supplier"], components.RETURN_SPRING["series"],
-                                    components.RETURN_SPRING["diameter"])
+    spring = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
+                                 springs.RETURN_SPRING["diameter"])
     relations += [
         "EJS_HEAD = " + by_return_pin("EJS_RPD", 0),
         # A return pin takes its stop pin below and, where the templates' spring clears it, the
@@ -3141,7 +3143,7 @@ def eyebolt(name):
     # sizes would meet across it.
     # The catalogue's M12, its fifth dimension (the part's own, which the build leaves) 0; its
     # box from the thread's end to the eye's top, as wide as the collar and the eye.
-    sizes = list(moldbase_catalogue.EYEBOLTS[12])
+    sizes = list(catalogue.EYEBOLTS[12])
     thread, collar, section, outer, height = sizes[3], sizes[1] / 2, sizes[5], sizes[6], sizes[7]
     m.solid("EYEBOLT", (-thread, -max(collar, outer / 2), -max(collar, section / 2)),
             (max(height, outer), max(collar, outer / 2), max(collar, section / 2)))
@@ -3169,7 +3171,7 @@ def return_spring(name):
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
     RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
     supplier, load series and diameter in the spring tree."""
-    m = catalogue_spring(name, "Return_Spring", components.RETURN_SPRING)
+    m = catalogue_spring(name, "Return_Spring", springs.RETURN_SPRING)
     # Installed between two plates, it stands as long as the space between them: core_else's
     # relations set its height d6 (the return-spring command writes d0 to d5).
     m.relations.remove("d6 = d0 - d1")
@@ -3182,16 +3184,16 @@ LIFE_LINES = {"30万次": 0, "50万次": 1, "100万次": 2}
 def catalogue_spring(name, description, spring):
     """A spring of the spring catalogue: its ten parameters and its six dimensions."""
     supplier, series, outer, length = spring["supplier"], spring["series"], spring["diameter"], spring["length"]
-    outer, inner, pitch, wire, hole, load = components.spring_data(supplier, series, outer)
-    ratios = components.SPRING_SERIES[supplier][series]
+    outer, inner, pitch, wire, hole, load = springs.spring_data(supplier, series, outer)
+    ratios = springs.SPRING_SERIES[supplier][series]
     rated, limit = ratios[LIFE_LINES[spring["life"]]], ratios[3]
     preload = spring["preload"]
     m = part(name, description)
-    values = {"SUPPLIER": supplier, "LOADSERIES": series, "DIAMETER": components.num(outer),
-              "LENGTH": components.num(length), "PITCH": components.num(pitch), "LIFETIME": spring["life"],
-              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": components.num(rated),
-              "MAXRATIO": components.num(limit),
-              "ORD_NUMBER": series + components.folder_name(outer) + "x" + components.num(length)}
+    values = {"SUPPLIER": supplier, "LOADSERIES": series, "DIAMETER": catalogue_io.num(outer),
+              "LENGTH": catalogue_io.num(length), "PITCH": catalogue_io.num(pitch), "LIFETIME": spring["life"],
+              "FORCE": "%.0f N" % (load * preload / (0.4 * length)), "COMRATIO": catalogue_io.num(rated),
+              "MAXRATIO": catalogue_io.num(limit),
+              "ORD_NUMBER": series + springs.folder_name(outer) + "x" + catalogue_io.num(length)}
     for p in ["SUPPLIER", "LOADSERIES", "DIAMETER", "LENGTH", "PITCH", "LIFETIME", "FORCE", "COMRATIO", "MAXRATIO",
               "ORD_NUMBER"]:
         m.param(p, values[p])
@@ -5791,8 +5793,8 @@ def latch_models():
     rows = latch_rows(spec, size)
     models = [latch_part(name, description, key, rows[key]) for name, description, key, _ in LATCH_PARTS]
     a = assembly("z171", "Latch_Locking")
-    a.param("LATCH_L1", components.num(spec[12])).param("LATCH_L2", components.num(spec[27]))
-    a.param("STROKE", components.num(components.LATCH_TEMPLATE["stroke"]))
+    a.param("LATCH_L1", catalogue_io.num(spec[12])).param("LATCH_L2", catalogue_io.num(spec[27]))
+    a.param("STROKE", catalogue_io.num(components.LATCH_TEMPLATE["stroke"]))
     a.param("TYPE", "Z171_%d" % size)
     a.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
     a.dims([("d0", components.LATCH_TEMPLATE["stroke"], "STROKE_PLANE")])
@@ -5881,7 +5883,7 @@ def cylinder_model():
             values.append(CYLINDER_OWN[position])
     m = part("cylinder", "Hydro_Cylinder")
     m.param("TYPE", components.CYLINDER_TYPE).param("SUPPLIER", components.CYLINDER_SUPPLIER)
-    m.param("DIAMETER", str(bore)).param("DIAMETER_ROD", components.num(line(2)))
+    m.param("DIAMETER", str(bore)).param("DIAMETER_ROD", catalogue_io.num(line(2)))
     m.param("STROKE", str(CYLINDER_STROKE)).param("CONNECTION_TYPE", "0")
     m.param("EXTENDLENGTH", str(CYLINDER_EXTENSION))
     m.axis("A_1")
@@ -6257,7 +6259,7 @@ def main():
                             [cylinder_model()]),
                            ("Gear", gear_models()), ("support_pillar", [support_pillar()]),
                            ("parting_lock", [parting_lock()]),
-                           ("spring", [catalogue_spring("spring", "Spring", components.DIE_SPRING)]),
+                           ("spring", [catalogue_spring("spring", "Spring", springs.DIE_SPRING)]),
                            ("wedge", [wedge_part(), wedge_assembly(False), wedge_assembly(True)]),
                            ("lock_pin", [lock_pin_part()])]:
         write_models(os.path.join(component_model, folder), models)

@@ -37,11 +37,13 @@ Text files are UTF-8 with CR LF line ends, as the system writes them.
 import math
 import os
 import re
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+from catalogue_io import clean, num, write_bytes, write_lines, write_series, write_values, written  # noqa: E402
+import springs  # noqa: E402
 FIELDS_HEADER = os.path.join(ROOT, "addin", "moldbase", "record", "moldbase_fields.h")
 
 GATE_TYPES = ["大水口", "细水口", "简化型细水口", "热流道"]
@@ -189,54 +191,9 @@ SLEEVE_WALL = 2  # material between a centre sleeve's hole and the space block's
 GAP = 2
 
 
-def num(v):
-    """A number as the catalogue writes it: no decimals when it is whole."""
-    if isinstance(v, float) and v.is_integer():
-        v = int(v)
-    return str(v)
-
-
 def f0(v):
     """'%0.0f' as the system formats positions (round half to even, like printf)."""
     return "%.0f" % v
-
-
-# ---------------------------------------------------------------------------
-# Writing.
-# ---------------------------------------------------------------------------
-
-written = set()
-
-
-def write_bytes(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-    written.add(os.path.normpath(path))
-
-
-def write_lines(path, lines):
-    write_bytes(path, "".join(line + "\r\n" for line in lines).encode("utf-8"))
-
-
-def write_series(path, values):
-    write_lines(path, ["# " + num(v) for v in values])
-
-
-def write_values(path, rows):
-    """A catalogue file of one value per line, each followed by two blanks and its meaning."""
-    write_lines(path, ["%s  %s" % (num(v), text) for v, text in rows])
-
-
-def clean(folder):
-    """Removes the files of a generated folder that this run did not write."""
-    for base, dirs, files in os.walk(folder, topdown=False):
-        for name in files:
-            path = os.path.normpath(os.path.join(base, name))
-            if path not in written:
-                os.remove(path)
-        if not os.listdir(base):
-            os.rmdir(base)
 
 
 # ---------------------------------------------------------------------------
@@ -495,9 +452,8 @@ SPRING_PIN_CLEARANCE = 0.5
 def return_spring_diameters():
     """The outer and inner diameter of the templates' return spring, the spring of the
     component catalogue that the template generator gives them."""
-    import make_component_catalogue as components  # it reads this catalogue's writers
-    spring = components.RETURN_SPRING
-    return components.spring_data(spring["supplier"], spring["series"], spring["diameter"])[:2]
+    spring = springs.RETURN_SPRING
+    return springs.spring_data(spring["supplier"], spring["series"], spring["diameter"])[:2]
 
 
 def space_block_screws_past_support_pins(gate, v):
@@ -595,6 +551,9 @@ def eyebolt_room(v, width):
 
 # The steel a clamping plate's eyebolt hole keeps to the locating ring's recess in its face.
 EYEBOLT_RING_WALL = 2
+# The locating ring the mold templates carry in the top clamp plate's face, sunk into its
+# recess: the eyebolt holes keep their wall to it on every base of the catalogue.
+LOCATING_RING = {"diameter": 100, "bore": 36, "thickness": 15, "sunk": 5}
 
 
 def assert_eyebolts_clear_the_ring(supplier, v, width, length):
@@ -603,8 +562,7 @@ def assert_eyebolts_clear_the_ring(supplier, v, width, length):
     into its recess: the hole keeps EYEBOLT_RING_WALL to the recess, beside it or under it, on
     the straight types, whose clamp plate is as wide as the plates, and on every thickness
     either plate supplier gives it."""
-    import make_mold_templates as templates  # it reads this catalogue's writers
-    ring = templates.LOCATING_RING
+    ring = LOCATING_RING
     d = v["eye2"]
     thinnest = min(min(plate_data(plates, width, length)[t] for t in ("tp", "tp_pp"))
                    for plates in SUPPLIERS if width in plates.plates)

@@ -46,7 +46,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_moldbase_catalogue import clean, write_lines, written  # noqa: E402
+from catalogue_io import clean, write_lines, written  # noqa: E402
 
 # The slider parameter file: (field, description) of lines 1 to 121, as the add-in writes it.
 FIELDS = [

@@ -34,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 from make_mold_templates import Model, assembly, part, write_models  # noqa: E402
-from make_moldbase_catalogue import clean, write_bytes, written  # noqa: E402
+from catalogue_io import clean, write_bytes, written  # noqa: E402
 
 NEG_Z = (0, 0, -1)
 ORDER_MARK = "Define_by_Tarnis"

@@ -19,7 +19,18 @@ Python 3 standard library only.
 import os
 import re
 
-from make_bom_catalogue import PART_NAMES
+# (the part name shown and stored as PART_NAME, its English name with "_" for blanks)
+PART_NAMES = [
+    ("A板", "A_Plate"), ("B板", "B_Plate"), ("面板", "Top_Clamp_Plate"), ("底板", "Bottom_Clamp_Plate"),
+    ("方铁", "Space_Block"), ("推板", "Ejector_Plate"), ("导柱", "Guide_Pin"), ("导套", "Guide_Bush"),
+    ("隔热板", "Insulating_Plate"), ("吊环", "Eyebolt"),
+    ("型腔", "Cavity_Insert"), ("型芯", "Core_Insert"), ("前模镶件", "Cavity_Sub_Insert"),
+    ("后模镶件", "Core_Sub_Insert"), ("滑块", "Slider"), ("滑块镶件", "Slider_Insert"), ("斜顶", "Lifter"),
+    ("斜顶镶件", "Lifter_Insert"), ("压块", "Wear_Plate"), ("锁紧块", "Locking_Block"), ("斜导柱", "Angular_Pin"),
+    ("定位环", "Locating_Ring"), ("浇口套", "Sprue_Bushing"), ("顶针", "Ejector_Pin"), ("司筒", "Ejector_Sleeve"),
+    ("扁顶针", "Flat_Ejector_Pin"), ("拉料杆", "Sprue_Puller"), ("锥度锁", "Taper_Lock"), ("弹簧", "Spring"),
+    ("撑头", "Support_Pillar"), ("水嘴", "Water_Nipple"), ("堵头", "Plug"), ("螺丝", "Screw"),
+]
 
 # ---------------------------------------------------------------------------
 # Materials and their densities in kilograms per cubic millimetre.
@@ -184,8 +195,27 @@ SIZES = {
     "lifter_a": ("", ["d2", "d1", "d30"]), "lifter_b": ("", ["d2", "d1", "d30"]),
     "lifter_gb_1": ("", ["d2", "d3", "d1"]), "lifter_gb_2": ("", ["d30", "d3", "d0"]),
     "lifter_sl_block": ("", ["d0", "d2", "d1"]), "lifter_t_block": ("", ["d1", "d0", "d2"]),
-    # The latch lock's cover and dowel pins.
+    # The latch lock's cover and dowel pins, and its bars, blocks and slide latch: long x across x
+    # high (out of the mold's side face), as the latch's outline stands on them.
     "housing_cover": ("", ["d0", "d1", "d2"]), "dowelpin_d1": ("", ["d0", "d1"]), "dowelpin_d2": ("", ["d0", "d1"]),
+    "latch01": ("", ["d5", "d6", "d11"]), "latch02": ("", ["d9", "d10", "d25"]),
+    "latch_block01": ("", ["d0", "d1", "d2"]), "latch_block02": ("", ["d0", "d1", "d2"]),
+    "slide_latch": ("", ["d0", "d1", "d2"]),
+    # The support pin's collar by the pin it takes (its bore) and its thickness.
+    "sp_collar": ("", ["d2", "d5"]),
+    # The gears by their module and number of teeth.
+    "cylinder_gear": ("M", ["M", "Z"]), "conic_gear": ("M", ["M", "Z"]),
+    # The VectorForm lifters' own parts that their dialogs size without an order number (the
+    # guide bush carries the set's size, the screws theirs): the pins and the guide rod across x
+    # long, the bodies across x through x long, the blocks and plates long x wide x high.
+    "vf_pin01": ("", ["d0", "d1"]), "vf_pin02": ("", ["d0", "d1"]), "vf_pin03": ("", ["d0", "d1"]),
+    "vf_pin04": ("", ["d0", "d1"]), "vf_pin05": ("", ["d0", "d1"]), "vf_guide_rod": ("", ["d0", "d1"]),
+    "vfus_pin": ("", ["d0", "d1"]),
+    "lifter_vf_js": ("", ["d1", "d2", "d6"]), "lifter_vf_ss": ("", ["d1", "d2", "d10"]),
+    "vf_holder_bushing": ("", ["d0", "d1", "d2"]), "joint_slide_base": ("", ["d0", "d1", "d2"]),
+    "vf_slide_base": ("", ["d0", "d1", "d2"]), "universal_slide_base": ("", ["d0", "d1", "d2"]),
+    "vfjs_guide_plate": ("", ["d0", "d1", "d2"]), "vfss_guide_plate": ("", ["d0", "d1", "d2"]),
+    "vfus_guide_plate": ("", ["d0", "d1", "d2"]), "vfus_jiont_housing": ("", ["d0", "d1", "d2"]),
 }
 # The plates: width x length x thickness, from the rows that size their bodies.
 PLATE_SIZES = {
@@ -305,6 +335,10 @@ def apply(m, folder):
         supplier = folder_supplier(folder)
     have = {p["name"]: p for p in m.parameters}
     values = {d["symbol"]: d["value"] for d in m.dimensions}
+    # A size may read the part's numbers that are parameters (a gear's module and teeth).
+    for p in m.parameters:
+        if p["type"] in ("real", "integer"):
+            values.setdefault(p["name"], p["value"])
 
     def put(name, value):
         if name not in have:

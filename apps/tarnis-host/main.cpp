@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runner.h"
+#include "solid/threads.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  solid::LimitAllocatorArenas();
   tarnis_host::RunnerOptions options;
   options.module_path = TARNIS_DEFAULT_MODULE;
   options.install_dir = TARNIS_DEFAULT_INSTALL;

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "host/solid_plans.h"
@@ -268,8 +268,16 @@ bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!CleanCuts(part, search)) return false;
   // A whole solid built before the part changed is of no more use: the part does not hold it
-  // while its new one is not built.
-  if (!Current(part, search.plan)) part->solid_cache->solid = PartSolid();
+  // while its new one is not built. Its key goes with it: a part changed back to what it was (a
+  // rebuild of the mold base to another type and back) has that key again, and would take the
+  // emptied solid for its own.
+  if (!Current(part, search.plan)) {
+    SolidCache& cache = *part->solid_cache;
+    cache.solid = PartSolid();
+    cache.key.clear();
+    cache.boxed = false;
+    cache.whole_is_box = -1;
+  }
   PartCutTools tools;
   if (!GatherCutTools(part, search, true, &tools)) return false;
   for (const solid::RoundTool& t : tools.rounds) tools.boxes.push_back(solid::RoundToolBox(t));

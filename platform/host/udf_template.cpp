@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <set>
 
-#include "host/json_reader.h"
+#include "host/json_checks.h"
 #include "host/relations.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"

@@ -226,10 +226,11 @@ TEST(PlacedSliderSession, ACutOlderThanItsToolIsNamedUntilTheMoldIsRegenerated) 
   EXPECT_EQ(older[1].rfind("T1_B_PLATE: feature ", 0), 0u) << older[1];
   EXPECT_NE(older[1].find("which has changed since: a regeneration of T1.ASM cuts it again"), std::string::npos)
       << older[1];
-  // The right rail's fasteners' holes, 8 across, in the B plate's cut of the slider's seat.
+  // The right rail's fasteners' holes, 8 across, in the B plate's cut of the slider's seat:
+  // its four screws' and its dowel's.
   const std::vector<std::string> empty = holding(checks[1], "T1_B_PLATE: feature ");
   ASSERT_EQ(empty.size(), 2u) << output;
-  EXPECT_NE(empty[1].find("(QUILT_CUT): 4 holes of 8 across hold no part, at x 66.5, y "), std::string::npos)
+  EXPECT_NE(empty[1].find("(QUILT_CUT): 5 holes of 8 across hold no part, at x 66.5, y "), std::string::npos)
       << empty[1];
   EXPECT_EQ(checks[1].size(), 3u) << output;
   EXPECT_EQ(checks[2], std::vector<std::string>{"consistent"}) << output;

@@ -60,11 +60,10 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
   // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
   // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed
   // into its groove, the screws, eyebolts and safety strap stand in their holes.
-  // The spring washers and the nipples of the two lines in the A plate aside, which the example
-  // declares.
+  // The two lines' nipples in the A plate stand apart, one in each line's mouth, after the
+  // regeneration too. The spring washers aside, which the example declares.
   EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE", "SPRING_WASHER"}),
-            std::vector<std::string>{"  SCD_NIPPLE_Z81_9_G14.PRT (46/44/9) and SCD_NIPPLE_Z81_9_G14.PRT (46/44/10): "
-                                     "9587.250 mm3 at (114.0 51.4 29.4) .. (160.0 68.6 46.6)"})
+            std::vector<std::string>{})
       << output;
 }
 

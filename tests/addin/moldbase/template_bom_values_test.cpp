@@ -127,4 +127,21 @@ TEST_F(TemplateBomValues, AStandardPartsSizeAndNameFollowItsDimensions) {
   EXPECT_EQ(Text(*m, "NAME_EN"), "Guide Bush");
 }
 
+// A gear is ordered by its module and teeth, which are its parameters, not its dimensions: the
+// size follows the module the gear dialog writes.
+TEST_F(TemplateBomValues, AGearsSizeFollowsItsModuleAndTeeth) {
+  host::Model* m = nullptr;
+  ASSERT_EQ(session().RetrieveModel(testing_support::InstallDir() + "/component_model/Gear/cylinder_gear.prt",
+                                    host::ModelType::Part, &m),
+            host::kOk);
+  EXPECT_EQ(Text(*m, "ORD_NUMBER"), "M2x20");
+  host::Parameter* module = m->FindParameter("M");
+  host::Parameter* teeth = m->FindParameter("Z");
+  ASSERT_TRUE(module && teeth);
+  module->value.real = 2.5;
+  teeth->value.integer = 32;
+  ASSERT_EQ(host::RegenerateSolid(m), host::kOk);
+  EXPECT_EQ(Text(*m, "ORD_NUMBER"), "M2.5x32");
+}
+
 }  // namespace
