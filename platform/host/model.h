@@ -244,7 +244,7 @@ struct Constraint {
 };
 
 struct Model;
-struct SolidCache;       // host/solids.cpp
+struct SolidCache;       // host/solid_plans.h
 struct ParsedRelations;  // host/relations.h
 
 // Where a component that a UDF group brought stands: by the group's references (prompts of
