@@ -93,6 +93,15 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     for row in last:
         m.dims([(row[0], row[1], body)])
     if washer:
+        # The face of the screw's head that bears on it: HEAD_TOP, as high over the washer's top
+        # as the head of a cap screw of its size (d1) is (the catalogue's cap screws have heads
+        # as high as their size), so that a group that sinks a screw and its washer stands the
+        # washer on this plane at the head's outer end, under the head. After the dimensions
+        # the commands set by position.
+        m.plane("HEAD_TOP", (0, 0, lengths["d1"]), Z)
+        m.dimensions.append({"symbol": "d6", "value": float(lengths["d1"]), "feature": body, "reldriven": True,
+                             "drives": {"datum": "HEAD_TOP", "along": "+z"}})
+        m.relations.append("d6 = d1")
         # A ring: its outer diameter d3, its thickness d4 down from the face it lies on, the
         # screw's bore d2 through it.
         m.find(body)["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d3",
