@@ -60,11 +60,12 @@ MoldBaseRecordType& R() { return MoldBaseRecord; }
 
 // Findings the mold check makes on some bases where the commands' own values stand, or that
 // wait for a rework of the parts they name, each with why; every other finding fails the walk. A
-// finding is known when it holds both texts.
+// finding is known when it holds both texts, on a base whose description holds `base`.
 struct KnownFinding {
   const char* text;
   const char* also;
   const char* why;
+  const char* base = "";
 };
 constexpr const char* kNoRoomForBoltB =
     "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
@@ -72,7 +73,7 @@ constexpr const char* kNoRoomForBoltB =
     "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
     "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
     "head either; a designer takes a smaller ring there";
-constexpr std::array<KnownFinding, 13> kKnownFindings{{
+constexpr std::array<KnownFinding, 15> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -94,6 +95,16 @@ constexpr std::array<KnownFinding, 13> kKnownFindings{{
      "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
      "HASCO's 300 wide in the B plate, which has no holes of theirs"},
     {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
+    {" with no wall between them", "(EYEBOLT_HOLES_Y",
+     "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
+     "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
+     "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
+     ", crosswise"},
+    {" with no wall between them", "(EYEBOLT_HOLES",
+     "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
+     "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
+     "turned across the width): the size leaves them no other place",
+     " 150 x "},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
     {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
@@ -103,14 +114,19 @@ constexpr std::array<KnownFinding, 13> kKnownFindings{{
     {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT", kNoRoomForBoltB},
 }};
 
-bool IsKnownFinding(const std::string& finding) {
+bool IsKnownFinding(const std::string& finding, const std::string& base) {
   for (const KnownFinding& k : kKnownFindings)
-    if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos) return true;
+    if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos &&
+        base.find(k.base) != std::string::npos)
+      return true;
   return false;
 }
 
-// A finding the walk knows: one of kKnownFindings.
-bool KnownFindingOfTheWalk(const std::string& finding) { return IsKnownFinding(finding); }
+// A finding the walk knows on a base (its description; "" for the sample's): one of
+// kKnownFindings.
+bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base = "") {
+  return IsKnownFinding(finding, base);
+}
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
 // standard error ("known: BASE: FINDING"), so that the bases a declaration covers can be found
@@ -558,7 +574,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     lastFindings_ = findings;
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f)) {
+      if (!KnownFindingOfTheWalk(f, b.Describe())) {
         lines.push_back(b.Describe() + ": " + f);
         // The whole walk also says each at once, so that a walk stopped early shows what it found.
         if (WholeWalk()) std::fprintf(stderr, "finding: %s: %s\n", b.Describe().c_str(), f.c_str());
@@ -567,7 +583,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       }
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
-        if (!KnownFindingOfTheWalk("clash " + c)) lines.push_back(b.Describe() + ": clash " + c);
+        if (!KnownFindingOfTheWalk("clash " + c, b.Describe())) lines.push_back(b.Describe() + ": clash " + c);
     }
     session().journal().Clear();
     session().messages().Clear();
