@@ -20,7 +20,7 @@
 #include "components/hasco_latch_dialog.h"
 #include "components/latch_build.h"
 #include "components/pillar_placement.h"
-#include "host/script.h"
+#include "designer/script.h"
 #include "toolkit/handles.h"
 
 namespace {

@@ -8,32 +8,8 @@
 // time per ejector; the program prints them against the target.
 // Then the same Apply of 40 points (one part a point) into a core that holds 10, 100 and 200
 // ejectors already (beyond the 40 points, in the same plates), placed by an Apply before (not
-// timed): an Apply's cost stays flat in the ejectors the core holds, the Apply with 200 there
-// within 1.5 times the Apply with 10, judged by the median of 11 pairs of Applies beside 10 and
-// beside 200 run one right after the other (BM_ApplyBeside200AgainstBeside10).
-// Measured (Release, callgrind instructions of the timed Apply alone, and its first-level data
-// misses in callgrind's cache model): 66.5 M beside 10 and 123.8 M beside 200 (1.86 times) before
-// the host's answers were made cheap; 58.7 M and 84.8 M (1.45), misses 0.294 M and 0.427 M, once a
-// visit read each feature's id, type and status from rows its model keeps by revision and extends
-// by the features a write appends (2026-12-15).
-// Then (2026-12-16), after a visit noted its rows once and then only the row it stands at, the
-// visited feature's type and status were answered with the fewest checks, the visited model was
-// known in session without a search, and a visit asked ahead for the cache lines of the components
-// to come (feature, component, model): 57.9 M beside 10 and 82.0 M beside 200, 1.42 times (58.5 M
-// and 84.6 M, 1.45, in the same build before; 57.7 M and 81.1 M, 1.41, without the asking ahead,
-// which costs instructions and saves waits the count does not show); misses 0.294 M and 0.428 M
-// (callgrind's model takes no request ahead). What an ejector there still costs an Apply is the
-// add-in's walk: some 3.1 K instructions and 17 first-level misses an ejector a point, in the
-// toolkit calls at each of its features and components and the lines of its model, rows,
-// component and outline and of the plates' cuts. Paired wall time, each run pinned to one core,
-// by turns with the build before it: against the build without the asking ahead, 1.39, 1.40,
-// 1.37, 1.37 against 1.12, 1.44, 1.45, 1.51 at a load of 1.6 to 2.7, and 1.39, 1.40, 1.41, 1.43
-// against 1.43, 1.44, 1.51, 1.47 at 3.3 to 4; against the build of the round before, 1.38, 1.38,
-// 1.37, 1.40 against 1.44, 1.37, 1.43, 1.45 at 2.2 to 5.7 (medians 9.2 to 14.4 ms beside 10);
-// 1.41 in the whole benchmark run, pinned, at 1 to 2.7.
-// Against 1.5: met, with a margin now; the aim of 1.35 is not reached.
-#include <algorithm>
-#include <chrono>
+// timed): figures without a target, as the Apply visits every component of the core at every
+// point.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,7 +22,6 @@ namespace {
 
 constexpr int kPoints = 40;
 constexpr double kTargetPerEjector = 2.0;  // milliseconds
-constexpr double kFlatTarget = 1.5;
 
 // A fresh session with the template core open and a datum-point feature of 40 points on a
 // grid in the B plate's pocket; the picks name them.
@@ -113,50 +88,6 @@ void BM_ApplyBesideEjectors(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyBesideEjectors)->Arg(10)->Arg(100)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The flatness judged: an Apply beside 10 ejectors and one beside 200 in pairs, the two of a pair
-// one right after the other (the one beside 200 first in every other pair), so that both meet the
-// machine as it is at that moment; the median of the pairs' ratios. Measured apart, minutes or
-// cores apart, the two figures of a shared machine differ by more than what is measured (the same
-// program gave 1.1 and 2.9 on two cores at one load).
-constexpr int kPairs = 11;
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-void BM_ApplyBeside200AgainstBeside10(benchmark::State& state) {
-  std::vector<double> ratios, beside10, beside200;
-  for (auto _ : state) {
-    double ms[2] = {0, 0};  // beside 10, beside 200
-    for (int turn = 0; turn < 2; ++turn) {
-      const int which = (ratios.size() % 2 == 0) == (turn == 0) ? 0 : 1;
-      host::Model* core = nullptr;
-      std::vector<EjectorPick> picks;
-      ejector_fixture::HascoRoundOf4 ejector = ejector_fixture::HascoRoundOf4::OnTheTemplateCore();
-      if (!CoreBesideEjectors(which == 0 ? 10 : 200, &core, &picks, &ejector)) {
-        state.SkipWithError("the ejectors there before were not all placed");
-        return;
-      }
-      const auto start = std::chrono::steady_clock::now();
-      const int placed = ejector.PlaceInto(core, picks).placed;
-      ms[which] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      if (placed != kPoints) {
-        state.SkipWithError("not every point took its ejector");
-        return;
-      }
-    }
-    state.SetIterationTime((ms[0] + ms[1]) / 1000.0);
-    beside10.push_back(ms[0]);
-    beside200.push_back(ms[1]);
-    ratios.push_back(ms[1] / ms[0]);
-  }
-  state.counters["pairs"] = static_cast<double>(ratios.size());
-  state.counters["median beside 10"] = Median(beside10);
-  state.counters["median beside 200"] = Median(beside200);
-  state.counters["median ratio"] = Median(ratios);
-}
-BENCHMARK(BM_ApplyBeside200AgainstBeside10)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -169,16 +100,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
       if (const auto there = run.counters.find("ejectors there"); there != run.counters.end()) {
         std::printf("  %s: %.3f ms per Apply of %d points beside %d ejectors\n", run.benchmark_name().c_str(),
                     run.GetAdjustedRealTime(), kPoints, static_cast<int>(there->second));
-        continue;
-      }
-      if (const auto ratio = run.counters.find("median ratio"); ratio != run.counters.end()) {
-        const double r = ratio->second;
-        std::printf("  %s: beside 200 ejectors an Apply takes %.2f times what it takes beside 10 (median of %d "
-                    "pairs; medians %.3f ms and %.3f ms), target at most %.1f: %s\n",
-                    run.benchmark_name().c_str(), r, static_cast<int>(run.counters.at("pairs")),
-                    static_cast<double>(run.counters.at("median beside 200")),
-                    static_cast<double>(run.counters.at("median beside 10")), kFlatTarget,
-                    r <= kFlatTarget ? "met" : "MISSED");
         continue;
       }
       const double perEjector = run.GetAdjustedRealTime() / kPoints;  // the run's unit is milliseconds

@@ -6,10 +6,6 @@
 // repeated (its report kept) against 2 ms; the isometric picture of the mold with its
 // hidden edges, against 1 s, the first one (its solids meshed) and repeated; and the peak
 // memory of the run against 500 MB. It prints the machine's cores and the build type.
-// Measured (Release, gcc, two threads, load 15 on 8 cores): the first clash check 334 ms (71
-// parts, 187 pairs), target 2 s: met; repeated 0.00014 ms, target 2 ms: met (it printed
-// 0.000 ms when the repeated check was the only figure).
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,9 +16,10 @@
 #include "benchmark_support.h"
 #include "host/clashes.h"
 #include "host/solids.h"
-#include "solid/picture.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"
+#include "solid/picture.h"
+#include "solid/threads.h"
 
 namespace {
 
@@ -110,6 +107,7 @@ BENCHMARK(BM_PictureOfTheMold)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  solid::LimitAllocatorArenas();
   std::printf("cores: %u, build type: %s\n", std::thread::hardware_concurrency(), TARNIS_BUILD_TYPE);
   benchmark_support::TargetReporter reporter("mold", [](const std::string& name) {
     if (name.find("RepeatedClash") != std::string::npos) return kRepeatedClashTargetMs;

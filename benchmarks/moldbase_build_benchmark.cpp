@@ -21,14 +21,6 @@
 // layer's durable path (the files synced): the project is saved on a memory file system where
 // there is one (/dev/shm), so that the figures are the build's and not the disk's, but for the
 // build that measures the disk; the folders used are printed.
-// The peak memory (Release, gcc, two threads, load 11 on 8 cores) was 46.0 to 47.0 MB: some 30
-// MB of the libraries' pages (the modeller's touched by the mold check), the rest heap. The host
-// kept the relations' plans of the last eight assemblies regenerated after their session ended
-// (2.5 MB of names found and relation texts copied), and a node for every solid description's
-// stamp it had read (35000 by the end, scattered among each session's models so that the
-// pages they shared stayed taken). Plans forgotten with the session: 43.1 to 44.8 MB; the
-// stamps in one flat table: 41.8 to 41.9 MB, target 50 MB: met with 8 MB to spare.
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -46,6 +38,7 @@
 #include "moldbase/builder/moldbase_build.h"
 #include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
+#include "solid/threads.h"
 
 namespace {
 
@@ -156,52 +149,13 @@ void BM_NewProject(benchmark::State& state) {
   }
 }
 // One build a run, 25 runs, their median: a shared machine's other programs only ever add
-// time to a run, and a mean of builds takes in every one they slowed (below).
+// time to a run, and a mean of builds takes in every one they slowed.
 void OneBuildARun(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->ReportAggregatesOnly(true)->MeasureProcessCPUTime();
 }
 BENCHMARK(BM_NewProject)->Apply(OneBuildARun);
 
 // The same, in a host that has read no template yet (the first project of a session).
-// Measured (Release, gcc; callgrind inside the build, the steady figure on a shared machine):
-// 242 M instructions with the JSON library's parser and relations read a call a precedence
-// level; 148 M with the host's own flat index of a file's text and relations by precedence
-// climbing; 139.8 M with the relations read in one loop over a stack of their own, names hashed
-// in place, plain decimals read exactly. Now 136.3 M: a relation's characters scanned up to its
-// string's terminating 0, not against its size at each one (its parse 21.8 M -> 20.6 M); a
-// file's text, read eight bytes at a time, left at once at its first special byte, not a byte
-// at a time from the start of the eight that hold it (the index 15.7 M -> 14.5 M); a long
-// relation found again by its string's place before its text's hash, and a program hashed one
-// word a node (their look-ups 5.3 M -> 4.1 M).
-// Measured and dropped, each a little dearer: a run of one value kept off the parse's stack,
-// names hashed eight bytes at a time, a file's indentation passed eight spaces at a time.
-// Of what stays above the repeated build (76 M): the relations' parse, 20.6 M for 270 KB of
-// the common templates' relations (about 70 instructions a character, spread over every
-// token), the files' index 14.5 M, the features' checks 17 M.
-// Wall: a build is almost all processor time, and that time moves by half with the core that
-// runs it (three of this guest's eight cores run half as slow again while their neighbours are
-// busy, and which three changes from hour to hour) and with the machine's load, so before and
-// after are compared pinned to one fast core (taskset), in turns. Before, at a load of 1,
-// pinned to each core in turn: 23.6 to 25.1 ms on five cores, 33 to 37 ms on the other three;
-// unpinned 24.5 ms. After, at a load of 13 to 15 with every core busy (2026-12-15, late night):
-// ten pairs in turns pinned to one core, 23 to 50 ms before and after alike (medians 41.3 and
-// 40.5 ms, after the faster in five of ten); unpinned 24.7 to 40.2 ms before, 25.9 to 27.7 ms
-// after. The 2.5 % cut is below what the wall tells apart on a machine that busy: the
-// instructions are the figure. Against 25 ms: met on a quiet fast core, still without a margin,
-// which wants more than a trim of the parse's parts (each tried here gave a million at most).
-// Then at a load of 2, pinned to each core in turn: 23.0 to 24.8 ms on cores 0, 2, 4, 6 and 7
-// (the repeated build 14.9 to 16.6 ms), 32.9 to 33.2 ms on cores 1, 3 and 5 (the repeated build
-// 22.4 to 22.6 ms); the whole benchmark run, unpinned at that load, met a slow core: 36.3 ms.
-// Met on a fast core with 0.2 to 2 ms to spare; a slow core of this guest wants a third less.
-// Tried and dropped (2026-12-16, load 2 to 6): the files of an assembly's components read
-// level by level on the worker threads before the retrieval's walk took them (the relations
-// parsed apart on each thread, no lock shared). The build's retrievals read 47 files in five
-// levels, the widest of 17; the eight plates' level took 3.1 ms on one thread and 1.9 to 5 ms
-// on eight, each file two to ten times slower beside the others (their allocations wait on
-// each other's arenas, and a wait costs a system call, dear on this guest), and one plate's file
-// is a third of the level. The build: 24.4 ms on one thread, 29.5 to 30.5 ms on eight (38 to
-// 41 ms while each step still started threads of its own). Nor did the save's texts made side
-// by side help (22.5 against 19.4 ms). A build's work comes in pieces too small to share.
 void BM_NewProjectTemplatesUnread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -304,6 +258,7 @@ BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  solid::LimitAllocatorArenas();
   std::printf("project folder: %s; on a disk: %s (%s)\n", ProjectFolder().c_str(), DiskProjectFolder().c_str(),
               InMemory(DiskProjectFolder()) ? "in memory: no disk figure" : "a disk");
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {

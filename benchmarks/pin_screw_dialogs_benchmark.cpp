@@ -9,7 +9,7 @@
 #include <string>
 
 #include "benchmark_support.h"
-#include "host/script.h"
+#include "designer/script.h"
 #include "mfc/mfc.h"
 #include "moldbase/accessories/cavity_screw_dialog.h"
 #include "moldbase/accessories/core_screw_dialog.h"

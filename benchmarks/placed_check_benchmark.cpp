@@ -21,14 +21,7 @@
 // the parts' solids built beforehand and not timed), with its 200 ejectors, against 3 times
 // the first check of the bare mold base timed before they were placed; and the repeated check
 // of the full mold (its report kept while nothing changed) against 2 ms. Each compares its
-// findings with the other's. The repeated checks used to be the only figures, 0.000 ms against
-// 3 x 0.00 ms: a comparison that could not miss. Measured (Release, gcc, one thread,
-// TARNIS_THREADS=1, load 10 to 13 on 8 cores): the bare mold base's first check 131 to 133 ms
-// (71 parts, 187 pairs), the full mold's 181 to 185 ms (271 parts, 987 pairs): 1.4 times, target
-// at most 3: met (on two threads at a load of 12: 223 ms and 425 ms, 1.9 times); the pairs are
-// measured on the material near them, most of the work the modeller's Booleans cutting those
-// pieces (callgrind: 84 % of the bare check's instructions). Repeated: 0.00006 ms of the bare
-// mold base, 0.00009 ms of the full mold, target 2 ms: met.
+// findings with the other's.
 #include <chrono>
 #include <cmath>
 #include <cstdio>

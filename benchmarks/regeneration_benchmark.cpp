@@ -2,40 +2,23 @@
 // part of its own whose thickness a relation of the assembly sets from a parameter, stacked
 // by mating its bottom face to the top face of the one before it and aligning two planes, so
 // that every regeneration evaluates every relation, moves every plate's faces and places
-// every component again against its neighbour. The figure is the processor time of a
-// regeneration, its wall time printed beside it: a regeneration runs on one thread, and on a
-// machine shared with other programs the wall time adds the time they held the processor. The
-// target is linear growth from 100 components on: 1,000 components within 12 times what 100
-// take, 10,000 within 12 times what 1,000 take.
+// every component again against its neighbour. The thickness is written as a designer's
+// change is, through the toolkit with the revision of the assembly that the write takes: a
+// write of a value alone, which leaves the relations' plan standing (no path of it reads the
+// parameter as a component's id).
 //
-// The thickness is written as a designer's change is, through the toolkit with the revision
-// of the assembly that the write takes: a write of a value alone, which leaves the relations'
-// plan standing (no path of it reads the parameter as a component's id).
-//
-// Measured 2026-12-15 (afternoon) on 8 shared cores. The walk's requests for each component's
-// records ahead (host/read_ahead.h) were not in the optimised build: gcc took them for steps
-// without effect and left them out. Kept now, they bring 10,000 components from 21 to 22 ms
-// down to 15 to 17 ms. Processor time, fastest of five alternated runs, six runs at a load of
-// 2.7 to 4.2: 0.132 to 0.226 / 1.35 to 2.23 / 15.1 to 25.4 ms; 1,000 against 100 9.8 to 10.3,
-// 10,000 against 1,000 10.8 to 11.5: met in every run; two more at a load of 16 to 18: 0.244 and
-// 0.262 / 2.48 and 2.57 / 27.7 and 28.1 ms, 10.1 and 9.8, 11.2 and 10.9. The same runs with the plan made again at
-// every regeneration (as the code before made it after a write through the toolkit): 1.84 to
-// 3.66 / 31.0 to 46.2 ms. Before, at a load of 7 to 23 (the straight write, or the toolkit's
-// with the plan kept): 10,000 against 1,000 12.0 to 16.2, MISSED in all but one of 14 runs.
-// Callgrind (last-level cache 1 MB; it does not model the requests ahead), per regeneration once
-// the plan stands: 18.3 / 183.6 M instructions for 1,000 / 10,000 (linear, the requests ahead
-// 0.3 / 2.9 M of them), last-level misses a component 36.1 / 47.9 (the walk 31.8 / 39.3, the
-// relations 4.3 / 8.6), against 37.4 / 48.3 with the hash table of features (the walk 33.1 / 39.9).
-// Written through the toolkit, the code before made the plan again at every regeneration: 22.1 M
-// instructions and 73 misses a component at 1,000. The feature lookups of the walk (a
-// component's reference to the one before it) read a table by id, one line for several
-// components, instead of a hash node each.
+// The figures are the processor time of a regeneration at each size, its wall time beside it.
+// The growth is judged in instructions, which a shared machine does not move: with
+// `--instructions N` the program regenerates the stack of N components a few times, once its
+// plan stands, in RegenerateTimes alone, for callgrind to count (scripts/run-benchmarks.sh runs
+// it so at each size; target: linear, each tenfold of components within 12 times the
+// instructions).
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <cstdlib>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "benchmark_support.h"
@@ -46,8 +29,6 @@
 #include "toolkit/toolkit.h"
 
 namespace {
-
-constexpr double kGrowthTarget = 12.0;
 
 host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::Vec3 normal, const char* on = "") {
   host::Feature* f = m->AddFeature(host::feature_type::kDatumPlane, name);
@@ -121,18 +102,31 @@ host::Model* Stack(int n) {
   return model;
 }
 
+// Writes a new thickness and regenerates the stack, `times` times: what callgrind counts in
+// the program's `--instructions` run.
+[[gnu::noinline]] bool RegenerateTimes(host::Model* stack, ProParameter* parameter, ProParamvalue* value, int times) {
+  for (int k = 0; k < times; ++k) {
+    value->value.d_val += 0.5;
+    if (ProParameterValueSet(parameter, value) != PRO_TK_NO_ERROR || host::RegenerateSolid(stack) != 0) return false;
+  }
+  return true;
+}
+
+// The thickness parameter of a stack, as the toolkit hands it to a designer's write.
+bool Thickness(host::Model* stack, ProParameter* parameter) {
+  ProModelitem owner;
+  return ProMdlToModelitem(toolkit::HandleOf(stack), &owner) == PRO_TK_NO_ERROR &&
+         ProParameterInit(&owner, L"T", parameter) == PRO_TK_NO_ERROR;
+}
+
 // Per size: the processor time of a regeneration, and its wall time.
 std::map<int, double> per_regeneration_ms;
 std::map<int, double> wall_ms;
 
 void BM_Regenerate(benchmark::State& state) {
   host::Model* stack = Stack(static_cast<int>(state.range(0)));
-  // The thickness is written as a designer's change is, through the toolkit, with the new
-  // revision of the assembly that such a write takes.
-  ProModelitem owner;
   ProParameter parameter;
-  if (ProMdlToModelitem(toolkit::HandleOf(stack), &owner) != PRO_TK_NO_ERROR ||
-      ProParameterInit(&owner, L"T", &parameter) != PRO_TK_NO_ERROR) {
+  if (!Thickness(stack, &parameter)) {
     state.SkipWithError("no parameter T");
     return;
   }
@@ -141,17 +135,12 @@ void BM_Regenerate(benchmark::State& state) {
   value.value.d_val = 20;
   for (auto _ : state) {
     // A new thickness each time, so that every plate moves.
-    value.value.d_val += 0.5;
-    if (ProParameterValueSet(&parameter, &value) != PRO_TK_NO_ERROR || host::RegenerateSolid(stack) != 0)
-      state.SkipWithError("the regeneration failed");
+    if (!RegenerateTimes(stack, &parameter, &value, 1)) state.SkipWithError("the regeneration failed");
   }
 }
-// Each size is warmed up before it is timed (its stack built, its relations' plan made, its
-// models brought into the caches as far as they fit), then timed five times, the sizes' runs
-// taken in a shuffled order (main). The growth takes each size's fastest run: other programs
-// of a shared machine only ever add time to a run (a median of five moved by half between
-// runs at a load of 16), while what a regeneration itself costs, its own cache misses
-// included, is in every run.
+// Each size is warmed up before it is timed (its stack built, its relations' plan made), then
+// timed five times, the sizes' runs taken in a shuffled order (main); each size's fastest run
+// is its figure, as other programs of a shared machine only ever add time to a run.
 BENCHMARK(BM_Regenerate)
     ->Arg(100)
     ->Arg(1000)
@@ -169,7 +158,7 @@ class GrowthReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       // Repeated runs give their fastest; the other aggregates (a mean, a median, a deviation)
-      // are not what the growth takes.
+      // are not the figure.
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
       const std::string name = run.benchmark_name();
       const int n = std::stoi(name.substr(name.find('/') + 1));
@@ -179,10 +168,29 @@ class GrowthReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// The instructions of a few regenerations of the stack of n components, once its plan stands:
+// RegenerateTimes is what callgrind counts (scripts/run-benchmarks.sh).
+int CountedRegenerations(int n) {
+  constexpr int kRegenerations = 3;
+  host::Model* stack = Stack(n);
+  ProParameter parameter;
+  ProParamvalue value{};
+  value.type = PRO_PARAM_DOUBLE;
+  value.value.d_val = 20;
+  if (!Thickness(stack, &parameter) || host::RegenerateSolid(stack) != 0) {
+    std::fprintf(stderr, "the stack of %d components does not regenerate\n", n);
+    return 1;
+  }
+  if (!RegenerateTimes(stack, &parameter, &value, kRegenerations)) return 1;
+  std::printf("%d components: %d regenerations counted\n", n, kRegenerations);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark_support::FreshSession("R");
+  if (argc == 3 && std::string(argv[1]) == "--instructions") return CountedRegenerations(std::atoi(argv[2]));
   // The sizes' repetitions alternate unless the command line says otherwise.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -197,14 +205,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const auto& [n, ms] : per_regeneration_ms)
     std::printf("  %d components: %.3f ms per regeneration (wall time %.3f ms)\n", n, ms, wall_ms[n]);
-  for (const auto& [small, large, names] :
-       {std::make_tuple(100, 1000, "1,000 components take %.1f times what 100 take"),
-        std::make_tuple(1000, 10000, "10,000 components take %.1f times what 1,000 take")}) {
-    if (!per_regeneration_ms.count(small) || !per_regeneration_ms.count(large)) continue;
-    const double growth = per_regeneration_ms[large] / per_regeneration_ms[small];
-    std::printf("  ");
-    std::printf(names, growth);
-    std::printf(", target at most %.0f: %s\n", kGrowthTarget, growth <= kGrowthTarget ? "met" : "MISSED");
-  }
   return 0;
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "benchmark_support.h"
-#include "host/script.h"
+#include "designer/script.h"
 #include "slider/slider_build.h"
 #include "slider/slider_record.h"
 

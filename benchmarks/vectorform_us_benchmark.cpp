@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "benchmark_support.h"
+#include "designer/script.h"
 #include "ejection/vf_us_dialog.h"
-#include "host/script.h"
 
 namespace {
 

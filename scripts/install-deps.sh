@@ -2,10 +2,11 @@
 # Installs the Debian packages the project builds with, when any is missing: the compiler
 # and libraries of the build, clang with its sanitizer and libFuzzer runtimes for the fuzz
 # targets (scripts/run-fuzz.sh), Python for the generators of tools/, PIL for those that
-# draw pictures, and Open CASCADE Technology for the solid modeller (platform/solid).
+# draw pictures, Open CASCADE Technology for the solid modeller (platform/solid), and valgrind,
+# whose callgrind counts the regeneration's instructions (scripts/run-benchmarks.sh).
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev lld
-          python3-pil libbenchmark-dev
+          python3-pil libbenchmark-dev valgrind
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libocct-ocaf-dev)
 # A tree that found them all once skips the query until the package database or this list

@@ -1,28 +1,59 @@
 #!/usr/bin/env bash
-# Builds the benchmark programs of benchmarks/ in an optimised build of their own and runs
-# them all (or the programs named: scripts/run-benchmarks.sh first_steps_benchmark); each
-# prints its figures against its targets, and the run ends with a table of every figure
-# against its target, program by program, with the machine's load before and after (a shared
-# machine's figures wait for other programs too). Each program's figures, with the date, the
-# commit, the cores, the threads and the load, replace its section of benchmarks/RESULTS.md.
+# Builds the benchmark programs of benchmarks/ in an optimised build of their own (build-bench/)
+# and runs them all (or the programs named); each prints its figures against its targets, and
+# the run ends with a table of every figure against its target, program by program, with the
+# machine's load before and after (a shared machine's figures wait for other programs too).
+# Each program's figures, with the date, the commit, the cores, the threads and the load,
+# replace its section of benchmarks/RESULTS.md, leaving the other programs' sections as they
+# stand. The regeneration's growth is counted in instructions by callgrind at 100, 1,000 and
+# 10,000 components (target: each tenfold of components within 12 times the instructions) and
+# kept in regeneration_benchmark's section.
+#
+#   scripts/run-benchmarks.sh [--against REV] [--rounds N] [PROGRAM...]
+#
+# PROGRAM...: only these programs (first_steps_benchmark ...; default: every one).
+# --against REV: the same programs of the tree at REV too (exported with git archive, built in
+#   build-bench-against/), run by turns with this tree's, N rounds each (default 2); each
+#   program's section then also shows its figures side by side, each the median of its rounds,
+#   this tree's against REV's.
 # JOBS=N sets the build jobs (default: the machine's cores); the programs' own threads follow
 # the same setting (platform/solid/threads.h).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+against=""
+rounds=2
+programs=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --against) against=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    *)
+      [ -f "$root/benchmarks/${1%.cpp}.cpp" ] || { echo "no benchmark $1 in benchmarks/" >&2; exit 2; }
+      programs+=("${1%.cpp}"); shift ;;
+  esac
+done
+if [ ${#programs[@]} -eq 0 ]; then
+  for source in "$root"/benchmarks/*_benchmark.cpp; do programs+=("$(basename "$source" .cpp)"); done
+fi
+[ -n "$against" ] || rounds=1
 "$root/scripts/install-deps.sh"
+
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release >&2
-programs=()
-if [ $# -gt 0 ]; then
-  for name in "$@"; do
-    [ -f "$root/benchmarks/${name%.cpp}.cpp" ] || { echo "no benchmark $name in benchmarks/" >&2; exit 2; }
-    programs+=("${name%.cpp}")
-  done
-else
-  for source in "$root"/benchmarks/*_benchmark.cpp; do
-    programs+=("$(basename "$source" .cpp)")
-  done
+ninja -C "$build" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
+if [ -n "$against" ]; then
+  other="$root/build-bench-against"
+  commit=$(git -C "$root" rev-parse "$against^{commit}")
+  if [ "$(cat "$other/commit" 2>/dev/null)" != "$commit" ]; then
+    rm -rf "$other" && mkdir -p "$other/src"
+    git -C "$root" archive "$commit" | tar -x -C "$other/src"
+    echo "$commit" >"$other/commit"
+  fi
+  # The exported tree's own configuration: configure.sh configures the tree it stands in.
+  "$other/src/scripts/configure.sh" "$other/build" -DCMAKE_BUILD_TYPE=Release >&2
+  ninja -C "$other/build" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
 fi
+
 results="$root/benchmarks/RESULTS.md"
 [ -f "$results" ] || printf '# Benchmark figures\n\nWritten by scripts/run-benchmarks.sh: a program run again replaces its section.\n' >"$results"
 # Replaces (or adds) a program's section of RESULTS.md with the lines of a file.
@@ -38,23 +69,83 @@ keep_figures() {
     sort -t "$(printf '\t')" -k1,1 -k2,2n | cut -f3- | cat -s >"$results"
   rm -f "$results.new"
 }
-ninja -C "$build" -j "${JOBS:-$(nproc)}" "${programs[@]}" >&2
-figures=$(mktemp)
-trap 'rm -f "$figures"' EXIT
+
+outputs=$(mktemp -d)
+trap 'rm -rf "$outputs"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for program in "${programs[@]}"; do
-  echo "=== $program ==="
   program_load=$(cut -d' ' -f1-3 /proc/loadavg)
-  # Every line that sets a figure against a target (", target ... met" or "MISSED").
-  "$build/benchmarks/$program" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$figures.all" || true
-  grep -E 'target .*: (met|MISSED)$' "$figures.all" | sed "s|^ *|$program\t|" >>"$figures" || true
-  # All it printed: google benchmark's table and the figures.
-  grep -v -E '^-+$' "$figures.all" | sed 's/^ *//' >"$figures.mine" || true
-  keep_figures "$program" "$figures.mine" "$program_load"
+  for round in $(seq 1 "$rounds"); do
+    # By turns, the tree run first changing from round to round.
+    trees=(here)
+    if [ -n "$against" ]; then
+      if [ $((round % 2)) -eq 1 ]; then trees=(here against); else trees=(against here); fi
+    fi
+    for tree in "${trees[@]}"; do
+      folder="$build"
+      [ "$tree" = against ] && folder="$other/build"
+      echo "=== $program ($tree, round $round) ==="
+      "$folder/benchmarks/$program" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$tree.$program.$round" || true
+    done
+  done
+  # All this tree's last round printed (google benchmark's table and the figures) ...
+  grep -v -E '^-+$' "$outputs/here.$program.$rounds" | sed 's/^ *//' >"$outputs/mine" || true
+  # ... every line that sets a figure against a target for the summary ...
+  grep -E 'target .*: (met|MISSED)$' "$outputs/here.$program.$rounds" | sed "s|^ *|$program\t|" >>"$outputs/targets" || true
+  # ... the regeneration's instructions, counted by callgrind in RegenerateTimes alone ...
+  if [ "$program" = regeneration_benchmark ] && command -v valgrind >/dev/null; then
+    for n in 100 1000 10000; do
+      valgrind --tool=callgrind --callgrind-out-file="$outputs/callgrind.$n" --collect-atstart=no \
+        --toggle-collect='*RegenerateTimes*' "$build/benchmarks/regeneration_benchmark" --instructions "$n" \
+        >"$outputs/instructions.$n" 2>/dev/null
+      echo "$n $(awk '/^(summary|totals):/ { print $2; exit }' "$outputs/callgrind.$n") $(awk '{ print $3; exit }' "$outputs/instructions.$n")"
+    done >"$outputs/growth"
+  fi
+  # ... and the figures side by side, with the growth, in the program's section.
+  python3 - "$outputs" "$program" "$rounds" "$against" >>"$outputs/mine" <<'PYTHON'
+import os, re, statistics, sys
+outputs, program, rounds, against = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+figure = re.compile(r"^\s*(?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|s|MB)\b")
+
+def figures(tree):
+    """Each figure's name -> (its values, one a round; its unit)."""
+    found = {}
+    for r in range(1, rounds + 1):
+        path = os.path.join(outputs, f"{tree}.{program}.{r}")
+        for line in open(path, errors="replace") if os.path.exists(path) else []:
+            m = figure.match(line)
+            if m:
+                found.setdefault(m["name"], ([], m["unit"]))[0].append(float(m["value"]))
+    return found
+
+growth = os.path.join(outputs, "growth")
+if os.path.exists(growth):
+    per = {}
+    for row in open(growth):
+        n, total, count = row.split()
+        per[int(n)] = int(total) / max(1, int(count))
+    print("\nThe regeneration's growth in instructions (callgrind):")
+    for n in sorted(per):
+        smaller = per.get(n // 10)
+        ratio = per[n] / smaller if smaller else None
+        judged = f", {ratio:.2f} times {n // 10:,} components, target at most 12: " \
+                 f"{'met' if ratio <= 12 else 'MISSED'}" if ratio else ""
+        print(f"{n:,} components: {per[n]:,.0f} instructions a regeneration{judged}")
+if against:
+    theirs = figures("against")
+    print(f"\nSide by side with {against}, each figure the median of {rounds} runs of each tree, run by turns:")
+    print(f"{'figure':<48} {against:>12} {'this tree':>12}  ratio")
+    for name, (values, unit) in figures("here").items():
+        if theirs.get(name, ([], ""))[0]:
+            a, b = statistics.median(theirs[name][0]), statistics.median(values)
+            ratio = f"{b / a:.2f}" if a > 0 else ""
+            print(f"{name[:48]:<48} {a:>9.4g} {unit:<2} {b:>9.4g} {unit:<2} {ratio}")
+PYTHON
+  keep_figures "$program" "$outputs/mine" "$program_load"
 done 2>&1
-rm -f "$figures.all" "$figures.mine"
 echo
 echo "=== every figure against its target (load before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)) ==="
-missed=$(grep -c 'MISSED$' "$figures" || true)
-awk -F'\t' '{ printf "%-34s %s\n", $1, $2 }' "$figures"
-echo "$(wc -l <"$figures") figures, $missed missed"
+touch "$outputs/targets"
+awk -F'\t' '{ printf "%-34s %s\n", $1, $2 }' "$outputs/targets"
+echo "$(wc -l <"$outputs/targets") figures, $(grep -c 'MISSED$' "$outputs/targets" || true) missed"
+echo "The figures are in benchmarks/RESULTS.md."

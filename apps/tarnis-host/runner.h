@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "designer/script.h"
 #include "host/model.h"
 #include "host/model_file.h"
-#include "host/script.h"
 #include "mfc/handles.h"
 #include "module_loader.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script.h"
+#include "designer/script.h"
 
 namespace tarnis_host {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "solid/part.h"
@@ -658,8 +658,7 @@ void ReferencedItems::LocateShape(size_t k, GeomItem* out) const {
   out->diameter = item.diameter;
   out->origin = item.origin;
   out->direction = item.direction;
-  // A coordinate system's axes alone take part in a placement (ConstraintFits): another item's
-  // stay unread, on a cache line of their own.
+  // A coordinate system's axes alone take part in a placement (ConstraintFits).
   if (item.type == ItemType::Csys) {
     out->x_axis = item.x_axis;
     out->y_axis = item.y_axis;
@@ -828,12 +827,13 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
-  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name);
-  feature->component = std::make_unique<Component>();
-  feature->component->model = component_model;
-  feature->component->model_name = component_model->FileName();
-  feature->component->placement = position;
-  feature->component->placed = false;
+  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
+    f->component = std::make_unique<Component>();
+    f->component->model = component_model;
+    f->component->model_name = component_model->FileName();
+    f->component->placement = position;
+    f->component->placed = false;
+  });
   TheJournal().Add(JournalKind::Model, "assembled " + component_model->DisplayName() + " into " +
                                            assembly->DisplayName() + " as component " + std::to_string(feature->id));
   if (created) *created = feature;

@@ -123,9 +123,8 @@ class ReferencedItems {
   // has it, into *out.
   void Locate(size_t k, GeomItem* out) const;
   // The same, with only what a placement is solved from (the item's kind and where it stands,
-  // and a coordinate system's axes): a regeneration of thousands of components then reads no
-  // item's name or outline data, and of an item other than a coordinate system only its first
-  // cache line. The axes of another item stay as a new GeomItem has them.
+  // and a coordinate system's axes): a regeneration of thousands of components then copies no
+  // item's name or outline data. The axes of another item stay as a new GeomItem has them.
   void LocateShape(size_t k, GeomItem* out) const;
   // Every item seen from another frame: `back` maps root's frame into it.
   void SeenFrom(const Transform& back);

@@ -13,6 +13,7 @@
 
 #include "host/geometry.h"
 #include "host/interference.h"
+#include "host/session.h"
 #include "host/solids.h"
 #include "solid/shape.h"
 #include "solid/threads.h"
@@ -101,18 +102,18 @@ struct KeptBox {
   solid::Box box;
 };
 using PlacedBoxKey = std::pair<const void*, std::array<double, 12>>;  // the shape and its frame
-std::map<PlacedBoxKey, KeptBox>& KeptBoxes() {
-  static std::map<PlacedBoxKey, KeptBox> kept;
-  return kept;
-}
+struct KeptBoxes {
+  std::map<PlacedBoxKey, KeptBox> boxes;
+  size_t since_sweep = 0;  // boxes kept since the last sweep
+};
 
 // The tight box of a placed solid, kept while the solid and its placement stay (a repeated
 // check of an unchanged mold works out none again). The solid is not held: once its part's
 // solid goes (the part changed, its session ended), its box is of no use and goes at the next
 // box kept.
 solid::Box PlacedBox(const solid::Placed& placed) {
-  std::map<PlacedBoxKey, KeptBox>& kept = KeptBoxes();
-  static size_t kept_since_sweep = 0;
+  KeptBoxes& store = TheSession().Kept<KeptBoxes>();
+  std::map<PlacedBoxKey, KeptBox>& kept = store.boxes;
   PlacedBoxKey key{placed.shape.impl().get(), {}};
   size_t n = 0;
   for (const solid::Vec3* v : {&placed.frame.origin, &placed.frame.x, &placed.frame.y, &placed.frame.z})
@@ -120,9 +121,9 @@ solid::Box PlacedBox(const solid::Placed& placed) {
   const auto known = kept.find(key);
   if (known != kept.end() && !known->second.shape.expired()) return known->second.box;
   const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
-  if (++kept_since_sweep > kept.size()) {  // the boxes of solids gone, swept as often as the kept grow twice
+  if (++store.since_sweep > kept.size()) {  // the boxes of solids gone, swept as often as the kept grow twice
     for (auto it = kept.begin(); it != kept.end();) it = it->second.shape.expired() ? kept.erase(it) : std::next(it);
-    kept_since_sweep = 0;
+    store.since_sweep = 0;
   }
   if (kept.size() > 20000) kept.clear();  // a long session of parts moved again and again: start afresh
   kept[key] = KeptBox{placed.shape.impl(), box};
@@ -218,10 +219,10 @@ struct KeptReport {
   std::vector<KeptPart> parts;
   ClashReport report;
 };
-std::vector<KeptReport>& KeptReports() {
-  static std::vector<KeptReport> kept;
-  return kept;
-}
+struct KeptReports {
+  std::vector<KeptReport> reports;
+};
+std::vector<KeptReport>& Reports() { return TheSession().Kept<KeptReports>().reports; }
 
 bool SamePlacement(const Transform& a, const Transform& b) {
   return a.origin == b.origin && a.x == b.x && a.y == b.y && a.z == b.z;
@@ -261,7 +262,7 @@ class KeptPartsWalk {
 
 // The report kept of the same check of the same parts (null when there is none).
 const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references) {
-  for (KeptReport& kept : KeptReports()) {
+  for (KeptReport& kept : Reports()) {
     if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references) continue;
     if (kept.written == Model::LastRevision()) {
 #ifndef NDEBUG
@@ -286,7 +287,7 @@ const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_reference
 void KeepReport(Model* top, double tolerance, bool with_references, const ClashReport& report) {
   if (!report.unmeasured.empty()) return;
   constexpr size_t kKept = 8;  // a few assemblies and tolerances checked in turn
-  std::vector<KeptReport>& kept = KeptReports();
+  std::vector<KeptReport>& kept = Reports();
   for (auto it = kept.begin(); it != kept.end(); ++it)
     if (it->top == top && it->tolerance == tolerance && it->with_references == with_references) {
       kept.erase(it);
@@ -320,11 +321,11 @@ void Report(const Entry& a, const Entry& b, double volume, const solid::Box& whe
 
 }  // namespace
 
-ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
-  // The local measures tell no volume at or below the modeller's clash volume.
-  if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
-  const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
-  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references)) return kept->report;
+namespace {
+
+// The report of a check worked out, the kept answers of its pairs and boxes taken where they
+// stand.
+ClashReport WorkOutClashes(Model* top, double tolerance, bool with_references) {
   ClashReport report;
   std::vector<Entry> entries = EntriesOf(top, with_references, &report, false);
   NameEntries(&entries);
@@ -363,13 +364,52 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
     where.max = found[k][0].overlap.max;
     Report(a, b, found[k][0].volume, where, tolerance, &report);
   }
+  return report;
+}
+
+#ifndef NDEBUG
+// Whether two reports name the same clashes, with the same volumes and places, in the same order.
+bool SameReport(const ClashReport& a, const ClashReport& b) {
+  if (a.parts != b.parts || a.pairs_measured != b.pairs_measured || a.unmeasured != b.unmeasured ||
+      a.references != b.references || a.clashes.size() != b.clashes.size())
+    return false;
+  for (size_t k = 0; k < a.clashes.size(); ++k) {
+    const Clash& x = a.clashes[k];
+    const Clash& y = b.clashes[k];
+    if (x.first.name != y.first.name || x.second.name != y.second.name || x.volume != y.volume || x.fit != y.fit ||
+        x.where.valid != y.where.valid || x.where.min != y.where.min || x.where.max != y.where.max)
+      return false;
+  }
+  return true;
+}
+#endif
+
+}  // namespace
+
+ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
+  // The local measures tell no volume at or below the modeller's clash volume.
+  if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
+  const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
+  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references)) {
+#ifndef NDEBUG
+    // The debug builds (every test) work a kept report out again and compare: one that differs
+    // names a writer that forgot its model's revision, or a fault of the keeping.
+    if (!SameReport(kept->report, WorkOutClashes(top, tolerance, with_references))) {
+      std::fprintf(stderr, "host: the clash report kept of %s is not the one the check works out now\n",
+                   top->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return kept->report;
+  }
+  ClashReport report = WorkOutClashes(top, tolerance, with_references);
   KeepReport(top, tolerance, with_references, report);
   return report;
 }
 
 void ForgetKeptClashAnswers() {
-  KeptReports().clear();
-  KeptBoxes().clear();
+  Reports().clear();
+  TheSession().Kept<KeptBoxes>() = KeptBoxes();
   ForgetKeptPairAnswers();
 }
 

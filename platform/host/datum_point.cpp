@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/status.h"
 #include "solid/part.h"
 
@@ -102,15 +102,17 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, F
   std::string where;
   if (const int status = OnSurface(model, request, axis, &at, &normal, &parent, &where, refuse); status != kOk)
     return status;
-  Feature* feature = model->AddFeature(axis ? feature_type::kDatumAxis : feature_type::kDatumPoint, request.name);
-  if (parent) feature->parents.push_back(parent);
-  GeomItem item;
-  item.id = model->NewId();
-  item.type = kind;
-  item.name = request.name;
-  item.origin = at;
-  if (axis) item.direction = normal;
-  feature->items.push_back(item);
+  Feature* feature =
+      model->AddFeature(axis ? feature_type::kDatumAxis : feature_type::kDatumPoint, request.name, [&](Feature* f) {
+        if (parent) f->parents.push_back(parent);
+        GeomItem item;
+        item.id = model->NewId();
+        item.type = kind;
+        item.name = request.name;
+        item.origin = at;
+        if (axis) item.direction = normal;
+        f->items.push_back(item);
+      });
   TheJournal().Add(JournalKind::Model, (axis ? "datum_axis " : "datum_point ") + std::to_string(feature->id) + " " +
                                            request.name + " made in " + model->DisplayName() + " " +
                                            (axis ? "through " : "at ") + Coordinates(at) + where);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/status.h"
 
 namespace host {

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "designer/designer.h"
 #include "host/assembly.h"
 #include "host/dependencies.h"
-#include "host/designer.h"
 #include "host/session.h"
 #include "host/status.h"
 #include "win32/encoding.h"

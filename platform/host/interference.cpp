@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/geometry.h"
+#include "host/session.h"
 #include "host/solids.h"
 #include "host/status.h"
 #include "solid/shape.h"
@@ -37,11 +38,11 @@ std::vector<double> FramesOf(const solid::Placed& a, const solid::Placed& b) {
   return numbers;
 }
 
-using MeasuredPairs = std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>>;
-MeasuredPairs& Measured() {
-  static MeasuredPairs measured;
-  return measured;
-}
+struct MeasuredPairs {
+  std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>> pairs;
+  size_t count = 0;
+};
+MeasuredPairs& Measured() { return TheSession().Kept<MeasuredPairs>(); }
 
 std::pair<const void*, const void*> KeyOf(const solid::Placed& a, const solid::Placed& b) {
   return {a.shape.impl().get(), b.shape.impl().get()};
@@ -49,8 +50,8 @@ std::pair<const void*, const void*> KeyOf(const solid::Placed& a, const solid::P
 
 // The common volume measured before of the same two shapes standing where they stand.
 bool KnownCommonVolume(const solid::Placed& a, const solid::Placed& b, solid::Overlap* overlap) {
-  const auto entries = Measured().find(KeyOf(a, b));
-  if (entries == Measured().end()) return false;
+  const auto entries = Measured().pairs.find(KeyOf(a, b));
+  if (entries == Measured().pairs.end()) return false;
   const std::vector<double> frames = FramesOf(a, b);
   for (const MeasuredPair& m : entries->second)
     if (m.frames == frames) {
@@ -61,13 +62,10 @@ bool KnownCommonVolume(const solid::Placed& a, const solid::Placed& b, solid::Ov
 }
 
 void KeepCommonVolume(const solid::Placed& a, const solid::Placed& b, const solid::Overlap& overlap) {
-  static size_t count = 0;
-  if (count > 100000) {  // a long session: start afresh rather than hold every shape ever measured
-    Measured().clear();
-    count = 0;
-  }
-  Measured()[KeyOf(a, b)].push_back({a.shape, b.shape, FramesOf(a, b), overlap});
-  ++count;
+  MeasuredPairs& measured = Measured();
+  if (measured.count > 100000) measured = MeasuredPairs();  // a long session: start afresh, not hold every shape
+  measured.pairs[KeyOf(a, b)].push_back({a.shape, b.shape, FramesOf(a, b), overlap});
+  ++measured.count;
 }
 
 }  // namespace
@@ -1227,11 +1225,11 @@ struct PartsHash {
     return hash(parts.first) * 31 + hash(parts.second);
   }
 };
-using PairAnswers = std::unordered_map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>, PartsHash>;
-PairAnswers& KeptPairs() {
-  static PairAnswers kept;
-  return kept;
-}
+struct PairAnswers {
+  std::unordered_map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>, PartsHash> pairs;
+  size_t count = 0;
+};
+PairAnswers& KeptPairs() { return TheSession().Kept<PairAnswers>(); }
 
 PairWhere WhereOf(const PartPair& pair) {
   PairWhere numbers;
@@ -1276,8 +1274,8 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
     // An answer kept for the parts' revisions answers at once; one kept for their states (the
     // parts were written since, but nothing their solids are made of) once the states are known.
     PairAnswer* kept = nullptr;
-    const auto answers = KeptPairs().find({p.a, p.b});
-    if (answers != KeptPairs().end())
+    const auto answers = KeptPairs().pairs.find({p.a, p.b});
+    if (answers != KeptPairs().pairs.end())
       for (PairAnswer& answer : answers->second)
         if (answer.revision_a == key.revision_a && answer.revision_b == key.revision_b && answer.where == key.where) {
           kept = &answer;
@@ -1286,7 +1284,7 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
     if (!kept) {
       key.a = SolidState(p.a);
       key.b = SolidState(p.b);
-      if (answers != KeptPairs().end())
+      if (answers != KeptPairs().pairs.end())
         for (PairAnswer& answer : answers->second)
           if (answer.a == key.a && answer.b == key.b && answer.where == key.where) {
             kept = &answer;
@@ -1308,20 +1306,20 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
       left.push_back(std::move(m));
   }
   MeasureLeft(pairs, &left, found, failures);
-  static size_t count = 0;
+  PairAnswers& kept = KeptPairs();
   for (size_t k = 0; k < parts.size(); ++k) {
     Key& key = keys[k];
     if (!keep[k] || !(*failures)[k].empty()) continue;  // kept before, or not measured
-    if (++count > 100000) {  // a long session: start afresh rather than hold every state
-      KeptPairs().clear();
-      count = 0;
-    }
-    KeptPairs()[{parts[k].a, parts[k].b}].push_back(
+    if (++kept.count > 100000) kept = PairAnswers();  // a long session: start afresh, not hold every state
+    kept.pairs[{parts[k].a, parts[k].b}].push_back(
         {std::move(key.a), std::move(key.b), key.revision_a, key.revision_b, key.where, (*found)[k]});
   }
 }
 
-void ForgetKeptPairAnswers() { KeptPairs().clear(); }
+void ForgetKeptPairAnswers() {
+  KeptPairs() = PairAnswers();
+  Measured() = MeasuredPairs();
+}
 
 int ComputeInterference(const Occurrence& first, const Occurrence& second, std::vector<Interference>* found) {
   if (!found) return kBadInputs;

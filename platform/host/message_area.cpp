@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "win32/file_system.h"
 
 namespace host {

@@ -315,6 +315,7 @@ void FeatureIndex::Clear() {
 }
 
 Feature* Model::FindFeature(int id) const {
+  std::lock_guard<std::mutex> hold(lookups_.mutex);
   // Features are added and removed only through AddFeature and RemoveFeature, or appended by
   // the file reader: an index of the same size as the list is the list's.
   if (feature_index_.size() == features.size()) return feature_index_.Find(id);
@@ -341,6 +342,7 @@ void Model::CheckRows(const char* why) const {
 #endif
 
 std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
+  std::lock_guard<std::mutex> hold(lookups_.mutex);
   if (feature_rows_ && feature_rows_->revision == revision_) {
 #ifndef NDEBUG
     CheckRows("was written without a new revision");
@@ -412,13 +414,17 @@ size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   return kept;
 }
 
-Feature* Model::AddFeature(int type, const std::string& feature_name) {
+Feature* Model::AddFeature(int type, const std::string& feature_name, const std::function<void(Feature*)>& fill) {
   auto feature = std::make_unique<Feature>();
   feature->id = NewId();
   feature->type = type;
   feature->name = feature_name;
-  features.push_back(std::move(feature));
-  if (feature_index_.size() + 1 == features.size()) feature_index_.Add(features.back()->id, features.back().get());
+  if (fill) fill(feature.get());
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    features.push_back(std::move(feature));
+    if (feature_index_.size() + 1 == features.size()) feature_index_.Add(features.back()->id, features.back().get());
+  }
   ChangedFrom(features.size() - 1);
   return features.back().get();
 }
@@ -431,15 +437,17 @@ bool Model::RemoveFeature(int id) {
   dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
                                   [id](const Dimension& d) { return d.feature_id == id; }),
                    dimensions.end());
-  symbols_read = SymbolsRead();
   for (auto& layer : layers)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
                                           return std::find(gone.begin(), gone.end(), item) != gone.end();
                                         }),
                          layer.item_ids.end());
-  features.erase(it);
-  feature_index_.Erase(id);
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    features.erase(it);
+    feature_index_.Erase(id);
+  }
   for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   for (auto& group : groups)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
@@ -642,6 +650,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->box = from.box;
   to->mass = from.mass;
   to->relations = from.relations;
+  to->parsed_relations = from.parsed_relations;
   to->next_id = from.next_id;
   to->modified = from.modified;
   return to;

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -85,9 +87,8 @@ constexpr int kComponent = 1000;
 const char* FeatureTypeName(int type);
 bool FeatureTypeFromName(const std::string& name, int* type);
 
-// Geometry item types (the host's model item type codes). A byte each, as the kinds below: an
-// item's kinds and where it stands share its first cache line (GeomItem).
-enum class ItemType : unsigned char {
+// Geometry item types (the host's model item type codes).
+enum class ItemType {
   Edge = 14,
   Feature = 3,
   Surface = 5,
@@ -100,9 +101,9 @@ enum class ItemType : unsigned char {
 const char* ItemTypeName(ItemType type);
 bool ItemTypeFromName(const std::string& name, ItemType* type);
 
-enum class SurfaceKind : unsigned char { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
+enum class SurfaceKind { None = 0, Plane = 34, Cylinder = 36, Cone = 37, Other = 99 };
 // The shape of a datum curve; a curve whose file gives none is a straight line.
-enum class CurveKind : unsigned char { None = 0, Line = 2, Arc = 3, Spline = 7 };
+enum class CurveKind { None = 0, Line = 2, Arc = 3, Spline = 7 };
 
 using Vec3 = std::array<double, 3>;
 
@@ -162,11 +163,7 @@ struct ItemRest {
   Vec3 y{0, 1, 0};
 };
 
-struct alignas(64) GeomItem {
-  // What a regeneration reads of every item comes first, on cache lines of its own: the first
-  // holds its kinds and where it stands (all a placement is solved from, but for a coordinate
-  // system's axes), the second the face it follows and its name. An assembly of thousands of
-  // components is regenerated through these two alone. The quilts' outline data stays behind.
+struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
   SurfaceKind surface = SurfaceKind::None;  // surfaces only
@@ -220,9 +217,7 @@ struct RecordedPath {
   std::vector<int> ids;
 };
 
-struct alignas(64) Constraint {
-  // What every regeneration reads comes first, on three cache lines of their own; the context,
-  // rarely given, on the fourth.
+struct Constraint {
   std::string type;         // "mate", "mate_offset", "align", "csys", "default" ... (MODEL_FORMAT.md)
   std::string asm_ref;      // the assembly-side reference (an item name, or a path "id/id:name");
                             // empty while the constraint lacks it
@@ -249,7 +244,8 @@ struct alignas(64) Constraint {
 };
 
 struct Model;
-struct SolidCache;  // host/solids.cpp
+struct SolidCache;       // host/solids.cpp
+struct ParsedRelations;  // host/relations.h
 
 // Where a component that a UDF group brought stands: by the group's references (prompts of
 // the group's record in the same assembly), as the template placed it, so that every
@@ -282,11 +278,11 @@ struct GroupPlacing {
   std::string slide_plus;
 };
 
-struct alignas(64) Component {
-  // What every regeneration reads comes first, the rest after it; the group's placing, which
-  // few components have and which is large, is kept apart.
+struct Component {
   Model* model = nullptr;         // the component model, in session
-  Apart<GroupPlacing> by_group;   // read through ->, written through Edit()
+  // The group's placing, which few components have, is kept apart: read through ->, written
+  // through Edit().
+  Apart<GroupPlacing> by_group;
   std::vector<Constraint> constraints;
   bool placed = true;             // false while the constraints leave it unplaced ("packaged")
   // A component that an angle dimension turns keeps its unturned placement in `rest` (see
@@ -334,8 +330,7 @@ class DescriptionText {
   unsigned long long stamp_ = 0;  // 0: the empty text, never written
 };
 
-struct alignas(64) Feature {
-  // What a regeneration reads of every feature comes first, on its first cache line.
+struct Feature {
   int id = 0;
   int type = feature_type::kProtrusion;
   FeatureStatus status = FeatureStatus::Active;
@@ -390,8 +385,7 @@ struct Drive {
   std::array<bool, 3> size_axes{false, false, false};
   // Face and Datum: the coordinate along `axis` becomes `base`, plus the coordinate along that
   // axis of `from` (a datum's name or a face, "+z") when one is named, plus the value in the
-  // direction `positive` gives (turned round while the dimension is flipped). Up to here a
-  // drive is one cache line, the second of its dimension's: a regeneration reads these.
+  // direction `positive` gives (turned round while the dimension is flipped).
   int axis = 0;
   bool positive = true;
   double base = 0.0;
@@ -410,9 +404,7 @@ struct Drive {
   bool operator!=(const Drive& other) const { return !(*this == other); }
 };
 
-// What a regeneration reads and writes of a dimension stands on its first two cache lines: the
-// value with its flags, then the drive's kind, axes and base.
-struct alignas(64) Dimension {
+struct Dimension {
   int id = 0;
   std::string symbol;           // "d0", "d12"
   double value = 0.0;
@@ -586,9 +578,8 @@ struct DrawingSheet {
 };
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a
-// model's features stand in a table by id: a walk through the components of an assembly in
-// their order looks up ids that lie next to one another, in one cache line for several. Ids far
-// above the model's count of features (a file's may go up to kMaxFileId) stand in a hash table.
+// model's features stand in a table by id; ids far above the model's count of features (a
+// file's may go up to kMaxFileId) stand in a hash table.
 class FeatureIndex {
  public:
   size_t size() const { return count_; }
@@ -604,8 +595,7 @@ class FeatureIndex {
 };
 
 // What a walk through a model's features reads of each, in their order, as they stood at
-// `revision`: a few cache lines for a part's features, where the features take a line each. A
-// search through an assembly walks every component's model at every point it places.
+// `revision`: a visit goes on through the list it began with, whatever its actions change.
 struct FeatureRow {
   int id;
   int type;
@@ -618,11 +608,7 @@ struct FeatureRows {
 
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
-struct alignas(64) Model {
-  // What a regeneration reads and writes of every model comes first, in a few cache lines: the
-  // first holds the revision, the kind, the features and the dimensions, the next the
-  // relations, the groups and the solid, the third the outline. An assembly of thousands of
-  // components is regenerated through these alone; what drawings and layers keep stays behind.
+struct Model {
  private:
   unsigned long long revision_ = NewRevision();
 
@@ -635,6 +621,9 @@ struct alignas(64) Model {
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). A write to them takes a revision.
   std::vector<std::string> relations;
+  // The relations as last parsed, shared with the model's copies (host/relations.h,
+  // ParsedRelationsOf): a parse of texts that no longer read so is made again.
+  std::shared_ptr<const ParsedRelations> parsed_relations;
   std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
@@ -666,6 +655,15 @@ struct alignas(64) Model {
   mutable FeatureIndex feature_index_;
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
+  // The two above, which the const look-ups write: one thread's look-up never meets another's
+  // half made. A model moved takes a lock of its own.
+  struct Lock {
+    Lock() = default;
+    Lock(Lock&&) noexcept {}
+    Lock& operator=(Lock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable Lock lookups_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
@@ -673,17 +671,6 @@ struct alignas(64) Model {
   std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
   DrawingSheet sheet;            // drawings only
   MassData mass;                 // parts and assemblies
-  // The next dimension symbol's number over the first `count` dimensions where they stood at
-  // `at` (host/udf.cpp): dimensions appended since are read on top of it, so that a placement
-  // into an assembly of hundreds of groups reads its own symbols, not all of theirs. A writer
-  // that changes a dimension already there drops it (RemoveFeature); moved dimensions (grown
-  // past their room, copied, read) are read again whole.
-  struct SymbolsRead {
-    const Dimension* at = nullptr;
-    size_t count = 0;
-    long long next = 0;
-  };
-  mutable SymbolsRead symbols_read;
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model
@@ -737,7 +724,11 @@ struct alignas(64) Model {
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
   std::shared_ptr<const FeatureRows> FeatureRowsOf() const;
   Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
-  Feature* AddFeature(int type, const std::string& name);     // appended, with a new id
+  // Appends a feature with a new id, made whole by `fill` (its items, parents, component or
+  // description) before the model takes its revision, so that what is kept of the model at
+  // that revision is kept of the whole feature. `fill` sees the feature before it is in the
+  // model's list.
+  Feature* AddFeature(int type, const std::string& name, const std::function<void(Feature*)>& fill = nullptr);
   // Removes a feature (and its dimensions, layer entries and the links of the features built
   // on it); false when it is not there. It does not ask about dependants: host/dependencies.h.
   bool RemoveFeature(int id);

@@ -17,7 +17,7 @@
 
 #include "host/assembly.h"
 #include "host/flat_set.h"
-#include "host/json_reader.h"
+#include "host/json_checks.h"
 #include "host/relations.h"
 #include "host/solids.h"
 #include "win32/encoding.h"
@@ -80,7 +80,7 @@ class Reader : public JsonReader {
  public:
   using JsonReader::JsonReader;
 
-  bool Parameters(const JsonView& object, const JsonPlace& where, std::vector<Parameter>* out) {
+  bool Parameters(const json& object, const JsonPlace& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
     if (it == object.end()) return true;
     if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
@@ -90,7 +90,7 @@ class Reader : public JsonReader {
     hashes.reserve(out->size() + it->size());
     for (const Parameter& existing : *out) hashes.push_back(FoldedHash(existing.name));
     for (size_t i = 0; i < it->size(); ++i) {
-      const JsonView& p = (*it)[i];
+      const json& p = (*it)[i];
       const JsonPlace at(where, "parameters", i);
       if (!Keys(p, at, {"name", "type", "value"})) return false;
       Parameter param;
@@ -133,7 +133,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Item(const JsonView& j, const JsonPlace& at, GeomItem* item) {
+  bool Item(const json& j, const JsonPlace& at, GeomItem* item) {
     if (!Keys(j, at,
               {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "outline",
                "follows", "on", "rest"}))
@@ -186,7 +186,7 @@ class Reader : public JsonReader {
 
   // The components a quilt closes off: "all", or 1 to 16 feature ids, each once, and the
   // clearance around them (0 to 100 mm).
-  bool Outline(const JsonView& j, const JsonPlace& at, GeomItem* item) {
+  bool Outline(const json& j, const JsonPlace& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
@@ -194,7 +194,8 @@ class Reader : public JsonReader {
     if (!item->outline_all &&
         (components == j.end() || !components->is_array() || components->empty() || components->size() > 16))
       return Fail(at, "\"components\" is \"all\" or a list of 1 to 16 component feature ids");
-    for (const JsonView& id : item->outline_all ? JsonView() : *components) {
+    static const json kNone;
+    for (const json& id : item->outline_all ? kNone : *components) {
       if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
         return Fail(at, "a component feature id is a positive whole number");
       if (std::find(item->outline.begin(), item->outline.end(), id.get<int>()) != item->outline.end())
@@ -208,11 +209,11 @@ class Reader : public JsonReader {
 
   // Of the components a quilt closes off, some (`key` of the outline, or of its travel): 1 to 16
   // of its ids, each once.
-  bool ClosedOffIds(const JsonView& list, const JsonPlace& at, const char* key, const GeomItem& item,
+  bool ClosedOffIds(const json& list, const JsonPlace& at, const char* key, const GeomItem& item,
                     std::vector<int>* ids) {
     if (!list.is_array() || list.empty() || list.size() > 16)
       return Fail(at, std::string("\"") + key + "\" is a list of 1 to 16 component feature ids");
-    for (const JsonView& id : list) {
+    for (const json& id : list) {
       if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
         return Fail(at, "a component feature id is a positive whole number");
       const int wanted = id.get<int>();
@@ -226,14 +227,14 @@ class Reader : public JsonReader {
   }
 
   // Of the components a quilt closes off, those it closes off at their own size.
-  bool Tight(const JsonView& j, const JsonPlace& at, GeomItem* item) {
+  bool Tight(const json& j, const JsonPlace& at, GeomItem* item) {
     const auto tight = j.find("tight");
     return tight == j.end() || ClosedOffIds(*tight, at, "tight", *item, &item->tight);
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
   // direction they go and the dimension of the assembly that says how far.
-  bool Travel(const JsonView& j, const JsonPlace& at, GeomItem* item) {
+  bool Travel(const json& j, const JsonPlace& at, GeomItem* item) {
     const auto travel = j.find("travel");
     if (travel == j.end()) return true;
     const JsonPlace tat(at, "travel");
@@ -246,7 +247,8 @@ class Reader : public JsonReader {
     if (!(std::fabs(item->travel_along[0]) + std::fabs(item->travel_along[1]) + std::fabs(item->travel_along[2]) > 0))
       return Fail(tat, "\"along\" is a direction, not [0, 0, 0]");
     const auto components = travel->find("components");
-    if (!ClosedOffIds(components == travel->end() ? JsonView() : *components, tat, "components", *item, &item->travel))
+    static const json kNone;
+    if (!ClosedOffIds(components == travel->end() ? kNone : *components, tat, "components", *item, &item->travel))
       return false;
     return TravelNames(*travel, tat, "groups", "UDF", "UDF names", 31, true, &item->travel_groups) &&
            TravelNames(*travel, tat, "descriptions", "description", "model descriptions", 79, false,
@@ -255,13 +257,13 @@ class Reader : public JsonReader {
 
   // A travel's list `key` of names (1 to 16, each once, of 1 to `longest` characters; upper
   // case when `upper`), when it is there.
-  bool TravelNames(const JsonView& travel, const JsonPlace& tat, const char* key, const char* one, const char* many,
+  bool TravelNames(const json& travel, const JsonPlace& tat, const char* key, const char* one, const char* many,
                    size_t longest, bool upper, std::vector<std::string>* names) {
     const auto list = travel.find(key);
     if (list == travel.end()) return true;
     if (!list->is_array() || list->empty() || list->size() > 16)
       return Fail(tat, std::string("\"") + key + "\" is a list of 1 to 16 " + many);
-    for (const JsonView& name : *list) {
+    for (const json& name : *list) {
       if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > longest)
         return Fail(tat, std::string("a name in \"") + key + "\" is a text of 1 to " + std::to_string(longest) +
                              " characters");
@@ -275,7 +277,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Placement(const JsonView& j, const JsonPlace& at, Transform* t) {
+  bool Placement(const json& j, const JsonPlace& at, Transform* t) {
     if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
     if (!Vector(j, "origin", at, &t->origin) || !Vector(j, "x", at, &t->x) || !Vector(j, "y", at, &t->y) ||
         !Vector(j, "z", at, &t->z))
@@ -288,7 +290,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool Prompts(const JsonView& j, const char* key, const JsonPlace& at, std::vector<std::string>* out) {
+  bool Prompts(const json& j, const char* key, const JsonPlace& at, std::vector<std::string>* out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_array()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
@@ -299,7 +301,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool GroupPlacingOf(const JsonView& j, const JsonPlace& at, GroupPlacing* p) {
+  bool GroupPlacingOf(const json& j, const JsonPlace& at, GroupPlacing* p) {
     if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
@@ -334,7 +336,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool ComponentOf(const JsonView& j, const JsonPlace& at, Component* c) {
+  bool ComponentOf(const json& j, const JsonPlace& at, Component* c) {
     if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"})) return false;
     if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, JsonPlace(at, "group_placing"), &c->by_group.Edit()))
       return false;
@@ -342,9 +344,9 @@ class Reader : public JsonReader {
         !Text(j, "when", at, &c->when, false))
       return false;
     if (j.contains("when")) {
-      std::shared_ptr<const ParsedRelation> parsed;
+      ParsedRelation parsed;
       std::string why;
-      if (!ParseRelationKept("_ = " + c->when, &parsed, &why))
+      if (!ParseRelation("_ = " + c->when, &parsed, &why))
         return Fail(at, "the condition \"" + c->when + "\" does not work out: " + why);
     }
     std::string stem = c->model_name;
@@ -362,7 +364,7 @@ class Reader : public JsonReader {
       if (!cs->is_array()) return Fail(at, "\"constraints\" must be a list");
       for (size_t i = 0; i < cs->size(); ++i) {
         const JsonPlace cat(at, "constraints", i);
-        const JsonView& cj = (*cs)[i];
+        const json& cj = (*cs)[i];
         if (!Keys(cj, cat,
                   {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side",
                    "asm_item", "comp_item", "context"}))
@@ -399,7 +401,7 @@ class Reader : public JsonReader {
 
   // A feature; its solid's description, when it has one, into *description as nlohmann's value
   // (what the solid is made of is worked out from it).
-  bool FeatureOf(const JsonView& j, const JsonPlace& at, Feature* f, json* description) {
+  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, json* description) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
       return false;
@@ -430,7 +432,7 @@ class Reader : public JsonReader {
     if (auto refs = j.find("references"); refs != j.end()) {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
       for (size_t i = 0; i < refs->size(); ++i) {
-        const JsonView& rj = (*refs)[i];
+        const json& rj = (*refs)[i];
         const JsonPlace rat(at, "references", i);
         if (!Keys(rj, rat, {"role", "model", "item_type", "item_id", "item_name", "path"})) return false;
         FeatureReference r;
@@ -449,7 +451,7 @@ class Reader : public JsonReader {
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
       if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
-      *description = solid->ToJson();
+      *description = *solid;
       f->solid = solid->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
@@ -466,14 +468,14 @@ class Reader : public JsonReader {
   }
 
   // An assembly cut's parts and the descriptions of the components it cuts them with.
-  bool IntersectOf(const JsonView& j, const JsonPlace& at, Feature* f) {
+  bool IntersectOf(const json& j, const JsonPlace& at, Feature* f) {
     if (!j.is_object()) return Fail(at, "\"intersect\" is an object");
     if (!Keys(j, at, {"parts", "descriptions"})) return false;
     if (f->type != feature_type::kCut) return Fail(at, "only a cut intersects parts");
     const auto parts = j.find("parts");
     if (parts == j.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
       return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
-    for (const JsonView& id : *parts) {
+    for (const json& id : *parts) {
       if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
       if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.get<int>()) != f->intersect_parts.end())
         return Fail(at, "part " + std::to_string(id.get<int>()) + " twice");
@@ -484,7 +486,7 @@ class Reader : public JsonReader {
                        &f->intersect_descriptions);
   }
 
-  bool PathOf(const JsonView& j, const JsonPlace& at, RecordedPath* path) {
+  bool PathOf(const json& j, const JsonPlace& at, RecordedPath* path) {
     if (!Keys(j, at, {"owner", "ids"}) || !Text(j, "owner", at, &path->owner, true)) return false;
     auto ids = j.find("ids");
     if (ids == j.end()) return true;
@@ -496,7 +498,7 @@ class Reader : public JsonReader {
     return true;
   }
 
-  bool GroupOf(const JsonView& j, const JsonPlace& at, UdfGroup* g) {
+  bool GroupOf(const json& j, const JsonPlace& at, UdfGroup* g) {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
                       "dissolved", "cuts"}))
       return false;
@@ -507,7 +509,7 @@ class Reader : public JsonReader {
     if (auto refs = j.find("references"); refs != j.end()) {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
       for (size_t i = 0; i < refs->size(); ++i) {
-        const JsonView& rj = (*refs)[i];
+        const json& rj = (*refs)[i];
         const JsonPlace rat(at, "references", i);
         if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external", "end"}))
           return false;
@@ -533,7 +535,7 @@ class Reader : public JsonReader {
     if (auto values = j.find("values"); values != j.end()) {
       if (!values->is_array()) return Fail(at, "\"values\" must be a list");
       for (size_t i = 0; i < values->size(); ++i) {
-        const JsonView& vj = (*values)[i];
+        const json& vj = (*values)[i];
         const JsonPlace vat(at, "values", i);
         if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
         UdfValue v;
@@ -550,7 +552,7 @@ class Reader : public JsonReader {
     if (auto cuts = j.find("intersections"); cuts != j.end()) {
       if (!cuts->is_array()) return Fail(at, "\"intersections\" must be a list");
       for (size_t i = 0; i < cuts->size(); ++i) {
-        const JsonView& ij = (*cuts)[i];
+        const json& ij = (*cuts)[i];
         const JsonPlace iat(at, "intersections", i);
         if (!Keys(ij, iat, {"path", "part", "visibility", "cuts"})) return false;
         UdfIntersection x;
@@ -594,7 +596,7 @@ class Reader : public JsonReader {
 // datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
 // components turned about an axis ({"turn", "components", "about"}). What it names must be
 // in the model.
-bool ReadDrives(JsonReader& reader, const JsonView& j, const JsonPlace& at, Model& model, Dimension* d) {
+bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& model, Dimension* d) {
   const JsonPlace where(at, "drives");
   Drive& drive = d->drive;
   const bool angle = d->kind == DimensionKind::Angular;
@@ -698,8 +700,8 @@ bool ReadDrives(JsonReader& reader, const JsonView& j, const JsonPlace& at, Mode
 
 // A sheet's views and table: each number a finite one, every area and column of some size,
 // each view's projection and section axis one the host draws.
-bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
-  auto finite = [&](const JsonView& object, const char* key, const JsonPlace& at, double* value, bool required) {
+bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
+  auto finite = [&](const json& object, const char* key, const JsonPlace& at, double* value, bool required) {
     if (!reader.Number(object, key, at, value, required)) return false;
     if (!std::isfinite(*value) || std::fabs(*value) > 1e6) return reader.Fail(at, std::string("\"") + key + "\" is out of range");
     return true;
@@ -707,7 +709,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
   if (auto views = sheet.find("views"); views != sheet.end()) {
     if (!views->is_array()) return reader.Fail("sheet", "\"views\" must be a list of views");
     for (size_t i = 0; i < views->size(); ++i) {
-      const JsonView& v = (*views)[i];
+      const json& v = (*views)[i];
       const JsonPlace at("sheet.views", i);
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
@@ -750,7 +752,7 @@ bool ReadSheetViews(Reader& reader, const JsonView& sheet, DrawingSheet* out) {
     if (columns == table->end() || !columns->is_array() || columns->empty())
       return reader.Fail("sheet.table", "a table has a list of columns");
     for (size_t i = 0; i < columns->size(); ++i) {
-      const JsonView& c = (*columns)[i];
+      const json& c = (*columns)[i];
       const JsonPlace at("sheet.table.columns", i);
       TableColumn column;
       if (!reader.Keys(c, at, {"title", "kind", "parameter", "width"}) || !reader.Text(c, "title", at, &column.title, true) ||
@@ -777,15 +779,13 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   Reader reader(error);
   if (text.size() > kMaxModelFileBytes)
     return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
-  // A text nested too deep is refused for that, whether or not it is a JSON document; the
-  // parse stops at the first level too deep, and a text it refuses is measured to tell which.
-  JsonIndex index;
+  // A text nested too deep is refused for that, whether or not it is a JSON document.
+  json doc;
   bool too_deep = false;
-  const bool parsed = index.Read(text, kMaxFileNesting, &too_deep);
-  const JsonView doc = index.Root();
-  if (too_deep || (!parsed && JsonReader::NestsDeeperThan(text, kMaxFileNesting)))
+  const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc, &too_deep);
+  if (too_deep)
     return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
-  if (!parsed) return reader.Fail("model file", "not a JSON document: " + JsonSyntaxError(text));
+  if (!parsed) return reader.Fail("model file", "not a JSON document: " + JsonReader::SyntaxError(text));
   if (!reader.Keys(doc, "model",
                    {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
                     "box", "models", "mass", "sheet"}))
@@ -854,7 +854,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->dimensions.reserve(model->dimensions.size() + dims->size());
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
-      const JsonView& j = (*dims)[i];
+      const json& j = (*dims)[i];
       if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "drives"}))
         return false;
       Dimension d;
@@ -880,32 +880,34 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                              "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
   if (auto relations = doc.find("relations"); relations != doc.end()) {
     if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
-    std::vector<RelationLine> lines;
-    lines.reserve(relations->size());
+    // Parsed once, kept with the model and its copies: the regenerations that follow read the
+    // same parse (ParsedRelationsOf).
+    auto parsed = std::make_shared<ParsedRelations>();
+    parsed->lines.reserve(relations->size());
     for (size_t i = 0; i < relations->size(); ++i) {
       const JsonPlace at("relations", i);
-      const JsonView& r = (*relations)[i];
+      const json& r = (*relations)[i];
       if (!r.is_string()) return reader.Fail(at, "a relation is a text");
-      // Parsed once for the session: the regenerations that follow read the same parse.
-      std::shared_ptr<const ParsedRelation> parsed;
+      auto line = std::make_shared<ParsedRelation>();
       std::string why;
       std::string text = r.get<std::string>();
-      if (!ParseRelationKept(text, &parsed, &why)) return reader.Fail(at, why);
-      lines.push_back(parsed->line);
+      if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
+      parsed->lines.push_back(std::move(line));
       model->relations.push_back(std::move(text));
     }
-    // Paired from the parses just made, not looked up again by their texts.
     RelationBlocks blocks;
     std::string why;
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (!blocks.Add(lines[i], &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
-    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(lines.size()) + "]", why);
+    for (size_t i = 0; i < parsed->lines.size(); ++i)
+      if (!blocks.Add(parsed->lines[i]->line, &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
+    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(parsed->lines.size()) + "]", why);
+    parsed->texts = model->relations;
+    model->parsed_relations = std::move(parsed);
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
     if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");
     for (size_t i = 0; i < layers->size(); ++i) {
       const JsonPlace at("layers", i);
-      const JsonView& j = (*layers)[i];
+      const json& j = (*layers)[i];
       if (!reader.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
       std::string display = "normal";
@@ -1836,33 +1838,6 @@ bool SaveModelFile(const Model& model, const std::string& system_folder, std::st
     return false;
   }
   return true;
-}
-
-std::string JsonSyntaxError(const std::string& text) {
-  try {
-    (void)nlohmann::json::parse(text);
-    return "";
-  } catch (const nlohmann::json::parse_error& e) {
-    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < at; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-        ++column;
-      }
-    }
-    // What the parser says, without its own place and the bytes it last read (which may be
-    // anything the file holds).
-    std::string what = e.what();
-    const size_t colon = what.find(": ", what.find("column "));
-    what = colon == std::string::npos ? "syntax error" : what.substr(colon + 2);
-    what = what.substr(0, what.find("; last read"));
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-  } catch (const std::exception&) {
-    return "syntax error";
-  }
 }
 
 }  // namespace host

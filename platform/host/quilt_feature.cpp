@@ -1,6 +1,6 @@
 #include "host/quilt_feature.h"
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/solids.h"
 #include "host/status.h"
 
@@ -41,32 +41,31 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
     return Refuse(kBadContext, "the quilt of " + request.quilt.owner->DisplayName() +
                                    " was not selected in the assembly that holds " + part->DisplayName());
 
-  Feature* f = part->AddFeature(request.feature_type, request.name);
-  const size_t f_at = part->features.size() - 1;
-  if (own) f->parents.push_back(quilt_feature->id);
-  std::string bodies;
-  const bool solids = f->type == feature_type::kCut && !own && QuiltBodies(request.quilt.owner, *item, &bodies);
-  if (f->type == feature_type::kCut && (item->extent.valid || solids)) {
-    // The cut removes the space the quilt closes off (the solids it names, else its box),
-    // where it stands now in the part's frame.
-    Transform quilt_at, part_at;
-    if (!own) {
-      FollowPath(request.quilt.path, nullptr, &quilt_at);
-      FollowPath(request.part, nullptr, &part_at);
+  Feature* f = part->AddFeature(request.feature_type, request.name, [&](Feature* made) {
+    if (own) made->parents.push_back(quilt_feature->id);
+    std::string bodies;
+    const bool solids = made->type == feature_type::kCut && !own && QuiltBodies(request.quilt.owner, *item, &bodies);
+    if (made->type == feature_type::kCut && (item->extent.valid || solids)) {
+      // The cut removes the space the quilt closes off (the solids it names, else its box),
+      // where it stands now in the part's frame.
+      Transform quilt_at, part_at;
+      if (!own) {
+        FollowPath(request.quilt.path, nullptr, &quilt_at);
+        FollowPath(request.part, nullptr, &part_at);
+      }
+      const Transform at = quilt_at.Then(Inverse(part_at));
+      made->solid = solids ? QuiltCutDescription(bodies, at) : QuiltCutDescription(item->extent, at);
     }
-    const Transform at = quilt_at.Then(Inverse(part_at));
-    f->solid = solids ? QuiltCutDescription(bodies, at) : QuiltCutDescription(item->extent, at);
-    part->ChangedFrom(f_at);  // the description, written after AddFeature's revision (reading the bodies may have asked)
-  }
-  FeatureReference ref;
-  ref.role = "quilt";
-  ref.model = request.quilt.owner->DisplayName();
-  ref.item_type = ItemType::Quilt;
-  ref.item_id = item->id;
-  ref.item_name = item->name;
-  ref.has_path = request.quilt.has_path;
-  if (ref.has_path) ref.path = RecordPath(request.quilt.path);
-  f->references.push_back(std::move(ref));
+    FeatureReference ref;
+    ref.role = "quilt";
+    ref.model = request.quilt.owner->DisplayName();
+    ref.item_type = ItemType::Quilt;
+    ref.item_id = item->id;
+    ref.item_name = item->name;
+    ref.has_path = request.quilt.has_path;
+    if (ref.has_path) ref.path = RecordPath(request.quilt.path);
+    made->references.push_back(std::move(ref));
+  });
   std::string quilt_name = item->name.empty() ? "#" + std::to_string(item->id) : item->name;
   TheJournal().Add(JournalKind::Model, std::string(FeatureTypeName(f->type)) + " " + std::to_string(f->id) +
                                            " made in " + part->DisplayName() + " (" + PathIds(request.part) +

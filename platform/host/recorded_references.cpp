@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "designer/journal.h"
 #include "host/assembly.h"
-#include "host/journal.h"
 #include "host/session.h"
 
 namespace host {

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "designer/designer.h"
+#include "designer/journal.h"
 #include "host/assembly.h"
 #include "host/geometry.h"
-#include "host/designer.h"
-#include "host/journal.h"
-#include "host/read_ahead.h"
 #include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/solids.h"
@@ -252,15 +251,13 @@ void CutIntersectedParts(Model* assembly) {
       Feature* cut = nullptr;
       for (const auto& g : part->features)
         if (g->type == feature_type::kCut && g->name == f->name) cut = g.get();
-      const bool added = !cut;
-      if (added) {
-        if (!any) continue;
-        cut = part->AddFeature(feature_type::kCut, f->name);
+      if (!cut) {
+        if (any) part->AddFeature(feature_type::kCut, f->name, [&](Feature* added) { added->solid = description; });
+        continue;
       }
       if (cut->solid == description) continue;
       cut->solid = description;
-      if (added) part->ChangedFrom(part->features.size() - 1);
-      else part->Changed();
+      part->Changed();
     }
   }
 }
@@ -287,12 +284,7 @@ void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {
 // Components that stand only under a condition come and go with it, before anything of the
 // assembly is placed. A condition that does not work out leaves the component as it is.
 void ApplyConditions(Model* assembly, Run* run) {
-  const auto& features = assembly->features;
-  for (size_t i = 0; i < features.size(); ++i) {
-    // The features' and components' records, a few ahead (host/read_ahead.h).
-    if (i + 8 < features.size()) ReadAhead(features[i + 8].get(), kCacheLine);
-    if (i + 4 < features.size() && features[i + 4]->component) ReadAhead(features[i + 4]->component.get(), kCacheLine);
-    const auto& f = features[i];
+  for (const auto& f : assembly->features) {
     if (!f->component || f->component->when.empty()) continue;
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::ProgramSuppressed) continue;
     double value = 0.0;
@@ -336,41 +328,6 @@ void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
     PlaceAndTurn(assembly, f, run);
 }
 
-// The walk asks for each component's records a few components ahead (host/read_ahead.h), one
-// hop a component: each stage reads only what the stage before asked for a component earlier,
-// so that none waits. Only the first few features and items of a model are asked for: a
-// model of many features is regenerated long enough to wait for the rest.
-void ComeAhead(const std::vector<std::unique_ptr<Feature>>& features, size_t i) {
-  constexpr size_t kFewFeatures = 8, kFewItems = 4;
-  const auto component = [&features](size_t k) -> const Component* {
-    return k < features.size() && features[k]->component ? features[k]->component.get() : nullptr;
-  };
-  const auto model = [&component](size_t k) -> const Model* {
-    const Component* c = component(k);
-    return c ? c->model : nullptr;
-  };
-  if (i + 6 < features.size()) ReadAhead(features[i + 6].get(), kCacheLine);
-  // A component's placement, and a model's features, dimensions, groups and outline, lie on
-  // their records' first three lines.
-  if (i + 5 < features.size() && features[i + 5]->component) ReadAhead(features[i + 5]->component.get(), 3 * kCacheLine);
-  if (const Component* c = component(i + 4)) {
-    ReadAhead(c->model, 3 * kCacheLine);
-    ReadAhead(c->constraints.data(), c->constraints.size() * sizeof(Constraint), 12);
-  }
-  if (const Model* m = model(i + 3)) {
-    ReadAhead(m->features.data(), m->features.size() * sizeof(m->features[0]));
-    ReadAhead(m->dimensions.data(), m->dimensions.size() * sizeof(Dimension));
-  }
-  if (const Model* m = model(i + 2))
-    for (size_t k = 0; k < m->features.size() && k < kFewFeatures; ++k) ReadAhead(m->features[k].get(), kCacheLine);
-  if (const Model* m = model(i + 1))
-    for (size_t k = 0; k < m->features.size() && k < kFewFeatures; ++k) {
-      const std::vector<GeomItem>& items = m->features[k]->items;
-      // An item's first two lines: its kinds, where it stands, the face it follows, its name.
-      for (size_t n = 0; n < items.size() && n < kFewItems; ++n) ReadAhead(&items[n], 2 * kCacheLine);
-    }
-}
-
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   if (!model->groups.empty()) run->grouped.push_back(model);
@@ -393,7 +350,6 @@ void Regenerate(Model* model, Run* run, int depth) {
   // references' records are brought up to date (by their names, whatever the geometry) before.
   size_t deferred = model->features.size();
   for (size_t i = 0; i < model->features.size(); ++i) {
-    ComeAhead(model->features, i);
     const auto& f = model->features[i];
     if (!active(f)) continue;
     Regenerate(f->component->model, run, depth + 1);

@@ -4,6 +4,7 @@
 // describes the language.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,16 +62,21 @@ class RelationBlocks {
   std::vector<bool> open_;  // each open IF: whether its ELSE came
 };
 
-// The same, kept by its text for the session: a relation read again (at every regeneration,
-// in every copy of a template) is parsed once. The parse is shared and never changes.
-bool ParseRelationKept(const std::string& text, std::shared_ptr<const ParsedRelation>* out, std::string* error);
-// Forgets every relation kept (a host that has read nothing yet).
-void ForgetParsedRelations();
+// A model's relations, parsed: one line each, in the order of the texts they were parsed from.
+struct ParsedRelations {
+  std::vector<std::string> texts;
+  std::vector<std::shared_ptr<const ParsedRelation>> lines;
+};
+
+// The relations of a model, parsed: kept with the model (Model::parsed_relations) while its
+// relations read as they did, and shared with its copies, so that a template's relations are
+// parsed when its file is read and not again however often they are worked out; a line whose
+// text changed is parsed again, the others kept. Null, with the line's index and the reason,
+// when one does not parse.
+std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* at, std::string* why);
+
 // Forgets which relations the journal was told were left out: a new session tells again.
 void ForgetLeftOutRelations();
-// Forgets the plans kept of the relations of the assemblies regenerated (their models' relation
-// texts and every name found in them): a session that ends takes them with its models.
-void ForgetRelationPlans();
 
 // Why a regeneration's relations were refused: the model the relation belongs to, the
 // relation as written and the reason.
@@ -87,9 +93,11 @@ struct RelationFailure {
 // (a cycle, an unknown name, a value of the wrong kind, a division by zero, two relations
 // setting one value) changes nothing. On success the values are written into the models
 // they set, each changed model marked modified, and every target marked relation-driven.
-// The names the relations read and set, and their order, are found once and kept for the
-// next evaluation of the same root, while its tree stands as it was (the same models and
-// relations, no model written since but by the regenerations of the root).
+// The names the relations read and set, and their order (the plan), are found once and kept
+// by the session for the next evaluation of the same root, while its tree stands as it was
+// (the same models and relations, no model written since but by the regenerations of the
+// root). The debug builds make the plan again each time they take a kept one, and stop on a
+// difference: a writer that forgot its model's revision.
 bool EvaluateRelations(Model* root, RelationFailure* failure);
 
 // Tells that a regeneration of `root`, its relations evaluated, has ended: what it wrote since

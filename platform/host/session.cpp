@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
-#include <malloc.h>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -21,7 +20,6 @@
 #include "host/relations.h"
 #include "host/solids.h"
 #include "host/status.h"
-#include "solid/threads.h"
 #include "win32/encoding.h"
 #include "win32/file_set.h"
 #include "win32/file_system.h"
@@ -112,15 +110,6 @@ bool SplitComponentName(const std::string& file_name, std::string* name, ModelTy
 }  // namespace
 
 Session::Session() {
-#ifdef __GLIBC__
-  // The C library gives each thread that allocates while another does an arena of its own,
-  // up to eight a core, and an arena keeps what was freed in it: the threads of a parallel
-  // step of the modeller left several megabytes behind, an arena each (the build benchmark's
-  // peak 55 MB with eight threads, 48.7 with two arenas). Each thread's cache of small blocks
-  // serves most allocations without taking its arena's lock, so that four threads share one
-  // arena without waiting on each other much.
-  mallopt(M_ARENA_MAX, static_cast<int>((solid::WorkerThreads() + 3) / 4));
-#endif
   Reset();
   // A file of the installation folder that a reader asked for and did not get is named once
   // a session: the reader itself may only say that something is missing, or nothing.
@@ -181,15 +170,19 @@ bool Session::set_working_dir(const std::string& path) {
   return true;
 }
 
+void Session::ForgetKeptAnswers() {
+  std::lock_guard<std::mutex> hold(kept_lock_);
+  kept_answers_.clear();
+}
+
 void Session::Reset() {
-  for (const auto& hook : reset_hooks_) hook();
+  RunResetHooks();
+  ForgetKeptAnswers();
   script().Clear();
   script().ClearError();
   journal().Clear();
   messages_.Clear();
   noted_files_.clear();
-  ForgetLeftOutRelations();
-  ForgetRelationPlans();
   menu_bar_.Reset();
   windows_.clear();
   // A model leaving the session takes a revision first: what the toolkit noted as in session
@@ -915,10 +908,7 @@ ModelFingerprint Session::ReadFingerprint(const Model& model, const WrittenFile&
   return fingerprint;
 }
 
-void Session::ForgetReadModels() {
-  TheReadModels().Clear();
-  ForgetParsedRelations();
-}
+void Session::ForgetReadModels() { TheReadModels().Clear(); }
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
                             std::unique_ptr<Model>* model, std::string* error) {

@@ -7,27 +7,30 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
+#include "designer/journal.h"
+#include "designer/script.h"
 #include "host/flat_set.h"
-#include "host/journal.h"
-#include "host/message_area.h"
 #include "host/menu_bar.h"
+#include "host/message_area.h"
 #include "host/model.h"
 #include "host/model_file.h"
-#include "host/script.h"
 #include "win32/file_set.h"
 #include "win32/file_system.h"
 
 namespace host {
 
-// Models are aligned on cache lines: the bits below carry nothing.
-inline std::uint64_t SpreadModel(const Model* model) { return reinterpret_cast<std::uintptr_t>(model) >> 6; }
+// A model's address as the number the set spreads over its slots; the low bits, which the
+// allocator's alignment leaves empty, are dropped.
+inline std::uint64_t SpreadModel(const Model* model) { return reinterpret_cast<std::uintptr_t>(model) >> 4; }
 // The session's models by address, for Session::Holds (a search through an assembly asks it of
 // every component's model at every point it places).
 using ModelSet = FlatSet<const Model*, nullptr, SpreadModel>;
@@ -66,10 +69,23 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Back to a fresh host: no models, no windows, empty journal, script, message area and
-  // menu additions. The application text path and the working folder are kept.
+  // menu additions, nothing the layers above registered to forget (AddResetHook). The
+  // application text path and the working folder are kept.
   void Reset();
-  // Layers above the host (the headless UI) register what they must forget with it.
-  void AddResetHook(std::function<void()> hook) { reset_hooks_.push_back(std::move(hook)); }
+  // What the host works out and keeps to answer again while the models it was worked out from
+  // stand (the relations' plans, the clash reports, the measured pairs, the toolkit's notes of
+  // a search): one store of each type T, made at its first use, owned by the session and
+  // forgotten with its models at Reset. A store's answers say themselves what they stand on
+  // (a model's revision, a solid's state); the session only bounds their life.
+  template <class T>
+  T& Kept() {
+    std::lock_guard<std::mutex> hold(kept_lock_);
+    std::shared_ptr<void>& store = kept_answers_[std::type_index(typeid(T))];
+    if (!store) store = std::make_shared<T>();
+    return *static_cast<T*>(store.get());
+  }
+  // Forgets every kept answer, as a session that starts afresh has none; the models stay.
+  void ForgetKeptAnswers();
 
   Script& script() { return TheScript(); }
   Journal& journal() { return TheJournal(); }
@@ -200,7 +216,8 @@ class Session {
   win32::FolderHold hold_;
   std::string refused_;
   int failed_saves_ = 0;
-  std::vector<std::function<void()>> reset_hooks_;
+  std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
+  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
   std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <variant>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "solid/part.h"
@@ -199,37 +199,37 @@ const std::map<std::string, std::set<std::string>>& Required() {
 }
 
 // A member of an object known to hold it.
-JsonView Member(const JsonView& object, std::string_view key) { return *object.find(key); }
+const json& Member(const json& object, std::string_view key) { return *object.find(key); }
 // Whether a value is the text `text`.
-bool TextIs(const JsonView& j, std::string_view text) { return j.is_string() && j.text() == text; }
+bool TextIs(const json& j, std::string_view text) { return j.is_string() && j.get_ref<const std::string&>() == text; }
 
-bool IsQuantity(const JsonView& j) { return (j.is_number() && std::isfinite(j.get<double>())) || j.is_string(); }
-bool IsVector(const JsonView& j) {
+bool IsQuantity(const json& j) { return (j.is_number() && std::isfinite(j.get<double>())) || j.is_string(); }
+bool IsVector(const json& j) {
   return j.is_array() && j.size() == 3 && IsQuantity(j[0]) && IsQuantity(j[1]) && IsQuantity(j[2]);
 }
-bool IsPlainVector(const JsonView& j) {
+bool IsPlainVector(const json& j) {
   return j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number();
 }
-bool IsSide(const JsonView& j) {
+bool IsSide(const json& j) {
   if (!j.is_string()) return false;
   int axis = 0;
   bool max_side = false;
-  return BoxFaceFromName(std::string(j.text()), &axis, &max_side);
+  return BoxFaceFromName(j.get<std::string>(), &axis, &max_side);
 }
 
 // A text value must parse as an expression of the relation language.
-bool CheckExpression(JsonReader& reader, const JsonView& j, const JsonPlace& at) {
+bool CheckExpression(JsonReader& reader, const json& j, const JsonPlace& at) {
   if (!j.is_string()) return true;
-  std::shared_ptr<const ParsedRelation> parsed;
+  ParsedRelation parsed;
   std::string why;
   std::string relation = "_ = ";
-  relation += j.text();
-  if (!ParseRelationKept(relation, &parsed, &why))
-    return reader.Fail(at, "the value \"" + std::string(j.text()) + "\" does not work out: " + why);
+  relation += j.get_ref<const std::string&>();
+  if (!ParseRelation(relation, &parsed, &why))
+    return reader.Fail(at, "the value \"" + j.get<std::string>() + "\" does not work out: " + why);
   return true;
 }
 
-bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPlace& at) {
+bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& at) {
   auto fail = [&](const char* what) { return reader.Fail(at, std::string("must be ") + what); };
   switch (kind) {
     case Value::Quantity:
@@ -244,17 +244,17 @@ bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPla
     case Value::Vectors:
       if (!j.is_array() || j.empty() || j.size() > static_cast<size_t>(solid::kMaxHolePositions))
         return fail("a list of 1 to 2000 points");
-      for (const JsonView v : j)
+      for (const json& v : j)
         if (!CheckValue(reader, Value::Vector, v, at)) return false;
       return true;
     case Value::Radii:
       if (!j.is_array() || j.size() != 4) return fail("four numbers or expressions");
-      for (const JsonView v : j)
+      for (const json& v : j)
         if (!CheckValue(reader, Value::Quantity, v, at)) return false;
       return true;
     case Value::Steps:
       if (!j.is_array() || j.empty() || j.size() > 16) return fail("a list of 1 to 16 [diameter, length] steps");
-      for (const JsonView step : j) {
+      for (const json& step : j) {
         if (!step.is_array() || step.size() != 2) return fail("a list of [diameter, length] steps");
         if (!CheckValue(reader, Value::Quantity, step[0], at) || !CheckValue(reader, Value::Quantity, step[1], at))
           return false;
@@ -275,7 +275,7 @@ bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPla
     case Value::Points2:
       if (!j.is_array() || j.size() < 3 || j.size() > solid::kMostPolygonPoints)
         return fail("a list of 3 to 400 [x, y] points");
-      for (const JsonView point : j) {
+      for (const json& point : j) {
         if (!point.is_array() || point.size() != 2) return fail("a list of [x, y] points");
         if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
           return false;
@@ -295,7 +295,7 @@ bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPla
     }
     case Value::Profile2:
       if (!j.is_array() || j.size() < 3 || j.size() > 200) return fail("a list of 3 to 200 [radius, along] points");
-      for (const JsonView point : j) {
+      for (const json& point : j) {
         if (!point.is_array() || point.size() != 2) return fail("a list of [radius, along] points");
         if (!CheckValue(reader, Value::Quantity, point[0], at) || !CheckValue(reader, Value::Quantity, point[1], at))
           return false;
@@ -306,7 +306,7 @@ bool CheckValue(JsonReader& reader, Value kind, const JsonView& j, const JsonPla
       for (size_t k = 0; k < j.size(); ++k) {
         const JsonPlace here(at, k);
         if (!j[k].is_object() || !j[k].contains("kind") || !Member(j[k], "kind").is_string() ||
-            !IsBaseKind(std::string(Member(j[k], "kind").text())))
+            !IsBaseKind(Member(j[k], "kind").get<std::string>()))
           return reader.Fail(here, "a body is a block, a cylinder, a stepped cylinder or an extrusion");
         if (!CheckSolidDescription(reader, j[k], here)) return false;
       }
@@ -1188,8 +1188,8 @@ const PartSolid& SolidOfPart(Model* part) {
 namespace {
 
 // Builds each list of features, side by side (solid/threads.h): the modeller's builds
-// share nothing (what each part is made of is worked out before, on this thread, where the
-// relation language keeps its caches).
+// share nothing (what each part is made of is worked out before, on this thread, which reads
+// the models).
 std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists) {
   std::vector<solid::BuiltPart> built(lists.size());
   solid::ForEachInParallel(lists.size(), [&](size_t i) {
@@ -1704,8 +1704,16 @@ bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!CleanCuts(part, search)) return false;
   // A whole solid built before the part changed is of no more use: the part does not hold it
-  // while its new one is not built.
-  if (!Current(part, search.plan)) part->solid_cache->solid = PartSolid();
+  // while its new one is not built. Its key goes with it: a part changed back to what it was (a
+  // rebuild of the mold base to another type and back) has that key again, and would take the
+  // emptied solid for its own.
+  if (!Current(part, search.plan)) {
+    SolidCache& cache = *part->solid_cache;
+    cache.solid = PartSolid();
+    cache.key.clear();
+    cache.boxed = false;
+    cache.whole_is_box = -1;
+  }
   PartCutTools tools;
   if (!GatherCutTools(part, search, true, &tools)) return false;
   for (const solid::RoundTool& t : tools.rounds) tools.boxes.push_back(solid::RoundToolBox(t));
@@ -2541,11 +2549,11 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
   return true;
 }
 
-bool CheckSolidDescription(JsonReader& reader, const JsonView& d, const JsonPlace& where) {
+bool CheckSolidDescription(JsonReader& reader, const json& d, const JsonPlace& where) {
   if (!d.is_object()) return reader.Fail(where, "a solid is described by an object with its \"kind\"");
   auto kind_it = d.find("kind");
   if (kind_it == d.end() || !kind_it->is_string()) return reader.Fail(where, "a solid's \"kind\" is missing");
-  const std::string kind(kind_it->text());
+  const std::string kind = kind_it->get<std::string>();
   auto known = Kinds().find(kind);
   if (known == Kinds().end()) return reader.Fail(where, "unknown solid kind \"" + kind + "\"");
   if (!reader.Keys(d, where, AllowedKeys().at(kind))) return false;

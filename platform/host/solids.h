@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/assembly.h"
-#include "host/json_reader.h"
+#include "host/json_checks.h"
 #include "host/model.h"
 #include "solid/part.h"
 #include "solid/shape.h"
@@ -238,6 +238,6 @@ bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, co
 // Checks a feature's "solid" object as the model file holds it: its kind and the keys and
 // values the kind takes (numbers, or texts the relation language works out). False with the
 // place and the reason.
-bool CheckSolidDescription(JsonReader& reader, const JsonView& description, const JsonPlace& where);
+bool CheckSolidDescription(JsonReader& reader, const nlohmann::json& description, const JsonPlace& where);
 
 }  // namespace host

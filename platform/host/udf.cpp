@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "host/session.h"
@@ -244,29 +244,14 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
 // A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647"; a
 // number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
-  Model::SymbolsRead& read = model.symbols_read;
-  const std::vector<Dimension>& dimensions = model.dimensions;
-  if (read.at != dimensions.data() || read.count > dimensions.size()) read = Model::SymbolsRead();
-  long long next = read.next;
-  for (size_t k = read.count; k < dimensions.size(); ++k) {
-    const Dimension& d = dimensions[k];
+  long long next = 0;
+  for (const Dimension& d : model.dimensions) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
-    // The common symbol, "d" and up to 18 digits, read here without a call.
-    if (d.symbol.size() <= 19) {
-      long long n = 0;
-      size_t i = 1;
-      while (i < d.symbol.size() && d.symbol[i] >= '0' && d.symbol[i] <= '9') n = n * 10 + (d.symbol[i++] - '0');
-      if (i == d.symbol.size()) {
-        if (n >= next && n < LLONG_MAX / 2) next = n + 1;
-        continue;
-      }
-    }
     char* end = nullptr;
     errno = 0;
     const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
     if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
   }
-  read = {dimensions.data(), dimensions.size(), next};
   return next;
 }
 
@@ -809,13 +794,14 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       if (owner->type != feature_type::kCut && owner->type != feature_type::kHole)
         owner = target->FindFeature(first_cut->id);
       if (!owner->solid.empty()) {
-        Feature* extra = target->AddFeature(feature_type::kCut, owner->name);
-        extra->group_id = group.id;
-        extra->group_name = group.name;
-        extra->parents = owner->parents;
-        extra->parents.push_back(owner->id);
-        group.feature_ids.push_back(extra->id);
-        owner = extra;
+        const Feature* first = owner;
+        owner = target->AddFeature(feature_type::kCut, first->name, [&](Feature* extra) {
+          extra->group_id = group.id;
+          extra->group_name = group.name;
+          extra->parents = first->parents;
+          extra->parents.push_back(first->id);
+        });
+        group.feature_ids.push_back(owner->id);
       }
       owner->solid = CutDescription(space, space.at);
       group.cuts.push_back(owner->id);
@@ -830,9 +816,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       const std::string& name = space.owner->type == feature_type::kCut || space.owner->type == feature_type::kHole
                                     ? space.owner->name
                                     : first_cut->name;
-      Feature* f = part->AddFeature(feature_type::kCut, name);
-      f->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
-      part->ChangedFrom(part->features.size() - 1);
+      const Feature* f = part->AddFeature(feature_type::kCut, name, [&](Feature* cut) {
+        cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+      });
       // The cut follows the group's references at every regeneration.
       group.intersections[i].cuts.push_back(f->id);
     }
@@ -1066,13 +1052,12 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
       if (!crossed) continue;
       // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
       Model* part = f->component->model;
-      const size_t first_added = part->features.size();
       for (const Space& space : spaces) {
-        Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name);
-        cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+        const Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name, [&](Feature* added) {
+          added->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
+        });
         now.cuts.push_back(cut->id);
       }
-      part->ChangedFrom(first_added);
       target->Changed();
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +

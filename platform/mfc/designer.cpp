@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/designer.h"
-#include "host/session.h"
+#include "designer/designer.h"
 #include "mfc/common_controls_detail.h"
 #include "mfc/dialog_window.h"
 #include "mfc/inspect.h"
@@ -646,7 +645,7 @@ ModalOutcome RunModalLoop(HWND dialog) {
 namespace {
 // A fresh host session starts with no windows of the UI either.
 const bool kResetWithSession = [] {
-  host::TheSession().AddResetHook(mfc::ResetUi);
+  host::AddResetHook(mfc::ResetUi);
   return true;
 }();
 }  // namespace

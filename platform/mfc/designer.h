@@ -44,7 +44,7 @@
 #include <functional>
 #include <string>
 
-#include "host/script.h"
+#include "designer/script.h"
 #include "mfc/handles.h"
 
 namespace mfc {

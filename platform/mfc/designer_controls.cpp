@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/script.h"
+#include "designer/script.h"
 #include "mfc/common_controls_detail.h"
 #include "mfc/inspect.h"
 #include "mfc/window_api.h"

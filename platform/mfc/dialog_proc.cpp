@@ -2,7 +2,7 @@
 // modeless dialogs being shown, hidden and destroyed.
 #include <algorithm>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "mfc/dialog_window.h"
 #include "mfc/window_api.h"
 #include "mfc/window_classes.h"

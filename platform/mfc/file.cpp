@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "win32/file_system.h"
 
 IMPLEMENT_DYNAMIC(CFileException, CException)

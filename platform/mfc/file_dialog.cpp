@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "mfc/dialog_window.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/script.h"
+#include "designer/script.h"
 #include "mfc/common_controls_detail.h"
 #include "mfc/dialog_window.h"
 #include "mfc/window_api.h"

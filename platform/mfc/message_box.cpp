@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "mfc/dialog_window.h"
 #include "win32/encoding.h"
 

@@ -1,6 +1,6 @@
 #include "mfc/ui_faults.h"
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "mfc/afx_basics.h"
 
 namespace mfc {

@@ -1,5 +1,6 @@
 #include "solid/threads.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -55,9 +56,8 @@ void ReturnHelpers(size_t count) { helpers_running -= count; }
 namespace {
 
 // The helper threads, each started at the first step that wants it and kept for the process:
-// on the virtual machines this runs on, seven threads started and joined took 1.3 ms (their
-// stacks' pages, the system calls), a waiting one woken and waited for 80 microseconds for the
-// seven, and a check or a picture runs many steps of a few milliseconds each. A step hands
+// starting and joining threads (their stacks' pages, the system calls) costs far more than
+// waking waiting ones, and a check or a picture runs many short steps. A step hands
 // each helper it was granted a ticket; a free thread takes one, runs the step's loop and gives
 // it back. There are never fewer free threads than tickets waiting, as no more tickets wait or
 // run at once than the helpers granted (TakeHelpers).
@@ -128,5 +128,11 @@ HelperPool*& ThePool() {
 }  // namespace
 
 void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context) { ThePool()->Run(helpers, loop, context); }
+
+void LimitAllocatorArenas() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, static_cast<int>((WorkerThreads() + 3) / 4));
+#endif
+}
 
 }  // namespace solid

@@ -30,6 +30,14 @@ void ReturnHelpers(size_t count);
 // a parallel step gives it has no work left by then.
 void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context);
 
+// For a program's main, before its first thread starts: the C library gives each thread that
+// allocates while another does an arena of its own, up to eight a core, and an arena keeps
+// what was freed in it, so the helper threads would leave several megabytes behind, an arena
+// each. This allows one arena for every four worker threads (each thread's cache of small
+// blocks serves most allocations without its arena's lock). A library leaves the process's
+// allocator as the program set it: only programs call this.
+void LimitAllocatorArenas();
+
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the
 // calling one among them). The order is not fixed: a result kept per index does not depend
 // on it. `work` must not throw.

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 

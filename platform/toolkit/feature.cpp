@@ -21,60 +21,6 @@ using toolkit::ModelOf;
 // ---------------------------------------------------------------------------------------
 // Feature visits.
 
-namespace {
-
-// A search through an assembly asks about every component in turn, and each component's
-// feature, its placement and its model stand in cache lines of their own that no walk before
-// it read. While the action works at one component, a visit asks for the lines of the next
-// three ahead, each a step further down the chain (the feature of the third, the component of
-// the second, whose feature was asked for a component ago, the model of the next), so that no
-// step waits on the one before it. Only while the rows are the model's features.
-class ComponentsAhead {
- public:
-  ComponentsAhead(const host::Model& model, const host::FeatureRow* rows, size_t count)
-      : model_(model), rows_(rows), count_(count) {}
-
-  // At the component row `i`.
-  void At(size_t i) {
-    if (next_[0] == i) {
-      next_[0] = next_[1];
-      next_[1] = next_[2];
-      next_[2] = After(next_[1]);
-    } else {
-      next_[0] = After(i);
-      next_[1] = After(next_[0]);
-      next_[2] = After(next_[1]);
-    }
-    if (next_[2] != kNone) __builtin_prefetch(model_.features[next_[2]].get());
-    if (next_[1] != kNone)
-      if (const host::Component* c = model_.features[next_[1]]->component.get()) {
-        __builtin_prefetch(c);
-        __builtin_prefetch(&c->placement);
-        __builtin_prefetch(reinterpret_cast<const char*>(&c->placement) + 64);
-      }
-    if (next_[0] != kNone)
-      if (const host::Component* c = model_.features[next_[0]]->component.get(); c && c->model)
-        __builtin_prefetch(c->model);
-  }
-
- private:
-  static constexpr size_t kNone = SIZE_MAX;
-  // The first component row after `i` within a few rows, or kNone.
-  size_t After(size_t i) const {
-    if (i == kNone) return kNone;
-    for (size_t j = i + 1, end = std::min(count_, i + 17); j < end; ++j)
-      if (rows_[j].type == host::feature_type::kComponent) return j;
-    return kNone;
-  }
-
-  const host::Model& model_;
-  const host::FeatureRow* rows_;
-  size_t count_;
-  size_t next_[3] = {kNone, kNone, kNone};
-};
-
-}  // namespace
-
 ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeatureFilterAction filter,
                            ProAppData data) {
   host::Model* m = ModelOf(solid);
@@ -96,7 +42,6 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
   const host::FeatureRow* const first = rows->rows.data();
   const size_t count = rows->rows.size();
   const unsigned long long revision = rows->revision;
-  ComponentsAhead ahead(*m, first, count);
   for (size_t i = 0; i < count; ++i) {
     const host::FeatureRow& row = first[i];
     const int id = row.id;
@@ -104,7 +49,6 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
       if (!atRows) toolkit::NoteVisitedRows(m, *rows);
       atRows = true;
       toolkit::NoteVisitedRow(row, i);
-      if (row.type == host::feature_type::kComponent) ahead.At(i);
     } else {
       // Changed by an action: the feature where it was while the list is as it was, else looked up.
       host::Feature* f =
@@ -411,12 +355,10 @@ class SelectionSlots {
   }
 
  private:
-  // A power of two in size, so that a pointer's place in a block is told by a mask and a shift.
-  struct alignas(256) Slot {
+  struct Slot {
     ProSelectionHandle handle;  // first: a handle's address is its slot's
     bool live;
   };
-  static_assert(sizeof(Slot) == 256, "a slot's size is a power of two");
   static constexpr size_t kPerBlock = 1024;
 
   void Grow() {

@@ -9,36 +9,13 @@ namespace toolkit {
 
 host::Model* ModelOf(ProMdl handle) {
   host::Model* model = reinterpret_cast<host::Model*>(handle);
-  if (!model) return nullptr;
-  // The model a visit walks stands while the visit runs (its actions ask about it at every feature).
-  if (model == visited_feature.model) return model;
-  // The last models found in session, each with the last revision of all models then: while
-  // that stays, no model was written, made or erased (an erased one takes a revision as it
-  // goes), so they are in session still. A search through an assembly asks about the same few
-  // models at every component.
-  struct Known {
-    const host::Model* model;
-    unsigned long long last_revision;
-  };
-  static __thread Known known[4] __attribute__((tls_model("initial-exec")));
-  static __thread unsigned next __attribute__((tls_model("initial-exec")));
-  const unsigned long long now = host::Model::LastRevision();
-  for (const Known& k : known)
-    if (k.model == model && k.last_revision == now) return model;
-  if (!host::TheSession().Holds(model)) return nullptr;
-  known[next++ % 4] = {model, now};
-  return model;
+  return model && host::TheSession().Holds(model) ? model : nullptr;
 }
 
-// The definition names the model again: a unit that includes this file (a unity group) would
-// otherwise reach the note through __tls_get_addr at every question.
-__thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec"))) = {};
+thread_local VisitedFeature visited_feature = {};
 
 host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
-  // A feature of the model a visit walks, which stands while the visit runs.
-  if (visited_feature.model && item->owner == HandleOf(const_cast<host::Model*>(visited_feature.model)))
-    return visited_feature.model->FindFeature(item->id);
   host::Model* model = ModelOf(item->owner);
   return model ? model->FindFeature(item->id) : nullptr;
 }

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "host/model.h"
@@ -22,43 +20,29 @@ inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(mod
 // went). The visit notes either the feature itself (`feature`, null when the visit cannot tell)
 // or its row (host::FeatureRows, held by the visit) and its place in the model's list: the type
 // and status asked at every feature of every component of an assembly are then read from the
-// row, without the feature's own cache line. The visit ends it (EndVisitedFeature, with what
-// the first note returned), before its model could be erased.
+// row. The visit ends it (EndVisitedFeature, with what the first note returned), before its
+// model could be erased.
 struct VisitedFeature {
   const host::Model* model;
   host::Feature* feature;
   const host::FeatureRow* row;
   size_t index;  // of the row's feature in model->features
-  int kind;      // PRO_FEATURE while a feature or row is noted: with `id`, as a ProModelitem begins
-  int id;
+  int id;        // the noted feature's id; 0 while none is noted
   unsigned long long revision;
 };
-static_assert(offsetof(VisitedFeature, id) == offsetof(VisitedFeature, kind) + sizeof(int) &&
-                  sizeof(ProType) == sizeof(int) &&
-                  offsetof(ProModelitem, id) == offsetof(ProModelitem, type) + sizeof(int),
-              "a feature item's type and id are compared as one number");
-// The type and id that begin an item (or a note), as one number.
-inline std::uint64_t KindAndId(const void* kind) {
-  std::uint64_t both;
-  std::memcpy(&both, kind, sizeof both);
-  return both;
-}
-// The feature the visit running on this thread stands at. A search through an assembly notes
-// and asks it at every feature of every component: it is read inline, at a fixed offset of the
-// thread (initial-exec: this library is loaded with the program, never opened later).
-extern __thread VisitedFeature visited_feature __attribute__((tls_model("initial-exec")));
+// The feature the visit running on this thread stands at.
+extern thread_local VisitedFeature visited_feature;
 // A model is noted only with its feature or its row: with none, none is.
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
   const VisitedFeature before = visited_feature;
   if (!feature) model = nullptr;
-  visited_feature = {model, feature, nullptr, 0, feature ? PRO_FEATURE : 0, feature ? feature->id : 0,
-                     model ? model->revision() : 0};
+  visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
   return before;
 }
 // The rows the visit holds, taken at the model's present revision: noted once, then the row it
 // stands at (NoteVisitedRow), feature after feature, writes only what changes from one to the next.
 inline void NoteVisitedRows(const host::Model* model, const host::FeatureRows& rows) {
-  visited_feature = {model, nullptr, nullptr, 0, PRO_FEATURE, 0, rows.revision};
+  visited_feature = {model, nullptr, nullptr, 0, 0, rows.revision};
 }
 // The row at `index` of the rows noted last (NoteVisitedRows).
 inline void NoteVisitedRow(const host::FeatureRow& row, size_t index) {
@@ -89,13 +73,12 @@ inline host::Feature* TheVisitedFeature() {
 inline host::Feature* FeatureOfModel(const host::Model* model, int id) {
   return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
 }
-// The row of the feature an item names when it is the one the visit stands at, or null. Asked
-// twice at every feature of every component a search passes: a row is noted only with its model
-// (so a row tells a model is noted), and the model is read last.
+// The row of the feature an item names when it is the one the visit stands at, or null (a row
+// is noted only with its model).
 inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
   const VisitedFeature& at = visited_feature;
-  if (!item || !at.row || item->owner != HandleOf(const_cast<host::Model*>(at.model)) ||
-      KindAndId(&item->type) != KindAndId(&at.kind))
+  if (!item || !at.row || item->type != PRO_FEATURE || item->id != at.id ||
+      item->owner != HandleOf(const_cast<host::Model*>(at.model)))
     return nullptr;
   return at.model->revision() == at.revision ? at.row : nullptr;
 }

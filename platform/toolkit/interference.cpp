@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/interference.h"
 #include "host/solids.h"
@@ -63,7 +63,7 @@ struct QuiltSpace {
   std::shared_ptr<const host::SpaceRounds> rounds;
 };
 const QuiltSpace* SpaceOfQuilt(host::Model* solid, const host::GeomItem& quilt) {
-  thread_local QuiltSpace kept __attribute__((tls_model("initial-exec")));
+  QuiltSpace& kept = host::TheSession().Kept<QuiltSpace>();
   if (kept.solid != solid || kept.id != quilt.id || kept.revision != solid->revision()) {
     kept = {solid, solid->revision(), quilt.id, nullptr, {}, {}};
     host::QuiltSpaceSolid(solid, quilt, &kept.space, &kept.extent, &kept.rounds);
@@ -105,16 +105,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
   host::Model* end = reinterpret_cast<host::Model*>(record.word[0]);
   if (end->type != host::ModelType::Part) return false;
   if (record.word[36] != PRO_LEGACY_QUILT) {
-    // The part's outline, kept by its revision (one revision stands for one state of one
-    // model): a search asks about the same parts point after point.
-    struct Outline {
-      unsigned long long revision = 0;
-      host::Box box;
-    };
-    thread_local std::array<Outline, 1024> outlines __attribute__((tls_model("initial-exec")));
-    Outline& kept = outlines[end->revision() % outlines.size()];
-    if (kept.revision != end->revision()) kept = {end->revision(), host::SolidBox(*end)};
-    *box = host::BoxSeenFrom(kept.box, placement);
+    *box = host::BoxSeenFrom(host::SolidBox(*end), placement);
     return box->valid;
   }
   host::GeomItem* quilt = end->FindItem(static_cast<int>(record.word[37]));
@@ -136,11 +127,10 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
 class KeptPlacedBox {
  public:
   bool Get(const ProLegacySelection& record, host::Model** top, host::Box* box) {
-    thread_local host::ModelPath path __attribute__((tls_model("initial-exec")));
     if (!Same(record)) {
       last_revision_ = host::Model::LastRevision();
-      answered_ = PlacedPartBox(record, &path, &box_);
-      top_ = path.top;
+      answered_ = PlacedPartBox(record, &path_, &box_);
+      top_ = path_.top;
       for (int w : {0, 1, 35, 36, 37}) words_[static_cast<size_t>(w)] = record.word[w];
       for (ProLegacyWord i = 0; i < record.word[35]; ++i) words_[static_cast<size_t>(2 + i)] = record.word[2 + i];
       kept_ = true;
@@ -168,6 +158,7 @@ class KeptPlacedBox {
   bool answered_ = false;
   host::Model* top_ = nullptr;
   host::Box box_;
+  host::ModelPath path_;  // its ids keep their room from one question to the next
 };
 
 // Whether every pair's parts keep apart by their placed boxes: then no pair interferes, told
@@ -175,8 +166,12 @@ class KeptPlacedBox {
 // and most stand far from the quilt). False sends the question the whole way, which also
 // answers what this leaves (bad records, paths from two tops, boxes that meet).
 bool PairsKeepApart(const ProLegacySelection* pairs, int n_pairs) {
-  thread_local KeptPlacedBox first __attribute__((tls_model("initial-exec")));
-  thread_local KeptPlacedBox second __attribute__((tls_model("initial-exec")));
+  struct Kept {
+    KeptPlacedBox first, second;
+  };
+  Kept& kept = host::TheSession().Kept<Kept>();
+  KeptPlacedBox& first = kept.first;
+  KeptPlacedBox& second = kept.second;
   for (int k = 0; k < n_pairs; ++k) {
     host::Box a, b;
     host::Model *top_a = nullptr, *top_b = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/model_file.h"
 #include "host/regeneration.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/selection.h"
 #include "host/session.h"
 #include "toolkit/core.h"

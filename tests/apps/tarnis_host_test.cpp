@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "designer/script.h"
+#include "example_session.h"
 #include "runner.h"
 #include "script_parser.h"
-#include "example_session.h"
-#include "host/script.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -103,6 +103,10 @@ const std::vector<Declared>& DeclaredFindings() {
        "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the face it "
        "was placed on",
        true},
+      {"(lifter body): its head at ", " the pocket floor at ",
+       "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the pocket floor "
+       "its command ended it at",
+       true},
       {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
        "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
        "clamp plate",

@@ -4,18 +4,13 @@
 // dimensions with what they drive, layers with their saved display, UDF group records and
 // where a group's references place (and slide) its components, the parts an assembly cut
 // intersects,
-// the models a drawing shows, its box), and writing that again gives the same text. The
-// reader's own JSON parse reads a text into the values the JSON library reads, and refuses
-// what it refuses; the model reader's index of a text answers every question of its values
-// (kind, size, member by key, members in order, elements) as the library's values do, and a
-// model file read is a text the library reads, and the index writes a value's text as the
-// library writes it.
+// the models a drawing shows, its box), and writing that again gives the same text. A model
+// file read is a text the JSON library reads.
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "host/json_reader.h"
 #include "host/model_file.h"
 
 namespace {
@@ -146,48 +141,6 @@ void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::str
   FUZZ_CHECK(a.feature_ids == b.feature_ids && a.cuts == b.cuts, at + ": the group's features and cuts");
 }
 
-// The index's value against the library's, all the way down.
-void CheckSameValue(const host::JsonView& ours, const nlohmann::json& theirs, const std::string& at) {
-  FUZZ_CHECK(ours.is_null() == theirs.is_null() && ours.is_boolean() == theirs.is_boolean() &&
-                 ours.is_number() == theirs.is_number() && ours.is_number_integer() == theirs.is_number_integer() &&
-                 ours.is_number_unsigned() == theirs.is_number_unsigned() &&
-                 ours.is_number_float() == theirs.is_number_float() && ours.is_string() == theirs.is_string() &&
-                 ours.is_array() == theirs.is_array() && ours.is_object() == theirs.is_object(),
-             at + ": the kind of " + theirs.dump());
-  FUZZ_CHECK(ours.size() == theirs.size() && ours.empty() == theirs.empty(), at + ": the size");
-  if (theirs.is_boolean()) FUZZ_CHECK(ours.get<bool>() == theirs.get<bool>(), at + ": the truth");
-  // A whole number as the readers take it (a floating one only as a double: as a whole
-  // number it may lie beyond any).
-  if (theirs.is_number())
-    FUZZ_CHECK(ours.get<double>() == theirs.get<double>() &&
-                   (!theirs.is_number_integer() ||
-                    (ours.get<long long>() == theirs.get<long long>() && ours.get<int>() == theirs.get<int>())),
-               at + ": the number " + theirs.dump());
-  if (theirs.is_string()) FUZZ_CHECK(ours.get<std::string>() == theirs.get<std::string>(), at + ": the text");
-  if (theirs.is_array()) {
-    size_t i = 0;
-    for (const host::JsonView element : ours) {
-      FUZZ_CHECK(i < theirs.size(), at + ": the elements");
-      CheckSameValue(element, theirs[i], at + "[" + std::to_string(i) + "]");
-      CheckSameValue(ours[i], theirs[i], at + "[" + std::to_string(i) + "]");
-      ++i;
-    }
-  }
-  if (theirs.is_object()) {
-    auto it = ours.begin();
-    for (const auto& [key, value] : theirs.items()) {
-      FUZZ_CHECK(it != ours.end() && it.key() == key, at + ": the members' keys, in order");
-      CheckSameValue(*it, value, at + "." + key);
-      const auto found = ours.find(key);
-      FUZZ_CHECK(found != ours.end() && found.key() == key, at + ": the member \"" + key + "\" found");
-      FUZZ_CHECK(theirs.contains(key + "~") == ours.contains(key + "~"), at + ": a key that is not there");
-      ++it;
-    }
-    FUZZ_CHECK(it == ours.end(), at + ": no member more");
-  }
-  if (!theirs.is_object()) FUZZ_CHECK(!ours.contains("a") && ours.find("a") == ours.end(), at + ": no member");
-}
-
 void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.name == b.name && a.type == b.type, "the model's name and type");
   FUZZ_CHECK(SameParameters(a.parameters, b.parameters), "the model's parameters");
@@ -222,26 +175,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = fuzz::Text(data, size);
-  {
-    nlohmann::json ours;
-    bool too_deep = false;
-    const bool read = host::JsonReader::Parse(text, host::kMaxFileNesting, &ours, &too_deep);
-    const bool deep = host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting);
-    FUZZ_CHECK(!too_deep || deep, "a text the parse finds too deep nests too deep");
-    if (!deep) {
-      const nlohmann::json theirs = nlohmann::json::parse(text, nullptr, false);
-      FUZZ_CHECK(read == !theirs.is_discarded(), read ? "a text the JSON library refuses is read" : "a JSON text is refused");
-      if (read) FUZZ_CHECK(ours == theirs && ours.dump() == theirs.dump(), "read as " + ours.dump() + ", not " + theirs.dump());
-      host::JsonIndex index;
-      bool index_too_deep = false;
-      FUZZ_CHECK(index.Read(text, host::kMaxFileNesting, &index_too_deep) == read, "the index reads what the parse reads");
-      if (read) {
-        CheckSameValue(index.Root(), theirs, "document");
-        const std::string written = index.Root().dump();
-        FUZZ_CHECK(written == theirs.dump(), "the index writes " + written + ", not " + theirs.dump());
-      }
-    }
-  }
   Model model;
   std::string error;
   if (!host::ParseModel(text, &model, &error)) {

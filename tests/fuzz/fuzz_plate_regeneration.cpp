@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "designer/designer.h"
+#include "designer/journal.h"
 #include "fuzz_support.h"
-#include "host/designer.h"
-#include "host/journal.h"
 #include "host/model_file.h"
 #include "host/regeneration.h"
 #include "host/session.h"

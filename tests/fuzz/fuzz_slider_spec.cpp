@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/catalogue_text.h"
+#include "designer/designer.h"
 #include "fuzz_support.h"
-#include "host/designer.h"
 #include "slider/agp_holder_dialog.h"
 #include "slider/guide_rail_dialog.h"
 #include "slider/locking_block_dialog.h"

@@ -193,10 +193,19 @@ TEST_F(ClashesTest, TheCheckHoldsNoSolidOfAPartThatChanged) {
   ASSERT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 2u);
   const std::weak_ptr<const solid::Shape::Impl> before = host::SolidOfPart(plate).shape.impl();
   ASSERT_FALSE(before.expired());
+  const double volume = solid::Volume(host::SolidOfPart(plate).shape);
   plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-20, 0, 0]], "diameter": 9})";
   plate->Changed();
   EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 1u);
   EXPECT_TRUE(before.expired());
+  // Changed back as it was (a rebuild of the mold base to another type and back): the part is
+  // what it was before, and its solid is built again, not taken for the one the check let go.
+  plate->features.pop_back();
+  plate->Changed();
+  const host::PartSolid& again = host::SolidOfPart(plate);
+  ASSERT_FALSE(again.shape.IsNull());
+  EXPECT_NEAR(solid::Volume(again.shape), volume, 1e-3);
+  EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 2u);
 }
 
 // A reference body (a workpiece block through the plate and the pins) is no steel of the

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "designer/designer.h"
 #include "host/datum_point.h"
-#include "host/designer.h"
 #include "host/status.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/json_reader.h"
+#include "host/json_checks.h"
 #include "host/model.h"
 #include "host/model_file.h"
 #include "support/temp_dir.h"
@@ -267,70 +267,22 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
   }
 }
 
-// A model file's text is read into the same values as the JSON library reads it, or refused
-// where the library refuses it: its texts with every escape and only UTF-8 of RFC 3629, its
-// whole numbers unsigned, signed or floating as the library keeps them, floating numbers
-// beyond a double's range refused and those below it read as 0, a key written twice with
-// its last value, a byte order mark passed over; a nesting deeper than the limit is told apart.
-// What is read is written again as the library writes it.
-TEST(ModelFile, ItsTextIsReadAsTheJsonLibraryReadsIt) {
-  const std::vector<std::string> texts = {
-      "{}", "[]", " [ ] ", "", "  ", "[1] x", "[1,]", "{\"a\": 1,}", "{\"a\" 1}", "{a: 1}", "[1 2]", "{\"a\": 1 \"b\": 2}",
-      "true", "tru", "nulll", "[false, null, true]", "{\"a\": 1, \"a\": [2]}", "{\"b\": {\"c\": {}}, \"a\": []}",
-      "\xEF\xBB\xBF[1]", "\xEF\xBB[1]", " \xEF\xBB\xBF[1]",
-      // Texts: escapes, surrogate pairs and their halves, control characters, bytes that are no UTF-8.
-      R"(["a\"b\\c\/d\be\ff\ng\rh\ti"])", R"(["\u0041\u00e9\u4E2D\uD83D\uDE00"])", R"(["\uD83D"])", R"(["\uDE00"])",
-      R"(["\uD83Dx"])", R"(["\uD83D\u0041"])", R"(["\u12"])", R"(["\x"])", "[\"a\tb\"]", std::string("[\"a\0b\"]", 7),
-      "[\"\x7F\"]", "[\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"]", "[\"\xC0\x80\"]", "[\"\xC3\"]", "[\"\xE0\x80\x80\"]",
-      "[\"\xED\xA0\x80\"]", "[\"\xEF\xBF\xBF\"]", "[\"\xF4\x8F\xBF\xBF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xF5\x80\x80\x80\"]",
-      "[\"\x80\"]", "[\"open", "\"a\"",
-      // Numbers.
-      "[0, -0, 7, -7, 0.5, -0.0, 1e5, 1E+5, -2.5e-3, 1.0]", "[01]", "[1.]", "[.5]", "[1e]", "[1e+]", "[-]", "[+1]",
-      "[-01]", "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
-      "[1e308, 1e309, -1e400, 1e-300, 1e-400, 4.9e-324, 2.5e-324]", "[123456789012345678901234567890]",
-      "[0.1, 0.30000000000000004, 3.141592653589793238462643383279]",
-  };
-  // Members out of the order of their keys, few and many (more than a model file's object
-  // holds), a key written twice or three times; texts whose first character that is not
-  // plain (a quote, an escape, a control character, a multibyte one) falls at each place of
-  // an eight-byte block and beyond.
-  std::vector<std::string> more = texts;
-  for (int members : {3, 17, 40}) {
-    std::string object = "{";
-    for (int i = members; i > 0; --i) object += "\"k" + std::to_string(i % 7 == 0 ? 7 : i) + "\": " + std::to_string(i) + ", ";
-    more.push_back(object + "\"k1\": \"last\"}");
-  }
-  // Keys alike in their first eight bytes or more, one the start of another, a byte past
-  // ASCII, a character \u0000 (escaped, within a key and at its end), one written twice.
-  more.push_back(R"({"abcdefghj": 1, "abcdefgh": 2, "abcdefghi": 3, "abcdefg": 4, "abcdefgh\u0000": 5, "\u00e9": 6,)"
-                 R"( "z": 7, "abc\u0000defghijk": 8, "abc": 9, "abcdefghi": 10, "": 11})");
-  for (const std::string special : {"\\\"", "\\n", "\t", "\xC3\xA9", "\xC3", "\"", ""})
-    for (size_t plain = 0; plain <= 17; ++plain)
-      more.push_back("[\"" + std::string(plain, 'a') + special + "bcdefghijklmnop\"]");
-  for (const std::string& text : more) {
-    const nlohmann::json theirs = nlohmann::json::parse(text, nullptr, false);
-    nlohmann::json ours;
+// A model file's text is read by the JSON library, a byte order mark before it passed over, its
+// whole numbers unsigned or signed as the readers' checks tell them apart; a nesting deeper
+// than the limit is refused before the parse, and told apart from a text that is no JSON.
+TEST(ModelFile, ItsTextIsReadByTheJsonLibraryWithinTheNestingLimit) {
+  for (const std::string text : {"\xEF\xBB\xBF[1]", "[1]"}) {
+    nlohmann::json doc;
     bool too_deep = true;
-    const bool read = host::JsonReader::Parse(text, host::kMaxFileNesting, &ours, &too_deep);
-    EXPECT_EQ(read, !theirs.is_discarded()) << text;
+    EXPECT_TRUE(host::JsonReader::Parse(text, host::kMaxFileNesting, &doc, &too_deep)) << text;
     EXPECT_FALSE(too_deep) << text;
-    if (read && !theirs.is_discarded()) {
-      EXPECT_EQ(ours, theirs) << text;
-      EXPECT_EQ(ours.dump(), theirs.dump()) << text;
-    }
-    // An object's members are visited in the order of their keys, each key once (the values
-    // above are the library's own map, which orders them itself).
-    host::JsonIndex index;
-    // The index writes its text itself as the library writes its values.
-    if (read && index.Read(text, host::kMaxFileNesting, &too_deep)) {
-      EXPECT_EQ(index.Root().dump(), theirs.dump()) << text;
-    }
-    if (read && theirs.is_object() && index.Read(text, host::kMaxFileNesting, &too_deep)) {
-      std::vector<std::string> keys, their_keys;
-      for (const auto& member : index.Root().items()) keys.push_back(member.first);
-      for (const auto& member : theirs.items()) their_keys.push_back(member.key());
-      EXPECT_EQ(keys, their_keys) << text;
-    }
+    EXPECT_EQ(doc, nlohmann::json::array({1})) << text;
+  }
+  for (const std::string text : {"\xEF\xBB[1]", "[1,]", ""}) {
+    nlohmann::json doc;
+    bool too_deep = true;
+    EXPECT_FALSE(host::JsonReader::Parse(text, host::kMaxFileNesting, &doc, &too_deep)) << text;
+    EXPECT_FALSE(too_deep) << text;
   }
   const nlohmann::json kinds = [] {
     nlohmann::json doc;

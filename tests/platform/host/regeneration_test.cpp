@@ -1012,92 +1012,44 @@ TEST_F(Stack, AValueWrittenKeepsTheRelationsPlanButAnIdAPathReads) {
   }
 }
 
-// A relation is parsed once for the session: the reading of its file and every regeneration
-// after it share that parse. One that does not parse is refused whenever it is read, never kept
-// half made, and a host that forgets what it read parses anew.
-TEST(RelationFiles, ARelationIsParsedOnceASessionAndARefusedOneIsNeverKept) {
-  const std::string text = "d0 = T * 2 + (3 <> 4)";
+// A model's relations are parsed when its file is read, and that parse is kept with the model
+// and shared by its copies (a template retrieved again): the regenerations read it without
+// parsing again. A relation written over is parsed again, alone, the others kept; one that does
+// not parse is refused with its line and reason, whenever it is asked, and nothing half made is
+// kept.
+TEST(RelationFiles, AModelsRelationsAreParsedOnceAndSharedByItsCopies) {
   host::Model m;
   std::string error;
-  ASSERT_TRUE(host::ParseModel(std::string(R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": [)") + nlohmann::json(text).dump() + "]}",
+  ASSERT_TRUE(host::ParseModel(R"json({"format": "tarnis-model 1", "name": "p", "type": "part",
+      "relations": ["d0 = T * 2 + (3 <> 4)", "IF T > 1", "d1 = T", "ENDIF"]})json",
                                &m, &error))
       << error;
-  std::shared_ptr<const host::ParsedRelation> read, again;
-  ASSERT_TRUE(host::ParseRelationKept(text, &read, &error)) << error;
-  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
-  EXPECT_EQ(read, again);
-  EXPECT_EQ(read->target.Text(), "d0");
+  ASSERT_TRUE(m.parsed_relations);
+  size_t at = 0;
+  EXPECT_EQ(host::ParsedRelationsOf(&m, &at, &error), m.parsed_relations);
+  EXPECT_EQ(m.parsed_relations->lines[0]->target.Text(), "d0");
+  EXPECT_EQ(m.parsed_relations->lines[1]->line, host::RelationLine::If);
+
+  std::unique_ptr<host::Model> copy = host::CopyModel(m);
+  EXPECT_EQ(host::ParsedRelationsOf(copy.get(), &at, &error), m.parsed_relations);
+  copy->relations[2] = "d2 = T + 1";
+  copy->relations.push_back("d3 = 4");
+  const auto again = host::ParsedRelationsOf(copy.get(), &at, &error);
+  ASSERT_TRUE(again) << error;
+  ASSERT_EQ(again->lines.size(), 5u);
+  for (size_t line : {0, 1, 3}) EXPECT_EQ(again->lines[line], m.parsed_relations->lines[line]) << line;
+  EXPECT_EQ(again->lines[2]->target.Text(), "d2");
+  EXPECT_EQ(again->lines[4]->target.Text(), "d3");
+  EXPECT_EQ(host::ParsedRelationsOf(&m, &at, &error)->lines[2]->target.Text(), "d1");  // the original's own
+
   for (int attempt = 0; attempt < 2; ++attempt) {
-    std::shared_ptr<const host::ParsedRelation> bad;
+    copy->relations[4] = "d3 = a < b < c";
     error.clear();
-    EXPECT_FALSE(host::ParseRelationKept("d0 = a < b < c", &bad, &error));
+    EXPECT_FALSE(host::ParsedRelationsOf(copy.get(), &at, &error)) << attempt;
+    EXPECT_EQ(at, 4u);
     EXPECT_EQ(error, "position 12: unexpected \"< c\"") << attempt;
-    EXPECT_FALSE(bad);
+    EXPECT_EQ(copy->parsed_relations, again) << attempt;
   }
-  host::ForgetParsedRelations();
-  ASSERT_TRUE(host::ParseRelationKept(text, &again, &error)) << error;
-  EXPECT_NE(read, again);
-  EXPECT_EQ(again->reads.size(), read->reads.size());
-}
-
-// A long relation looked up again by the string that holds it is the parse of what that string
-// says now: a text written over it in the same place, of the same length or longer, is parsed
-// as itself, or refused as itself.
-TEST(RelationFiles, ALongRelationWrittenOverInItsStringIsReadAsWhatItSaysNow) {
-  host::ForgetParsedRelations();
-  std::string sum;
-  for (int i = 0; i < 80; ++i) sum += " + d" + std::to_string(i);
-  std::string text = "A = 1" + sum;
-  ASSERT_GT(text.size(), 300u);
-  text.reserve(2 * text.size());
-  const char* const place = text.data();
-  std::string error;
-  std::shared_ptr<const host::ParsedRelation> first, parsed;
-  ASSERT_TRUE(host::ParseRelationKept(text, &first, &error)) << error;
-  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
-  EXPECT_EQ(parsed, first);
-  text[0] = 'B';
-  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
-  EXPECT_EQ(parsed->target.Text(), "B");
-  EXPECT_EQ(parsed->reads.size(), 80u);
-  text += " + E";
-  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
-  EXPECT_EQ(parsed->reads.size(), 81u);
-  EXPECT_EQ(parsed->reads.back().Text(), "E");
-  text.back() = '?';
-  EXPECT_FALSE(host::ParseRelationKept(text, &parsed, &error));
-  EXPECT_EQ(error, "position " + std::to_string(text.size()) + ": a value expected");
-  ASSERT_EQ(text.data(), place);  // every text above in the one place
-  text = "A = 1" + sum;
-  ASSERT_TRUE(host::ParseRelationKept(text, &parsed, &error)) << error;
-  EXPECT_EQ(parsed, first);
-  host::ForgetParsedRelations();
-}
-
-// Relations with one right-hand side over their own names share one program, whatever they
-// set and whichever names they read; a different number, text or operator is another program.
-// A relation that fails halfway leaves nothing behind for the next one parsed.
-TEST(RelationFiles, RelationsWithOneRightHandSideShareTheirProgram) {
-  host::ForgetParsedRelations();
-  std::string why;
-  const auto kept = [&why](const std::string& text) {
-    std::shared_ptr<const host::ParsedRelation> parsed;
-    EXPECT_TRUE(host::ParseRelationKept(text, &parsed, &why)) << text << ": " << why;
-    return parsed;
-  };
-  const auto first = kept("d0:41 = T + 1");
-  EXPECT_EQ(kept("d0:42 = T + 1")->expression, first->expression);
-  EXPECT_EQ(kept("W = U+1")->expression, first->expression);
-  for (const char* other : {"d0 = T + 2", "d0 = T - 1", "d0 = 1 + T", "d0 = T + 1 + 0", "d0 = -T + 1"})
-    EXPECT_NE(kept(other)->expression, first->expression) << other;
-  EXPECT_NE(kept("d0 = num(\"1\") + T")->expression, kept("d0 = num(\"2\") + T")->expression);
-  std::shared_ptr<const host::ParsedRelation> bad;
-  EXPECT_FALSE(host::ParseRelationKept("d0 = max(1, min(2, exists(\"A:B\"), (3", &bad, &why));
-  const auto after = kept("d0 = max(T, min(2, U), 3)");
-  ASSERT_EQ(after->reads.size(), 2u);
-  EXPECT_EQ(after->reads[1].Text(), "U");
-  EXPECT_TRUE(after->exists_paths.empty());
-  host::ForgetParsedRelations();
 }
 
 // Each refusal names its place and its reason.
@@ -1234,11 +1186,15 @@ TEST(RelationFiles, ANameReadManyTimesIsKeptOnceAndReadEverywhere) {
   // A sum of the same names, nested in parentheses: 3 * 20 + 5 * 20.
   std::string sum = "0";
   for (int k = 0; k < 20; ++k) sum = "(" + sum + " + a + b)";
+  // A long one, as a file may hold: read and worked out term by term, not a level a term.
+  std::string flat = "a";
+  for (int k = 1; k < 100000; ++k) flat += k % 2 ? " + b" : " - a";
   const std::vector<std::pair<std::string, double>> cases = {
       {"if(a > 1 & a < b, max(a, b, a) - a, a * b) + num(\"2\")", 4},
       {"if(a > b, a, b) * if(a < b, a, b) + a", 18},
       {"num(t, a + b) + num(str(a + b))", 16},
       {sum, 160},
+      {flat, 3 + 50000 * 5 - 49999 * 3},
   };
   for (const auto& [text, expected] : cases) {
     double value = -1;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "host/model_file.h"
 #include "host/part_soundness.h"
 #include "host/solids.h"

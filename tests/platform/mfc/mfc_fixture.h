@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/designer.h"
+#include "designer/designer.h"
 #include "mfc/mfc.h"
 
 namespace mfc_test {

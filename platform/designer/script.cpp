@@ -1,4 +1,4 @@
-#include "host/script.h"
+#include "designer/script.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "host/journal.h"
+#include "designer/journal.h"
 
 #include <utility>
 
