@@ -4824,6 +4824,15 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     for row in last:
         m.dims([(row[0], row[1], body)])
     if washer:
+        # The face of the screw's head that bears on it: HEAD_TOP, as high over the washer's top
+        # as the head of a cap screw of its size (d1) is (the catalogue's cap screws have heads
+        # as high as their size), so that a group that sinks a screw and its washer stands the
+        # washer on this plane at the head's outer end, under the head. After the dimensions
+        # the commands set by position.
+        m.plane("HEAD_TOP", (0, 0, lengths["d1"]), Z)
+        m.dimensions.append({"symbol": "d6", "value": float(lengths["d1"]), "feature": body, "reldriven": True,
+                             "drives": {"datum": "HEAD_TOP", "along": "+z"}})
+        m.relations.append("d6 = d1")
         # A ring: its outer diameter d3, its thickness d4 down from the face it lies on, the
         # screw's bore d2 through it.
         m.find(body)["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d3",
@@ -5298,8 +5307,10 @@ def lifter_a_models():
     under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
     T-block has a slot along the slide across its top, as wide as the body is thick and E - delta
     (d8) deep, or shallower where the screw's threaded hole reaches higher (the screw stands on
-    the lifter's axis, under the body): 1 mm of steel over the thread, and at least as deep as
-    the body's foot dips. The body's foot stands in it, so deep that its lowest edge, inclined by
+    the lifter's axis, under the body): 1 mm of steel over the thread; where the thread reaches
+    past that, half a millimetre deeper than the body's foot dips, or less where the foot would
+    then come down onto the screw's end (0.1 clear of it), and at least as deep as the foot
+    dips. The body's foot stands in it, so deep that its lowest edge, inclined by
     alpha about BODY_AXIS towards the mold's centre, meets the slot's floor; the body reaches
     the B plate's pocket floor. The guide blocks hang from the lower face of the plate over the space
     blocks, one on each side of the body where the body passes it, their underside no lower than
@@ -5360,7 +5371,12 @@ def lifter_a_models():
         "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
         "d28 = d2:100 / 2 + d3:102 / 2",
         "d40:101 = d2:100",                               # the T-block's slot as wide as the body
-        "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
+        # The slot: 1 mm of steel over the screw's thread; where the thread reaches higher, half
+        # a millimetre deeper than the foot dips, but no deeper than leaves the foot 0.1 over the
+        # screw's end (its bearing face d4 under TOP, its length d31) where the foot passes over
+        # the screw's edge, and never shallower than the foot dips.
+        "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), min(%s + 0.5, max(d2:101 - (d31:104 - d4) - 0.1 + "
+        "max(d1:100 - d0:104, 0) / 2 * sin(d0:100), %s)))" % (("d1:100 / 2 * sin(d0:100)",) * 2),
         "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]

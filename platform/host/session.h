@@ -213,11 +213,12 @@ class Session {
  private:
   MessageArea messages_;
   MenuBar menu_bar_;
+  std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
+  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
   win32::FolderHold hold_;
   std::string refused_;
   int failed_saves_ = 0;
-  std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
-  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
+  std::vector<std::function<void()>> reset_hooks_;
   std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session

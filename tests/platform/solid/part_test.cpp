@@ -357,11 +357,12 @@ TEST(SolidPart, HolePositionsEachCutTheirWholeDepth) {
   }
 }
 
-// A block whose cuts are holes square to it and plain pockets, their footprints apart (or a
-// hole within a pocket's), is built face by face: the solid must be the general Boolean's,
-// face for face (the same faces by area, the same volume, every feature applied alike),
-// valid; layouts the face-by-face build does not take (a hole across a pocket's wall, holes
-// tangent to each other, holes on two axes) go to the Boolean.
+// A block whose cuts are holes square to it, plain pockets and quilt cuts of round bodies on
+// one line, their footprints apart (or a hole within a pocket's), is built face by face, the
+// cuts on another axis or near them by the Boolean after: the solid must be the general
+// Boolean's, face for face (the same faces by area, the same volume, every feature applied
+// alike), valid; layouts the face-by-face build does not take (a hole across a pocket's wall,
+// holes tangent to each other, counterbores that overlap) go to the Boolean whole.
 TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
   auto from_top = [](std::vector<Vec3> at, double diameter) {
     for (Vec3& p : at) p[2] = 50;
@@ -417,6 +418,26 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
       for (int j = -half; j <= half; ++j) at.push_back({i * pitch, j * pitch, 0});
     return counterbored(from_below(at, 5), 9, 3);
   };
+  // Ejector pins' quilt cuts, a feature a pin, as a placement cuts them: the head's
+  // counterbore of 9 from below the plate, the pin's clearance of 5 in two bodies end to end
+  // inside the plate, its fit of 4 above it, `pitch` apart.
+  auto ejector_pins = [&](double pitch) {
+    std::vector<solid::FeatureKind> pins;
+    for (int i = -half; i <= half; ++i)
+      for (int j = -half; j <= half; ++j) {
+        solid::QuiltCut q;
+        q.frame = solid::FrameFromAxes({i * pitch, j * pitch, 0}, {0, 0, 1}, {1, 0, 0});
+        q.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 27},
+                                  solid::Cylinder{{0, 0, 30}, {0, 0, 1}, 5, 50},
+                                  solid::Cylinder{{0, 0, 80}, {0, 0, 1}, 4, 20}}};
+        pins.push_back(q);
+      }
+    return pins;
+  };
+  auto with = [](std::vector<solid::FeatureKind> cuts, const std::vector<solid::FeatureKind>& more) {
+    cuts.insert(cuts.end(), more.begin(), more.end());
+    return cuts;
+  };
   struct Layout {
     const char* name;
     std::vector<solid::FeatureKind> cuts;
@@ -440,7 +461,13 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
       {"holes through the plate's side", {sideways}, true},
       {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
       {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
-      {"holes on two axes", {from_top({{0, 0, 0}}, 10), sideways}, false},
+      // The holes along the axis most cuts run along face by face, the others by the Boolean after.
+      {"holes on two axes", {from_top({{60, 50, 0}}, 10), sideways}, true},
+      {"a hole that meets a hole through the side, both by the Boolean",
+       {sideways, from_top({{0, 0, 0}, {60, 50, 0}}, 10), from_top({{-60, 50, 0}}, 12)}, true},
+      {"ejector pins' quilt cuts of round bodies end to end", ejector_pins(12), true},
+      {"ejector pins' quilt cuts and holes through the plate's side", with(ejector_pins(12), {sideways}), true},
+      {"ejector pins' quilt cuts whose counterbores overlap", ejector_pins(8.5), false},
       {"ejector holes whose counterbores keep 0.02 apart", {ejector_rows(9.02)}, true},
       {"ejector holes whose counterbores overlap", {ejector_rows(8.5)}, false},
       {"ejector holes whose counterbores meet rim to rim", {ejector_rows(9)}, false},

@@ -1,0 +1,1116 @@
+// What the search of the solids near a box reads of a part (its settled solid less the tools of
+// its last cuts near the box, the boxes and round tools those cuts are made of), and the spaces
+// a quilt's cut describes (host/solids.h).
+#include "host/solids.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <variant>
+
+#include "designer/designer.h"
+#include "host/geometry.h"
+#include "host/relations.h"
+#include "host/solid_plans.h"
+#include "solid/part.h"
+#include "solid/soundness.h"
+
+namespace host {
+
+namespace {
+
+using nlohmann::json;
+
+json VectorJson(const solid::Vec3& v) { return json::array({v[0], v[1], v[2]}); }
+
+// A base solid of the modeller as its description, every value a number.
+json BodyJson(const solid::FeatureKind& kind) {
+  json body;
+  if (const auto* b = std::get_if<solid::Block>(&kind)) {
+    body = {{"kind", "block"}, {"min", VectorJson(b->min)}, {"max", VectorJson(b->max)}};
+  } else if (const auto* c = std::get_if<solid::Cylinder>(&kind)) {
+    body = {{"kind", "cylinder"}, {"base", VectorJson(c->base)}, {"axis", VectorJson(c->axis)},
+            {"diameter", c->diameter}, {"length", c->length}};
+  } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
+    json steps = json::array();
+    for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
+    body = {{"kind", "stepped"}, {"base", VectorJson(st->base)}, {"axis", VectorJson(st->axis)}, {"steps", steps}};
+  } else if (const auto* x = std::get_if<solid::Extrusion>(&kind)) {
+    body = {{"kind", "extrusion"}, {"origin", VectorJson(x->frame.origin)}, {"z", VectorJson(x->frame.z)},
+            {"x", VectorJson(x->frame.x)}, {"height", x->height}};
+    if (x->profile == solid::Profile::Circle) {
+      body["profile"] = "circle";
+      body["diameter"] = x->diameter;
+    } else if (x->profile == solid::Profile::Polygon) {
+      body["profile"] = "polygon";
+      json points = json::array();
+      for (const auto& p : x->points) points.push_back({p.first, p.second});
+      body["points"] = points;
+      if (x->turns != 1) body["turns"] = x->turns;
+    } else {
+      body["profile"] = "rectangle";
+      body["width"] = x->width;
+      body["length"] = x->length;
+      body["radii"] = json::array({x->corner_radii[0], x->corner_radii[1], x->corner_radii[2], x->corner_radii[3]});
+    }
+    if (x->top_scale != 1) body["top_scale"] = x->top_scale;
+  }
+  return body;
+}
+}  // namespace
+
+namespace {
+
+// The tool of the last cut `i` of a part searched locally, made when first asked.
+const solid::CutTool& ToolOf(Model* part, const SearchPlan& search, size_t i) {
+  SolidCache& cache = *part->solid_cache;
+  if (cache.tools.size() > 2 * search.plan.features.size() + 16) {  // cuts come and go
+    cache.tools.clear();
+    cache.tool_boxes.clear();
+    cache.tool_rounds.clear();
+  }
+  const std::string& key = search.plan.feature_keys[i];
+  auto made = cache.tools.find(key);
+  if (made == cache.tools.end())
+    made = cache.tools.emplace(key, solid::MakeCutTool(search.plan.features[i], cache.settled_box)).first;
+  return made->second;
+}
+
+// The shapes of the tool of the last cut `i` as round tools, worked out when first asked;
+// none when they are not round.
+const std::vector<solid::RoundTool>& RoundToolsOf(Model* part, const SearchPlan& search, size_t i) {
+  SolidCache& cache = *part->solid_cache;
+  if (cache.tool_rounds.size() > 2 * search.plan.features.size() + 16) cache.tool_rounds.clear();  // cuts come and go
+  const std::string& key = search.plan.feature_keys[i];
+  auto made = cache.tool_rounds.find(key);
+  if (made == cache.tool_rounds.end()) {
+    std::vector<solid::RoundTool> round;
+    if (!solid::RoundCutTools(search.plan.features[i], cache.settled_box, &round)) round.clear();
+    made = cache.tool_rounds.emplace(key, std::move(round)).first;
+  }
+  return made->second;
+}
+
+// Whether a solid is the box around it (its volume that of its tight box), with that box.
+bool IsABox(const solid::Shape& shape, solid::Box* box) {
+  if (shape.IsNull()) return false;
+  *box = solid::BoundingBox(shape);
+  if (box->empty) return false;
+  const solid::Vec3 size = box->Size();
+  const double volume = size[0] * size[1] * size[2];
+  return volume > 0 && std::fabs(solid::Volume(shape) - volume) <= 1e-9 * volume;
+}
+
+// Whether two boxes share some volume (not only a face, an edge or a corner).
+bool ShareVolume(const solid::Box& a, const solid::Box& b) {
+  if (a.empty || b.empty) return false;
+  for (size_t k = 0; k < 3; ++k)
+    if (std::min(a.max[k], b.max[k]) <= std::max(a.min[k], b.min[k])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
+               std::vector<solid::Box>* others, std::vector<RoundHole>* rounds) {
+  if (!part || part->type != ModelType::Part) return false;
+  holes->clear();
+  if (others) others->clear();
+  if (rounds) rounds->clear();
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local()) {
+    const PartSolid& whole = SolidOfPart(part);
+    if (whole.shape.IsNull()) return false;
+    SolidCache& cache = *part->solid_cache;
+    if (cache.whole_is_box < 0) {
+      cache.whole_is_box = IsABox(whole.shape, &cache.box) ? 1 : 0;
+      cache.boxed = true;
+    }
+    *base = cache.box;
+    return cache.whole_is_box == 1;
+  }
+  SettledOf(part, search, false);
+  SolidCache& cache = *part->solid_cache;
+  if (!HasSettled(cache)) return false;
+  if (cache.settled_is_box < 0) {
+    solid::Box tight;
+    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+  }
+  if (cache.settled_is_box != 1) return false;
+  *base = cache.settled_box;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    if (search.reach.empty()) {
+      search.reach.resize(search.plan.features.size(), {false, solid::Box()});
+      for (size_t k = search.tail; k < search.plan.features.size(); ++k)
+        search.reach[k].first = solid::CutToolReach(search.plan.features[k], &search.reach[k].second);
+    }
+    if (search.reach[i].first && !ShareVolume(search.reach[i].second, near)) continue;
+    // A round cut is known by its spans: its tools are not made.
+    if (rounds) {
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      for (const solid::RoundTool& t : round) {
+        const solid::Box box = solid::RoundToolBox(t);
+        if (ShareVolume(box, near)) rounds->push_back({t, box});
+      }
+      if (!round.empty()) continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    auto& boxes = cache.tool_boxes[search.plan.feature_keys[i]];
+    boxes.resize(tool.shapes.size(), {-1, solid::Box()});
+    for (size_t k = 0; k < tool.shapes.size(); ++k) {
+      // A tool whose box (the loose one, then the tight one) shares no volume with `near`
+      // takes nothing from it.
+      if (!ShareVolume(tool.shapes[k].second, near)) continue;
+      if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
+      if (!ShareVolume(boxes[k].second, near)) continue;
+      if (boxes[k].first == 1) {
+        holes->push_back(boxes[k].second);
+        continue;
+      }
+      if (others) others->push_back(boxes[k].second);
+      else return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// Each shape of the tool of the last cut `i` with its tight box and whether it is that box,
+// worked out when first asked.
+const std::vector<std::pair<signed char, solid::Box>>& ToolBoxesOf(Model* part, const SearchPlan& search, size_t i) {
+  const solid::CutTool& tool = ToolOf(part, search, i);
+  auto& kept = part->solid_cache->tool_boxes[search.plan.feature_keys[i]];
+  kept.resize(tool.shapes.size(), {-1, solid::Box()});
+  for (size_t k = 0; k < tool.shapes.size(); ++k)
+    if (kept[k].first < 0) kept[k].first = IsABox(tool.shapes[k].first, &kept[k].second) ? 1 : 0;
+  return kept;
+}
+
+// Whether a part is a block whose last cuts are judged from their tools alone as clean
+// (solid::JudgeCutsInABlock: no tool touches the block or another tool without crossing it,
+// every tool takes material, none cuts the block apart; each tool a box or round), so that
+// its solid is sound and each of those cuts removed exactly its tools' material: a plate
+// with hundreds of holes is judged without its Boolean. Worked out once for each plan.
+// The cut tools of a part's features past its blank, each with the id of its feature: the round
+// ones as they are, every other as the boxes of its shapes. False when a tool failed; with
+// `boxes_only`, also when a tool is more than boxes or has no shape, as soon as one is found.
+struct PartCutTools {
+  std::vector<solid::Box> boxes;
+  std::vector<int> box_owner;
+  std::vector<solid::RoundTool> rounds;
+  std::vector<int> round_owner;
+  std::vector<int> round_position;  // the bodies of one quilt cut one position, each hole's its own
+};
+bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, PartCutTools* tools) {
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const int id = search.plan.owners[i] ? search.plan.owners[i]->id : 0;
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty()) {
+      tools->rounds.insert(tools->rounds.end(), round.begin(), round.end());
+      tools->round_owner.insert(tools->round_owner.end(), round.size(), id);
+      const bool one_position = std::holds_alternative<solid::QuiltCut>(search.plan.features[i].kind);
+      for (size_t k = 0; k < round.size(); ++k)
+        tools->round_position.push_back(
+            static_cast<int>(one_position ? tools->rounds.size() - round.size() : tools->round_position.size()));
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    if (!tool.failure.empty() || (boxes_only && tool.shapes.empty())) return false;
+    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) {
+      if (boxes_only && is_box != 1) return false;
+      tools->boxes.push_back(tight);
+      tools->box_owner.push_back(id);
+    }
+  }
+  return true;
+}
+
+bool CleanCuts(Model* part, const SearchPlan& search) {
+  if (!search.Local() || !search.plan.unworkable.empty()) return false;
+  if (!HasSettled(SettledOf(part, search, false))) return false;
+  SolidCache& cache = *part->solid_cache;
+  if (cache.judged_clean >= 0 && cache.judged_key == search.plan.key) return cache.judged_clean == 1;
+  if (cache.settled_is_box < 0) {
+    solid::Box tight;
+    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+  }
+  PartCutTools tools;
+  bool clean = cache.settled_is_box == 1 && GatherCutTools(part, search, true, &tools);
+  if (clean) {
+    const solid::CutsInABlock judged =
+        solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds, &tools.round_position);
+    clean = !judged.tangent && judged.all_cut;
+  }
+  cache.judged_key = search.plan.key;
+  cache.judged_clean = clean ? 1 : 0;
+  return clean;
+}
+
+}  // namespace
+
+bool CutsJudgedClean(Model* part) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  return CleanCuts(part, SearchPlanFor(part, &holder));
+}
+
+bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
+  *blank = solid::Shape();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!CleanCuts(part, search)) return false;
+  // A whole solid built before the part changed is of no more use: the part does not hold it
+  // while its new one is not built. Its key goes with it: a part changed back to what it was (a
+  // rebuild of the mold base to another type and back) has that key again, and would take the
+  // emptied solid for its own.
+  if (!Current(part, search.plan)) {
+    SolidCache& cache = *part->solid_cache;
+    cache.solid = PartSolid();
+    cache.key.clear();
+    cache.boxed = false;
+    cache.whole_is_box = -1;
+  }
+  PartCutTools tools;
+  if (!GatherCutTools(part, search, true, &tools)) return false;
+  for (const solid::RoundTool& t : tools.rounds) tools.boxes.push_back(solid::RoundToolBox(t));
+  const solid::Box& block = part->solid_cache->settled_box;
+  // A corner that no tool's box reaches (touching counts as reaching) stays a vertex of the cut
+  // solid: each side of the block with such a corner on it bounds the solid.
+  constexpr double kNear = 1e-7;
+  bool bounded[3][2] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    solid::Vec3 at;
+    for (int k = 0; k < 3; ++k) at[k] = corner & (1 << k) ? block.max[k] : block.min[k];
+    const bool reached = std::any_of(tools.boxes.begin(), tools.boxes.end(), [&](const solid::Box& b) {
+      for (int k = 0; k < 3; ++k)
+        if (at[k] < b.min[k] - kNear || at[k] > b.max[k] + kNear) return false;
+      return true;
+    });
+    if (reached) continue;
+    for (int k = 0; k < 3; ++k) bounded[k][corner & (1 << k) ? 1 : 0] = true;
+  }
+  for (const auto& side : bounded)
+    if (!side[0] || !side[1]) return false;
+  const SolidCache& cache = SettledOf(part, search);
+  *blank = cache.settled;
+  return !blank->IsNull();
+}
+
+bool IsALoneBlock(Model* part) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  solid::Box box;
+  return search.plan.features.size() == 1 && search.plan.unworkable.empty() &&
+         solid::BlockBuilds(search.plan.features[0], &box);
+}
+
+bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
+  found->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
+  PartCutTools tools;
+  if (!GatherCutTools(part, search, false, &tools)) return false;
+  for (const solid::RoundIntoBox& o : solid::RoundsOpeningIntoBoxes(tools.boxes, tools.rounds)) {
+    const int round_feature = tools.round_owner[o.round], box_feature = tools.box_owner[o.box];
+    if (round_feature == box_feature) continue;  // one feature's own tools
+    const solid::RoundTool& tool = tools.rounds[o.round];
+    found->push_back({round_feature, box_feature, {tool.point, tool.direction, {tool.spans[o.span]}},
+                      tools.boxes[o.box], o.axis, o.from, o.to});
+  }
+  return true;
+}
+
+std::string SolidKey(Model* part) {
+  if (!part || part->type != ModelType::Part) return std::string();
+  std::shared_ptr<const PlanMemo> holder;
+  return SearchPlanFor(part, &holder).plan.key;
+}
+
+bool CutOutline(Model* part, int feature_id, solid::Box* box) {
+  *box = solid::Box();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!Current(part, search.plan)) {
+    // A feature that makes nothing of the solid (no cut, left out by its `when`, suppressed)
+    // removed nothing; one of the last cuts of a block judged clean removed its tools.
+    const std::vector<Feature*>& owners = search.plan.owners;
+    const auto made =
+        std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
+    if (made == owners.end()) return false;
+    for (size_t i = search.tail; i < owners.size(); ++i) {
+      if (!owners[i] || owners[i]->id != feature_id) continue;
+      if (!CleanCuts(part, search)) break;
+      // Each tool's tight box: a round tool's from its spans, any other tool's from its shapes.
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      for (const solid::RoundTool& t : round) *box = solid::Union(*box, solid::RoundToolBox(t));
+      if (round.empty())
+        for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) *box = solid::Union(*box, tight);
+      return !box->empty;
+    }
+  }
+  for (const auto& [id, shape] : SolidOfPart(part).removed)
+    if (id == feature_id) {
+      *box = solid::BoundingBox(shape);
+      return !box->empty;
+    }
+  return false;
+}
+
+namespace {
+
+bool SameFrame(const solid::Frame& a, const solid::Frame& b) {
+  constexpr double kTolerance = 1e-9;
+  for (const auto& [u, v] : {std::pair{&a.origin, &b.origin}, {&a.x, &b.x}, {&a.y, &b.y}, {&a.z, &b.z}})
+    for (size_t k = 0; k < 3; ++k)
+      if (std::fabs((*u)[k] - (*v)[k]) > kTolerance) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+// Whether a base solid of a plan and a body of a quilt cut are the same solid, value for value
+// (the values their descriptions hold, BodyJson).
+bool SameValues(const solid::Block& a, const solid::Block& b) { return a.min == b.min && a.max == b.max; }
+bool SameValues(const solid::Cylinder& a, const solid::Cylinder& b) {
+  return a.base == b.base && a.axis == b.axis && a.diameter == b.diameter && a.length == b.length;
+}
+bool SameValues(const solid::SteppedCylinder& a, const solid::SteppedCylinder& b) {
+  if (a.base != b.base || a.axis != b.axis || a.steps.size() != b.steps.size()) return false;
+  for (size_t k = 0; k < a.steps.size(); ++k)
+    if (a.steps[k].diameter != b.steps[k].diameter || a.steps[k].length != b.steps[k].length) return false;
+  return true;
+}
+bool SameValues(const solid::Extrusion& a, const solid::Extrusion& b) {
+  if (a.frame.origin != b.frame.origin || a.frame.z != b.frame.z || a.frame.x != b.frame.x || a.height != b.height ||
+      a.profile != b.profile || a.top_scale != b.top_scale)
+    return false;
+  if (a.profile == solid::Profile::Circle) return a.diameter == b.diameter;
+  if (a.profile == solid::Profile::Polygon) return a.points == b.points && a.turns == b.turns;
+  return a.width == b.width && a.length == b.length && a.corner_radii == b.corner_radii;
+}
+bool SameBody(const solid::FeatureKind& kind, const solid::Body& body) {
+  return std::visit(
+      [&kind](const auto& b) {
+        const auto* a = std::get_if<std::decay_t<decltype(b)>>(&kind);
+        return a && SameValues(*a, b);
+      },
+      body);
+}
+bool IsBody(const solid::FeatureKind& kind) {
+  return std::holds_alternative<solid::Block>(kind) || std::holds_alternative<solid::Cylinder>(kind) ||
+         std::holds_alternative<solid::SteppedCylinder>(kind) || std::holds_alternative<solid::Extrusion>(kind);
+}
+}  // namespace
+
+bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
+  if (!part || !other || part == other || part->type != ModelType::Part || other->type != ModelType::Part)
+    return false;
+  std::shared_ptr<const PlanMemo> part_holder, other_holder;
+  const SearchPlan& search = SearchPlanFor(part, &part_holder);
+  if (!search.Local()) return false;
+  // The other part's solid lies within its base solids when its other features only cut.
+  const SearchPlan& others = SearchPlanFor(other, &other_holder);
+  std::vector<const solid::FeatureKind*> bodies;
+  const solid::Feature* body_feature = nullptr;
+  for (size_t k = 0; k < others.plan.features.size(); ++k) {
+    if (IsCutFeature(others.plan.features[k])) continue;
+    if (!IsBody(others.plan.features[k].kind)) return false;
+    bodies.push_back(&others.plan.features[k].kind);
+    body_feature = &others.plan.features[k];
+  }
+  if (bodies.empty()) return false;
+  const solid::Frame where = FrameOf(at);
+  bool found = false;
+  for (size_t i = search.tail; !found && i < search.plan.features.size(); ++i) {
+    const auto* cut = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+    const auto* space = cut ? std::get_if<solid::Bodies>(&cut->volume) : nullptr;
+    if (!space || space->bodies.size() != bodies.size() || !SameFrame(cut->frame, where)) continue;
+    bool same = true;
+    for (size_t k = 0; same && k < bodies.size(); ++k) same = SameBody(*bodies[k], space->bodies[k]);
+    found = same;
+  }
+  // Both have solids (a part without one is judged by its outline): the other's one round
+  // body builds, or its solid was built; the part's solid before its last cuts is there.
+  return found &&
+         (bodies.size() == 1 && solid::RoundBodyBuilds(*body_feature) ? true : !SolidOfPart(other).shape.IsNull()) &&
+         HasSettled(SettledOf(part, search, false));
+}
+
+bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  std::vector<solid::RoundTool> bodies;
+  return RoundBodiesOfFeatures(search.plan.features.data(), count, false, &bodies) &&
+         SectionsOfRoundBodies(bodies, point, direction, sections);
+}
+
+bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
+  bodies->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.plan.unworkable.empty()) return false;
+  *whole = !search.Local();
+  const size_t count = *whole ? search.plan.features.size() : search.tail;
+  return RoundBodiesOfFeatures(search.plan.features.data(), count, true, bodies) &&
+         (*whole || HasSettled(SettledOf(part, search, false)));
+}
+
+bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vector<solid::Box>* others,
+                   std::vector<std::vector<std::pair<double, double>>>* cones) {
+  tools->clear();
+  if (others) others->clear();
+  if (cones) cones->clear();
+  // A round cut's spans: cylinders of their radius; a tapered one (a drill's point) not known.
+  auto cylinders = [&](size_t from) {
+    if (!cones) return;
+    for (size_t t = from; t < tools->size(); ++t) {
+      cones->emplace_back();
+      for (const solid::RoundSpan& span : (*tools)[t].spans)
+        cones->back().push_back(span.taper ? std::make_pair(-1.0, -1.0) : std::make_pair(span.radius, span.radius));
+    }
+  };
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty()) {
+      tools->insert(tools->end(), round.begin(), round.end());
+      // A drilled profile (a sprue turned down a bushing, its nozzle seat) is a round tool of
+      // one span an edge of the profile: each span a cone from the edge's one radius to its other.
+      const auto* quilt = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+      const auto* turned = quilt ? std::get_if<solid::Revolution>(&quilt->volume) : nullptr;
+      std::vector<std::pair<double, double>> radii;
+      if (cones && turned && round.size() == 1) {
+        const auto& p = turned->profile;
+        for (size_t k = 0; k + 1 < p.size(); ++k) {
+          const auto& [r0, a0] = p[k];
+          const auto& [r1, a1] = p[k + 1];
+          if (a0 == a1 || (r0 == 0 && r1 == 0)) continue;
+          radii.push_back(a0 < a1 ? std::make_pair(r0, r1) : std::make_pair(r1, r0));
+        }
+      }
+      if (!radii.empty() && radii.size() == round[0].spans.size())
+        cones->push_back(std::move(radii));
+      else
+        cylinders(tools->size() - round.size());
+      continue;
+    }
+    if (!others) return false;
+    // A turned profile is known to lie within the widest of it between each two heights of its
+    // points: spans marked tapered, which tell only where it keeps clear.
+    const auto* quilt = std::get_if<solid::QuiltCut>(&search.plan.features[i].kind);
+    const auto* turned = quilt ? std::get_if<solid::Revolution>(&quilt->volume) : nullptr;
+    if (turned && turned->profile.size() >= 3) {
+      const auto& points = turned->profile;
+      std::vector<double> heights;
+      for (const auto& [radius, height] : points) heights.push_back(height);
+      std::sort(heights.begin(), heights.end());
+      heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+      solid::RoundTool within{quilt->frame.origin, quilt->frame.z, {}};
+      std::vector<std::pair<double, double>> radii;
+      for (size_t h = 0; h + 1 < heights.size(); ++h) {
+        double widest = 0;
+        int bounding = 0;  // the edges off the axis that run between these heights
+        std::pair<double, double> cone{-1, -1};
+        for (size_t k = 0; k < points.size(); ++k) {
+          const auto& [r0, z0] = points[k];
+          const auto& [r1, z1] = points[(k + 1) % points.size()];
+          if (!(std::min(z0, z1) < heights[h + 1] && std::max(z0, z1) > heights[h])) continue;
+          widest = std::max({widest, std::fabs(r0), std::fabs(r1)});
+          if (r0 == 0 && r1 == 0) continue;
+          ++bounding;
+          const double ra = r0, rb = r1, za = z0, zb = z1;
+          auto at = [=](double z) { return std::fabs(ra + (rb - ra) * (z - za) / (zb - za)); };
+          cone = r0 >= 0 && r1 >= 0 ? std::make_pair(at(heights[h]), at(heights[h + 1])) : std::make_pair(-1.0, -1.0);
+        }
+        if (widest > 0) {
+          within.spans.push_back({heights[h], heights[h + 1], widest, true});
+          radii.push_back(bounding == 1 ? cone : std::make_pair(-1.0, -1.0));
+        }
+      }
+      tools->push_back(std::move(within));
+      if (cones) cones->push_back(std::move(radii));
+      continue;
+    }
+    const solid::CutTool& tool = ToolOf(part, search, i);
+    if (!tool.failure.empty() || tool.shapes.empty()) return false;
+    for (const auto& [shape, box] : tool.shapes) others->push_back(box);
+  }
+  return true;
+}
+
+bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools) {
+  tools->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  const std::vector<Feature*>& owners = search.plan.owners;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (!owners[i] || owners[i]->id != feature_id) continue;
+    if (!IsCutFeature(search.plan.features[i])) return false;
+    if (search.Local() && i >= search.tail && HasSettled(SettledOf(part, search, false))) {
+      *tools = RoundToolsOf(part, search, i);
+      if (!tools->empty()) return true;
+    }
+    // The round bodies of a cut that has others too (a quilt cut of blocks and cylinders).
+    solid::Box extent;
+    return SolidExtent(part, &extent) && solid::RoundBodiesOfCut(search.plan.features[i], extent, tools);
+  }
+  return false;
+}
+
+bool SolidExtent(Model* part, solid::Box* extent) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (search.Local()) {
+    const SolidCache& cache = SettledOf(part, search, false);
+    *extent = cache.settled_box;
+    return HasSettled(cache) && !extent->empty;
+  }
+  const PartSolid& whole = SolidOfPart(part);
+  if (whole.shape.IsNull()) return false;
+  SolidCache& cache = *part->solid_cache;
+  if (!cache.boxed) {
+    cache.box = solid::BoundingBox(whole.shape);
+    cache.boxed = true;
+  }
+  *extent = cache.box;
+  return !extent->empty;
+}
+
+bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
+  *order = PieceOrder();
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  if (!search.Local()) {
+    order->ready = SolidOfPart(part).shape;
+    return !order->ready.IsNull();
+  }
+  SettledOf(part, search);
+  SolidCache& cache = *part->solid_cache;
+  if (cache.settled.IsNull()) return false;  // as the whole: no solid to cut
+  if (cache.pieces_key != search.plan.key) {
+    cache.pieces.clear();
+    cache.pieces_key = search.plan.key;
+  }
+  order->where.assign(near.min.begin(), near.min.end());
+  order->where.insert(order->where.end(), near.max.begin(), near.max.end());
+  auto known = cache.pieces.find(order->where);
+  if (known != cache.pieces.end()) {
+    order->ready = known->second;
+    return true;
+  }
+  order->solid = cache.settled;
+  order->near = near;
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i)
+    for (const auto& [tool, box] : ToolOf(part, search, i).shapes)
+      if (solid::BoxesMeet(box, near)) order->tools.push_back(tool);
+  return true;
+}
+
+solid::Shape CutPiece(const PieceOrder& order) {
+  if (!order.ready.IsNull()) return order.ready;
+  return solid::PieceWithin(order.solid, order.near, order.tools);
+}
+
+solid::Shape KeepPiece(Model* part, const PieceOrder& order, const solid::Shape& piece) {
+  if (!order.ready.IsNull()) return order.ready;
+  // The modeller could not cut the piece: the whole solid answers.
+  if (piece.IsNull()) return SolidOfPart(part).shape;
+  part->solid_cache->pieces[order.where] = piece;
+  return piece;
+}
+
+bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
+  PieceOrder order;
+  if (!OrderPiece(part, near, &order)) return false;
+  *shape = KeepPiece(part, order, CutPiece(order));
+  return !shape->IsNull();
+}
+
+std::shared_ptr<const void> SolidState(Model* part) {
+  if (!part || part->type != ModelType::Part) return nullptr;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  return part->solid_cache->plan_memo;
+}
+
+bool KeptMeasure(Model* part, const std::vector<double>& question, double* value) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);  // what the part is made of, as it is now: measures of before are forgotten
+  const auto known = part->solid_cache->measures.find(question);
+  if (known == part->solid_cache->measures.end()) return false;
+  *value = known->second;
+  return true;
+}
+
+void KeepMeasure(Model* part, const std::vector<double>& question, double value) {
+  if (!part || part->type != ModelType::Part) return;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  auto& measures = part->solid_cache->measures;
+  if (measures.size() > 100000) measures.clear();  // a long session: start afresh rather than keep every question
+  measures[question] = value;
+}
+
+namespace {
+std::string PlacementText(const Transform& placement) {
+  char text[500];
+  std::snprintf(text, sizeof text,
+                "\"placement\":{\"origin\":[%.17g,%.17g,%.17g],\"x\":[%.17g,%.17g,%.17g],"
+                "\"y\":[%.17g,%.17g,%.17g],\"z\":[%.17g,%.17g,%.17g]}",
+                placement.origin[0], placement.origin[1], placement.origin[2], placement.x[0], placement.x[1],
+                placement.x[2], placement.y[0], placement.y[1], placement.y[2], placement.z[0], placement.z[1],
+                placement.z[2]);
+  return text;
+}
+
+// The description as a model file's reader keeps it (its keys in order, its numbers as the
+// reader writes them): a cut made again where it stood leaves its model's file as it was,
+// and the model unchanged since it was read.
+std::string AsRead(const std::string& text) { return nlohmann::json::parse(text).dump(); }
+
+}  // namespace
+
+std::string QuiltCutDescription(const Box& extent, const Transform& placement) {
+  char text[300];
+  std::snprintf(text, sizeof text, "{\"kind\":\"quilt_cut\",\"min\":[%.17g,%.17g,%.17g],\"max\":[%.17g,%.17g,%.17g],",
+                extent.min[0], extent.min[1], extent.min[2], extent.max[0], extent.max[1], extent.max[2]);
+  return AsRead(text + PlacementText(placement) + "}");
+}
+
+std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& profile, const Transform& placement) {
+  std::string text = "{\"kind\":\"quilt_cut\",\"profile\":[";
+  char point[80];
+  for (size_t k = 0; k < profile.size(); ++k) {
+    std::snprintf(point, sizeof point, "%s[%.17g,%.17g]", k ? "," : "", profile[k].first, profile[k].second);
+    text += point;
+  }
+  return AsRead(text + "]," + PlacementText(placement) + "}");
+}
+
+std::string QuiltCutDescription(const std::string& bodies, const Transform& placement) {
+  return AsRead("{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}");
+}
+
+
+namespace {
+
+// The space a quilt's feature describes (kind "space"): its bodies worked out in the part,
+// every value a number. False when the feature describes none, its `when` works out to 0, or
+// a value cannot be worked out.
+bool WorkedOutSpace(Model* part, const Feature& f, std::vector<solid::FeatureKind>* bodies) {
+  if (f.solid.empty() || f.status != FeatureStatus::Active) return false;
+  const json& d = Described(part, f);
+  if (d.is_discarded() || d.value("kind", std::string()) != "space") return false;
+  ExpressionContext context(part);
+  std::string key;
+  Evaluation e(&context, &key);
+  if (d.contains("when")) {
+    double when = 0;
+    if (!e.Quantity(d["when"], &when) || when == 0) return false;
+  }
+  bodies->clear();
+  for (const json& body : d["bodies"]) {
+    solid::Feature one;
+    bool none = false;
+    if (!FeatureOf(e, *part, body, &one, &none)) return false;
+    if (!none && bodies->size() < kMostBodies) bodies->push_back(one.kind);
+  }
+  return !bodies->empty();
+}
+
+// The space the quilt item of a part closes off, as its feature describes it.
+bool SpaceOfQuilt(Model* part, const GeomItem& quilt, std::vector<solid::FeatureKind>* bodies) {
+  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  Feature* owner = nullptr;
+  part->FindItem(quilt.id, &owner);
+  return owner && WorkedOutSpace(part, *owner, bodies);
+}
+
+// The space a part asks for round itself: that of its first quilt whose feature describes one
+// (an ejector's holes with their clearances). False when none does.
+bool SpaceOfPart(Model* part, std::vector<solid::FeatureKind>* bodies) {
+  for (const auto& f : part->features)
+    if (f->type == feature_type::kDatumQuilt && WorkedOutSpace(part, *f, bodies)) return true;
+  return false;
+}
+
+std::string BodiesText(const std::vector<solid::FeatureKind>& kinds) {
+  json list = json::array();
+  for (const solid::FeatureKind& kind : kinds) list.push_back(BodyJson(kind));
+  return list.dump();
+}
+
+// The solids of the spaces quilts describe, by their bodies' text, shared by every part whose
+// quilt describes the same bodies (the copies of one ejector's template): each built once.
+struct SpaceSolid {
+  solid::Shape shape;
+  Box box;
+};
+SpaceSolid SpaceSolidOf(const std::vector<solid::FeatureKind>& bodies) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, SpaceSolid> built;
+  constexpr size_t kMostKept = 512;
+  const std::string text = BodiesText(bodies);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = built.find(text);
+    if (known != built.end()) return known->second;
+  }
+  std::vector<solid::Feature> features;
+  for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
+  SpaceSolid space;
+  space.shape = solid::BuildPart(features).solid;
+  if (!space.shape.IsNull()) {
+    const solid::Box tight = solid::BoundingBox(space.shape);
+    space.box.valid = !tight.empty;
+    space.box.min = tight.min;
+    space.box.max = tight.max;
+  }
+  const std::lock_guard<std::mutex> lock(guard);
+  if (built.size() >= kMostKept) built.clear();
+  built.emplace(text, space);
+  return space;
+}
+
+}  // namespace
+
+bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box,
+                     std::shared_ptr<const SpaceRounds>* rounds) {
+  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  SolidCache::Space& kept = CacheOf(part).spaces[quilt.id];
+  if (kept.memo != memo) {
+    kept = SolidCache::Space();
+    kept.memo = std::move(memo);
+    std::vector<solid::FeatureKind> bodies;
+    kept.described = SpaceOfQuilt(part, quilt, &bodies);
+    if (kept.described) {
+      const SpaceSolid space = SpaceSolidOf(bodies);
+      kept.shape = space.shape;
+      kept.box = space.box;
+      std::vector<solid::Feature> features;
+      for (const solid::FeatureKind& kind : bodies) features.push_back({"space", kind});
+      auto sections = std::make_shared<SpaceRounds>();
+      std::vector<solid::RoundTool> rounds;
+      if (RoundBodiesOfFeatures(features.data(), features.size(), false, &rounds) &&
+          SectionsOfRoundBodies(rounds, &sections->point, &sections->direction, &sections->sections))
+        kept.rounds = std::move(sections);
+    }
+  }
+  if (!kept.described || kept.shape.IsNull() || !kept.box.valid) return false;
+  *shape = kept.shape;
+  *box = &kept.box;
+  if (rounds) *rounds = kept.rounds;
+  return true;
+}
+
+bool SolidOutline(Model* part, Box* box) {
+  if (!part || part->type != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  SearchPlanFor(part, &holder);
+  const PlanMemo& memo = *holder;
+  if (memo.outlined < 0) {
+    solid::Box together;
+    for (const solid::Feature& f : memo.search.plan.features) {
+      solid::Box one;
+      if (solid::BodyBox(f, &one)) together = solid::Union(together, one);
+    }
+    memo.outline = Box();
+    if (!together.empty) {
+      memo.outline.valid = true;
+      memo.outline.min = together.min;
+      memo.outline.max = together.max;
+    }
+    memo.outlined = memo.outline.valid ? 1 : 0;
+  }
+  if (memo.outlined == 0) return false;
+  *box = memo.outline;
+  return true;
+}
+
+bool BodiesOfPart(Model* part, std::string* bodies) {
+  if (!part || part->type != ModelType::Part) return false;
+  json list = json::array();
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  for (const solid::Feature& f : memo->search.plan.features) {
+    json body = BodyJson(f.kind);
+    if (!body.is_null() && list.size() < kMostBodies) list.push_back(std::move(body));
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
+namespace {
+// A round body with its base moved back along its axis by `c`, both placed by `at`.
+template <class Round>
+Round OnPlacedAxis(Round body, const solid::Frame& at, double c) {
+  const solid::Vec3 axis = solid::Unit(body.axis);
+  body.base = at.PointToParent(solid::Subtract(body.base, solid::Scale(axis, c)));
+  body.axis = at.DirectionToParent(axis);
+  return body;
+}
+
+// A base solid of a part placed by `at` (the part's frame in the frame wanted) and grown by
+// `c` on every side: a block becomes a rectangle's extrusion, which may stand turned.
+solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame& at, double c) {
+  if (const auto* b = std::get_if<solid::Block>(&kind)) {
+    solid::Extrusion x;
+    x.frame = at;
+    x.frame.origin = at.PointToParent({(b->min[0] + b->max[0]) / 2, (b->min[1] + b->max[1]) / 2, b->min[2] - c});
+    x.width = b->max[0] - b->min[0] + 2 * c;
+    x.length = b->max[1] - b->min[1] + 2 * c;
+    x.height = b->max[2] - b->min[2] + 2 * c;
+    return x;
+  }
+  if (const auto* cyl = std::get_if<solid::Cylinder>(&kind)) {
+    solid::Cylinder placed = OnPlacedAxis(*cyl, at, c);
+    placed.diameter += 2 * c;
+    placed.length += 2 * c;
+    return placed;
+  }
+  if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
+    solid::SteppedCylinder placed = OnPlacedAxis(*st, at, c);
+    for (solid::Step& step : placed.steps) step.diameter += 2 * c;
+    if (!placed.steps.empty()) {
+      placed.steps.front().length += c;
+      placed.steps.back().length += c;
+    }
+    return placed;
+  }
+  solid::Extrusion x = std::get<solid::Extrusion>(kind);
+  if (x.profile == solid::Profile::Polygon && !x.points.empty()) {
+    // A polygon's outline is taken as the rectangle round it, at the bottom and at the top:
+    // grown on every side and lengthened over a travel as a rectangle is, it holds the polygon.
+    const std::vector<std::pair<double, double>> all = solid::TurnedPoints(x.points, x.turns);
+    double lo[2] = {all[0].first, all[0].second}, hi[2] = {lo[0], lo[1]};
+    for (const double scale : {1.0, x.top_scale})
+      for (const auto& p : all) {
+        lo[0] = std::min(lo[0], scale * p.first), hi[0] = std::max(hi[0], scale * p.first);
+        lo[1] = std::min(lo[1], scale * p.second), hi[1] = std::max(hi[1], scale * p.second);
+      }
+    x.turns = 1;
+    x.top_scale = 1;
+    x.frame.origin = x.frame.PointToParent({(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, 0});
+    x.profile = solid::Profile::Rectangle;
+    x.width = hi[0] - lo[0];
+    x.length = hi[1] - lo[1];
+    x.corner_radii = {0, 0, 0, 0};
+    x.points.clear();
+  }
+  x.frame = solid::Compose(at, x.frame);
+  x.frame.origin = solid::Subtract(x.frame.origin, solid::Scale(x.frame.z, c));
+  x.width += 2 * c;
+  x.length += 2 * c;
+  x.diameter += 2 * c;
+  x.height += 2 * c;
+  for (double& r : x.corner_radii)
+    if (r > 0) r += c;
+  return x;
+}
+
+// A placed base solid together with the space it passes through on its way `travel` further
+// (a slider's body over its stroke): a rectangle's extrusion lengthened along the axis of its
+// own the travel runs along, a cylinder along its axis. A body that travels across its axes
+// (or a round extrusion, a stepped cylinder) is taken where it starts and where it ends.
+std::vector<solid::FeatureKind> Travelled(const solid::FeatureKind& placed, const solid::Vec3& travel) {
+  const double distance = std::sqrt(solid::Dot(travel, travel));
+  if (distance < 1e-9) return {placed};
+  const solid::Vec3 way = solid::Scale(travel, 1 / distance);
+  auto along = [&way](const solid::Vec3& axis) { return solid::Dot(way, solid::Unit(axis)); };
+  constexpr double kParallel = 1 - 1e-9;
+  if (const auto* x = std::get_if<solid::Extrusion>(&placed); x && x->profile == solid::Profile::Rectangle) {
+    solid::Extrusion longer = *x;
+    if (std::fabs(along(x->frame.x)) > kParallel || std::fabs(along(x->frame.y)) > kParallel) {
+      (std::fabs(along(x->frame.x)) > kParallel ? longer.width : longer.length) += distance;
+      longer.frame.origin = solid::Add(x->frame.origin, solid::Scale(travel, 0.5));
+      return {longer};
+    }
+    if (std::fabs(along(x->frame.z)) > kParallel) {
+      longer.height += distance;
+      if (along(x->frame.z) < 0) longer.frame.origin = solid::Add(x->frame.origin, travel);
+      return {longer};
+    }
+  }
+  if (const auto* c = std::get_if<solid::Cylinder>(&placed); c && std::fabs(along(c->axis)) > kParallel) {
+    solid::Cylinder longer = *c;
+    longer.length += distance;
+    if (along(c->axis) < 0) longer.base = solid::Add(c->base, travel);
+    return {longer};
+  }
+  solid::FeatureKind moved = placed;
+  if (auto* x = std::get_if<solid::Extrusion>(&moved)) x->frame.origin = solid::Add(x->frame.origin, travel);
+  else if (auto* c = std::get_if<solid::Cylinder>(&moved)) c->base = solid::Add(c->base, travel);
+  else if (auto* st = std::get_if<solid::SteppedCylinder>(&moved)) st->base = solid::Add(st->base, travel);
+  return {placed, moved};
+}
+
+// The base solids of a component (a part, or every part of an assembly), placed by `at` in the
+// frame wanted, grown by `clearance` and taken over their `travel`, added to `list` up to its
+// most.
+void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, const solid::Vec3& travel,
+                 json* list) {
+  if (!f.component || !f.component->model || f.status != FeatureStatus::Active) return;
+  Model* model = f.component->model;
+  const solid::Frame at = solid::Compose(outer, FrameOf(f.component->placement));
+  if (model->type == ModelType::Assembly) {
+    for (const auto& member : model->features) AddBodiesOf(*member, at, clearance, travel, list);
+    return;
+  }
+  if (model->type != ModelType::Part) return;
+  // A part that asks for a space round itself (its holes' clearances) takes that space.
+  std::vector<solid::FeatureKind> space;
+  if (SpaceOfPart(model, &space)) {
+    for (const solid::FeatureKind& body : space)
+      for (const solid::FeatureKind& kind : Travelled(PlacedBody(body, at, clearance), travel))
+        if (list->size() < kMostBodies) list->push_back(BodyJson(kind));
+    return;
+  }
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(model);
+  for (const solid::Feature& body : memo->search.plan.features) {
+    if (!std::holds_alternative<solid::Block>(body.kind) && !std::holds_alternative<solid::Cylinder>(body.kind) &&
+        !std::holds_alternative<solid::SteppedCylinder>(body.kind) &&
+        !std::holds_alternative<solid::Extrusion>(body.kind))
+      continue;
+    for (const solid::FeatureKind& kind : Travelled(PlacedBody(body.kind, at, clearance), travel))
+      if (list->size() < kMostBodies) list->push_back(BodyJson(kind));
+  }
+}
+
+// How far, and which way in the assembly's frame, a quilt's travelling components go: along
+// its direction by the assembly's dimension; none when it names none or the dimension is not
+// there.
+solid::Vec3 TravelOf(Model* assembly, const GeomItem& quilt) {
+  if (quilt.travel.empty() || quilt.travel_dimension.empty()) return {0, 0, 0};
+  const Dimension* d = assembly->FindDimensionBySymbol(quilt.travel_dimension);
+  if (!d) return {0, 0, 0};
+  solid::Vec3 way{quilt.travel_along[0], quilt.travel_along[1], quilt.travel_along[2]};
+  if (solid::Dot(way, way) < 1e-18) return {0, 0, 0};
+  return solid::Scale(solid::Unit(way), std::max(0.0, d->Signed()));
+}
+}  // namespace
+
+bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
+                        const GeomItem* quilt) {
+  if (!assembly || assembly->type != ModelType::Assembly || clearance < 0) return false;
+  const solid::Vec3 travel = quilt ? TravelOf(assembly, *quilt) : solid::Vec3{0, 0, 0};
+  json list = json::array();
+  for (const auto& f : assembly->features) {
+    if (!ids.empty() && std::find(ids.begin(), ids.end(), f->id) == ids.end()) continue;
+    bool travels = quilt && std::find(quilt->travel.begin(), quilt->travel.end(), f->id) != quilt->travel.end();
+    if (quilt && !travels && f->group_id != 0 && !quilt->travel_groups.empty())
+      if (const UdfGroup* group = assembly->FindGroup(f->group_id))
+        travels = std::find(quilt->travel_groups.begin(), quilt->travel_groups.end(), group->name) !=
+                  quilt->travel_groups.end();
+    if (quilt && !travels && !quilt->travel_descriptions.empty() && f->component && f->component->model)
+      if (const Parameter* description = f->component->model->FindParameter("DESCRIPTION"))
+        travels = std::find(quilt->travel_descriptions.begin(), quilt->travel_descriptions.end(),
+                            description->value.text) != quilt->travel_descriptions.end();
+    const bool tight = quilt && std::find(quilt->tight.begin(), quilt->tight.end(), f->id) != quilt->tight.end();
+    AddBodiesOf(*f, solid::Frame(), tight ? 0.0 : clearance, travels ? travel : solid::Vec3{0, 0, 0}, &list);
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
+bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies) {
+  if (!assembly || assembly->type != ModelType::Assembly) return false;
+  json list = json::array();
+  for (const auto& f : assembly->features) {
+    if (f->status != FeatureStatus::Active || !f->component || !f->component->model) continue;
+    const Parameter* description = f->component->model->FindParameter("DESCRIPTION");
+    if (!description || std::find(descriptions.begin(), descriptions.end(), description->value.text) == descriptions.end())
+      continue;
+    AddBodiesOf(*f, solid::Frame(), 0.0, solid::Vec3{0, 0, 0}, &list);
+  }
+  if (list.empty()) return false;
+  *bodies = list.dump();
+  return true;
+}
+
+bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
+  if (quilt.type != ItemType::Quilt) return false;
+  if (!quilt.outline.empty() || quilt.outline_all)
+    return BodiesOfComponents(owner, quilt.outline_all ? std::vector<int>() : quilt.outline, quilt.clearance, bodies,
+                              &quilt);
+  if (quilt.extent.valid) return false;
+  std::vector<solid::FeatureKind> space;
+  if (SpaceOfQuilt(owner, quilt, &space)) {
+    *bodies = BodiesText(space);
+    return true;
+  }
+  return BodiesOfPart(owner, bodies);
+}
+
+bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
+  found->clear();
+  if (!part || part->type != ModelType::Part) return false;
+  {
+    // A feature that makes no cut of the solid removed nothing: known from the plan, without
+    // building the solid (a mold check asks this of every feature of every pin).
+    std::shared_ptr<const PlanMemo> holder;
+    const Plan& plan = SearchPlanFor(part, &holder).plan;
+    bool cuts = false;
+    for (size_t i = 0; i < plan.features.size() && !cuts; ++i)
+      cuts = plan.owners[i] && plan.owners[i]->id == feature_id && IsCutFeature(plan.features[i]);
+    if (!cuts) return false;
+  }
+  const PartSolid& built = SolidOfPart(part);
+  const Feature* cut = part ? part->FindFeature(feature_id) : nullptr;
+  const solid::Shape* mine = nullptr;
+  for (const auto& [id, shape] : built.removed)
+    if (id == feature_id) mine = &shape;
+  if (!cut || !mine) return false;
+  const solid::Placed a{*mine, solid::Frame()};
+  solid::Box near = solid::BoundingBox(*mine);
+  for (size_t i = 0; i < 3; ++i) {
+    near.min[i] -= reach;
+    near.max[i] += reach;
+  }
+  for (const auto& [id, shape] : built.removed) {
+    const Feature* other = part->FindFeature(id);
+    if (id == feature_id || !other || (cut->group_id != 0 && other->group_id == cut->group_id)) continue;
+    if (!solid::BoxesMeet(near, solid::BoundingBox(shape))) continue;
+    const solid::Distance d = solid::DistanceBetween(a, solid::Placed{shape, solid::Frame()});
+    if (d.failure.empty() && d.distance < reach) found->emplace_back(id, d.distance);
+  }
+  return true;
+}
+
+bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
+  Model* end = nullptr;
+  Transform placement;
+  if (!FollowPath(path, &end, &placement) || !end || end->type != ModelType::Part) return false;
+  const PartSolid& s = SolidOfPart(end);
+  if (s.shape.IsNull()) return false;
+  placed->shape = s.shape;
+  placed->frame = FrameOf(placement);
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,594 @@
+// The solid of a block cut by holes square to its faces and plain pockets, face by face
+// (faced_plate.h).
+#include "solid/faced_plate.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
+#include <GeomAbs_Shape.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+
+#include "solid/occt.h"
+
+namespace solid {
+namespace {
+
+// Closer than this (millimetres), two outlines are taken as touching.
+constexpr double kOutlineClear = 0.01;
+
+class FacedPlate {
+ public:
+  // `shape` is the block's solid, `block` its corners.
+  FacedPlate(const TopoDS_Shape& shape, const Box& block, int axis)
+      : block_shape_(shape), block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
+
+  // The solid, or a null shape where the cuts are not of the kind built here or the faces do
+  // not close into the solid their tools leave (then the Boolean makes it).
+  TopoDS_Shape Build(std::vector<FacedHole> holes, const std::vector<FacedPocket>& pockets, double* volume) {
+    holes_ = std::move(holes);
+    pockets_ = pockets;
+    if (!Arrange()) return TopoDS_Shape();
+    faces_.clear();
+    expected_volume_ = 1;
+    for (int a = 0; a < 3; ++a) expected_volume_ *= block_.max[a] - block_.min[a];
+    openings_.assign(2 + pockets_.size(), {});
+    for (const FacedHole& h : holes_) {
+      // A hole with no face of its own takes nothing: the Boolean says where it misses.
+      const size_t before = faces_.size();
+      if (!HoleFaces(h) || faces_.size() == before) return TopoDS_Shape();
+    }
+    for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
+    BlockFaces();
+    BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_False, Standard_False, Standard_False);
+    for (const TopoDS_Face& f : faces_) sewing.Add(f);
+    sewing.Perform();
+    if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return TopoDS_Shape();
+    const TopoDS_Shape sewn = sewing.SewedShape();
+    TopoDS_Shell shell;
+    int shells = 0;
+    for (TopExp_Explorer e(sewn, TopAbs_SHELL); e.More(); e.Next(), ++shells) shell = TopoDS::Shell(e.Current());
+    if (shells != 1 || !BRep_Tool::IsClosed(shell)) return TopoDS_Shape();
+    int faces = 0;
+    for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) ++faces;
+    if (faces != static_cast<int>(faces_.size())) return TopoDS_Shape();
+    BRep_Builder builder;
+    Smooth(shell, builder);
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+    *volume = occt::VolumeOf(solid);
+    // Faces turned the wrong way, or faces that do not bound what the tools leave, show in
+    // the volume: it must be the block's less what each cut takes.
+    if (std::fabs(*volume - expected_volume_) > 1e-7 * expected_volume_) return TopoDS_Shape();
+    return solid;
+  }
+
+ private:
+  // The edges where a round face runs on smoothly, as the tools' round faces have them and
+  // the Boolean keeps them: the seam of a hole's face, the line where a relief's wall goes on
+  // past its seam (a picture draws neither). The line where a relief's wall meets the
+  // pocket's corner stays sharp, as the Boolean leaves it.
+  void Smooth(const TopoDS_Shell& shell, BRep_Builder& builder) const {
+    TopTools_IndexedDataMapOfShapeListOfShape faces_of;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces_of);
+    for (int i = 1; i <= faces_of.Extent(); ++i) {
+      const TopoDS_Edge& edge = TopoDS::Edge(faces_of.FindKey(i));
+      const TopTools_ListOfShape& faces = faces_of.FindFromIndex(i);
+      const TopoDS_Face& a = TopoDS::Face(faces.First());
+      if (BRep_Tool::IsClosed(edge, a)) {
+        builder.Continuity(edge, a, a, GeomAbs_CN);
+        continue;
+      }
+      if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
+      // Sewing marks the edges between faces of one plane smooth too (the pieces of a
+      // pocket's floor): the Boolean keeps them sharp.
+      const TopoDS_Face& b = TopoDS::Face(faces.Last());
+      GeomAbs_Shape continuity = GeomAbs_C0;
+      BRepAdaptor_Curve curve(edge);
+      if (curve.GetType() == GeomAbs_Line) {
+        const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
+        for (const Vec3& seam : seams_) {
+          double off = 0;
+          for (int k : {u_, v_}) off = std::max(off, std::fabs(middle.Coord(k + 1) - seam[k]));
+          if (off < 1e-7 && std::fabs(curve.Line().Direction().Coord(k_ + 1)) > 1 - 1e-12) continuity = GeomAbs_CN;
+        }
+      }
+      builder.Continuity(edge, a, b, continuity);
+    }
+  }
+
+  Vec3 At(double cu, double cv, double w) const {
+    Vec3 p;
+    p[u_] = cu;
+    p[v_] = cv;
+    p[k_] = w;
+    return p;
+  }
+  Vec3 Normal(double sign) const {
+    Vec3 n{0, 0, 0};
+    n[k_] = sign;
+    return n;
+  }
+
+  // Whether the footprints keep apart: each hole's within the block's section, apart from the
+  // other holes' and from each pocket's or wholly in one; the pockets' apart and inside the
+  // section, each opening in a face of the block with a floor inside it. Sets each hole's
+  // stretch: a hole in a pocket's footprint has material only between the pocket's floor and
+  // the face across.
+  bool Arrange() {
+    const double w0 = block_.min[k_], w1 = block_.max[k_];
+    auto inside_section = [&](double a0, double a1, double b0, double b1) {
+      return a0 > block_.min[u_] + kOutlineClear && a1 < block_.max[u_] - kOutlineClear &&
+             b0 > block_.min[v_] + kOutlineClear && b1 < block_.max[v_] - kOutlineClear;
+    };
+    for (size_t i = 0; i < pockets_.size(); ++i) {
+      const FacedPocket& p = pockets_[i];
+      const double e = p.relief;  // how far past its sides a relief may reach, and more
+      if (!inside_section(p.u0 - e, p.u1 + e, p.v0 - e, p.v1 + e)) return false;
+      if (p.open != w0 && p.open != w1) return false;
+      if (!(p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear)) return false;
+      for (size_t j = 0; j < i; ++j) {
+        const FacedPocket& q = pockets_[j];
+        const double gap = kOutlineClear + e + q.relief;
+        if (p.u0 < q.u1 + gap && q.u0 < p.u1 + gap && p.v0 < q.v1 + gap && q.v0 < p.v1 + gap) return false;
+      }
+    }
+    for (FacedHole& h : holes_) {
+      h.widest = 0;
+      for (size_t i = 0; i + 1 < h.profile.size(); ++i) {
+        const auto [r0, a0] = h.profile[i];
+        const auto [r1, a1] = h.profile[i + 1];
+        const double z0 = h.at[k_] + h.direction[k_] * a0, z1 = h.at[k_] + h.direction[k_] * a1;
+        if (std::max(z0, z1) > w0 && std::min(z0, z1) < w1) h.widest = std::max({h.widest, r0, r1});
+      }
+      if (h.widest <= 0) return false;
+      const double cu = h.at[u_], cv = h.at[v_], r = h.widest;
+      if (!inside_section(cu - r, cu + r, cv - r, cv + r)) return false;
+      h.low = w0;
+      h.high = w1;
+      for (const FacedPocket& p : pockets_) {
+        const double e = p.relief;
+        const double du = std::max({p.u0 - e - cu, 0.0, cu - p.u1 - e});
+        const double dv = std::max({p.v0 - e - cv, 0.0, cv - p.v1 - e});
+        if (std::hypot(du, dv) > r + kOutlineClear) continue;  // apart
+        if (!(cu - r > p.u0 + kOutlineClear && cu + r < p.u1 - kOutlineClear && cv - r > p.v0 + kOutlineClear &&
+              cv + r < p.v1 - kOutlineClear))
+          return false;  // across the pocket's wall
+        for (int c = 0; c < 4 && p.relief > 0; ++c) {
+          double pu, pv, ou, ov;
+          Corner(p, c, &pu, &pv, &ou, &ov);
+          if (std::hypot(cu - ou, cv - ov) <= r + p.relief + kOutlineClear) return false;  // into a relief
+        }
+        if (p.open == w1)
+          h.high = p.floor;
+        else
+          h.low = p.floor;
+      }
+    }
+    std::vector<size_t> order(holes_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return holes_[a].at[u_] - holes_[a].widest < holes_[b].at[u_] - holes_[b].widest;
+    });
+    for (size_t i = 0; i < order.size(); ++i) {
+      const FacedHole& a = holes_[order[i]];
+      for (size_t j = i + 1; j < order.size(); ++j) {
+        const FacedHole& b = holes_[order[j]];
+        if (b.at[u_] - b.widest > a.at[u_] + a.widest + kOutlineClear) break;
+        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear) return false;
+      }
+    }
+    return true;
+  }
+
+  // Which plane an opening lies in: 0 the block's low face, 1 its high face, 2 + p the
+  // floor of pocket p.
+  size_t PlaneOf(double w) const {
+    if (w == block_.min[k_]) return 0;
+    if (w == block_.max[k_]) return 1;
+    for (size_t p = 0; p < pockets_.size(); ++p)
+      if (w == pockets_[p].floor) return 2 + p;
+    return static_cast<size_t>(-1);
+  }
+
+  // A hole's faces: each side of its profile within its stretch, a cylinder, a cone or a ring
+  // (a disc at a flat bottom), facing the hole; where the profile leaves the stretch, an
+  // opening in the face there.
+  bool HoleFaces(const FacedHole& h) {
+    const double d = h.direction[k_];
+    const gp_Ax2 frame(occt::Point(h.at), occt::Direction(h.direction));
+    const gp_Dir x = frame.XDirection();
+    // The stretch as distances along the hole.
+    const double a_low = std::min((h.low - h.at[k_]) * d, (h.high - h.at[k_]) * d);
+    const double a_high = std::max((h.low - h.at[k_]) * d, (h.high - h.at[k_]) * d);
+    auto on_edge = [&](double a) { return std::fabs(a - a_low) < 1e-9 || std::fabs(a - a_high) < 1e-9; };
+    // The plane a distance along the hole lies in: the end of its stretch it is nearer.
+    const double w_low = (h.low - h.at[k_]) * d < (h.high - h.at[k_]) * d ? h.low : h.high;
+    const double w_high = w_low == h.low ? h.high : h.low;
+    auto plane_at = [&](double a) { return std::fabs(a - a_low) < std::fabs(a - a_high) ? w_low : w_high; };
+    std::vector<std::pair<double, double>> openings;  // (distance along, radius)
+    for (size_t i = 0; i + 1 < h.profile.size(); ++i) {
+      const double r0 = h.profile[i].first, a0 = h.profile[i].second;
+      const double r1 = h.profile[i + 1].first, a1 = h.profile[i + 1].second;
+      if (a0 == a1) {
+        if (a0 < a_low - 1e-9 || a0 > a_high + 1e-9) continue;
+        if (on_edge(a0)) {
+          // A side lying in the face it opens in: only the hole's own end across the axis.
+          if (std::min(r0, r1) > 0) return false;
+          continue;
+        }
+        Ring(frame, a0, std::min(r0, r1), std::max(r0, r1), r1 > r0 ? 1 : -1);
+        continue;
+      }
+      // Clip the side to the stretch.
+      const double lo = std::max(std::min(a0, a1), a_low), hi = std::min(std::max(a0, a1), a_high);
+      if (hi - lo < 1e-9) continue;
+      auto radius_at = [&](double a) { return r0 + (r1 - r0) * (a - a0) / (a1 - a0); };
+      const double rl = radius_at(lo), rh = radius_at(hi);
+      if (on_edge(lo)) openings.push_back({lo, rl});
+      if (on_edge(hi)) openings.push_back({hi, rh});
+      faces_.push_back(SideFace(h, frame, lo, hi, rl, rh, a1 > a0 ? 1 : -1, r1 > r0 ? 1 : r1 < r0 ? -1 : 0));
+      expected_volume_ -= M_PI * (hi - lo) * (rl * rl + rl * rh + rh * rh) / 3;
+    }
+    for (const auto& [a, r] : openings) {
+      if (r <= 0) return false;  // a point touching a face
+      const double w = plane_at(a);
+      const size_t plane = PlaneOf(w);
+      if (plane == static_cast<size_t>(-1)) return false;
+      openings_[plane].push_back({w, r, x, &h});
+    }
+    return true;
+  }
+
+  // A round side of a hole from `lo` to `hi` along it, of radius rl to rh, on its tool's own
+  // surface (so that it is meshed as the Boolean's face on that surface is), facing the hole:
+  // `along` and `widening` are the signs of the profile's run along the hole and outwards.
+  TopoDS_Face SideFace(const FacedHole& h, const gp_Ax2& frame, double lo, double hi, double rl, double rh, int along,
+                       int widening) const {
+    const gp_Vec d(frame.Direction());
+    const gp_Pnt p_lo = frame.Location().Translated(d * lo + gp_Vec(frame.XDirection()) * rl);
+    const gp_Pnt p_hi = frame.Location().Translated(d * hi + gp_Vec(frame.XDirection()) * rh);
+    Handle(Geom_Surface) surface;
+    double u = 0, v_lo = 0, v_hi = 0;
+    // A tool of several bodies (a quilt cut's) may have walls of one radius in more than one:
+    // the wall is the face of the body that reaches over the whole stretch, as the Boolean
+    // leaves it (the first of that radius where none does).
+    for (int pass = 0; pass < 2 && surface.IsNull(); ++pass) {
+      for (TopExp_Explorer f(h.tool, TopAbs_FACE); f.More() && surface.IsNull(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        BRepAdaptor_Surface on(face, Standard_False);
+        if (rl == rh && on.GetType() == GeomAbs_Cylinder && std::fabs(on.Cylinder().Radius() - rl) < 1e-9) {
+          ElSLib::Parameters(on.Cylinder(), p_lo, u, v_lo);
+          ElSLib::Parameters(on.Cylinder(), p_hi, u, v_hi);
+          const double v_first = on.FirstVParameter() - 1e-7, v_last = on.LastVParameter() + 1e-7;
+          if (pass == 0 && !(std::min(v_lo, v_hi) >= v_first && std::max(v_lo, v_hi) <= v_last)) continue;
+        } else if (rl != rh && on.GetType() == GeomAbs_Cone) {
+          const gp_Cone cone = on.Cone();
+          double u2 = 0;
+          ElSLib::Parameters(cone, p_lo, u, v_lo);
+          ElSLib::Parameters(cone, p_hi, u2, v_hi);
+          if (ElSLib::Value(u, v_lo, cone).Distance(p_lo) > 1e-7 || ElSLib::Value(u2, v_hi, cone).Distance(p_hi) > 1e-7)
+            continue;
+        } else {
+          continue;
+        }
+        surface = BRep_Tool::Surface(face);
+      }
+    }
+    TopoDS_Face face;
+    if (surface.IsNull()) {
+      // No tool to take it from: the hole's own.
+      if (rl == rh)
+        face = BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(frame.Location(), frame.Direction(), frame.XDirection()), rl),
+                                       0, 2 * M_PI, lo, hi)
+                   .Face();
+      else
+        face = BRepBuilderAPI_MakeFace(gp_Cone(gp_Ax3(frame.Location().Translated(d * lo), frame.Direction(),
+                                                      frame.XDirection()),
+                                               std::atan2(rh - rl, hi - lo), rl),
+                                       0, 2 * M_PI, 0, (hi - lo) / std::cos(std::atan2(rh - rl, hi - lo)))
+                   .Face();
+    } else {
+      face = BRepBuilderAPI_MakeFace(surface, u, u + 2 * M_PI, std::min(v_lo, v_hi), std::max(v_lo, v_hi), 1e-7)
+                 .Face();
+    }
+    // Facing the hole: towards the axis where the profile runs along it, along it where the
+    // profile widens.
+    BRepAdaptor_Surface on(face, Standard_False);
+    gp_Pnt point;
+    gp_Vec du, dv;
+    on.D1(on.FirstUParameter(), (on.FirstVParameter() + on.LastVParameter()) / 2, point, du, dv);
+    const gp_Vec normal = du.Crossed(dv);
+    const gp_Vec to_axis = gp_Vec(point, frame.Location().Translated(d * gp_Vec(frame.Location(), point).Dot(d)));
+    const gp_Vec facing = to_axis.Normalized() * (along * (hi - lo)) + d * (widening * std::fabs(rh - rl));
+    if (normal.Dot(facing) < 0) face.Reverse();
+    return face;
+  }
+
+  // A flat ring of a hole (a disc when `inner` is 0) `a` along it, facing `facing` times its
+  // direction.
+  void Ring(const gp_Ax2& frame, double a, double inner, double outer, int facing) {
+    const gp_Pnt centre = frame.Location().Translated(gp_Vec(frame.Direction()) * a);
+    const gp_Dir normal = facing > 0 ? frame.Direction() : frame.Direction().Reversed();
+    const gp_Dir x = frame.XDirection();
+    BRepBuilderAPI_MakeFace face(gp_Pln(gp_Ax3(centre, normal, x)), Circle(centre, normal, x, outer));
+    if (inner > 0) face.Add(Circle(centre, normal.Reversed(), x, inner));
+    faces_.push_back(face.Face());
+  }
+
+  static TopoDS_Wire Circle(const gp_Pnt& centre, const gp_Dir& turn, const gp_Dir& x, double r) {
+    return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, turn, x), r)).Edge()).Wire();
+  }
+
+  // A closed polygon turning counter-clockwise about `normal`.
+  TopoDS_Wire Polygon(std::vector<Vec3> points, const Vec3& normal) const {
+    Vec3 area{0, 0, 0};
+    for (size_t i = 0; i < points.size(); ++i) area = Add(area, Cross(points[i], points[(i + 1) % points.size()]));
+    if (Dot(area, normal) < 0) std::reverse(points.begin(), points.end());
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const Vec3& p : points) polygon.Add(occt::Point(p));
+    polygon.Close();
+    return polygon.Wire();
+  }
+
+  // A planar face facing `normal` with its outline and the openings in it.
+  void PlaneFace(const Vec3& point, const Vec3& normal, const TopoDS_Wire& outline, std::vector<TopoDS_Wire> inner) {
+    BRepBuilderAPI_MakeFace face(gp_Pln(occt::Point(point), occt::Direction(normal)), outline);
+    for (const TopoDS_Wire& w : inner) face.Add(w);
+    faces_.push_back(face.Face());
+  }
+
+  std::vector<TopoDS_Wire> OpeningWires(size_t plane, double facing) const {
+    std::vector<TopoDS_Wire> wires;
+    const gp_Dir turn = occt::Direction(Normal(-facing));
+    for (const Opening& o : openings_[plane])
+      wires.push_back(Circle(occt::Point(At(o.hole->at[u_], o.hole->at[v_], o.w)), turn, o.x, o.radius));
+    return wires;
+  }
+
+  // A piece of a pocket's outline across the axis: a straight side, or an arc of a corner's
+  // relief turning counter-clockwise about the axis from angle t0 to t1 (walked backwards
+  // when `reversed`).
+  struct Piece {
+    bool arc = false;
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // a side's ends, an arc's centre in (u0, v0)
+    double t0 = 0, t1 = 0, radius = 0;
+    bool reversed = false;
+  };
+
+  // A pocket's corner c (counter-clockwise from (u0, v0)): its point and the relief's centre.
+  void Corner(const FacedPocket& p, int c, double* cu, double* cv, double* ou, double* ov) const {
+    const double su = (c == 1 || c == 2) ? 1 : -1, sv = c >= 2 ? 1 : -1;
+    *cu = su > 0 ? p.u1 : p.u0;
+    *cv = sv > 0 ? p.v1 : p.v0;
+    const double off = p.relief / std::sqrt(2.0);
+    *ou = *cu - su * off;
+    *ov = *cv - sv * off;
+  }
+  static double CornerAngle(int c) { return std::atan2(c >= 2 ? 1.0 : -1.0, (c == 1 || c == 2) ? 1.0 : -1.0); }
+
+  // The arcs of corner c's relief from t0 to t1, split where a face of the wall ends: at the
+  // corner's own line and at the relief's seam.
+  std::vector<Piece> Arcs(const FacedPocket& p, int c, double t0, double t1, bool reversed) const {
+    double cu, cv, ou, ov;
+    Corner(p, c, &cu, &cv, &ou, &ov);
+    std::vector<double> at{t0, t1};
+    for (double split : {CornerAngle(c), p.seam[c]})
+      for (double turn = -2; turn <= 2; ++turn) {
+        const double a = split + turn * 2 * M_PI;
+        if (a > t0 + 1e-9 && a < t1 - 1e-9) at.push_back(a);
+      }
+    std::sort(at.begin(), at.end());
+    std::vector<Piece> arcs;
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+      Piece arc;
+      arc.arc = true;
+      arc.u0 = ou;
+      arc.v0 = ov;
+      arc.t0 = at[i];
+      arc.t1 = at[i + 1];
+      arc.radius = p.relief;
+      arc.reversed = reversed;
+      arcs.push_back(arc);
+    }
+    if (reversed) std::reverse(arcs.begin(), arcs.end());
+    return arcs;
+  }
+
+  // The outline of a pocket's opening counter-clockwise about the axis: its sides, and round
+  // each corner the outer half of its relief; with `floor`, the outline of its floor's main
+  // face instead, round each corner the inner half of the relief, walked backwards.
+  std::vector<Piece> Outline(const FacedPocket& p, bool floor) const {
+    std::vector<Piece> pieces;
+    auto point = [&](int c, double t, double* u, double* v) {
+      double cu, cv, ou, ov;
+      Corner(p, c, &cu, &cv, &ou, &ov);
+      *u = p.relief > 0 ? ou + p.relief * std::cos(t) : cu;
+      *v = p.relief > 0 ? ov + p.relief * std::sin(t) : cv;
+    };
+    for (int c = 0; c < 4; ++c) {
+      const double tc = CornerAngle(c);
+      if (p.relief > 0) {
+        const std::vector<Piece> arcs = floor ? Arcs(p, c, tc + M_PI / 2, tc + 3 * M_PI / 2, true)
+                                              : Arcs(p, c, tc - M_PI / 2, tc + M_PI / 2, false);
+        pieces.insert(pieces.end(), arcs.begin(), arcs.end());
+      }
+      const int next = (c + 1) % 4;
+      Piece side;
+      point(c, tc + M_PI / 2, &side.u0, &side.v0);
+      point(next, CornerAngle(next) - M_PI / 2, &side.u1, &side.v1);
+      pieces.push_back(side);
+    }
+    return pieces;
+  }
+
+  TopoDS_Wire WireOf(const std::vector<Piece>& pieces, double w) const {
+    BRepBuilderAPI_MakeWire wire;
+    for (const Piece& piece : pieces) {
+      if (!piece.arc) {
+        wire.Add(BRepBuilderAPI_MakeEdge(occt::Point(At(piece.u0, piece.v0, w)), occt::Point(At(piece.u1, piece.v1, w)))
+                     .Edge());
+        continue;
+      }
+      TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(ReliefCircle(piece, w), piece.t0, piece.t1).Edge();
+      if (piece.reversed) edge.Reverse();
+      wire.Add(edge);
+    }
+    return wire.Wire();
+  }
+
+  // A relief's circle at w: about the axis, its angles from the u axis.
+  gp_Circ ReliefCircle(const Piece& arc, double w) const {
+    Vec3 across{0, 0, 0};
+    across[u_] = 1;
+    return gp_Circ(gp_Ax2(occt::Point(At(arc.u0, arc.v0, w)), occt::Direction(Normal(1)), occt::Direction(across)),
+                   arc.radius);
+  }
+
+  void PocketFaces(size_t i) {
+    const FacedPocket& p = pockets_[i];
+    const double facing = p.open > p.floor ? 1 : -1;  // the floor faces the opening
+    const double lo = std::min(p.open, p.floor), hi = std::max(p.open, p.floor);
+    // Its floor: the main face, and at each corner the part of the relief's floor inside the
+    // pocket's rectangle and the two parts outside it (they meet at the corner's point
+    // alone), each a face of its own as the Boolean leaves them.
+    auto floor_face = [&](const std::vector<Piece>& ccw, std::vector<TopoDS_Wire> inner) {
+      TopoDS_Wire outline = WireOf(ccw, p.floor);
+      if (facing < 0) outline.Reverse();
+      PlaneFace(At(p.u0, p.v0, p.floor), Normal(facing), outline, std::move(inner));
+    };
+    floor_face(Outline(p, true), OpeningWires(2 + i, facing));
+    if (p.relief > 0)
+      for (int c = 0; c < 4; ++c) {
+        double cu, cv, ou, ov;
+        Corner(p, c, &cu, &cv, &ou, &ov);
+        const double tc = CornerAngle(c);
+        auto chord = [&](double t0, double t1) {
+          Piece side;
+          side.u0 = ou + p.relief * std::cos(t0);
+          side.v0 = ov + p.relief * std::sin(t0);
+          side.u1 = ou + p.relief * std::cos(t1);
+          side.v1 = ov + p.relief * std::sin(t1);
+          return side;
+        };
+        std::vector<Piece> inside = Arcs(p, c, tc + M_PI / 2, tc + 3 * M_PI / 2, false);
+        inside.push_back(chord(tc - M_PI / 2, tc));
+        inside.push_back(chord(tc, tc + M_PI / 2));
+        floor_face(inside, {});
+        for (double from : {tc - M_PI / 2, tc}) {
+          std::vector<Piece> lune = Arcs(p, c, from, from + M_PI / 2, false);
+          lune.push_back(chord(from + M_PI / 2, from));
+          floor_face(lune, {});
+        }
+      }
+    // Its walls, facing into it.
+    SideFaces(Outline(p, false), lo, hi, -1);
+    for (int c = 0; c < 4 && p.relief > 0; ++c) {
+      double cu, cv, ou, ov;
+      Corner(p, c, &cu, &cv, &ou, &ov);
+      seams_.push_back(At(ou + p.relief * std::cos(p.seam[c]), ov + p.relief * std::sin(p.seam[c]), lo));
+    }
+    const double reliefs = 4 * p.relief * p.relief * (M_PI / 2 - 1);  // each bulges past two sides
+    expected_volume_ -= ((p.u1 - p.u0) * (p.v1 - p.v0) + reliefs) * (hi - lo);
+  }
+
+  // The faces along an outline walked counter-clockwise about the axis, from lo to hi along
+  // it, facing out of it (1) or into it (-1): a plane along each side, a round face along
+  // each arc.
+  void SideFaces(const std::vector<Piece>& outline, double lo, double hi, double facing) {
+    for (const Piece& piece : outline) {
+      if (!piece.arc) {
+        Vec3 normal{0, 0, 0};  // right of the side
+        normal[u_] = facing * (piece.v1 - piece.v0);
+        normal[v_] = -facing * (piece.u1 - piece.u0);
+        const std::vector<Vec3> corners{At(piece.u0, piece.v0, lo), At(piece.u1, piece.v1, lo),
+                                        At(piece.u1, piece.v1, hi), At(piece.u0, piece.v0, hi)};
+        PlaneFace(corners[0], normal, Polygon(corners, normal), {});
+        continue;
+      }
+      const gp_Circ circle = ReliefCircle(piece, lo);
+      TopoDS_Face face =
+          BRepBuilderAPI_MakeFace(gp_Cylinder(gp_Ax3(circle.Position()), piece.radius), piece.t0, piece.t1, 0, hi - lo)
+              .Face();
+      if (facing < 0) face.Reverse();  // facing its axis
+      faces_.push_back(face);
+    }
+  }
+
+  // The block's own faces (so that its edges are the Boolean's), the ends with the openings.
+  void BlockFaces() {
+    for (TopExp_Explorer f(block_shape_, TopAbs_FACE); f.More(); f.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(f.Current());
+      const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+      BRepAdaptor_Surface surface(forward, Standard_False);
+      gp_Pnt point;
+      gp_Vec du, dv;
+      surface.D1(surface.FirstUParameter(), surface.FirstVParameter(), point, du, dv);
+      const double along = du.Crossed(dv).Normalized().Coord(k_ + 1);  // the surface's own normal
+      if (std::fabs(along) < 0.5) {
+        faces_.push_back(face);  // a side: no cut reaches it
+        continue;
+      }
+      const double w = point.Coord(k_ + 1);
+      const size_t end = w == block_.min[k_] ? 0 : w == block_.max[k_] ? 1 : 2;
+      if (end == 2) continue;  // not the block's: refused by the face count
+      // Holes in the face as its surface turns: clockwise about its own normal.
+      const double facing = along > 0 ? 1 : -1;
+      BRepBuilderAPI_MakeFace made(forward);
+      for (const TopoDS_Wire& opening : OpeningWires(end, facing)) made.Add(opening);
+      for (const FacedPocket& p : pockets_)
+        if (p.open == w) {
+          TopoDS_Wire opening = WireOf(Outline(p, false), w);
+          if (facing > 0) opening.Reverse();
+          made.Add(opening);
+        }
+      faces_.push_back(TopoDS::Face(made.Face().Oriented(face.Orientation())));
+    }
+  }
+
+  struct Opening {
+    double w, radius;
+    gp_Dir x;  // where the hole's circles start, as its faces'
+    const FacedHole* hole;
+  };
+
+  const TopoDS_Shape block_shape_;
+  const Box block_;
+  const int k_, u_, v_;
+  std::vector<FacedHole> holes_;
+  std::vector<FacedPocket> pockets_;
+  std::vector<TopoDS_Face> faces_;
+  std::vector<std::vector<Opening>> openings_;
+  std::vector<Vec3> seams_;  // a point of each relief's seam line
+  double expected_volume_ = 0;
+};
+
+}  // namespace
+
+TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
+                             const std::vector<FacedPocket>& pockets, double* volume) {
+  return FacedPlate(shape, block, axis).Build(std::move(holes), pockets, volume);
+}
+
+}  // namespace solid

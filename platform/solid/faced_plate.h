@@ -1,0 +1,62 @@
+// Within the modeller only (it carries Open CASCADE's types): a plate's solid built face by
+// face where its cuts allow (part.cpp's builder asks for it first).
+// A block cut by holes square to its faces and plain pockets, built face by face: the
+// block's faces with the openings as inner wires, each hole's faces from its profile, each
+// pocket's walls and floor, sewn into one shell. The general Boolean of a plate with many
+// holes intersects every tool with every face it meets and classifies the pieces; here the
+// footprints of the cuts keep apart (or a hole stands wholly in a pocket's footprint), so
+// each face is known before it is made. The solid is the Boolean's, face for face.
+#ifndef TARNIS_SOLID_FACED_PLATE_H
+#define TARNIS_SOLID_FACED_PLATE_H
+
+#include <TopoDS_Shape.hxx>
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "solid/shape.h"
+
+namespace solid {
+
+// The axis (0 to 2) a direction runs along, or -1 when it is slanted.
+inline int AxisOf(const Vec3& d) {
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(d[k]) - 1) < 1e-12 && std::fabs(d[(k + 1) % 3]) < 1e-12 &&
+        std::fabs(d[(k + 2) % 3]) < 1e-12)
+      return k;
+  return -1;
+}
+
+// A hole's position: its profile (radius, distance along `direction` from `at`) and the
+// stretch along the block's axis where it has material to cut.
+struct FacedHole {
+  Vec3 at, direction;
+  std::vector<std::pair<double, double>> profile;
+  TopoDS_Shape tool;  // its tool: its round faces lie on the tool's surfaces
+  double low = 0, high = 0;  // along the block's axis
+  double widest = 0;         // within the block
+};
+
+// A pocket from one face of the block: its footprint across the axis, the plane it opens in
+// and its floor's.
+struct FacedPocket {
+  double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  double open = 0, floor = 0;
+  // The corner reliefs' radius (0: none) and, at each corner counter-clockwise from (u0, v0)
+  // about the axis, the angle from the u axis where the relief's round face has its seam (a
+  // face of the cut solid ends there, as the Boolean leaves it).
+  double relief = 0;
+  std::array<double, 4> seam{};
+};
+
+// The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
+// volume; a null shape where the cuts are not of the kind built here or the faces do not close
+// into the solid their tools leave (then the Boolean makes it).
+TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
+                             const std::vector<FacedPocket>& pockets, double* volume);
+
+}  // namespace solid
+
+#endif  // TARNIS_SOLID_FACED_PLATE_H
