@@ -421,6 +421,17 @@ def cavity_asm(customer):
     cushion = ":41:CAV_ADDPLT1_ID"
     m.relations += guarded_relations("SPRUE_PAST" + cushion, ["SPRUE_PAST%s = max(d12%s + d13%s - %s, 0)" % (
         cushion, cushion, cushion, bush_end)])
+    # HASCO's centre sleeves of a hot runner hang from the top clamp plate's lower face (the
+    # cavity components' ADTM4, d3) by their length: the spacer plate (the runner stripper
+    # plate's place) and a cushion plate keep their holes only where the first sleeve ends
+    # below their upper face (their lower face d12 and thickness d13).
+    sleeve = ":42:CENTER_SL1_ID"
+    for plate in (":41:RSP_ID", cushion):
+        reach = "SLEEVE_REACH" + plate
+        m.relations += ['IF exists("%s") & exists("d2%s")' % (reach, sleeve),
+                        '%s = if(d3:42 - d2%s < d12%s + d13%s - 0.01, "YES", "NO")' % (
+                            reach, sleeve, plate, plate),
+                        "ENDIF"]
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     # The support pins' bushes (all four of one length) stand on the cavity components' plane

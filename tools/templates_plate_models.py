@@ -33,6 +33,8 @@ PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (lar
 # A hot runner with HASCO's guides, whose centre sleeves stand on the guide pins' axes in the
 # plates over the A plate (the gate code d0, the flag of guides other than HASCO's d2).
 HR_CENTRE_SLEEVES = "d0 > 0.35 & d2 == 0"
+# And in a plate under the hot-runner plate, only as far down as the sleeves reach.
+SLEEVES_REACH = HR_CENTRE_SLEEVES + ' & SLEEVE_REACH != "NO"'
 SIMPLIFIED_PIN_POINT = "d0 > 0.25 & d0 < 0.35"  # the simplified pin-point gate's
 
 
@@ -250,10 +252,15 @@ def top_plate_solid(top, bottom):
         # stop in the A plate's bushes: none reaches a plate over the A plate.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
-        # The puller bolts B, screwed into the runner stripper plate under it, stand up into
-        # the plate with their shoulders.
+        # The puller bolts B, screwed into the runner stripper plate under it, stand up through
+        # the plate with their shoulders, which it slides on, and their heads in seats from its
+        # upper face (d151 across) whose floor stands d150 over its lower face: the shoulder's
+        # length less the runner stripper plate's stroke, so that the heads stop that plate.
         hole("PULLER_B_HOLES", quadrant_points((141, 143, 145, 147), bottom), "d140", (0, 0, 1),
              when=PIN_POINT + " & d5 != 0"),
+        hole("PULLER_B_SEATS", quadrant_points((141, 143, 145, 147), top), "d151", down,
+             when=PIN_POINT + " & d5 != 0 & d151 > d140 & d150 < d13", through=False,
+             depth="min(d13, d13 - d150)"),
         # The simplified gate's puller bolts A where no runner stripper plate lies under it:
         # screwed into it, tapped through at their thread from its lower face.
         hole("PULLER_A_HOLES", [[("" if sx > 0 else "-") + "PullerA_X%d" % (n + 1),
@@ -649,15 +656,15 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
-        # under it.
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=HR_CENTRE_SLEEVES),
+        # HASCO's centre sleeves of a hot runner, where they reach it; the guide pins stop in
+        # the A plate's bushes under it.
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=SLEEVES_REACH),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
         # The puller bolts A are screwed into it from its lower face: tapped through at their
-        # thread (the thread's clearance row d111 less 1).
-        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111 - 1", up, when=PIN_POINT),
+        # thread (d111, the catalogue's thread of both bolts); bolts B from its upper face.
+        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111", up, when=PIN_POINT),
         hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
     ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
@@ -683,7 +690,7 @@ def added_cavity_plate_solid(hot):
             # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
             # under it.
             hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down,
-                 when="d2 == 0" if hot else HR_CENTRE_SLEEVES),
+                 when="d2 == 0" if hot else SLEEVES_REACH),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -753,6 +760,10 @@ EYEBOLT_SIZES = {
 # The clamp plates' edge flags, clamp thickness rows and the face their flange keeps.
 CLAMP_FLANGES = {"top_plate": ("d3", "d163", "+z"), "bottom_plate": ("d8", "d205", "-z")}
 EYEBOLT_HOLE_IDS = PLATE_HOLE_IDS + 900  # apart from the plates' other holes, so that they move no id
+EYEBOLT_WALL = 2  # the steel over and under an eyebolt's tapped hole in the middle of a plate
+# The plates a designer adds to the stack in a thickness of his own (a catalogue's plate keeps
+# the steel round its eyebolt).
+ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
 
 
 def eyebolt_depth(diameter):
@@ -789,9 +800,13 @@ def eyebolt_holes(name, top, bottom):
         direction = [0, 0, 0]
         direction[axis] = -sign
         first = 1 if k < 2 else 3
+        when = "%s >= %d & %s > 0" % (n, first, diameter)
+        if name in ADDED_PLATES:
+            # A plate added to the stack, thinner than its row's eyebolt and the steel round it,
+            # takes no eyebolt: the mold is lifted by the others.
+            when += " & %s >= %s + 2 * %g" % (thickness, diameter, EYEBOLT_WALL)
         holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
-                          when="%s >= %d & %s > 0" % (n, first, diameter), through=False,
-                          depth=eyebolt_depth(diameter)))
+                          when=when, through=False, depth=eyebolt_depth(diameter)))
     return holes
 
 
@@ -1056,6 +1071,10 @@ def plate_model(name, customer):
         # How far the sprue bushing reaches into it on a pin-point gate's base, where its bore
         # is not cut through (the cavity's relations work it out, as the A plate's).
         m.param("SPRUE_PAST", 0.0, "real")
+    if name in ("cushion_plate", "runner_str_plate"):
+        # Whether HASCO's centre sleeves of a hot runner reach it from the top clamp plate
+        # (the cavity's relations keep it in step with the sleeves as they stand).
+        m.param("SLEEVE_REACH", "YES")
     if name == "stripper_plate":
         # Whether the return pins' screws stand in it (the core's relations keep it in step).
         m.param("RP_SCREWS", "YES")

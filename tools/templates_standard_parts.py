@@ -24,7 +24,7 @@ STANDARD_PARTS = [
     ("sp_bushing", "Support_Pin_Bushing", "A_2", None, 17, 50),
     ("sp_str_bushing", "Support_Pin_Bushing", "A_2", None, 17, 25),
     ("pullerbolt_a", "Puller_Bolt", "A_2", "END_SURFACE", 8, 100),
-    ("pullerbolt_b", "Puller_Bolt", "A_2", "END_SURFACE", 8, 12),
+    ("pullerbolt_b", "Puller_Bolt", "A_2", "END_SURFACE", 9, 45),
     ("center_sleeve2", "Centre_Sleeve", "A_2", None, 15, 40),
     ("guide_pin_hr", "Guide_Pin", "A_2", None, 8, 80),
     ("guide_bush_hr", "Guide_Bush", "A_2", None, 12, 25),
@@ -65,7 +65,7 @@ STANDARD_GEOMETRY = {
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
     "support_pin": ("down", "d4"), "sp_collar": ("up", "d5"),
-    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("stop", "d26", "d3", "d5"), "pullerbolt_b": ("span", "d8", "d2"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("stop", "d26", "d3", "d5"), "pullerbolt_b": ("puller_b", "d4", "d2", "d8", "d9"),
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
@@ -121,6 +121,20 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         drives[a] = "+z"
         drives[rest[0]] = drive("HEAD", "-z")
         drives[rest[1]] = {"face": "-z", "along": "-z", "from": "HEAD"}
+    elif kind == "puller_b":
+        # As "stop" (the thread a, the shoulder rest[0], the head rest[1]), the thread's length
+        # a relation's (d90): a, where it is no longer than rest[2] (the independent bolts, a
+        # the thread, shortened by a configured extension, of rest[2]); the coaxial bolts' a runs
+        # through the runner stripper plate past it, on bolt A's axis, where bolt A is screwed
+        # in from below: their thread stands in the plate as long as the head is high.
+        thread = RELATION_FACES[0]
+        m.plane("HEAD", (0, 0, -value[rest[0]]), Z)
+        hi = value[a] if value[a] <= value[rest[2]] else value[rest[1]]
+        lo = -(value[rest[0]] + value[rest[1]])
+        drives[rest[0]] = drive("HEAD", "-z")
+        drives[rest[1]] = {"face": "-z", "along": "-z", "from": "HEAD"}
+        m.relations.append("%s = if(%s > %s, %s, %s)" % (thread, a, rest[2], rest[1], a))
+        driven.append((thread, hi, "+z"))
     elif kind == "stepped":
         m.plane("STEP", (0, 0, value[a]), Z)
         lo, hi = 0, value[a] + value[rest[0]]
@@ -185,9 +199,14 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #       (d2 + 2 d4) on to d3, the bore (d2);
 #   puller bolts A: the thread (d17, d26 long) up from the plane (the shoulder's end), the
 #       shoulder (d2) down by d3, the head (d4, d5 high) under it;
-#       B: the shoulder (d1) from d2 below the plane up to it, the thread (d3) on from the plane by d8
-#       (mated with the runner stripper plate's upper face: the thread in that plate, the shoulder
-#       up in the top clamp plate);
+#       B: the head (d7, d8 high) over the shoulder (d1) that runs d2 from the plane, the thread
+#       (d3) on from the plane by d4 (by d8 on the coaxial bolts, whose d4 runs past the plate
+#       onto bolt A's thread: the kind "puller_b") (mated with the runner stripper plate's upper
+#       face: the thread in that plate, the shoulder up through the top clamp plate, which
+#       slides on it, and the head in that plate's seat, which it stops at the end of the
+#       plate's stroke);
+#       d9 and d10 are the thread's length before a configured extension and the seat of the
+#       shoulder so lengthened, d17 the head's socket, none of them outline;
 #   centre sleeves: the body (d1) up by d2, the bore (d3);
 #   hot-runner guide pins: the head (d4, d5 high) down from the plane, the shank (d7) on to
 #       d8; their bushes: the flange (d6, d7 thick) down from the plane (a shouldered bush, d0
@@ -256,7 +275,8 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, "-d3 - d5"], "axis": up,
                  "steps": [["d4", "d5"], ["d2", "d3"], ["d17", "d26"]]}
     elif kind == "puller_b":
-        solid = {"kind": "stepped", "base": [0, 0, "-d2"], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
+        solid = {"kind": "stepped", "base": [0, 0, "-d2 - d8"], "axis": up,
+                 "steps": [["d7", "d8"], ["d1", "d2"], ["d3", RELATION_FACES[0]]]}
     elif kind == "hr_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d7", "d8 - d5"]]}
     elif kind == "hr_bush":
@@ -351,8 +371,10 @@ STANDARD_PART_ROWS = {
     "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d5", 9), ("d3", 100), ("d4", 18), ("d7", 11),
                                            ("d8", 12), ("d11", 20), ("d13", 6), ("d14", 7), ("d16", 4),
                                            ("d17", 10), ("d26", 16)], "d3"),
-    "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),
-                                           ("d7", 8), ("d8", 14), ("d17", 6)], "d2"),
+    # The 12 mm bolt B under a top clamp plate of 30: its thread (d4) from the shoulder's end,
+    # the shoulder (d2) the other way and the head (d8) on it.
+    "pullerbolt_b.prt": part_rows("BODY", [("d3", 10), ("d4", 16), ("d10", 13), ("d9", 16), ("d1", 12), ("d2", 20),
+                                           ("d7", 18), ("d8", 9), ("d17", 6)], "d2"),
     "center_sleeve1.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
     "center_sleeve2.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
     "guide_pin_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d8", 80), ("d3", 30), ("d4", 5), ("d5", 22),

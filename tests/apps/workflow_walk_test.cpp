@@ -77,6 +77,20 @@ const std::vector<Declared>& DeclaredFindings() {
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
        "(the template's screw places do not move for a lifter placed later)",
        false},
+      {"_SCREW_EP (component ", "shares steel with T1_LIFTER_TB_",
+       "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
+       "(the template's screw places do not move for a lifter placed later)",
+       false},
+      // The bases 150 wide: the catalogue's space blocks leave less room than the stroke.
+      {"_CORE_ELSE: the ejector space of ", "less than the ejection stroke of 20 (EJ_STROKE)",
+       "the space blocks of the catalogue's bases 150 wide leave the ejector plates less travel than the "
+       "template's ejection stroke of 20",
+       false},
+      // The pin-point base 300 x 300: the core plates' screws stand where the side eyebolts go in.
+      {"(CR_SCREW_HOLES_", "(EYEBOLT_HOLES",
+       "on the pin-point base 300 x 300 the B plate's and the support plate's screw holes of the core plates "
+       "open into the eyebolt holes of their sides (the catalogue's screw places, a fault still open)",
+       true},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
       // A pin-point base's sprue bushing: the length the template writes, counted from its head.
@@ -155,6 +169,13 @@ std::string Pocket(const testing_support::DesignedBase& b) {
   return "click 2034\nset 3120 80\nset 3121 80\nset 3122 100\nset 3123 100\nclick IDOK\n";
 }
 
+// The A and B plates' thicknesses typed in the plate list, the sample's 50 and 60 where the
+// table keeps them: the record keeps the thicknesses typed for the base before (a HASCO base's
+// 56 and 66 on the way back to an LKM base).
+std::string Plates(const testing_support::DesignedBase& b) {
+  return testing_support::PlateSteps(*b.plateA ? b.plateA : "50", *b.plateB ? b.plateB : "60");
+}
+
 // The definition dialog's steps to a base of designer_pockets.h's table, its type named (a
 // change of gate type leaves the type list without a choice): unless it is given, CI on a large
 // gate's base, DAI on a pin-point gate's.
@@ -164,7 +185,8 @@ std::string Rebuild(const std::string& supplier, const std::string& gate, const 
   EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
   return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
          (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (!type.empty() ? type : gate.empty() ? "CI型" : "DAI型") +
-         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" + (designed ? Pocket(*designed) : std::string()) +
+         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" +
+         (designed ? Plates(*designed) + Pocket(*designed) : std::string()) +
          (designed && designed->boltAX ? testing_support::PullerBolts(designed->boltAX, designed->boltAY,
                                                                        designed->boltBX, designed->boltBY)
                                        : std::string());
