@@ -757,7 +757,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc, &too_deep);
   if (too_deep)
     return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
-  if (!parsed) return reader.Fail("model file", "not a JSON document: " + JsonSyntaxError(text));
+  if (!parsed) return reader.Fail("model file", "not a JSON document: " + JsonReader::SyntaxError(text));
   if (!reader.Keys(doc, "model",
                    {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
                     "box", "models", "mass", "sheet"}))
@@ -1083,33 +1083,6 @@ bool SaveModelFile(const Model& model, const std::string& system_folder, std::st
     return false;
   }
   return true;
-}
-
-std::string JsonSyntaxError(const std::string& text) {
-  try {
-    (void)nlohmann::json::parse(text);
-    return "";
-  } catch (const nlohmann::json::parse_error& e) {
-    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < at; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-        ++column;
-      }
-    }
-    // What the parser says, without its own place and the bytes it last read (which may be
-    // anything the file holds).
-    std::string what = e.what();
-    const size_t colon = what.find(": ", what.find("column "));
-    what = colon == std::string::npos ? "syntax error" : what.substr(colon + 2);
-    what = what.substr(0, what.find("; last read"));
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-  } catch (const std::exception&) {
-    return "syntax error";
-  }
 }
 
 }  // namespace host

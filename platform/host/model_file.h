@@ -57,11 +57,6 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
 bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
                    std::string* error);
 
-// Where a text stops being a JSON document, for a message that refuses it: "line 3, column 14:
-// " and what is wrong there ("syntax error while parsing object - unexpected '}'"); "" for a
-// JSON document. The column counts characters.
-std::string JsonSyntaxError(const std::string& text);
-
 // Writes the model's file into a folder (system path) under its file name. False, with
 // the file as it was, when the model cannot be written for any reason (a text that is
 // not UTF-8 included); it never throws.

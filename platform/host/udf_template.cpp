@@ -8,7 +8,6 @@
 #include <set>
 
 #include "host/json_checks.h"
-#include "host/model_file.h"
 #include "host/relations.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
@@ -351,7 +350,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
   if (error) error->clear();
   TemplateReader reader(error);
   json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document: " + JsonSyntaxError(text));
+  if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document: " + JsonReader::SyntaxError(text));
   if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features", "relations"}))
     return false;
   std::string format;
