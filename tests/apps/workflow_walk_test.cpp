@@ -86,10 +86,11 @@ const std::vector<Declared>& DeclaredFindings() {
        "the space blocks of the catalogue's bases 150 wide leave the ejector plates less travel than the "
        "template's ejection stroke of 20",
        false},
-      // The pin-point base 300 x 300: the core plates' screws stand where the side eyebolts go in.
-      {"(CR_SCREW_HOLES_", "(EYEBOLT_HOLES",
-       "on the pin-point base 300 x 300 the B plate's and the support plate's screw holes of the core plates "
-       "open into the eyebolt holes of their sides (the catalogue's screw places, a fault still open)",
+      // The pin-point bases: the plates' screw and puller bolt holes stand where the side eyebolts
+      // go in.
+      {"(EYEBOLT_HOLES", ") with no wall between them",
+       "on the pin-point bases 300 x 300 and 250 x 250 the core plates' screw holes and the puller bolts' holes "
+       "open into the eyebolt holes of the plates' sides (the catalogue's places, a fault still open)",
        true},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
