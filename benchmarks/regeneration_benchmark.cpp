@@ -94,7 +94,7 @@ host::Model* Stack(int n) {
     f->component->constraints = {
         constraint("mate", previous ? std::to_string(previous) + ":TOP" : "ASM_TOP", "BOTTOM"),
         constraint("align", "ASM_RIGHT", "RIGHT"), constraint("align", "ASM_FRONT", "FRONT")};
-    a->relations.push_back("d0:" + std::to_string(f->id) + " = T + " + std::to_string(k % 5));
+    a->AddRelation("d0:" + std::to_string(f->id) + " = T + " + std::to_string(k % 5));
     previous = f->id;
   }
   host::Model* model = host::TheSession().AddModel(std::move(a));

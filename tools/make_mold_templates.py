@@ -601,6 +601,10 @@ def plate_model(name, customer):
         # How far the sprue bushing reaches into it on a pin-point gate's base, where its bore
         # is not cut through (the cavity's relations work it out, as the A plate's).
         m.param("SPRUE_PAST", 0.0, "real")
+    if name in ("cushion_plate", "runner_str_plate"):
+        # Whether HASCO's centre sleeves of a hot runner reach it from the top clamp plate
+        # (the cavity's relations keep it in step with the sleeves as they stand).
+        m.param("SLEEVE_REACH", "YES")
     if name == "stripper_plate":
         # Whether the return pins' screws stand in it (the core's relations keep it in step).
         m.param("RP_SCREWS", "YES")
@@ -710,6 +714,8 @@ PIN_POINT = "d0 > 0.15 & d0 < 0.35"  # the gate code of the pin-point gates (lar
 # A hot runner with HASCO's guides, whose centre sleeves stand on the guide pins' axes in the
 # plates over the A plate (the gate code d0, the flag of guides other than HASCO's d2).
 HR_CENTRE_SLEEVES = "d0 > 0.35 & d2 == 0"
+# And in a plate under the hot-runner plate, only as far down as the sleeves reach.
+SLEEVES_REACH = HR_CENTRE_SLEEVES + ' & SLEEVE_REACH != "NO"'
 SIMPLIFIED_PIN_POINT = "d0 > 0.25 & d0 < 0.35"  # the simplified pin-point gate's
 
 
@@ -934,10 +940,15 @@ def top_plate_solid(top, bottom):
         # stop in the A plate's bushes: none reaches a plate over the A plate.
         hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
-        # The puller bolts B, screwed into the runner stripper plate under it, stand up into
-        # the plate with their shoulders.
+        # The puller bolts B, screwed into the runner stripper plate under it, stand up through
+        # the plate with their shoulders, which it slides on, and their heads in seats from its
+        # upper face (d151 across) whose floor stands d150 over its lower face: the shoulder's
+        # length less the runner stripper plate's stroke, so that the heads stop that plate.
         hole("PULLER_B_HOLES", quadrant_points((141, 143, 145, 147), bottom), "d140", (0, 0, 1),
              when=PIN_POINT + " & d5 != 0"),
+        hole("PULLER_B_SEATS", quadrant_points((141, 143, 145, 147), top), "d151", down,
+             when=PIN_POINT + " & d5 != 0 & d151 > d140 & d150 < d13", through=False,
+             depth="min(d13, d13 - d150)"),
         # The simplified gate's puller bolts A where no runner stripper plate lies under it:
         # screwed into it, tapped through at their thread from its lower face.
         hole("PULLER_A_HOLES", [[("" if sx > 0 else "-") + "PullerA_X%d" % (n + 1),
@@ -1345,15 +1356,15 @@ def runner_str_plate_solid(top, bottom):
         # The cavity screws pass it on a hot runner's base; a pin-point gate's has none.
         hole("CV_SCREW_HOLES", cavity_screw_rows(25, 22, top), "d24", down, count=count_of(1),
              when="!(%s)" % PIN_POINT),
-        # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
-        # under it.
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=HR_CENTRE_SLEEVES),
+        # HASCO's centre sleeves of a hot runner, where they reach it; the guide pins stop in
+        # the A plate's bushes under it.
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=SLEEVES_REACH),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
         # The puller bolts A are screwed into it from its lower face: tapped through at their
-        # thread (the thread's clearance row d111 less 1).
-        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111 - 1", up, when=PIN_POINT),
+        # thread (d111, the catalogue's thread of both bolts); bolts B from its upper face.
+        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111", up, when=PIN_POINT),
         hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
              when=PIN_POINT, through=False, depth="d130"),
     ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
@@ -1379,7 +1390,7 @@ def added_cavity_plate_solid(hot):
             # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
             # under it.
             hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down,
-                 when="d2 == 0" if hot else HR_CENTRE_SLEEVES),
+                 when="d2 == 0" if hot else SLEEVES_REACH),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -1449,6 +1460,10 @@ EYEBOLT_SIZES = {
 # The clamp plates' edge flags, clamp thickness rows and the face their flange keeps.
 CLAMP_FLANGES = {"top_plate": ("d3", "d163", "+z"), "bottom_plate": ("d8", "d205", "-z")}
 EYEBOLT_HOLE_IDS = PLATE_HOLE_IDS + 900  # apart from the plates' other holes, so that they move no id
+EYEBOLT_WALL = 2  # the steel over and under an eyebolt's tapped hole in the middle of a plate
+# The plates a designer adds to the stack in a thickness of his own (a catalogue's plate keeps
+# the steel round its eyebolt).
+ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
 
 
 def eyebolt_depth(diameter):
@@ -1485,9 +1500,13 @@ def eyebolt_holes(name, top, bottom):
         direction = [0, 0, 0]
         direction[axis] = -sign
         first = 1 if k < 2 else 3
+        when = "%s >= %d & %s > 0" % (n, first, diameter)
+        if name in ADDED_PLATES:
+            # A plate added to the stack, thinner than its row's eyebolt and the steel round it,
+            # takes no eyebolt: the mold is lifted by the others.
+            when += " & %s >= %s + 2 * %g" % (thickness, diameter, EYEBOLT_WALL)
         holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
-                          when="%s >= %d & %s > 0" % (n, first, diameter), through=False,
-                          depth=eyebolt_depth(diameter)))
+                          when=when, through=False, depth=eyebolt_depth(diameter)))
     return holes
 
 
@@ -2331,6 +2350,17 @@ def cavity_asm(customer):
     cushion = ":41:CAV_ADDPLT1_ID"
     m.relations += guarded_relations("SPRUE_PAST" + cushion, ["SPRUE_PAST%s = max(d12%s + d13%s - %s, 0)" % (
         cushion, cushion, cushion, bush_end)])
+    # HASCO's centre sleeves of a hot runner hang from the top clamp plate's lower face (the
+    # cavity components' ADTM4, d3) by their length: the spacer plate (the runner stripper
+    # plate's place) and a cushion plate keep their holes only where the first sleeve ends
+    # below their upper face (their lower face d12 and thickness d13).
+    sleeve = ":42:CENTER_SL1_ID"
+    for plate in (":41:RSP_ID", cushion):
+        reach = "SLEEVE_REACH" + plate
+        m.relations += ['IF exists("%s") & exists("d2%s")' % (reach, sleeve),
+                        '%s = if(d3:42 - d2%s < d12%s + d13%s - 0.01, "YES", "NO")' % (
+                            reach, sleeve, plate, plate),
+                        "ENDIF"]
     # The guide bushes stand on the A plate's lower face, wherever the clearance puts the plate.
     m.relations.append("d88:42 = d12:41:50")
     # The support pins' bushes (all four of one length) stand on the cavity components' plane
@@ -3448,7 +3478,7 @@ STANDARD_PARTS = [
     ("sp_bushing", "Support_Pin_Bushing", "A_2", None, 17, 50),
     ("sp_str_bushing", "Support_Pin_Bushing", "A_2", None, 17, 25),
     ("pullerbolt_a", "Puller_Bolt", "A_2", "END_SURFACE", 8, 100),
-    ("pullerbolt_b", "Puller_Bolt", "A_2", "END_SURFACE", 8, 12),
+    ("pullerbolt_b", "Puller_Bolt", "A_2", "END_SURFACE", 9, 45),
     ("center_sleeve2", "Centre_Sleeve", "A_2", None, 15, 40),
     ("guide_pin_hr", "Guide_Pin", "A_2", None, 8, 80),
     ("guide_bush_hr", "Guide_Bush", "A_2", None, 12, 25),
@@ -3489,7 +3519,7 @@ STANDARD_GEOMETRY = {
     "screw_cv": ("screw", "d0", "d3"), "screw_sb": ("screw", "d0", "d3"), "screw_ep": ("screw", "d0", "d3"),
     "screw_rp": ("screw", "d0", "d3"), "screw_rp1": ("screw", "d0", "d3"), "screw_cr": ("screw", "d0", "d3"),
     "support_pin": ("down", "d4"), "sp_collar": ("up", "d5"),
-    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("stop", "d26", "d3", "d5"), "pullerbolt_b": ("span", "d8", "d2"),
+    "sp_str_bushing": ("up", "d2"), "pullerbolt_a": ("stop", "d26", "d3", "d5"), "pullerbolt_b": ("puller_b", "d4", "d2", "d8", "d9"),
     "center_sleeve1": ("up", "d2"), "center_sleeve2": ("up", "d2"), "guide_pin_hr": ("down", "d8"),
     "guide_bush_hr": ("down", "d4"), "return_pin1": ("up", "d4"), "return_pin2": ("up", "d4"),
     "egp": ("stepped", "d7", "d10"), "egp_bush": ("span", "d3", "d4"), "sp_bushing1": ("up", "d3"),
@@ -3545,6 +3575,20 @@ def standard_geometry(m, name, r, rows, body="BODY"):
         drives[a] = "+z"
         drives[rest[0]] = drive("HEAD", "-z")
         drives[rest[1]] = {"face": "-z", "along": "-z", "from": "HEAD"}
+    elif kind == "puller_b":
+        # As "stop" (the thread a, the shoulder rest[0], the head rest[1]), the thread's length
+        # a relation's (d90): a, where it is no longer than rest[2] (the independent bolts, a
+        # the thread, shortened by a configured extension, of rest[2]); the coaxial bolts' a runs
+        # through the runner stripper plate past it, on bolt A's axis, where bolt A is screwed
+        # in from below: their thread stands in the plate as long as the head is high.
+        thread = RELATION_FACES[0]
+        m.plane("HEAD", (0, 0, -value[rest[0]]), Z)
+        hi = value[a] if value[a] <= value[rest[2]] else value[rest[1]]
+        lo = -(value[rest[0]] + value[rest[1]])
+        drives[rest[0]] = drive("HEAD", "-z")
+        drives[rest[1]] = {"face": "-z", "along": "-z", "from": "HEAD"}
+        m.relations.append("%s = if(%s > %s, %s, %s)" % (thread, a, rest[2], rest[1], a))
+        driven.append((thread, hi, "+z"))
     elif kind == "stepped":
         m.plane("STEP", (0, 0, value[a]), Z)
         lo, hi = 0, value[a] + value[rest[0]]
@@ -3609,9 +3653,14 @@ def standard_geometry(m, name, r, rows, body="BODY"):
 #       (d2 + 2 d4) on to d3, the bore (d2);
 #   puller bolts A: the thread (d17, d26 long) up from the plane (the shoulder's end), the
 #       shoulder (d2) down by d3, the head (d4, d5 high) under it;
-#       B: the shoulder (d1) from d2 below the plane up to it, the thread (d3) on from the plane by d8
-#       (mated with the runner stripper plate's upper face: the thread in that plate, the shoulder
-#       up in the top clamp plate);
+#       B: the head (d7, d8 high) over the shoulder (d1) that runs d2 from the plane, the thread
+#       (d3) on from the plane by d4 (by d8 on the coaxial bolts, whose d4 runs past the plate
+#       onto bolt A's thread: the kind "puller_b") (mated with the runner stripper plate's upper
+#       face: the thread in that plate, the shoulder up through the top clamp plate, which
+#       slides on it, and the head in that plate's seat, which it stops at the end of the
+#       plate's stroke);
+#       d9 and d10 are the thread's length before a configured extension and the seat of the
+#       shoulder so lengthened, d17 the head's socket, none of them outline;
 #   centre sleeves: the body (d1) up by d2, the bore (d3);
 #   hot-runner guide pins: the head (d4, d5 high) down from the plane, the shank (d7) on to
 #       d8; their bushes: the flange (d6, d7 thick) down from the plane (a shouldered bush, d0
@@ -3680,7 +3729,8 @@ def standard_solid(m, name, body):
         solid = {"kind": "stepped", "base": [0, 0, "-d3 - d5"], "axis": up,
                  "steps": [["d4", "d5"], ["d2", "d3"], ["d17", "d26"]]}
     elif kind == "puller_b":
-        solid = {"kind": "stepped", "base": [0, 0, "-d2"], "axis": up, "steps": [["d1", "d2"], ["d3", "d8"]]}
+        solid = {"kind": "stepped", "base": [0, 0, "-d2 - d8"], "axis": up,
+                 "steps": [["d7", "d8"], ["d1", "d2"], ["d3", RELATION_FACES[0]]]}
     elif kind == "hr_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down, "steps": [["d4", "d5"], ["d7", "d8 - d5"]]}
     elif kind == "hr_bush":
@@ -4824,6 +4874,15 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     for row in last:
         m.dims([(row[0], row[1], body)])
     if washer:
+        # The face of the screw's head that bears on it: HEAD_TOP, as high over the washer's top
+        # as the head of a cap screw of its size (d1) is (the catalogue's cap screws have heads
+        # as high as their size), so that a group that sinks a screw and its washer stands the
+        # washer on this plane at the head's outer end, under the head. After the dimensions
+        # the commands set by position.
+        m.plane("HEAD_TOP", (0, 0, lengths["d1"]), Z)
+        m.dimensions.append({"symbol": "d6", "value": float(lengths["d1"]), "feature": body, "reldriven": True,
+                             "drives": {"datum": "HEAD_TOP", "along": "+z"}})
+        m.relations.append("d6 = d1")
         # A ring: its outer diameter d3, its thickness d4 down from the face it lies on, the
         # screw's bore d2 through it.
         m.find(body)["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d3",
@@ -5298,8 +5357,10 @@ def lifter_a_models():
     under TOP: the plate's thickness less M less 1), its shank up into the T-block. The
     T-block has a slot along the slide across its top, as wide as the body is thick and E - delta
     (d8) deep, or shallower where the screw's threaded hole reaches higher (the screw stands on
-    the lifter's axis, under the body): 1 mm of steel over the thread, and at least as deep as
-    the body's foot dips. The body's foot stands in it, so deep that its lowest edge, inclined by
+    the lifter's axis, under the body): 1 mm of steel over the thread; where the thread reaches
+    past that, half a millimetre deeper than the body's foot dips, or less where the foot would
+    then come down onto the screw's end (0.1 clear of it), and at least as deep as the foot
+    dips. The body's foot stands in it, so deep that its lowest edge, inclined by
     alpha about BODY_AXIS towards the mold's centre, meets the slot's floor; the body reaches
     the B plate's pocket floor. The guide blocks hang from the lower face of the plate over the space
     blocks, one on each side of the body where the body passes it, their underside no lower than
@@ -5360,7 +5421,12 @@ def lifter_a_models():
         "d27 = d29 - d1:102 + d0:105",                    # the guide-block screw's, its head sunk flush
         "d28 = d2:100 / 2 + d3:102 / 2",
         "d40:101 = d2:100",                               # the T-block's slot as wide as the body
-        "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), d1:100 / 2 * sin(d0:100) + 0.5)",
+        # The slot: 1 mm of steel over the screw's thread; where the thread reaches higher, half
+        # a millimetre deeper than the foot dips, but no deeper than leaves the foot 0.1 over the
+        # screw's end (its bearing face d4 under TOP, its length d31) where the foot passes over
+        # the screw's edge, and never shallower than the foot dips.
+        "d41:101 = max(min(d8:101, d2:101 - d24:101 - 1), min(%s + 0.5, max(d2:101 - (d31:104 - d4) - 0.1 + "
+        "max(d1:100 - d0:104, 0) / 2 * sin(d0:100), %s)))" % (("d1:100 / 2 * sin(d0:100)",) * 2),
         "d30:100 = (d0 + d1 - d20) / cos(d0:100)",        # up to the pocket's floor
         "d30:103 = d2:102",                               # the second guide block as long as the first
     ]
@@ -5612,8 +5678,10 @@ STANDARD_PART_ROWS = {
     "pullerbolt_a.prt": part_rows("BODY", [("d0", 0), ("d2", 12), ("d5", 9), ("d3", 100), ("d4", 18), ("d7", 11),
                                            ("d8", 12), ("d11", 20), ("d13", 6), ("d14", 7), ("d16", 4),
                                            ("d17", 10), ("d26", 16)], "d3"),
-    "pullerbolt_b.prt": part_rows("BODY", [("d3", 16), ("d4", 35), ("d10", 20), ("d9", 40), ("d1", 10), ("d2", 12),
-                                           ("d7", 8), ("d8", 14), ("d17", 6)], "d2"),
+    # The 12 mm bolt B under a top clamp plate of 30: its thread (d4) from the shoulder's end,
+    # the shoulder (d2) the other way and the head (d8) on it.
+    "pullerbolt_b.prt": part_rows("BODY", [("d3", 10), ("d4", 16), ("d10", 13), ("d9", 16), ("d1", 12), ("d2", 20),
+                                           ("d7", 18), ("d8", 9), ("d17", 6)], "d2"),
     "center_sleeve1.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
     "center_sleeve2.prt": part_rows("BODY", [("d1", 30), ("d2", 40), ("d3", 38), ("d4", 6), ("d7", 10)], "d2"),
     "guide_pin_hr.prt": part_rows("BODY", [("d0", 0), ("d2", 16), ("d8", 80), ("d3", 30), ("d4", 5), ("d5", 22),

@@ -189,6 +189,7 @@ SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 1
 WALL = 3  # material between a counterbore and a plate edge or another counterbore, at the least
 SLEEVE_WALL = 2  # material between a centre sleeve's hole and the space block's inner side, at the least
 GAP = 2
+SEAT_WALL = 0.25  # material between a guide bush's seat and a screw's thread beside it, at the least
 
 
 def f0(v):
@@ -339,6 +340,11 @@ def component_layout(supplier, gate, width, length):
             outer = s["gp"] / 2 + guide_pin_catalogue(supplier)[s["gp"]][0]
             dx = abs(v["gx"] - v["sx"])
             v["sy"] = max(v["sy"], v["gy_pp"] + 2 + up(math.sqrt(max(0.0, (tapped + outer + GAP) ** 2 - dx ** 2))))
+            # The bushes' heads sit in seats of the B plate's lower face (the head and half a
+            # millimetre across), where the screws' threads (their size) enter: the fourth,
+            # 2 mm nearer the middle, keeps SEAT_WALL to them.
+            seat = (guide_bush_head(supplier, s["gp"]) + 0.5) / 2 + s["scr"] / 2 + SEAT_WALL
+            v["sy"] = max(v["sy"], v["gy_pp"] + 2 + up(math.sqrt(max(0.0, seat ** 2 - dx ** 2))))
     # Space-block screws at the ends of the blocks, in the screws' column; HASCO's centre
     # sleeves stand in the blocks' ends on the guide pins' axes (the pin-point gates' further
     # in): there the space-block screws stand past the sleeves and the core screws past them.
@@ -367,6 +373,7 @@ def component_layout(supplier, gate, width, length):
     first = min(width, length) / 2 - v["sy"]
     count = screw_rows(count, first, cb + 0.5)[0]
     v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, first, cb)
+    screw_rows_clear_of_the_eyebolts(v, first, length)
     # The ejector plates: return pins at the corners, the screws in the same column further
     # in, the ejector guide pins in the next column.
     rp = (s["rp"] + 5) / 2 + 0.5
@@ -399,6 +406,7 @@ def component_layout(supplier, gate, width, length):
     # the nearer of the two first rows, which leaves them inside the plates either way.
     count = 4 if length <= 270 else 8 if length <= 450 else 12
     v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(count, min(width, length) / 2 - v["epy"], ep)
+    ejector_screw_rows_clear_of_the_eyebolts(v, min(width, length) / 2 - v["epy"])
     if gate in ("细水口", "简化型细水口"):
         # The support pins reach through the plate over the space blocks into a block: the pin,
         # its collar and the hole the build cuts for them stand in the block.
@@ -406,6 +414,42 @@ def component_layout(supplier, gate, width, length):
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, gate, v, p, width, length)
     assert_eyebolts_clear_the_ring(supplier, v, width, length)
     return v
+
+
+def screw_rows_clear_of_the_eyebolts(v, first, length):
+    """The eyebolts' tapped holes reach in from the plates' sides in the middle of the length,
+    past the screws' column where the screws stand near the side: the clamping plates' (on the
+    straight types as wide as the others), which the cavity and core screws' counterbores and
+    holes pass through, and the A and B plates', where the screws' threads are cut. There the
+    screws keep GAP to them. The dialog spaces a column's screws evenly between its first rows
+    (length / 2 - sy of the size): its middle rows stand that first row / (screws a column - 1)
+    from the middle; where they would stand in the eyebolts' holes the size takes four screws
+    fewer."""
+    counterbore = SCREW_COUNTERBORE[v["scr"]] / 2
+    need = 0
+    for eye, radius in ((v["eye2"], counterbore), (v["eye1"], SCREW_CLEARANCE[v["scr"]] / 2)):
+        if v["sx"] - radius < eyebolt_reach(eye) + GAP:
+            need = max(need, eye / 2 + radius + GAP)
+    while need and v["cv_count"] > 4:
+        column = v["cv_count"] // 2
+        if (length / 2 - v["sy"]) / (column - 1) >= need:
+            return
+        v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+
+
+def ejector_screw_rows_clear_of_the_eyebolts(v, first):
+    """The ejector plates' eyebolts' tapped holes reach in from their sides in the middle of the
+    length, past the ejector plates' screws' column where the screws stand near the side: there
+    the screws' further rows (lines 25 and 26, spaced over the nearer first row) keep GAP to
+    them; where they would stand in the eyebolts' holes the size takes four screws fewer."""
+    counterbore = SCREW_COUNTERBORE[v["eps"]] / 2
+    if v["epx"] - counterbore >= eyebolt_reach(v["eye3"]) + GAP:
+        return
+    need = v["eye3"] / 2 + counterbore + GAP
+    while v["ep_count"] > 4:
+        if min([v["ep_row5"], v["ep_row9"]][:(v["ep_count"] - 4) // 4]) >= need:
+            return
+        v["ep_count"], v["ep_row5"], v["ep_row9"] = screw_rows(v["ep_count"] - 4, first, counterbore)
 
 
 def assert_guides_clear_the_edges_and_blocks():
@@ -995,8 +1039,16 @@ SHOULDER_BOLT_ISO_ROW = {10: 10, 12: 12, 16: 16, 20: 20, 25: 24}
 
 
 def shoulder_bolt_file(folder, d):
-    """One bolt: the ISO 7379 screw's head, thread and socket, and the holes, seats and
-    sleeve the mold base makes for it from them."""
+    """One size of the puller bolts: lines 1 to 9 bolt A, the ISO 7379 screw's head, thread and
+    socket and the holes the mold base makes for it; lines 10 to 17 bolt B, the same screw
+    screwed into the runner stripper plate with its head in the top clamp plate's seat, and
+    that seat and the plate's threaded hole. The build reads bolt B's shoulder from line 10
+    (the top clamp plate's hole one wider), its head's height from line 11 (its shoulder the
+    top clamp plate less the head and 1), its head from line 12, the seat of the head from
+    line 13, its thread from line 15 (the runner stripper plate's threaded hole too, and bolt
+    A's there), its thread's length from line 17 (the threaded hole 5 deeper where the plate
+    is thick enough) and the seat of a shoulder the configuration lengthens into the runner
+    stripper plate from line 16."""
     thread, head_d, head_t, thread_length, socket = ISO_7379[SHOULDER_BOLT_ISO_ROW[d]]
     write_values(os.path.join(folder, "%d.txt" % d), [
         (d, "shoulder diameter"),
@@ -1008,14 +1060,14 @@ def shoulder_bolt_file(folder, d):
         (socket, "hexagon socket size"),
         (head_t + 5, "length of the sleeve under the head"),
         (round(0.5 * head_t), "socket depth"),
-        (head_d + 1, "diameter of the head counterbore"),
-        (head_t, "depth of the head counterbore in the top clamp plate"),
-        (head_d - 2, "sleeve outer diameter"),
-        (head_t + 2, "hole depth in the top clamp plate"),
-        (2, "stop washer thickness"),
-        (thread + 1, "clearance hole of the thread"),
-        (head_d + 2, "counterbore of the stripper plate"),
-        (head_t + 3, "counterbore depth of the stripper plate"),
+        (d, "shoulder diameter of bolt B"),
+        (head_t, "head height of bolt B"),
+        (head_d, "head diameter of bolt B"),
+        (head_d + 2, "seat of bolt B's head in the top clamp plate"),
+        (socket, "hexagon socket size of bolt B"),
+        (thread, "thread diameter of bolt B, threaded hole in the runner stripper plate"),
+        (d + 1, "seat of bolt B's shoulder in the runner stripper plate"),
+        (thread_length, "thread length of bolt B"),
     ])
 
 

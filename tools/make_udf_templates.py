@@ -230,6 +230,9 @@ for variant in ("h", "v"):
 # group's second feature, which the placement names after the point), then brings the pillar
 # part and its screw that the placement prepared in session ("sp_pillar", "screw"): the
 # pillar standing on the top surface, the screw entering from the bottom surface, sunk by d0.
+# The screw's length (its model's d3) keeps its difference to the distance between the two
+# surfaces, the thickness of the plate it passes through, so that after a rebuild to a thinner
+# or a thicker bottom clamp plate it reaches as far into the pillar as it was written to.
 # A clearance hole's group likewise locates, then its axis, then the hole, d2 wide through the
 # ejector plate it is placed in from that plate's lower face.
 add(template(
@@ -241,7 +244,8 @@ add(template(
      feature("component", "SP_PILLAR", model="sp_pillar.prt", at=["location_point", "top_surface"],
              along="top_surface"),
      feature("component", "PILLAR_SCREW", ["d0"], model="screw.prt", at=["location_point", "bottom_surface"],
-             along="bottom_surface", offsets={"bottom_surface": "-d0"})]))
+             along="bottom_surface", offsets={"bottom_surface": "-d0"},
+             stretch={"dimension": "d3", "from": "bottom_surface", "to": "top_surface"})]))
 add(template(
     "pillar_hole",
     [ref("location_point", "point"), ref("surface", "surface")],
@@ -358,7 +362,9 @@ add(template(
 # A screw's frame is its head's outer end. In a counterbore (or a countersink) the head sinks
 # below the face by d0, the depth; a screw on the face ("_f") stands with the face under its
 # head on it, lifted by d0, the spring washer's thickness, when a washer lies under it. The
-# washer's frame is its top, where the head bears on it.
+# washer's frame is its top, where the head bears on it: under a sunk screw it stands on its
+# plane HEAD_TOP, a head's height over its top, so that it lies under the head on the
+# counterbore's floor.
 for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f", "screw.prt", False, False),
                                   ("screw_washer", "screw.prt", True, True),
                                   ("screw_f_washer", "screw.prt", True, False),
@@ -368,7 +374,7 @@ for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f
                      offsets=offsets, **({} if sunk else {"seat": "HEAD_BOTTOM"}))]
     if washer:
         parts.append(feature("component", "SPRING_WASHER", model="spring_washer.prt", at=["location_point", "surface"],
-                             along="surface", offsets=offsets))
+                             along="surface", offsets=offsets, **({"seat": "HEAD_TOP"} if sunk else {})))
     add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
                  screw_group("SCREW", "surface", parts)))
 add(template(

@@ -1,6 +1,8 @@
 #include "common/screw_data.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "common/catalogue_text.h"
 #include "common/project_settings.h"
@@ -10,6 +12,22 @@ const char* const kFlatScrewDiameterSeries = "component_info\\screw\\flat_screw\
 const char* const kScrewDataFile = "component_info\\screw\\ScrewData.txt";
 const char* const kFlatScrewDataFile = "component_info\\screw\\flat_screw\\flatscrew_Data.txt";
 const char* const kSpringWasherDataFile = "component_info\\screw\\spring_washer\\springwasher_Data.txt";
+
+namespace {
+
+// The largest size a screw table may give: the host's parts reach no farther (100 m).
+constexpr double kLargestScrewSize = 100000.0;
+
+// Whether a value of a screw table written as a number is no size: 0 or less, or beyond reach
+// ("-3", "1e308", "inf"). A value that is no number stays the caller's to read.
+bool IsNoSize(const CString& value) {
+  const std::string text = value.str();
+  char* end = nullptr;
+  const double size = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && !(size > 0 && size <= kLargestScrewSize);
+}
+
+}  // namespace
 
 int ReadScrewColumn(const CString& series, const CString& data, int last_line, const CString& size,
                     CStringArray& values) {
@@ -25,10 +43,12 @@ int ReadScrewColumn(const CString& series, const CString& data, int last_line, c
   if (column == 0) return PRO_TK_E_NOT_FOUND;
 
   // A line past the end of the file, or one shorter than the column, would give an empty
-  // or another size's value; such a column is refused whole.
+  // or another size's value, and a number that is no size of a screw (0 or less, beyond any
+  // length a part can have) would size its holes so; such a column is refused whole.
   const int lines = CountSubString(data, "^");
   for (int line = 2; line <= last_line; ++line)
-    if (line > lines || CountItems(data, line) < column) return PRO_TK_INVALID_FILE;
+    if (line > lines || CountItems(data, line) < column || IsNoSize(GetItem(data, line, column)))
+      return PRO_TK_INVALID_FILE;
   for (int line = 2; line <= last_line; ++line) values.Add(GetItem(data, line, column));
   return PRO_TK_NO_ERROR;
 }
@@ -78,7 +98,7 @@ CString NoScrewDataMessage(const CString& diameter, bool flat_head) {
   if (!sizes) return "螺丝数据文件已损坏（第 1 行没有直径系列中的任何直径）：" + data;
   CStringArray probe;
   if (ReadScrewColumn(series_text, data_text, kScrewDataLastLine, diameter, probe) == PRO_TK_INVALID_FILE)
-    return "螺丝数据文件中直径 " + diameter + " 的一列不完整：" + data;
+    return "螺丝数据文件中直径 " + diameter + " 的一列不完整，或有不是尺寸的数值（0、负数或过大）：" + data;
   CString text;
   text.Format("螺丝数据中没有直径 %s 的数据", diameter.GetString());
   return text;

@@ -28,7 +28,9 @@
 // - PRO_TK_E_NOT_FOUND (-4): the size is not one of the examined columns, or a file is
 //   missing or empty;
 // - PRO_TK_INVALID_FILE: the size's column is incomplete up to the last line read (a line is
-//   missing or shorter than the column), so that some of its values would be empty.
+//   missing or shorter than the column), so that some of its values would be empty, or one of
+//   those values is a number that is no size (0 or less, or beyond the host's reach, 100,000
+//   mm).
 constexpr int kScrewDataLastLine = 11;
 int ReadScrewDataRow(const CString& size, CStringArray& values, int lastLine = kScrewDataLastLine);
 int ReadFlatScrewDataRow(const CString& size, CStringArray& values);

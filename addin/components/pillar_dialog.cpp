@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/project_params.h"
 #include "common/project_settings.h"
+#include "common/screw_data.h"
 #include "moldbase/record/injector_model_params.h"
 
 namespace {
@@ -92,7 +93,7 @@ void CDlgPillar::OnLbnSelchangeDiameterList() {
     ReadPillarSpec(RealItemName(&m_listDiameter, chosen), &m_values);  // the file the entry was listed from
   }
   if (!ReadPillarScrewValues(m_values.screw_diameter, m_values.screw_values)) {
-    ShowMessageStr("螺丝数据中没有直径 " + m_values.screw_diameter + " 的数据");
+    ShowMessageStr(NoScrewDataMessage(m_values.screw_diameter));
     UpdateData(FALSE);
     return;
   }

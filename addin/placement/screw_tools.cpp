@@ -180,9 +180,7 @@ TARNIS_COMMAND(AddScrewHole) {
     }
     CStringArray values;
     if (ReadScrewDataRow(key, values) != PRO_TK_NO_ERROR || values.GetSize() < 10) {
-      CString text;
-      text.Format("螺丝数据中没有直径 %s 的数据", key.GetString());
-      ShowMessageStr(text);
+      ShowMessageStr(NoScrewDataMessage(key));
       break;
     }
     dims[1] = std::atof(values[1]);

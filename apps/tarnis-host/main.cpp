@@ -1,13 +1,12 @@
 // tarnis-host: the command-line CAD host. It loads the add-in, reports the installation
 // folder as the application text path, and runs a session script (see docs/SCRIPT_FORMAT.md).
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string>
+#include <utility>
 
 #include "runner.h"
+#include "script_parser.h"
 #include "solid/threads.h"
 
 namespace {
@@ -35,7 +34,8 @@ int main(int argc, char** argv) {
   tarnis_host::RunnerOptions options;
   options.module_path = TARNIS_DEFAULT_MODULE;
   options.install_dir = TARNIS_DEFAULT_INSTALL;
-  options.work_dir = std::filesystem::current_path().string();
+  std::error_code here_failed;
+  options.work_dir = std::filesystem::current_path(here_failed).string();
   std::string script_path;
   bool anywhere = false;
   for (int i = 1; i < argc; ++i) {
@@ -68,16 +68,28 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  std::ifstream in(script_path, std::ios::binary);
-  if (!in) {
-    std::cerr << "tarnis-host: cannot read " << script_path << ": " << std::strerror(errno) << "\n";
+  // A folder is named by a word: an empty one names none (the current folder is the default
+  // only when the option is left out).
+  for (const auto& [option, folder] : {std::pair<const char*, std::string*>{"--install", &options.install_dir},
+                                       std::pair<const char*, std::string*>{"--work", &options.work_dir}}) {
+    if (!folder->empty()) continue;
+    std::cerr << "tarnis-host: " << option << " needs a folder, not an empty word\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  options.install_dir = std::filesystem::absolute(options.install_dir).string();
-  options.work_dir = std::filesystem::absolute(options.work_dir).string();
-  std::string why;
+  std::string text, why;
+  if (!tarnis_host::ReadScriptFile(script_path, &text, &why)) {
+    std::cerr << "tarnis-host: " << (why.compare(0, 5, "line ") == 0 ? script_path + ": " : std::string()) << why << "\n";
+    return 2;
+  }
+  for (std::string* folder : {&options.install_dir, &options.work_dir}) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(*folder, failed);
+    if (failed) {
+      std::cerr << "tarnis-host: cannot find the folder " << *folder << ": " << failed.message() << "\n";
+      return 2;
+    }
+    *folder = absolute.string();
+  }
   if (tarnis_host::RefusedInstallFolder(options.install_dir, &why)) {
     std::cerr << "tarnis-host: " << why << "\n";
     return 2;
@@ -94,5 +106,5 @@ int main(int argc, char** argv) {
   }
   std::cout << "working folder: " << options.work_dir << "\n";
   tarnis_host::SessionRunner runner(options, std::cout);
-  return runner.Run(text.str());
+  return runner.Run(text);
 }

@@ -119,7 +119,8 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
       ++last_command_.dialogs_opened;
   });
   session.set_text_path(options_.install_dir);
-  session.set_working_dir(options_.work_dir);  // says what it cleans up there
+  // Holds the folder, and says what it cleans up there; a folder another host holds is refused.
+  if (!session.set_working_dir(options_.work_dir)) refused_ = session.working_dir_refused();
   // Files the add-in writes into the system's temporary folder (the component-location
   // file) leave their half-written temporary file there when a host is killed: cleaned the
   // same way, by the writer's process id.
@@ -274,7 +275,7 @@ bool SessionRunner::SaveSvg(HWND dialog, const std::string& file, bool ids, std:
   std::string path;
   if (!InWorkingFolder(file, &path, error)) return false;
   if (!win32::WriteFileBytes(path, mfc::WindowSvg(dialog, ids))) {
-    *error = "cannot write " + path + ": " + std::strerror(errno);
+    *error = "cannot write " + path + ": " + win32::WriteFailureReason(errno);
     return false;
   }
   out_ << "picture of the dialog saved: " << path << "\n";
@@ -296,6 +297,10 @@ bool SessionRunner::Fail(const host::Step& step, const std::string& message) {
 }
 
 int SessionRunner::Run(const std::string& script_text) {
+  if (!refused_.empty()) {
+    out_ << "tarnis-host: " << refused_ << "; nothing was run\n";
+    return 2;
+  }
   std::vector<host::Step> steps;
   std::string error;
   if (!ParseScript(script_text, &steps, &error)) {
@@ -312,8 +317,12 @@ int SessionRunner::Run(const std::string& script_text) {
   }
 
   quit_ = false;
+  host::Session& session = host::TheSession();
+  const int failed_before = session.failed_saves();
   while (!script.Empty() && !script.Failed() && !quit_) {
     host::Step step = *script.Take();
+    // What a step saves (a command's every save, the `save` step's project) is one save.
+    session.BeginSaves();
     switch (step.kind) {
       case host::StepKind::Command:
         RunCommandStep(step);
@@ -336,6 +345,8 @@ int SessionRunner::Run(const std::string& script_text) {
     }
     // Messages the add-in posted, and paints it asked for, arrive once the step is done.
     mfc::PumpMessages();
+    if (session.EndSaves() != host::kOk && !script.Failed())
+      Fail(step, "what this step saved cannot be put in place: the message area says why");
     // A command ends when its last dialog has closed: what it changed is told then.
     if (!mfc::DesignerTarget()) ReportChangedModels();
   }
@@ -348,6 +359,13 @@ int SessionRunner::Run(const std::string& script_text) {
   const std::string closing = CloseSession(false);
   PrintSummary();
   out_ << closing;
+  // A save that failed (a command's, the script's or the one on exit) fails the session, however
+  // the command took it: the designer's work is not all on disk.
+  if (const int failed = session.failed_saves() - failed_before; failed > 0) {
+    out_ << "the session ends with " << failed << (failed == 1 ? " save" : " saves")
+         << " that failed: the message area says which models are not saved and why\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -406,6 +424,12 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     std::string error;
     if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
     out_ << "add-in started (user_initialize returned " << status << ")\n";
+    // The add-in builds its menu from the installation's menu file: none of its commands there
+    // is an installation it cannot work with, not a session to go on with.
+    const std::vector<host::MenuItem>& items = session.menu_bar().Items();
+    if (std::none_of(items.begin(), items.end(), [](const host::MenuItem& item) { return !item.is_menu && !item.host_own; }))
+      return Fail(step, "the add-in started with no command in its menu: its menu file " + options_.install_dir +
+                            "/text/Tarnis.txt holds none it can read");
     return true;
   }
   if (verb == "quit") {
@@ -562,7 +586,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     const std::string from = ScriptPath(step.Arg(0));
     if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + std::strerror(errno));
     if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
-      return Fail(step, "cannot write " + name + ": " + std::strerror(errno));
+      return Fail(step, "cannot write " + name + ": " + win32::WriteFailureReason(errno));
     out_ << "copied " << step.Arg(0) << " to " << name << "\n";
     return true;
   }
@@ -570,7 +594,14 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     // A model named as the other steps name it: with its extension or without.
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
     if (!model) return Fail(step, "no model to save");
-    if (session.SaveModel(model) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+    // An assembly saves its project with it (a mold's top assembly and its mold-base assembly
+    // share the plates, drawings and the drawing assembly show and hold them), so that the
+    // project on disk is one save's; a part or a drawing saves itself and what is below it.
+    std::vector<host::Model*> models{model};
+    if (model->type == host::ModelType::Assembly)
+      for (host::Model* top : session.ProjectOf(model))
+        if (top != model) models.push_back(top);
+    if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
     return true;
   }
   if (verb == "regenerate") {

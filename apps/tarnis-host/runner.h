@@ -45,8 +45,9 @@ class SessionRunner {
   SessionRunner(RunnerOptions options, std::ostream& out);
   ~SessionRunner();
 
-  // Runs a whole script; returns the process exit code (0 when every step was carried
-  // out, 1 after a script error, which is printed with its line).
+  // Runs a whole script; returns the process exit code: 0 when every step was carried out
+  // and every save of the session succeeded, 1 after a script error (printed with its line)
+  // or a save that failed, 2 when the working folder is another host's (nothing is run).
   int Run(const std::string& script_text);
 
  private:
@@ -107,6 +108,7 @@ class SessionRunner {
 
   RunnerOptions options_;
   std::ostream& out_;
+  std::string refused_;  // why the working folder is not this host's ("" when it is)
   AddinModule module_;
   // The last command run: its name and what it showed while it ran, to say why a dialog
   // step after it finds no dialog.

@@ -1,8 +1,14 @@
 #include "script_parser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "host/selection.h"
@@ -239,6 +245,55 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
     }
     words->push_back(word);
   }
+  return true;
+}
+
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* error) {
+  text->clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    *error = "cannot read " + path + ": " + std::strerror(EISDIR);
+    return false;
+  }
+  size_t line = 1, length = 0;  // the line being read and its bytes so far
+  char previous = 0;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      *error = "cannot read " + path + ": " + std::strerror(errno);
+      close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      const char c = buffer[i];
+      if (c == '\n' || c == '\r') {
+        if (!(c == '\n' && previous == '\r')) ++line;
+        length = 0;
+      } else if (++length > kMaxScriptLineBytes) {
+        close(fd);
+        *error = "line " + std::to_string(line) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
+                 " bytes (read no further)";
+        return false;
+      }
+      previous = c;
+    }
+    text->append(buffer, static_cast<size_t>(got));
+    if (text->size() > kMaxScriptBytes) {
+      close(fd);
+      *error = path + " is longer than " + std::to_string(kMaxScriptBytes) + " bytes, far more than any session (read no further)";
+      return false;
+    }
+  }
+  close(fd);
   return true;
 }
 

@@ -19,6 +19,16 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
 // takes long.
 constexpr size_t kMaxScriptLineBytes = 4096;
 
+// The largest script a host reads: some thousand times the longest example.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
+// Reads a session script from what a path names (a file, a pipe, a device), stopping as soon as
+// a line runs longer than kMaxScriptLineBytes or the whole past kMaxScriptBytes, so that a
+// source without end (/dev/zero, a pipe that never closes a line) is refused, not read on
+// without end. False with the reason ("line N: ..." for a line too long, the system's reason
+// for a path that cannot be read).
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* error);
+
 // Parses a whole script into steps. False with "line N: reason" for the first bad line.
 // A line ends at CR LF, LF or a bare CR; a byte-order mark at the start is skipped.
 bool ParseScript(const std::string& text, std::vector<host::Step>* steps, std::string* error);

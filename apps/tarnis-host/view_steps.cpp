@@ -134,7 +134,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
       return false;
     }
     if (!win32::WriteFileBytes(path, picture.svg)) {
-      *error = "cannot write " + path + ": " + std::strerror(errno);
+      *error = "cannot write " + path + ": " + win32::WriteFailureReason(errno);
       return false;
     }
     out_ << "picture of " << model->DisplayName() << " saved: " << file << " (view " << solid::ViewName(options.view)
@@ -165,7 +165,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
       return false;
     }
     if (!win32::WriteFileBytes(path, rendered.svg)) {
-      *error = "cannot write " + path + ": " + std::strerror(errno);
+      *error = "cannot write " + path + ": " + win32::WriteFailureReason(errno);
       return false;
     }
     out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet.size
@@ -215,7 +215,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     return written.ok;
   });
   if (!placed) {
-    const std::string reason = std::strerror(errno != 0 ? errno : EIO);
+    const std::string reason = win32::WriteFailureReason(errno != 0 ? errno : EIO);
     const std::string unwritten = " cannot be written";
     const bool in_file = !modelled || written.ok ||
                          (written.failure.size() > unwritten.size() &&

@@ -818,6 +818,11 @@ bool SolvePlacement(const std::vector<ConstraintGeometry>& all, Transform* place
 // ---------------------------------------------------------------------------------------
 // Components.
 
+unsigned long long ComponentComing() {
+  static unsigned long long coming = 0;
+  return ++coming;
+}
+
 int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created) {
   if (!assembly || !component_model || assembly->type != ModelType::Assembly ||
       (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
@@ -833,6 +838,7 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
     f->component->model_name = component_model->FileName();
     f->component->placement = position;
     f->component->placed = false;
+    f->component->came = ComponentComing();
   });
   TheJournal().Add(JournalKind::Model, "assembled " + component_model->DisplayName() + " into " +
                                            assembly->DisplayName() + " as component " + std::to_string(feature->id));

@@ -200,6 +200,10 @@ bool SolvePlacement(const std::vector<ConstraintGeometry>& constraints, Transfor
 // ---------------------------------------------------------------------------------------
 // Components.
 
+// A number, greater than every one it gave before, for a component placed in this session
+// (Component::came).
+unsigned long long ComponentComing();
+
 // Assembles a part or assembly into an assembly as a new component feature at an initial
 // position; it stays unplaced ("packaged") until constraints place it. kOk, or kBadInputs
 // (not an assembly, not a solid, the assembly itself or one that contains it).

@@ -5,6 +5,7 @@
 
 #include "designer/designer.h"
 #include "host/status.h"
+#include "solid/part.h"
 
 namespace host {
 
@@ -84,8 +85,14 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, F
   if (!IsValidModelName(request.name))
     return refuse(kBadInputs, "\"" + request.name +
                                   "\" is no datum name: 1 to 31 letters, digits, \"_\" or \"-\", not starting with \"-\"");
-  for (const double c : request.at)
+  // A datum stands within the solids' reach, as a component's origin does: a point beyond it
+  // could be picked but never measured against a part.
+  for (const double c : request.at) {
     if (!std::isfinite(c)) return refuse(kBadInputs, "a datum " + what + " needs finite coordinates");
+    if (std::fabs(c) > solid::kMaxLength)
+      return refuse(kBadInputs, "a datum " + what + " stands within " + std::to_string(static_cast<int>(solid::kMaxLength)) +
+                                    " mm of the model's origin on each axis, not at " + Coordinates(request.at));
+  }
   if (model->FindItemByName(request.name, kind))
     return refuse(kFound, model->DisplayName() + " has a datum " + what + " " + request.name + " already");
   if (axis && request.surface.empty()) return refuse(kBadInputs, "a datum axis needs the plane it stands normal to");

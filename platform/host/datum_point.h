@@ -19,7 +19,9 @@ struct DatumPointRequest {
 
 // Appends the feature to the model; kOk and the feature, or, with nothing changed (the
 // journal notes why, and *why says it when given):
-//   kBadInputs    not a part or an assembly, or a name the host does not take
+//   kBadInputs    not a part or an assembly, a name the host does not take, or a point not
+//                 within the solids' reach (solid::kMaxLength, 100,000 mm) of the model's origin
+//                 on each axis
 //   kFound        the model has a datum point of that name already
 //   kNotFound     the model has no surface of that name
 //   kInvalidType  the surface is neither a plane nor a cylinder

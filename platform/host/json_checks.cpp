@@ -70,6 +70,33 @@ bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_
   return !doc->is_discarded();
 }
 
+std::string JsonReader::SyntaxError(const std::string& text) {
+  try {
+    (void)json::parse(text);
+    return "";
+  } catch (const json::parse_error& e) {
+    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+        ++column;
+      }
+    }
+    // What the parser says, without its own place and the bytes it last read (which may be
+    // anything the file holds).
+    std::string what = e.what();
+    const size_t colon = what.find(": ", what.find("column "));
+    what = colon == std::string::npos ? "syntax error" : what.substr(colon + 2);
+    what = what.substr(0, what.find("; last read"));
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+  } catch (const std::exception&) {
+    return "syntax error";
+  }
+}
+
 void JsonPlace::AppendTo(std::string* out) const {
   if (parent_) {
     parent_->AppendTo(out);

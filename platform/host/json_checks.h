@@ -68,6 +68,10 @@ class JsonReader {
   // is no JSON document, and for one whose lists and objects nest deeper than `limit`, which is
   // not parsed (*too_deep then set).
   static bool Parse(const std::string& text, int limit, json* doc, bool* too_deep);
+  // Where a text stops being a JSON document, for a message that refuses it: "line 3, column
+  // 14: " and what is wrong there ("syntax error while parsing object - unexpected '}'"); ""
+  // for a JSON document. The column counts characters.
+  static std::string SyntaxError(const std::string& text);
 
   bool Fail(const JsonPlace& where, const std::string& what);
   bool Keys(const json& object, const JsonPlace& where, const std::set<std::string>& allowed);

@@ -405,6 +405,16 @@ void Model::ChangedFrom(size_t first) {
   written_[written_count_++] = {revision_, std::min(first, features.size())};
 }
 
+void Model::SetRelations(std::vector<std::string> relations) {
+  relations_ = std::move(relations);
+  ChangedFrom(features.size());
+}
+
+void Model::AddRelation(std::string relation) {
+  relations_.push_back(std::move(relation));
+  ChangedFrom(features.size());
+}
+
 size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   if (revision < kept_since_) return 0;
   // The marks after `revision`, newest first; the floor when marks after it were let go.
@@ -649,7 +659,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->sheet = from.sheet;
   to->box = from.box;
   to->mass = from.mass;
-  to->relations = from.relations;
+  to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
   to->next_id = from.next_id;
   to->modified = from.modified;

@@ -295,6 +295,10 @@ struct Component {
   Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
+  // When the component was assembled in this session (ComponentComing: a number that grows
+  // with each component a command, the designer or a group places); 0 for one read from a
+  // file, which was there before the session's work. Not kept in the file.
+  unsigned long long came = 0;
 };
 
 // An item of another model (or one reached through an assembly) that a feature was built
@@ -619,8 +623,11 @@ struct Model {
   std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
   std::vector<Dimension> dimensions;   // in file order
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
-  // model they belong to or stand above (host/relations.h). A write to them takes a revision.
-  std::vector<std::string> relations;
+  // model they belong to or stand above (host/relations.h). Their writers mark the model to be
+  // saved and take a revision (its features left as they were).
+  const std::vector<std::string>& relations() const { return relations_; }
+  void SetRelations(std::vector<std::string> relations);
+  void AddRelation(std::string relation);
   // The relations as last parsed, shared with the model's copies (host/relations.h,
   // ParsedRelationsOf): a parse of texts that no longer read so is made again.
   std::shared_ptr<const ParsedRelations> parsed_relations;
@@ -634,6 +641,7 @@ struct Model {
   int regenerations = 0;
 
  private:
+  std::vector<std::string> relations_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),

@@ -53,6 +53,9 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 
 // Reads the model file at a system path (a versioned file name reads as its model's).
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error);
+// The same for the text of such a file, read elsewhere.
+bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
+                   std::string* error);
 
 // Writes the model's file into a folder (system path) under its file name. False, with
 // the file as it was, when the model cannot be written for any reason (a text that is

@@ -27,4 +27,22 @@ struct QuiltFeatureRequest {
 //   kInvalidType  the item is not a quilt
 int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created);
 
+// At a regeneration, once every component stands, for the parts of `assembly` that carry cuts
+// made from quilts of other models (each part found once below the top the quilt was selected
+// in): each cut takes away the space its quilt closes off where the quilt stands now, and a part
+// beside such a part in `assembly` that is in the way of the quilt's model (InTheWayOfQuiltsOf)
+// gets the same cut, named as it, as it would have had it stood there when the quilt cut. The
+// journal says which parts were cut so.
+void RegenerateQuiltCuts(Model* assembly);
+
+// Whether the part at `part` (a path from the same top as `tool`) is to take the cuts of the
+// quilts of the model at `tool` now, as it would have had it stood there when they were made:
+// its component was placed in this session after that model's (a plate a rebuild of the mold
+// base added, or added again once the project was reopened), no quilt of that model cuts it yet (a feature made from
+// one, or a group of its own that cuts with one), and the model (a part, or the parts below that
+// assembly) shares steel with it. A part that stood there before the model came is left as it
+// is, whatever the model does in it (a lifter that a rebuild leaves standing in the bottom clamp
+// plate is the mold check's to name).
+bool InTheWayOfQuiltsOf(const ModelPath& tool, const ModelPath& part);
+
 }  // namespace host

@@ -13,6 +13,7 @@
 #include "designer/journal.h"
 #include "host/assembly.h"
 #include "host/geometry.h"
+#include "host/quilt_feature.h"
 #include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/solids.h"
@@ -263,12 +264,14 @@ void CutIntersectedParts(Model* assembly) {
 }
 
 // The groups' own geometry and cuts follow their references, once every component of the
-// run stands where it does now.
+// run stands where it does now, and so do the cuts made from quilts.
 void RegenerateGroups(Run* run) {
   for (Model* model : run->assemblies) CloseOutlinesAgain(model);
   for (Model* model : run->assemblies) CutIntersectedParts(model);
+  for (Model* model : run->grouped) ForgetCutsOfPartsAddedAgain(model);
   for (Model* model : run->grouped)
     for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
+  for (Model* model : run->assemblies) RegenerateQuiltCuts(model);
 }
 
 void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {

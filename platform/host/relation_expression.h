@@ -1,5 +1,5 @@
 // Inside the host: the parsed right-hand side of a relation (host/relations.h), as the parser
-// (relation_parser.cpp) makes it and the evaluator (relations.cpp) works it out.
+// (relation_parser.cpp) makes it and the evaluator (relation_evaluator.cpp) works it out.
 #pragma once
 
 #include <string>

@@ -1,628 +1,35 @@
 #include "host/relations.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <queue>
 #include <set>
-#include <string_view>
-#include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "designer/designer.h"
 #include "designer/journal.h"
 #include "host/assembly.h"
+#include "host/relation_evaluator.h"
 #include "host/relation_expression.h"
 #include "host/session.h"
-#include "win32/encoding.h"
 
 namespace host {
 
 namespace {
 
 using Kind = RelationExpression::Kind;
-using Op = RelationExpression::Op;
+using relation_eval::Entry;
+using relation_eval::Evaluator;
+using relation_eval::Guard;
+using relation_eval::Slot;
+using relation_eval::Value;
 
 constexpr int kMaxDepth = 64;  // models below a root, as the regeneration allows
-
-// ---------------------------------------------------------------------------------------
-// Values.
-
-struct Value {
-  enum class Type { Number, Text, Bool } type = Type::Number;
-  double number = 0.0;
-  std::string text;
-  bool boolean = false;
-};
-
-Value Number(double n) { return Value{Value::Type::Number, n, {}, false}; }
-Value Bool(bool b) { return Value{Value::Type::Bool, 0.0, {}, b}; }
-Value Text(std::string t) { return Value{Value::Type::Text, 0.0, std::move(t), false}; }
-
-// A text that holds a number, blanks around it allowed.
-bool TextNumber(const std::string& text, double* out) {
-  size_t start = text.find_first_not_of(" \t");
-  if (start == std::string::npos) return false;
-  size_t end = text.find_last_not_of(" \t") + 1;
-  const char* first = text.data() + start;
-  const char* last = text.data() + end;
-  if (*first == '+') ++first;
-  auto [stop, ec] = std::from_chars(first, last, *out);
-  return ec == std::errc() && stop == last && std::isfinite(*out);
-}
-
-std::string Quoted(const Value& v) {
-  switch (v.type) {
-    case Value::Type::Text: return "the text \"" + v.text + "\"";
-    case Value::Type::Bool: return v.boolean ? "true" : "false";
-    case Value::Type::Number: break;
-  }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v.number);
-  return buffer;
-}
-
-// How a number is written into a string parameter: as short as it reads back the same, in
-// decimals where a few of them do (180, not 1.8e+02).
-std::string NumberText(double n) {
-  char buffer[64];
-  if (n == 0) return "0";
-  if (std::fabs(n) < 1e15)
-    for (int decimals = 0; decimals <= 6; ++decimals) {
-      std::snprintf(buffer, sizeof buffer, "%.*f", decimals, n);
-      if (std::strtod(buffer, nullptr) == n) return buffer;
-    }
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, n);
-    if (std::strtod(buffer, nullptr) == n) break;
-  }
-  return buffer;
-}
-
-// ---------------------------------------------------------------------------------------
-// Evaluation.
-
-// What a name stands for once found: a dimension or a parameter of a model, by its place in
-// the model's lists (a dimension in `dimensions`; a parameter in the model's own `parameters`,
-// `feature` -1, or in those of the feature at `feature` in `features`), so that what a plan
-// found stays true while the lists keep their order, whatever memory they move to.
-struct Slot {
-  Model* model = nullptr;
-  int dimension = -1;
-  int feature = -1;
-  int parameter = -1;
-  // Where a relation sets it: its place among the values one evaluation works out (-1 where
-  // no relation sets it, which is then read from its model).
-  int staged = -1;
-
-  // The dimension or parameter; null for the other kind, or when the list is no longer as
-  // long as the plan found it (a writer that forgot its model's revision).
-  Dimension* dimension_at() const {
-    if (dimension < 0 || static_cast<size_t>(dimension) >= model->dimensions.size()) return nullptr;
-    return &model->dimensions[static_cast<size_t>(dimension)];
-  }
-  Parameter* parameter_at() const {
-    if (parameter < 0) return nullptr;
-    std::vector<Parameter>* list = &model->parameters;
-    if (feature >= 0) {
-      if (static_cast<size_t>(feature) >= model->features.size()) return nullptr;
-      list = &model->features[static_cast<size_t>(feature)]->parameters;
-    }
-    return static_cast<size_t>(parameter) < list->size() ? &(*list)[static_cast<size_t>(parameter)] : nullptr;
-  }
-  using Key = std::tuple<const Model*, int, int, int>;
-  Key key() const { return {model, dimension, feature, parameter}; }
-  std::string Describe() const {
-    const Dimension* d = dimension_at();
-    const Parameter* p = parameter_at();
-    return (d ? d->symbol : p ? p->name : std::string("?")) + " of " + model->DisplayName();
-  }
-};
-
-struct Entry;
-
-// A block of IF ... ELSE ... ENDIF that a relation stands in.
-struct Guard {
-  size_t block = 0;        // which IF of the tree's relations
-  bool otherwise = false;  // in the ELSE part
-  bool dead = false;       // its condition names a component the assembly does not hold
-  std::shared_ptr<Entry> condition;  // shared by every relation of the block
-};
-
-// One relation (or an IF's condition) of one model, with its names found.
-struct Entry {
-  std::shared_ptr<const ParsedRelation> parsed;
-  Model* model = nullptr;
-  const std::string* text = nullptr;  // in the plan's parse of the model's relations
-  Slot target;
-  std::vector<Guard> guards;  // the blocks it stands in, outermost first
-  std::vector<Slot> reads;    // one a name of parsed->reads
-  std::vector<Slot> path_reads;  // the parameters its component paths read the ids from
-  // A relation inside a block whose names are not all there: it may apply only while its
-  // block keeps it out (why says what is missing; gone: a component).
-  bool unresolved = false;
-  bool gone = false;
-  std::string why;
-};
-
-class Evaluator {
- public:
-  // The values worked out so far, one a value relations set (Slot::staged), before any is
-  // written.
-  using Staged = std::vector<std::pair<bool, Value>>;
-  explicit Evaluator(size_t staged = 0) : staged_(staged) {}
-  Evaluator(const Evaluator&) = delete;
-  Evaluator& operator=(const Evaluator&) = delete;
-
-  // Finds a name below `owner`; false with the reason (and `gone` set when its component path
-  // leads to no component of the assembly).
-  // A path that reads parameters adds their slots to `path_reads` (as far as it leads); a
-  // parameter that is not there fails it as an unknown name does, one that holds no component
-  // id with `path_fault` set (exists() refuses it too).
-  bool Find(Model* owner, const RelationName& name, Slot* slot, std::string* why, bool* gone = nullptr,
-            std::vector<Slot>* path_reads = nullptr, bool* path_fault = nullptr) {
-    Model* model = owner;
-    if (!name.path_parameters.empty()) {
-      if (!FollowNamedPath(owner, name, &model, why, gone, path_reads, path_fault)) return false;
-    } else if (!name.path.empty()) {
-      Model* end = nullptr;
-      if (!FollowPath(ModelPath{owner, name.path}, &end) || !end) {
-        *why = "no component path " + PathText(name.path) + " below " + owner->DisplayName() + " for " + name.Text();
-        if (gone) *gone = true;
-        return false;
-      }
-      model = end;
-    }
-    const Slot* found = NamesOf(model).Find(name.name);
-    if (!found) {
-      *why = "unknown name " + name.Text() + (name.path.empty() ? "" : " (in " + model->DisplayName() + ")");
-      return false;
-    }
-    const int staged = slot->staged;
-    *slot = *found;
-    slot->staged = staged;
-    return true;
-  }
-
-  Value Read(const Slot& slot) const {
-    if (slot.staged >= 0 && staged_[static_cast<size_t>(slot.staged)].first)
-      return staged_[static_cast<size_t>(slot.staged)].second;
-    if (const Dimension* d = slot.dimension_at()) return Number(d->Signed());
-    const Parameter* p = slot.parameter_at();
-    if (!p) return Number(0);
-    const ParamValue& v = p->value;
-    switch (v.type) {
-      case ParamType::Real: return Number(v.real);
-      case ParamType::Integer: return Number(v.integer);
-      case ParamType::Boolean: return Bool(v.boolean);
-      case ParamType::String: return Text(v.text);
-    }
-    return Number(0);
-  }
-
-  // The value of the whole expression of the entry.
-  bool Evaluate(const Entry& entry, Value* out, std::string* why) {
-    return Evaluate(entry, *entry.parsed->expression, out, why);
-  }
-
-  void Stage(const Slot& slot, Value v) { staged_[static_cast<size_t>(slot.staged)] = {true, std::move(v)}; }
-  const Value& StagedValue(const Slot& slot) const { return staged_[static_cast<size_t>(slot.staged)].second; }
-
-  // Whether an IF's condition holds; false with the reason when it does not work out.
-  bool Holds(const Entry& condition, bool* holds, std::string* why) {
-    Value v;
-    return Evaluate(condition, &v, why) && AsBool(v, holds, why);
-  }
-
-  // The value a target takes, converted to its kind; false with the reason.
-  static bool Convert(const Slot& slot, const Value& v, Value* out, std::string* why) {
-    if (const Dimension* d = slot.dimension_at()) {
-      double n;
-      if (!AsNumber(v, &n, why)) return false;
-      const DimensionKind kind = d->kind;
-      if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(n > 0)) {
-        *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + Quoted(v);
-        return false;
-      }
-      if (!DimensionValueFits(kind, n, why)) return false;
-      *out = Number(n);
-      return true;
-    }
-    const Parameter* p = slot.parameter_at();
-    if (!p) {
-      *why = "what it sets is gone";
-      return false;
-    }
-    switch (p->value.type) {
-      case ParamType::Real:
-      case ParamType::Integer: {
-        double n;
-        if (!AsNumber(v, &n, why)) return false;
-        if (p->value.type == ParamType::Integer) {
-          n = std::round(n);
-          if (n < -2147483648.0 || n > 2147483647.0) {
-            *why = Quoted(v) + " does not fit an integer parameter";
-            return false;
-          }
-        }
-        *out = Number(n);
-        return true;
-      }
-      case ParamType::Boolean: {
-        bool b;
-        if (!AsBool(v, &b, why)) return false;
-        *out = Bool(b);
-        return true;
-      }
-      case ParamType::String: {
-        std::string t = v.type == Value::Type::Text ? v.text
-                        : v.type == Value::Type::Bool ? (v.boolean ? "YES" : "NO")
-                                                      : NumberText(v.number);
-        if (win32::Utf8ToWide(t).size() > kMaxStringParamLength) {
-          *why = "a string parameter holds at most 80 characters";
-          return false;
-        }
-        *out = Text(std::move(t));
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  // A model's dimensions and parameters by their names, without regard to ASCII case: a table
-  // sorted by the names' hashes, each name the first of the model's order (dimensions, then
-  // the model's own parameters, then its features'). Its names are views of the model's own,
-  // which stay while the model does.
-  class Names {
-   public:
-    explicit Names(Model* model) {
-      const auto add = [this, model](const std::string& name, int dimension, int feature, int parameter) {
-        entries_.push_back({Hash(name), name, {model, dimension, feature, parameter, -1}});
-      };
-      for (size_t d = 0; d < model->dimensions.size(); ++d) add(model->dimensions[d].symbol, static_cast<int>(d), -1, -1);
-      for (size_t p = 0; p < model->parameters.size(); ++p) add(model->parameters[p].name, -1, -1, static_cast<int>(p));
-      for (size_t f = 0; f < model->features.size(); ++f)
-        for (size_t p = 0; p < model->features[f]->parameters.size(); ++p)
-          add(model->features[f]->parameters[p].name, -1, static_cast<int>(f), static_cast<int>(p));
-      std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
-    }
-    const Slot* Find(const std::string& name) const {
-      const std::uint64_t hash = Hash(name);
-      auto at = std::lower_bound(entries_.begin(), entries_.end(), hash,
-                                 [](const Entry& entry, std::uint64_t h) { return entry.hash < h; });
-      for (; at != entries_.end() && at->hash == hash; ++at)
-        if (SameNoCase(at->name, name)) return &at->slot;
-      return nullptr;
-    }
-
-   private:
-    struct Entry {
-      std::uint64_t hash;
-      std::string_view name;
-      Slot slot;
-    };
-    static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-    static std::uint64_t Hash(std::string_view text) {
-      std::uint64_t hash = 0xcbf29ce484222325ull;
-      for (const char c : text) hash = (hash ^ static_cast<unsigned char>(Upper(c))) * 0x100000001b3ull;
-      return hash;
-    }
-    static bool SameNoCase(std::string_view a, std::string_view b) {
-      return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
-    }
-    std::vector<Entry> entries_;
-  };
-  std::unordered_map<const Model*, Names> names_;  // found once, as they are asked for
-  Staged staged_;
-
-  const Names& NamesOf(Model* model) { return names_.try_emplace(model, model).first->second; }
-
-  // Follows a component path some of whose steps are parameters that hold the id: each read
-  // in the model reached so far, "0" or an empty text leading to no component, as a gone id does.
-  bool FollowNamedPath(Model* owner, const RelationName& name, Model** end, std::string* why, bool* gone,
-                       std::vector<Slot>* path_reads, bool* path_fault) {
-    Model* model = owner;
-    std::string walked;  // the path as far as it leads, ids as read
-    for (size_t k = 0; k < name.path.size(); ++k) {
-      int id = name.path[k];
-      const std::string& parameter = name.path_parameters[k];
-      if (!parameter.empty()) {
-        Slot read;
-        std::string missing;
-        if (!Find(model, RelationName{parameter, {}, {}}, &read, &missing) || read.parameter < 0) {
-          *why = "the component path of " + name.Text() + " reads a parameter " + parameter + " that " +
-                 model->DisplayName() + " does not have";
-          return false;  // an unknown name, as any: exists() answers false
-        }
-        if (path_reads) path_reads->push_back(read);
-        if (!ComponentId(Read(read), &id)) {
-          *why = "the component path of " + name.Text() + " reads " + parameter + " of " + model->DisplayName() +
-                 ", " + Quoted(Read(read)) + ", which is not a component id (a whole number)";
-          if (path_fault) *path_fault = true;
-          return false;
-        }
-      }
-      walked += ":" + std::to_string(id);
-      Feature* f = id > 0 ? model->FindFeature(id) : nullptr;
-      if (!f || !f->component || !f->component->model) {
-        *why = "no component path " + walked + " below " + owner->DisplayName() + " for " + name.Text();
-        if (gone) *gone = true;
-        return false;
-      }
-      model = f->component->model;
-    }
-    *end = model;
-    return true;
-  }
-
-  // A stored component id: a whole number from 0 (none) up, as a number or a text of digits
-  // (blanks around it allowed); an empty text is none.
-  static bool ComponentId(const Value& v, int* id) {
-    double n = 0;
-    if (v.type == Value::Type::Number) n = v.number;
-    else if (v.type == Value::Type::Text && v.text.find_first_not_of(" \t") == std::string::npos) n = 0;
-    else if (v.type != Value::Type::Text || !TextNumber(v.text, &n)) return false;
-    if (!(n >= 0 && n <= 1000000000.0) || n != std::floor(n)) return false;
-    *id = static_cast<int>(n);
-    return true;
-  }
-
-  static std::string PathText(const std::vector<int>& path) {
-    std::string text;
-    for (int id : path) text += ":" + std::to_string(id);
-    return text;
-  }
-
-  static bool AsNumber(const Value& v, double* n, std::string* why) {
-    if (v.type == Value::Type::Number) {
-      *n = v.number;
-      return true;
-    }
-    if (v.type == Value::Type::Text && TextNumber(v.text, n)) return true;
-    *why = Quoted(v) + " is not a number";
-    return false;
-  }
-
-  static bool AsBool(const Value& v, bool* b, std::string* why) {
-    if (v.type == Value::Type::Bool) {
-      *b = v.boolean;
-      return true;
-    }
-    if (v.type == Value::Type::Number) {
-      *b = v.number != 0;
-      return true;
-    }
-    *why = Quoted(v) + " is not true or false";
-    return false;
-  }
-
-  static bool Finite(double n, Value* out, std::string* why) {
-    if (!std::isfinite(n)) {
-      *why = "the result is not a finite number";
-      return false;
-    }
-    *out = Number(n);
-    return true;
-  }
-
-  bool Evaluate(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
-    switch (e.kind) {
-      case Kind::Number: *out = Number(e.number); return true;
-      case Kind::Text: *out = Text(e.text); return true;
-      case Kind::Name: *out = Read(entry.reads[e.name]); return true;
-      case Kind::Unary: {
-        Value v;
-        if (!Evaluate(entry, e.operands[0], &v, why)) return false;
-        if (e.op == Op::Not) {
-          bool b;
-          if (!AsBool(v, &b, why)) return false;
-          *out = Bool(!b);
-          return true;
-        }
-        double n;
-        if (!AsNumber(v, &n, why)) return false;
-        *out = Number(e.op == Op::Negate ? -n : n);
-        return true;
-      }
-      case Kind::Chain: return EvaluateChain(entry, e, out, why);
-      case Kind::Call: return EvaluateCall(entry, e, out, why);
-    }
-    return false;
-  }
-
-  // The operators of a chain, each on the value so far and the next operand, left to right.
-  bool EvaluateChain(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
-    Value a;
-    if (!Evaluate(entry, e.operands[0], &a, why)) return false;
-    for (size_t k = 0; k < e.ops.size(); ++k) {
-      const Op op = e.ops[k];
-      const RelationExpression& next = e.operands[k + 1];
-      if (op == Op::And || op == Op::Or) {
-        bool left;
-        if (!AsBool(a, &left, why)) return false;
-        // Either side decides alone when it can: the other is not worked out.
-        if (op == Op::And && !left) {
-          a = Bool(false);
-          continue;
-        }
-        if (op == Op::Or && left) {
-          a = Bool(true);
-          continue;
-        }
-        Value b;
-        bool right;
-        if (!Evaluate(entry, next, &b, why) || !AsBool(b, &right, why)) return false;
-        a = Bool(right);
-        continue;
-      }
-      Value b;
-      if (!Evaluate(entry, next, &b, why) || !Binary(op, a, b, &a, why)) return false;
-    }
-    *out = std::move(a);
-    return true;
-  }
-
-  static bool Binary(Op op, const Value& a, const Value& b, Value* out, std::string* why) {
-    if (op >= Op::Equal && op <= Op::AtLeast) {
-      int order = 0;
-      if (a.type == Value::Type::Text && b.type == Value::Type::Text) {
-        order = a.text.compare(b.text);
-      } else if (a.type == Value::Type::Bool || b.type == Value::Type::Bool) {
-        bool x, y;
-        if (!AsBool(a, &x, why) || !AsBool(b, &y, why)) return false;
-        if (op != Op::Equal && op != Op::NotEqual) {
-          *why = "true and false are compared by == and != only";
-          return false;
-        }
-        order = x == y ? 0 : 1;
-      } else {
-        double x, y;
-        if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
-        order = x < y ? -1 : (x > y ? 1 : 0);
-      }
-      bool result = op == Op::Equal ? order == 0 : op == Op::NotEqual ? order != 0 : op == Op::Less ? order < 0
-                  : op == Op::Greater ? order > 0 : op == Op::AtMost ? order <= 0 : order >= 0;
-      *out = Bool(result);
-      return true;
-    }
-    // Two texts joined by "+" make one text; otherwise arithmetic on numbers.
-    if (op == Op::Add && a.type == Value::Type::Text && b.type == Value::Type::Text) {
-      double x, y;
-      if (!TextNumber(a.text, &x) || !TextNumber(b.text, &y)) {
-        *out = Text(a.text + b.text);
-        return true;
-      }
-    }
-    double x, y;
-    if (!AsNumber(a, &x, why) || !AsNumber(b, &y, why)) return false;
-    if (op == Op::Add) return Finite(x + y, out, why);
-    if (op == Op::Subtract) return Finite(x - y, out, why);
-    if (op == Op::Multiply) return Finite(x * y, out, why);
-    if (y == 0) {
-      *why = "division by zero";
-      return false;
-    }
-    return Finite(x / y, out, why);
-  }
-
-  static const char* FunctionName(Op op) {
-    switch (op) {
-      case Op::Min: return "min";
-      case Op::Max: return "max";
-      case Op::Abs: return "abs";
-      case Op::Floor: return "floor";
-      case Op::Ceil: return "ceil";
-      case Op::Round: return "round";
-      case Op::Sin: return "sin";
-      case Op::Cos: return "cos";
-      case Op::Tan: return "tan";
-      case Op::Sqrt: return "sqrt";
-      default: return "?";
-    }
-  }
-
-  bool EvaluateCall(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
-    const Op f = e.op;
-    if (f == Op::If) {
-      Value c;
-      bool chosen;
-      if (!Evaluate(entry, e.operands[0], &c, why) || !AsBool(c, &chosen, why)) return false;
-      return Evaluate(entry, e.operands[chosen ? 1 : 2], out, why);
-    }
-    if (f == Op::Num) {
-      Value v;
-      if (!Evaluate(entry, e.operands[0], &v, why)) return false;
-      double n;
-      if (v.type == Value::Type::Number) return *out = v, true;
-      if (v.type == Value::Type::Text && TextNumber(v.text, &n)) return *out = Number(n), true;
-      if (e.operands.size() == 1) {
-        *why = Quoted(v) + " is not a number";
-        return false;
-      }
-      Value fallback;
-      if (!Evaluate(entry, e.operands[1], &fallback, why) || !AsNumber(fallback, &n, why)) return false;
-      *out = Number(n);
-      return true;
-    }
-    if (f == Op::Exists) {
-      // Whether a name is there: a parameter or dimension of the model, or of a component
-      // down its path (a relation about an optional plate asks whether the plate is there).
-      Value v;
-      if (!Evaluate(entry, e.operands[0], &v, why)) return false;
-      ParsedRelation name;
-      if (v.type != Value::Type::Text || !ParseRelation(v.text + " = 0", &name, why) ||
-          name.line != RelationLine::Relation || !name.reads.empty()) {
-        *why = "exists takes a name in double quotes, not " + Quoted(v);
-        return false;
-      }
-      Slot slot;
-      std::string missing;
-      bool path_fault = false;
-      *out = Bool(Find(entry.model, name.target, &slot, &missing, nullptr, nullptr, &path_fault));
-      if (path_fault) return *why = missing, false;
-      return true;
-    }
-    if (f == Op::Str) {
-      // A number as a size is written: to three decimals at most, without trailing zeros, so
-      // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
-      Value v;
-      double n;
-      if (!Evaluate(entry, e.operands[0], &v, why) || !AsNumber(v, &n, why)) return false;
-      char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(n) < 0.0005 ? 0.0 : n);
-      std::string text = buffer;
-      text.erase(text.find_last_not_of('0') + 1);
-      if (text.back() == '.') text.pop_back();
-      *out = Text(std::move(text));
-      return true;
-    }
-    double args[64];  // the parser lets min and max take 64 at most, the others one
-    size_t count = 0;
-    for (const RelationExpression& operand : e.operands) {
-      Value v;
-      if (count == std::size(args)) {
-        *why = std::string("too many arguments for ") + FunctionName(f);
-        return false;
-      }
-      if (!Evaluate(entry, operand, &v, why) || !AsNumber(v, &args[count], why)) return false;
-      ++count;
-    }
-    constexpr double kDegree = 3.14159265358979323846 / 180.0;
-    if (f == Op::Min) return Finite(*std::min_element(args, args + count), out, why);
-    if (f == Op::Max) return Finite(*std::max_element(args, args + count), out, why);
-    if (f == Op::Abs) return Finite(std::fabs(args[0]), out, why);
-    if (f == Op::Floor) return Finite(std::floor(args[0]), out, why);
-    if (f == Op::Ceil) return Finite(std::ceil(args[0]), out, why);
-    if (f == Op::Round) return Finite(std::round(args[0]), out, why);
-    if (f == Op::Sin) return Finite(std::sin(args[0] * kDegree), out, why);
-    if (f == Op::Cos) return Finite(std::cos(args[0] * kDegree), out, why);
-    if (f == Op::Tan) {
-      if (std::fabs(std::cos(args[0] * kDegree)) < 1e-12) {
-        *why = "tan of " + Quoted(Number(args[0])) + " degrees is not finite";
-        return false;
-      }
-      return Finite(std::tan(args[0] * kDegree), out, why);
-    }
-    if (f == Op::Sqrt) {
-      if (args[0] < 0) {
-        *why = "sqrt of a negative number";
-        return false;
-      }
-      return Finite(std::sqrt(args[0]), out, why);
-    }
-    *why = std::string("unknown function ") + FunctionName(f);
-    return false;
-  }
-};
 
 // The models of the tree below root, each once, the root first and then depth first in the
 // order of the components: the order relations are taken in when nothing else orders them.
@@ -742,7 +149,7 @@ bool Prepare(Evaluator& evaluator, RelationPlan* plan, RelationFailure* failure)
     size_t unparsed = 0;
     std::string unparsed_why;
     seen.relations = ParsedRelationsOf(model, &unparsed, &unparsed_why);
-    if (!seen.relations) return fail(model->relations[unparsed], unparsed_why);
+    if (!seen.relations) return fail(model->relations()[unparsed], unparsed_why);
     for (size_t line = 0; line < seen.relations->lines.size(); ++line) {
       const std::string& text = seen.relations->texts[line];
       Entry entry;
@@ -947,7 +354,7 @@ bool PathReadsStand(const RelationPlan& plan, const Model& model) {
 // written since, too, unless one of them is an id a component path of the plan reads.
 bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
   if (seen->model != &model || seen->dimensions != model.dimensions.size() ||
-      seen->features != model.features.size() || seen->relations->texts.size() != model.relations.size())
+      seen->features != model.features.size() || seen->relations->texts.size() != model.relations().size())
     return false;
   const unsigned long long revision = model.revision();
   if (revision == seen->revision) return true;
@@ -1041,6 +448,7 @@ RelationPlan* Keep(std::unique_ptr<RelationPlan> plan) {
   return kept.front().get();
 }
 
+#ifndef NDEBUG
 // Whether two plans found the same names in the same order: the debug builds make the plan
 // again each time they take a kept one.
 bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
@@ -1066,6 +474,7 @@ bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
   }
   return true;
 }
+#endif
 
 // Works out every relation of the plan in its order, then writes the values; false with the
 // failure, nothing written, when one cannot be worked out.
@@ -1154,9 +563,9 @@ std::string RelationFailure::Text() const {
 
 std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* at, std::string* why) {
   const std::shared_ptr<const ParsedRelations> kept = model->parsed_relations;
-  if (kept && kept->texts == model->relations) return kept;
+  if (kept && kept->texts == model->relations()) return kept;
   auto parsed = std::make_shared<ParsedRelations>();
-  parsed->texts = model->relations;
+  parsed->texts = model->relations();
   parsed->lines.reserve(parsed->texts.size());
   for (size_t i = 0; i < parsed->texts.size(); ++i) {
     const std::string& text = parsed->texts[i];
@@ -1244,54 +653,16 @@ void RelationsRegenerated(Model* root, bool components_changed) {
     }
 }
 
-struct ExpressionContext::Impl {
-  Model* model;
-  Evaluator evaluator;  // keeps the names of the models it read, found once
-};
-
-ExpressionContext::ExpressionContext(Model* model) : impl_(std::make_unique<Impl>()) { impl_->model = model; }
-ExpressionContext::~ExpressionContext() = default;
-
-bool ExpressionContext::Evaluate(const std::string& text, double* number, std::string* why) {
-  Entry entry;
-  entry.model = impl_->model;
-  // An expression is the right-hand side of a relation that sets nothing.
-  auto parsed = std::make_shared<ParsedRelation>();
-  if (!ParseRelation("_ = " + text, parsed.get(), why)) return false;
-  entry.parsed = std::move(parsed);
-  Evaluator& evaluator = impl_->evaluator;
-  for (const RelationName& name : entry.parsed->reads) {
-    Slot slot;
-    if (!evaluator.Find(impl_->model, name, &slot, why)) return false;
-    entry.reads.push_back(slot);
-  }
-  Value v;
-  if (!evaluator.Evaluate(entry, &v, why)) return false;
-  switch (v.type) {
-    case Value::Type::Number: *number = v.number; return true;
-    case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
-    case Value::Type::Text:
-      if (TextNumber(v.text, number)) return true;
-      *why = Quoted(v) + " is not a number";
-      return false;
-  }
-  return false;
-}
-
-bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
-  return ExpressionContext(model).Evaluate(text, number, why);
-}
-
 void MarkRelationTargets(Model* root) {
   Evaluator evaluator;
   for (Model* model : ModelsBelow(root)) {
     size_t at = 0;
     std::string why;
     const std::shared_ptr<const ParsedRelations> parsed = ParsedRelationsOf(model, &at, &why);
-    for (size_t i = 0; i < model->relations.size(); ++i) {
+    for (size_t i = 0; i < model->relations().size(); ++i) {
       ParsedRelation alone;  // a model whose relations do not all parse: each line that does
       const ParsedRelation* line = parsed ? parsed->lines[i].get() : &alone;
-      if (!parsed && !ParseRelation(model->relations[i], &alone, &why)) continue;
+      if (!parsed && !ParseRelation(model->relations()[i], &alone, &why)) continue;
       Slot slot;
       if (line->line == RelationLine::Relation && evaluator.Find(model, line->target, &slot, &why))
         if (Dimension* d = slot.dimension_at()) d->relation_target = true;

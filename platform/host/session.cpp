@@ -12,6 +12,9 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <ctime>
 
 #include "host/model_file.h"
 #include "host/relations.h"
@@ -126,15 +129,45 @@ Session::Session() {
 
 Session::~Session() { win32::SetReadObserver(nullptr); }
 
-void Session::set_working_dir(const std::string& path) {
+namespace {
+
+// Who holds a working folder, as a host refused there is told: this process, its machine, and
+// since when.
+std::string HolderWords() {
+  char machine[256] = {};
+  if (gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  char since[32] = {};
+  if (gmtime_r(&now, &utc)) std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return "the host of process " + std::to_string(getpid()) + (machine[0] ? std::string(" on ") + machine : "") +
+         ", there since " + since;
+}
+
+}  // namespace
+
+bool Session::set_working_dir(const std::string& path) {
   working_dir_ = path;
-  for (const win32::InterruptedSave& save : win32::RecoverInterruptedSaves(path))
+  refused_.clear();
+  std::string why;
+  if (!hold_.Take(path, HolderWords(), &why)) {
+    refused_ = "the working folder " + path + " is not this host's: " + why;
+    win32::SetWorkingFolder(path);
+    return false;
+  }
+  win32::SetWorkingFolder(path);
+  for (const win32::InterruptedSave& save : win32::RecoverInterruptedSaves(path)) {
+    std::string kept;
+    for (const std::string& file : save.kept) kept += (kept.empty() ? "" : ", ") + file;
     Note("the save of " + save.label + " was interrupted: " +
          (!save.trouble.empty() ? "it cannot be finished: " + save.trouble
           : save.finished       ? std::string("finished")
-                                : std::string("rolled back")));
+                                : std::string("rolled back")) +
+         (kept.empty() ? std::string() : "; written since by another, kept as they are: " + kept));
+  }
   for (const std::string& name : win32::RemoveAbandonedWriteFiles(path))
     journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
+  return true;
 }
 
 void Session::ForgetKeptAnswers() {
@@ -159,6 +192,7 @@ void Session::Reset() {
   live_.clear();
   by_name_.clear();
   written_.clear();
+  pending_ = PendingSaves();  // what saves going on wrote is dropped with the models
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
   base->id = 0;
@@ -239,6 +273,10 @@ void Session::EraseModel(Model* model) {
   }
   if (live_.erase(model)) Unname(model);
   written_.erase(model);
+  // The saves going on keep its file; the session forgets it.
+  pending_.written.erase(std::remove(pending_.written.begin(), pending_.written.end(), model), pending_.written.end());
+  pending_.tops.erase(std::remove(pending_.tops.begin(), pending_.tops.end(), model), pending_.tops.end());
+  pending_.before.erase(model);
   models_.erase(std::remove_if(models_.begin(), models_.end(), [model](const auto& m) { return m.get() == model; }),
                 models_.end());
 }
@@ -251,8 +289,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // The file's stamp before it is read: a file changed while it is read is not the one read.
   WrittenFile read;
   read.os_path = win32::ToOsPath(file_path);
-  if (!StampOf(read.os_path, &read.stamp)) return kNotFound;
-  if (!ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
+  // A file the saves going on wrote is read as they wrote it (it is put in place with them).
+  std::string pending;
+  read.pending = PendingText(folder, win32::PathLeaf(file_path), &pending);
+  if (!read.pending && !StampOf(read.os_path, &read.stamp)) return kNotFound;
+  if (read.pending ? !LoadModelText(pending, file_path, &model, &error)
+                   : !ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
     return kGeneralError;
@@ -304,7 +346,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     // A component comes from the assembly's own folder, else from the working folder.
     std::string path;
     for (const std::string& from : {folder, working_dir_}) {
-      path = FindModelFile(from, win32::AsciiLower(name) + ModelTypeExtension(type));
+      path = ModelFileIn(from, win32::AsciiLower(name) + ModelTypeExtension(type));
       if (path.empty()) continue;
       // What is wrong below it was noted where it was found.
       if (int status = LoadWithComponents(path, from, loaded, within); status != kOk) return status;
@@ -336,7 +378,7 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   if (folder.empty()) folder = working_dir_;
   else if (!IsAbsolute(folder)) folder = working_dir_ + "/" + folder;
   const std::string file_name = win32::AsciiLower(name) + ModelTypeExtension(type);
-  std::string path = FindModelFile(folder, file_name);
+  std::string path = ModelFileIn(folder, file_name);
   if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
   std::vector<const Model*> within;
@@ -346,7 +388,11 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
     return status;
   }
   for (const auto& m : loaded)
-    if (auto read = written_.find(m.get()); read != written_.end()) Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
+    if (auto read = written_.find(m.get()); read != written_.end()) {
+      Fingerprinted(*m, ReadFingerprint(*m, read->second), &read->second);
+      // Put in place with the saves going on, when its stamp is taken.
+      if (read->second.pending) pending_.written.push_back(m.get());
+    }
   Model* first = loaded.front().get();
   for (auto& m : loaded) Keep(std::move(m));
   // The dimensions its relations drive refuse a direct write from now on.
@@ -458,6 +504,8 @@ ModelFingerprint Session::FingerprintOf(const Model& model) const {
 bool Session::Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const {
   auto last = written_.find(&model);
   if (last == written_.end() || last->second.path != path || last->second.fingerprint != fingerprint) return false;
+  // The saves going on hold its file as written.
+  if (last->second.pending) return true;
   // Every write puts a new file in the model's place, and the system gives any change to a
   // file a new change time: the same stamp is the same file.
   FileStamp now;
@@ -468,6 +516,12 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
                          std::vector<Model*>* written_out) {
   if (written_out) written_out->clear();
   if (tops.empty() || std::find(tops.begin(), tops.end(), nullptr) != tops.end()) return kBadInputs;
+  Model* const first = tops.front();
+  if (folder == working_dir_ && !refused_.empty()) {
+    ++failed_saves_;
+    Note("cannot save " + first->DisplayName() + ": " + refused_);
+    return kCantWrite;
+  }
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
   // Each model after the models it holds (an assembly's components, a drawing's models): a
   // save that could not be finished at once is finished in that order.
@@ -482,8 +536,14 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     order.push_back(m);
   };
   for (Model* top : tops) collect(top);
-  Model* const first = tops.front();
-  win32::FileSet files(folder, first->DisplayName());
+  // Into the working folder while saves go on, the files join theirs (put in place by
+  // EndSaves); else the save is one of its own.
+  const bool joined = pending_.depth > 0 && folder == working_dir_;
+  std::unique_ptr<win32::FileSet> own;
+  if (joined && !pending_.files) pending_.files = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
+  if (!joined) own = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
+  win32::FileSet& files = joined ? *pending_.files : *own;
+  const size_t mark = files.Mark();
   std::vector<Model*> written;
   std::vector<ModelFingerprint> fingerprints;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
@@ -492,9 +552,12 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
       for (size_t k = begin; k < end; ++k) list += (list.empty() ? "" : ", ") + models[k]->DisplayName();
       return list.empty() ? std::string("none") : list;
     };
+    // What this save wrote goes; the saves going on before it stay.
+    if (joined) files.DropSince(mark);
     // Not saved: the models written and not put in place, then those not yet come to.
     std::vector<Model*> left(written.begin() + static_cast<std::ptrdiff_t>(saved), written.end());
     left.insert(left.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
+    ++failed_saves_;
     Note("cannot save " + first->DisplayName() + ": " + error + "; saved: " + names(written, 0, saved) +
          "; not saved: " + names(left, 0, left.size()));
     return kCantWrite;
@@ -515,19 +578,48 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     std::string error;
     if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
     if (!files.Write(m.FileName(), text))
-      return fail(0, i, path + ": cannot be written (" + std::strerror(errno) + ")");
+      return fail(0, i, path + ": cannot be written (" + win32::WriteFailureReason(errno) + ")");
     written.push_back(&m);
     fingerprints.push_back(fingerprint);
   }
+  if (joined) {
+    pending_.tops.insert(pending_.tops.end(), tops.begin(), tops.end());
+    files.SetLabel(SavesLabel(pending_.tops));
+    for (size_t k = 0; k < written.size(); ++k) {
+      Model* m = written[k];
+      if (std::find(pending_.written.begin(), pending_.written.end(), m) == pending_.written.end())
+        pending_.written.push_back(m);
+      if (!changed_only) continue;
+      if (!pending_.before.count(m)) {
+        auto known = written_.find(m);
+        pending_.before[m] = known == written_.end() ? nullptr : std::make_unique<WrittenFile>(known->second);
+      }
+      const std::string path = folder + "/" + m->FileName();
+      WrittenFile file{path, win32::ToOsPath(path), {}, {}};
+      Fingerprinted(*m, fingerprints[k], &file);
+      file.pending = true;
+      written_[m] = std::move(file);
+    }
+    if (written_out) *written_out = std::move(written);
+    return kOk;
+  }
   size_t renamed = 0;
-  if (!files.Commit(&renamed)) {
-    const std::string why = std::strerror(errno);
+  const bool committed = files.Commit(&renamed);
+  if (!committed || !files.kept().empty()) {
+    const std::string why = win32::WriteFailureReason(errno);
     // Those put in place are the files they were written as.
     for (size_t k = 0; changed_only && k < renamed; ++k) {
       const std::string path = folder + "/" + written[k]->FileName();
       WrittenFile file{path, win32::ToOsPath(path), {}, {}};
       Fingerprinted(*written[k], fingerprints[k], &file);
       if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
+    }
+    std::string kept;
+    for (const std::string& name : files.kept()) kept += (kept.empty() ? "" : ", ") + name;
+    if (committed) {
+      for (Model* m : written)
+        if (std::find(files.kept().begin(), files.kept().end(), m->FileName()) != files.kept().end()) written_.erase(m);
+      return fail(renamed, order.size(), "another program wrote " + kept + " while it was saved: kept as it is");
     }
     // A file whose content could not be made durable (a full disk shows then), else the
     // renames that could not all be made.
@@ -547,6 +639,93 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   return kOk;
 }
 
+std::string Session::SavesLabel(const std::vector<Model*>& saved) {
+  // The models the saves were asked for that no other of them holds as a component (a drawing
+  // shows a model; it does not name the project).
+  std::vector<Model*> tops;
+  std::unordered_set<const Model*> below;
+  std::function<void(const Model*)> mark = [&](const Model* m) {
+    for (const auto& f : m->features)
+      if (f->component && f->component->model && below.insert(f->component->model).second) mark(f->component->model);
+  };
+  for (Model* top : saved) mark(top);
+  for (Model* top : saved)
+    if (!below.count(top) && top->type != ModelType::Drawing) tops.push_back(top);
+  // A project is named by its assemblies: the drawing formats a build backs up beside them are
+  // no part of its name.
+  std::vector<Model*> assemblies;
+  for (Model* top : tops)
+    if (top->type == ModelType::Assembly) assemblies.push_back(top);
+  if (!assemblies.empty()) return Listed(assemblies);
+  return Listed(tops.empty() ? saved : tops);
+}
+
+std::string Session::Listed(const std::vector<Model*>& models) {
+  std::vector<std::string> names;
+  for (const Model* m : models)
+    if (std::find(names.begin(), names.end(), m->DisplayName()) == names.end()) names.push_back(m->DisplayName());
+  std::string text;
+  const size_t shown = names.size() > 4 ? 3 : names.size();
+  for (size_t i = 0; i < shown; ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  if (shown < names.size()) text += " and " + std::to_string(names.size() - shown) + " more";
+  return text;
+}
+
+std::string Session::ModelFileIn(const std::string& folder, const std::string& file_name) const {
+  std::string text;
+  if (PendingText(folder, file_name, &text)) return folder + "/" + file_name;
+  return FindModelFile(folder, file_name);
+}
+
+bool Session::PendingText(const std::string& folder, const std::string& file_name, std::string* text) const {
+  return pending_.files && folder == working_dir_ && pending_.files->PendingBytes(file_name, text);
+}
+
+void Session::BeginSaves() { ++pending_.depth; }
+
+int Session::EndSaves() {
+  if (pending_.depth == 0 || --pending_.depth > 0) return kOk;
+  PendingSaves saves = std::move(pending_);
+  pending_ = PendingSaves();
+  if (!saves.files) return kOk;
+  const std::string label = SavesLabel(saves.tops);
+  saves.files->SetLabel(label);
+  size_t renamed = 0;
+  const bool committed = saves.files->Commit(&renamed);
+  const std::string why = win32::WriteFailureReason(errno);
+  if (committed && saves.files->kept().empty()) {
+    for (Model* m : saves.written) {
+      auto file = written_.find(m);
+      if (file == written_.end() || !file->second.pending) continue;
+      file->second.pending = false;
+      if (!StampOf(file->second.os_path, &file->second.stamp)) written_.erase(file);
+    }
+    return kOk;
+  }
+  // Not saved, or not all: the session knows each model's file as it was before these saves,
+  // and the models count as changed until they are saved again.
+  std::string names;
+  for (Model* m : saves.written) {
+    const auto known = saves.before.find(m);
+    if (known != saves.before.end() && known->second) written_[m] = *known->second;
+    else written_.erase(m);
+    m->modified = true;
+    names += (names.empty() ? "" : ", ") + m->DisplayName();
+  }
+  std::string kept;
+  for (const std::string& name : saves.files->kept()) kept += (kept.empty() ? "" : ", ") + name;
+  ++failed_saves_;
+  Note("cannot save " + label + ": " +
+       (committed ? "another program wrote " + kept + " while it was saved: kept as it is"
+        : !saves.files->failed().empty()
+            ? working_dir_ + "/" + saves.files->failed() + ": cannot be written (" + why + ")"
+            : "the files cannot be put in place (" + why + ")" +
+                  (renamed ? std::string(": the next save in the folder finishes it") : std::string())) +
+       "; not saved: " + (names.empty() ? std::string("none") : names));
+  return kCantWrite;
+}
+
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
 
 namespace {
@@ -563,13 +742,60 @@ void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
 
 }  // namespace
 
-int Session::SaveModel(Model* model) {
-  int status = WriteModels({model}, working_dir_, true);
+int Session::SaveModel(Model* model) { return SaveModels({model}); }
+
+int Session::SaveModels(const std::vector<Model*>& tops) {
+  int status = WriteModels(tops, working_dir_, true);
   if (status != kOk) return status;
   std::unordered_set<const Model*> marked;
-  MarkSaved(model, &marked);
-  journal().Add(JournalKind::Model, "saved " + model->DisplayName());
+  for (Model* top : tops) MarkSaved(top, &marked);
+  const std::vector<Model*> rest(tops.begin() + 1, tops.end());
+  journal().Add(JournalKind::Model, "saved " + tops.front()->DisplayName() +
+                                        (rest.empty() ? std::string() : ", with " + Listed(rest) + " of its project"));
   return kOk;
+}
+
+std::vector<Model*> Session::ProjectOf(Model* model) const {
+  // Each model's tree: itself and every model below it.
+  std::unordered_map<const Model*, std::unordered_set<const Model*>> trees;
+  std::function<void(const Model*, std::unordered_set<const Model*>*)> fill = [&](const Model* m,
+                                                                                std::unordered_set<const Model*>* tree) {
+    if (!tree->insert(m).second) return;
+    for (const auto& f : m->features)
+      if (f->component && f->component->model) fill(f->component->model, tree);
+    for (const auto& shown : m->drawing_models)
+      if (shown.model) fill(shown.model, tree);
+  };
+  // The models no assembly holds as a component (a drawing shows a model, it does not hold it:
+  // the mold-base assembly a drawing shows stands for itself).
+  std::unordered_set<const Model*> held;
+  for (const auto& m : models_)
+    for (const auto& f : m->features)
+      if (f->component && f->component->model && f->component->model != m.get()) held.insert(f->component->model);
+  std::vector<Model*> tops;
+  for (const auto& m : models_)
+    if (!held.count(m.get())) {
+      tops.push_back(m.get());
+      fill(m.get(), &trees[m.get()]);
+    }
+  // The project grows from the tops holding the model by every top that shares a model with it.
+  std::unordered_set<const Model*> project{model};
+  std::vector<bool> in(tops.size(), false);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < tops.size(); ++i) {
+      if (in[i]) continue;
+      const auto& tree = trees[tops[i]];
+      if (std::none_of(tree.begin(), tree.end(), [&](const Model* m) { return project.count(m) != 0; })) continue;
+      in[i] = grew = true;
+      project.insert(tree.begin(), tree.end());
+    }
+  }
+  std::vector<Model*> result;
+  for (size_t i = 0; i < tops.size(); ++i)
+    if (in[i]) result.push_back(tops[i]);
+  if (result.empty()) result.push_back(model);  // in a cycle no model is a top: the model alone
+  return result;
 }
 
 std::vector<Model*> Session::ChangedModels() const {

@@ -23,6 +23,8 @@
 #include "host/message_area.h"
 #include "host/model.h"
 #include "host/model_file.h"
+#include "win32/file_set.h"
+#include "win32/file_system.h"
 
 namespace host {
 
@@ -96,12 +98,17 @@ class Session {
   const std::string& text_path() const { return text_path_; }
   void set_text_path(const std::string& path) { text_path_ = path; }
   const std::string& working_dir() const { return working_dir_; }
-  // A session starts in its working folder, and first settles what an earlier host left
-  // there when it was killed: a save that had decided to put its files in place is finished,
-  // one that had not is rolled back (each noted: "the save of EJD.ASM was interrupted:
-  // finished"), and the temporary files of other writes are removed (each journalled). What a
-  // host still running does there is left alone.
-  void set_working_dir(const std::string& path);
+  // A session starts in its working folder, which it holds while it works there: one host at a
+  // time (win32::FolderHold). A folder another host holds is refused: false, the session
+  // writes nothing there, and working_dir_refused() says who holds it. A session that holds it
+  // first settles what an earlier host left there when it was killed: a save that had decided
+  // to put its files in place is finished, one that had not is rolled back (each noted: "the
+  // save of EJD.ASM and EJD_MOLDBASE.ASM was interrupted: finished"), and the temporary files
+  // of other writes are removed (each journalled). Below it no write follows a link
+  // (win32::SetWorkingFolder).
+  bool set_working_dir(const std::string& path);
+  // Why the last working folder was refused ("" when it is held).
+  const std::string& working_dir_refused() const { return refused_; }
 
   // The host's own note of something the designer must know (a model that cannot be
   // retrieved or saved, and why): shown in the message area, so journalled too.
@@ -164,6 +171,27 @@ class Session {
   // ends the save with kCantWrite, noted with the system's reason and the models saved and not
   // saved (none are, unless putting them in place failed partway: the next save finishes it).
   int SaveModel(Model* model);
+  // Saves several models (each with the models below it, as SaveModel does) in one save, each
+  // model after the models below it.
+  int SaveModels(const std::vector<Model*>& tops);
+  // The project a model belongs to: the models in session that no assembly holds (the top
+  // assemblies, the drawings ...) whose trees (what they hold and show) share a model with the
+  // model's tree, and those sharing with theirs in turn, in session order. A mold's top assembly
+  // and its mold-base assembly share the plates: either brings the other.
+  std::vector<Model*> ProjectOf(Model* model) const;
+
+  // The saves into the working folder made between BeginSaves and EndSaves are one save, as a
+  // command's are: each writes its files at once (a file that cannot be written fails that
+  // save there, as it would alone, and drops what that save wrote), and EndSaves puts them all
+  // in place together, in one journal, so that a command that saves several times leaves the
+  // project as it was before it or as it is after it, a kill or a full disk anywhere. A model
+  // retrieved from the working folder meanwhile is read as the saves wrote it. Calls nest.
+  void BeginSaves();
+  // kOk, or kCantWrite when the saves could not be put in place: noted as a save that fails,
+  // with the models not saved, which count as changed again.
+  int EndSaves();
+  // The saves (and backups) that failed in this session, each noted when it failed.
+  int failed_saves() const { return failed_saves_; }
   // Templates are parsed once a process while their files stay the same (ReadModelFile);
   // this forgets them, as a host started anew has not read them yet.
   static void ForgetReadModels();
@@ -187,6 +215,10 @@ class Session {
   MenuBar menu_bar_;
   std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
   std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
+  win32::FolderHold hold_;
+  std::string refused_;
+  int failed_saves_ = 0;
+  std::vector<std::function<void()>> reset_hooks_;
   std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session
@@ -225,8 +257,28 @@ class Session {
     // taken: while both stay, the model's file would get the same text (FingerprintOf).
     unsigned long long revision = 0;
     std::uint64_t listed = 0;
+    // Written by the saves going on (BeginSaves), not yet in place: its stamp comes once it is.
+    bool pending = false;
   };
   std::unordered_map<const Model*, WrittenFile> written_;
+  // The saves going on between BeginSaves and EndSaves: their files, the models each save
+  // named and those written, and what the session knew of each model's file before.
+  struct PendingSaves {
+    int depth = 0;
+    std::unique_ptr<win32::FileSet> files;
+    std::vector<Model*> tops;
+    std::vector<Model*> written;
+    std::unordered_map<const Model*, std::unique_ptr<WrittenFile>> before;  // null: none known
+  };
+  PendingSaves pending_;
+  // The file of a model in a folder: the one the saves going on write (its text then by
+  // PendingText), else FindModelFile's.
+  std::string ModelFileIn(const std::string& folder, const std::string& file_name) const;
+  bool PendingText(const std::string& folder, const std::string& file_name, std::string* text) const;
+  // Names models "A.ASM", "A.ASM and B.ASM", "A.ASM, B.ASM, C.ASM and 4 more".
+  static std::string Listed(const std::vector<Model*>& models);
+  // What saves of these models are named by: the project's assemblies among them.
+  static std::string SavesLabel(const std::vector<Model*>& saved);
   static bool StampOf(const std::string& os_path, FileStamp* stamp);
   // The model's fingerprint: the one its file got while the model has stayed as it was then
   // (its revision, and the names of its components and shown models, which its file lists),

@@ -15,6 +15,7 @@
 
 #include "designer/designer.h"
 #include "host/geometry.h"
+#include "host/quilt_feature.h"
 #include "host/relations.h"
 #include "host/session.h"
 #include "host/solids.h"
@@ -717,6 +718,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       f->component = std::make_unique<Component>();
       f->component->model = model;
       f->component->model_name = model->FileName();
+      f->component->came = ComponentComing();
       GroupPlacing& p = f->component->by_group.Edit();
       p.group = group.id;
       p.at = tf.rule.at;
@@ -769,7 +771,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   // The template's relations join the target's, each variable dimension's symbol replaced by
   // the symbol of the dimension the placement made for it.
   for (const std::string& relation : udf.relations)
-    target->relations.push_back(WithSymbols(relation, udf, dimension_ids, *target));
+    target->AddRelation(WithSymbols(relation, udf, dimension_ids, *target));
 
   // A group that cuts removes the spaces its quilts close off from every part it intersects,
   // or from the target itself when that is a part: the spaces of its own quilts (a component's
@@ -999,6 +1001,33 @@ const UdfTemplate* CachedTemplate(const std::string& template_path) {
 
 namespace {
 
+// The names a group of an assembly gives the cuts it makes in the parts it intersects: its cut
+// features' names.
+std::vector<std::string> GroupCutNames(Model* target, const UdfGroup& group) {
+  std::vector<std::string> names;
+  for (int id : group.feature_ids)
+    if (const Feature* f = target->FindFeature(id); f && (f->type == feature_type::kCut || f->type == feature_type::kHole))
+      names.push_back(f->name);
+  return names;
+}
+
+// Whether the part an intersection's path leads to now is the part the group cut and carries
+// the cuts the record lists. A part the path leads to again after it was taken away (a plate a
+// rebuild took away and added again, read afresh from its template once the project was
+// reopened) does not: what holds one of the record's ids there is another feature, or nothing.
+bool CarriesItsCuts(Model* target, const UdfIntersection& x, const std::vector<std::string>& cut_names) {
+  Model* part = nullptr;
+  if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, target), &part) || !part || part->DisplayName() != x.part)
+    return false;
+  for (int id : x.cuts) {
+    const Feature* cut = part->FindFeature(id);
+    if (!cut || cut->type != feature_type::kCut ||
+        std::find(cut_names.begin(), cut_names.end(), cut->name) == cut_names.end())
+      return false;
+  }
+  return true;
+}
+
 // An assembly's quilt cut cuts the parts it was handed where its quilts cross them. A part
 // that has come to lie in the quilts' way since (a plate a rebuild of the mold base added
 // beside the plates it cuts, or one that moved into the way) is cut as well, as the cut would
@@ -1027,11 +1056,19 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
                          quilt_owners[i]->type == ModelType::Part;
     reach.push_back(BoxSeenFrom(of_part ? SolidBox(*quilt_owners[i]) : spaces[i].box, spaces[i].at));
   }
+  // The parts cut already; a record whose part no longer carries its cuts (ForgetCutsOfPartsAddedAgain)
+  // is made again where its part is in the way.
+  const std::vector<std::string> cut_names = GroupCutNames(target, *group);
   std::vector<std::vector<int>> cut_paths;
-  for (const UdfIntersection& x : group->intersections) cut_paths.push_back(PathOfRecord(x.path, target).ids);
+  std::vector<size_t> stale;
+  for (size_t i = 0; i < group->intersections.size(); ++i) {
+    const UdfIntersection& x = group->intersections[i];
+    if (CarriesItsCuts(target, x, cut_names)) cut_paths.push_back(PathOfRecord(x.path, target).ids);
+    else stale.push_back(i);
+  }
   std::vector<UdfIntersection> added;
   for (const UdfIntersection& x : group->intersections) {
-    if (x.cuts.size() != spaces.size()) continue;
+    if (x.cuts.size() != spaces.size() || !CarriesItsCuts(target, x, cut_names)) continue;
     ModelPath beside = PathOfRecord(x.path, target);
     beside.ids.pop_back();
     Model* assembly = nullptr;
@@ -1062,13 +1099,103 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
                                               target->DisplayName() + " now cuts " + now.part + ", in its way");
-      added.push_back(std::move(now));
+      // The record of the part that stood there before takes the new cuts.
+      const auto before = std::find_if(stale.begin(), stale.end(), [&](size_t i) {
+        return PathOfRecord(group->intersections[i].path, target).ids == path.ids;
+      });
+      if (before != stale.end()) {
+        group->intersections[*before] = std::move(now);
+        stale.erase(before);
+      } else {
+        added.push_back(std::move(now));
+      }
     }
   }
   for (UdfIntersection& x : added) group->intersections.push_back(std::move(x));
 }
 
+// The path to the assembly that holds the part a group cuts with quilts of other models (a
+// lifter's quilt handed to the B plate, seen from the core): the group's context without its
+// last step. False for a group of an assembly, one without a context, or one that cuts with
+// no quilt of another model.
+bool BesideOfPartGroup(Model* target, const UdfGroup& group, ModelPath* beside) {
+  if (target->type != ModelType::Part || !group.has_context || group.cuts.empty()) return false;
+  bool outside = false;
+  for (const UdfReference& r : group.references) outside = outside || (r.item_type == ItemType::Quilt && r.has_path);
+  if (!outside) return false;
+  *beside = PathOfRecord(group.context, target);
+  if (beside->ids.empty()) return false;
+  beside->ids.pop_back();
+  return true;
+}
+
+// A group placed in a part that cuts it with quilts of other models also cuts a part beside
+// that part, in the assembly that holds both, that is in the way of the quilts' model
+// (InTheWayOfQuiltsOf: a support plate a rebuild of the mold base added under a lifter's B
+// plate): the group is placed in that part too, from the same references and values, as it
+// would have been had the part stood there when the quilts were handed over, and dissolved as
+// the first was.
+void PlaceInPartsNowInTheWay(Model* target, const UdfGroup& group) {
+  ModelPath beside;
+  Model* assembly = nullptr;
+  if (!BesideOfPartGroup(target, group, &beside) || !FollowPath(beside, &assembly) || !assembly) return;
+  UdfRequest request;
+  request.template_path = group.template_path;
+  std::vector<ModelPath> tools;
+  for (const UdfReference& r : group.references) {
+    GeomItem seen;
+    ItemLocation where;
+    std::string why;
+    if (FindRecordedReference(target, group, r, &seen, &where, &why) != kOk) return;
+    request.references.push_back({r.prompt, where, r.external});
+    if (r.item_type == ItemType::Quilt && where.has_path) tools.push_back(where.path);
+  }
+  for (const UdfValue& v : group.values) request.values.push_back({v.symbol, v.value});
+  request.has_context = true;
+  std::vector<std::pair<Model*, ModelPath>> in_the_way;
+  for (const auto& f : assembly->features) {
+    if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
+        f->component->model == target || f->component->model->type != ModelType::Part)
+      continue;
+    ModelPath path = beside;
+    path.ids.push_back(f->id);
+    // In the way of every model whose quilts the group cuts with (a lifter's two quilts are one
+    // model's).
+    bool in_way = !tools.empty();
+    for (const ModelPath& tool : tools) in_way = in_way && InTheWayOfQuiltsOf(tool, path);
+    if (in_way) in_the_way.emplace_back(f->component->model, path);
+  }
+  for (auto& [part, path] : in_the_way) {
+    request.context = path;
+    int placed = 0;
+    if (PlaceUdf(part, request, &placed) != kOk) continue;
+    if (group.dissolved) UngroupUdf(part, placed);
+    TheJournal().Add(JournalKind::Note, "group " + std::to_string(group.id) + " (" + group.name + ") of " +
+                                            target->DisplayName() + " is placed in " + part->DisplayName() +
+                                            " too, in its way");
+  }
+}
+
 }  // namespace
+
+void ForgetCutsOfPartsAddedAgain(Model* model) {
+  if (!model) return;
+  for (UdfGroup& group : model->groups) {
+    if (group.intersections.empty()) continue;
+    const std::vector<std::string> cut_names = GroupCutNames(model, group);
+    for (UdfIntersection& x : group.intersections) {
+      Model* part = nullptr;
+      if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, model), &part) || !part ||
+          CarriesItsCuts(model, x, cut_names))
+        continue;
+      TheJournal().Add(JournalKind::Note, "group " + std::to_string(group.id) + " (" + group.name + ") of " +
+                                              model->DisplayName() + ": " + part->DisplayName() +
+                                              " no longer carries the cuts it made there");
+      x.cuts.clear();
+      model->Changed();
+    }
+  }
+}
 
 namespace {
 
@@ -1130,6 +1257,11 @@ int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
     const Model* part = located[i].owner;
     seen.push_back(static_cast<double>(part->features.size()));
     for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
+  }
+  // A group that cuts its part with quilts of other models: what stands beside its part.
+  if (ModelPath beside; BesideOfPartGroup(target, *group, &beside)) {
+    Model* assembly = nullptr;
+    if (FollowPath(beside, &assembly) && assembly) seen.push_back(static_cast<double>(assembly->features.size()));
   }
   // The dimensions of the components it brings, which its cuts may read (a spring redefined).
   for (int id : group->feature_ids)
@@ -1214,8 +1346,9 @@ int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
   if (target->type == ModelType::Part && group->cuts.size() == spaces.size())
     for (size_t i = 0; i < spaces.size(); ++i)
       recut(target, target->FindFeature(group->cuts[i]), CutDescription(spaces[i], spaces[i].at));
+  const std::vector<std::string> cut_names = GroupCutNames(target, *group);
   for (const UdfIntersection& x : group->intersections) {
-    if (x.cuts.size() != spaces.size()) continue;
+    if (x.cuts.size() != spaces.size() || !CarriesItsCuts(target, x, cut_names)) continue;
     const ModelPath path = PathOfRecord(x.path, target);
     Model* part = nullptr;
     Transform part_at;
@@ -1224,6 +1357,7 @@ int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
       recut(part, part->FindFeature(x.cuts[i]), CutDescription(spaces[i], spaces[i].at.Then(Inverse(part_at))));
   }
   if (write && own.empty() && target->type == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
+  if (write && own.empty() && target->type == ModelType::Part) PlaceInPartsNowInTheWay(target, *group);
   return kOk;
 }
 

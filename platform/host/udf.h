@@ -106,5 +106,11 @@ int GroupCutsBehind(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
 // Those of every group of the model and of the models below it (each model once, its active
 // components'), in the tree's order.
 std::vector<CutBehind> CutsBehindBelow(Model* top);
+// Before the groups of a regeneration are placed again: a group of the model that intersects a
+// part no longer carrying the cuts the group made in it (a plate a rebuild took away and added
+// again, read afresh from its template once the project was reopened, whose features may take
+// the ids the cuts had) forgets those cuts, so that no other feature is taken for them: the
+// group's regeneration cuts the part again where it is in its way. Journalled.
+void ForgetCutsOfPartsAddedAgain(Model* model);
 
 }  // namespace host

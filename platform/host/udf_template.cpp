@@ -350,7 +350,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
   if (error) error->clear();
   TemplateReader reader(error);
   json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document");
+  if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document: " + JsonReader::SyntaxError(text));
   if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features", "relations"}))
     return false;
   std::string format;

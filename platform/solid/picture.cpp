@@ -340,10 +340,33 @@ const Projection::Impl& NoProjection() {
 constexpr double kMeshDeflection = 0.1;
 constexpr double kMeshAngle = 0.4;
 
+// How many holes a face may have before its mesh is made by the mesher whose work grows with
+// them alone: the modeller's usual mesher takes a time (and a memory) that grows with the square
+// of a face's holes (a plate drilled at a hole's 2000 positions took minutes and gigabytes). The
+// solids of the templates have a few dozen at most, and keep the mesh they always had.
+constexpr int kManyHoles = 100;
+
+// The mesher for a solid: the one whose work grows with the holes of its faces when a face has
+// more than kManyHoles of them, else the usual one.
+IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    int wires = 0;
+    for (TopExp_Explorer w(f.Current(), TopAbs_WIRE); w.More(); w.Next())
+      if (++wires > kManyHoles + 1) return IMeshTools_MeshAlgoType_Delabella;
+  }
+  return IMeshTools_MeshAlgoType_DEFAULT;
+}
+
 // With `faces_in_parallel`, the modeller meshes the faces of the solid side by side (each face's
 // mesh is its own, so the mesh is the same either way).
 void Mesh(const TopoDS_Shape& shape, bool faces_in_parallel) {
-  BRepMesh_IncrementalMesh(shape, kMeshDeflection, Standard_False, kMeshAngle, faces_in_parallel);
+  IMeshTools_Parameters parameters;
+  parameters.Deflection = kMeshDeflection;
+  parameters.Angle = kMeshAngle;
+  parameters.Relative = Standard_False;
+  parameters.InParallel = faces_in_parallel;
+  parameters.MeshAlgo = MesherFor(shape);
+  BRepMesh_IncrementalMesh(shape, parameters);
 }
 
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape

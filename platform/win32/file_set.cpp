@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -28,29 +29,36 @@ namespace {
 
 using detail::JoinOs;
 
-// The journal of a save: ".tarnis-save-", the writer's process id, "-", a number, ".journal".
-// While the files are written it says only that the save is going on:
-//   tarnis save journal 1
+// The journal of a save: ".tarnis-save-", the writer's key, "-", a number, ".journal"; the
+// save's temporary files carry the same key. While the files are written it says only that the
+// save is going on:
+//   tarnis save journal 3
 //   label EJD.ASM
 //   writing
-// Once they all are written it is replaced by the renames to do, each with the size and the
-// check sum of the file's content, ended by "end":
-//   tarnis save journal 2
+// Once they all are written it is rewritten with the renames to do, each with the size and the
+// check sum of the file's content and of the file it replaces ("-" for none), ended by "end"
+// and the check sum of the text before it:
+//   tarnis save journal 3
 //   label EJD.ASM
-//   rename .tarnis-write-4711-3.tmp<TAB>ejd_plate.prt<TAB>2816<TAB>9f3c01d2a47be511
+//   rename .tarnis-write-KEY-3.tmp<TAB>ejd_plate.prt<TAB>2816<TAB>9f3c01d2a47be511<TAB>2790:03aa41c2de5b7790
 //   ...
-//   end
+//   end 5c0e2a61f3b4d819
 // and the files, the journal and the folder are synced side by side. The save is decided once
 // the journal and every file it names are whole on the disk: a later session finishes a save
 // whose files all are (each under its temporary name, or under its own once renamed), and
 // rolls back one whose journal or files a power cut tore. So a save waits for the disk twice,
 // for its files and for its renames, not three times.
-// A journal of the first version (a host of before) was put in place once its files were
-// synced: its "end" decides it.
+// Journals of hosts of before are settled too: the second version (no check sum of the text,
+// no file replaced) the same way, the first (no sizes and sums) by its "end" alone.
 using detail::kJournalPrefix;
 using detail::kJournalSuffix;
-const char* const kJournalHeader = "tarnis save journal 2";
+const char* const kJournalHeader = "tarnis save journal 3";
+const char* const kSecondJournalHeader = "tarnis save journal 2";
 const char* const kFirstJournalHeader = "tarnis save journal 1";
+// A journal larger than this is none a host wrote (a project of 10,000 models lists some 1.5 MB).
+constexpr std::uint64_t kMostJournalBytes = 16u << 20;
+// What a later session quotes of a label.
+constexpr size_t kMostLabelBytes = 200;
 
 // The check sum of a file's content in a journal: a file whose content a power cut tore (zeros
 // where the text was, a part of it) does not have the sum of the whole. Words at a time, so
@@ -69,7 +77,7 @@ std::uint64_t CheckSum(const char* data, size_t size) {
     mix(word);
   }
   std::uint64_t tail = 0;
-  std::memcpy(&tail, data + i, size - i);
+  if (size > i) std::memcpy(&tail, data + i, size - i);
   mix(tail);
   return sum;
 }
@@ -80,11 +88,8 @@ std::string HexOf(std::uint64_t value) {
   return text;
 }
 
-// The process id in a journal's name; 0 for any other name.
-pid_t JournalWriterOf(const std::string& name) { return detail::ProcessInName(name, kJournalPrefix, kJournalSuffix); }
-
 // Journals this process left behind, a rename having failed: finished before its next save in
-// their folder, and by RecoverInterruptedSaves although their writer still runs.
+// their folder, and said nothing of then (the save that failed said so when it failed).
 std::mutex& LeftMutex() {
   static std::mutex mutex;
   return mutex;
@@ -109,59 +114,52 @@ bool LeftBehindIn(const std::string& os_folder) {
   return false;
 }
 
-// A label on one line.
-std::string OneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return text;
+// A label as a later session quotes it: one line of printable text, cut (at a character's
+// start) after kMostLabelBytes bytes.
+std::string ShownLabel(std::string text) {
+  if (!IsValidUtf8(text)) text = "?";
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (shown.size() >= kMostLabelBytes && (c & 0xC0) != 0x80) {
+      shown += "...";
+      break;
+    }
+    shown += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+  }
+  return shown;
 }
 
-// A file name a write may take: one component, no tab or line end (a journal lists it).
+// A file name a journal may name: one component of printable characters (a journal lists it
+// between tabs, on a line; a NUL would cut it short where the system reads it).
 bool PlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\t\r\n") == std::string::npos;
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F || c == '/' || c == '\\';
+  });
 }
 
-// Whether two operating-system paths name the same folder.
-bool SameFolder(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// The name of a file of a folder (an operating-system path).
-std::string LeafOf(const std::string& os_path) { return os_path.substr(os_path.find_last_of('/') + 1); }
-
-bool ReadWhole(const std::string& os_path, std::string* text) {
-  const int fd = open(os_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// Reads an open file whole, when it holds at most `most` bytes.
+bool ReadBounded(int fd, std::uint64_t most, std::string* text) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > most) return false;
   text->clear();
   char buffer[8192];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(fd, buffer, sizeof buffer, at);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      close(fd);
-      return got == 0;
-    }
+    if (got < 0) return false;
+    if (got == 0) return true;
     text->append(buffer, static_cast<size_t>(got));
+    at += got;
+    if (text->size() > most) return false;
   }
 }
 
-// Writes a new file (which must not exist) with its content; synced when asked.
-bool WriteNew(const std::string& os_path, const std::string& text, bool sync) {
-  const int fd = open(os_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = detail::WriteAll(fd, text.data(), text.size()) && (!sync || fsync(fd) == 0);
-  const int error = errno;
-  ok = close(fd) == 0 && ok;
-  if (!ok) {
-    unlink(os_path.c_str());
-    errno = error;
-  }
-  return ok;
-}
-
-// Syncs a file already written and closed, or a folder.
-bool SyncFile(const std::string& os_path) {
-  const int fd = open(os_path.c_str(), O_RDONLY | O_CLOEXEC);
+// Syncs a file of an open folder already written and closed ("." the folder itself).
+bool SyncFile(int folder_fd, const std::string& name) {
+  const int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = fsync(fd) == 0;
   const int error = errno;
@@ -170,17 +168,30 @@ bool SyncFile(const std::string& os_path) {
   return ok;
 }
 
-// Removes the temporary files of writes of a process (its writes that were never put in place).
-void RemoveWriteFilesOf(const std::string& os_folder, pid_t writer) {
+// Removes the temporary files of a writer's key from an open folder (the files of a save that
+// were never put in place).
+void RemoveWriteFilesOf(int folder_fd, const std::string& os_folder, const std::string& key) {
   for (const FolderEntry& entry : ListFolder(os_folder, std::string(detail::kWriteFilePrefix) + "*"))
-    if (!entry.is_directory && detail::WriterOf(entry.name) == writer) unlink(JoinOs(os_folder, entry.name).c_str());
+    if (!entry.is_directory && detail::WriterKeyOf(entry.name) == key) unlinkat(folder_fd, entry.name.c_str(), 0);
   detail::ForgetListing(os_folder);
+}
+
+// What a file held: its size and check sum, or nothing.
+struct Content {
+  bool there = false;
+  std::uint64_t size = 0, sum = 0;
+};
+
+std::string ContentText(const Content& content) {
+  return content.there ? std::to_string(content.size) + ":" + HexOf(content.sum) : "-";
 }
 
 struct Rename {
   std::string temp, target;
   bool summed = false;  // the size and the check sum of its content are known
   std::uint64_t size = 0, sum = 0;
+  bool replaced_known = false;  // what the target held when the save was decided is known
+  Content replaced;
 };
 
 struct Journal {
@@ -191,7 +202,7 @@ struct Journal {
 
 // A whole number of the journal ("2816", hexadecimal "9f3c01d2a47be511").
 bool JournalNumber(const std::string& text, int base, std::uint64_t* value) {
-  if (text.empty() || text.size() > 20) return false;
+  if (text.empty() || text.size() > (base == 16 ? 16u : 20u)) return false;
   const char* const digits = base == 16 ? "0123456789abcdef" : "0123456789";
   if (text.find_first_not_of(digits) != std::string::npos) return false;
   errno = 0;
@@ -200,239 +211,207 @@ bool JournalNumber(const std::string& text, int base, std::uint64_t* value) {
   return errno == 0 && end == text.c_str() + text.size();
 }
 
-Journal ParseJournal(const std::string& text) {
+std::vector<std::string> Fields(const std::string& line, size_t from) {
+  std::vector<std::string> fields;
+  for (;;) {
+    const size_t tab = line.find('\t', from);
+    fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+    if (tab == std::string::npos) return fields;
+    from = tab + 1;
+  }
+}
+
+// A journal's text, as its name's key allows: a journal moves only the temporary files of its
+// own key (of its own writer) of the folder onto files of the same folder, none of the host's own.
+Journal ParseJournal(const std::string& text, const std::string& key) {
   Journal journal;
   const std::vector<std::string> lines = SplitLines(text);
-  if (lines.empty() || (lines[0] != kJournalHeader && lines[0] != kFirstJournalHeader)) return journal;
-  const bool summed = lines[0] == kJournalHeader;
+  if (lines.empty()) return journal;
+  const int version = lines[0] == kJournalHeader         ? 3
+                      : lines[0] == kSecondJournalHeader ? 2
+                      : lines[0] == kFirstJournalHeader  ? 1
+                                                         : 0;
+  if (version == 0) return journal;
   size_t i = 1;
-  if (i < lines.size() && lines[i].rfind("label ", 0) == 0) journal.label = OneLine(lines[i++].substr(6));
+  if (i < lines.size() && lines[i].rfind("label ", 0) == 0) journal.label = ShownLabel(lines[i++].substr(6));
   std::vector<Rename> renames;
   for (; i < lines.size(); ++i) {
-    if (lines[i] == "end" && i + 1 == lines.size()) {
+    const std::string& line = lines[i];
+    if (i + 1 == lines.size() && (version == 3 ? line.rfind("end ", 0) == 0 : line == "end")) {
+      if (version == 3) {
+        // The text before "end" must be whole: its check sum follows it.
+        std::uint64_t sum = 0;
+        const size_t before = text.rfind("\nend ");
+        if (before == std::string::npos || !JournalNumber(line.substr(4), 16, &sum) ||
+            CheckSum(text.data(), before + 1) != sum)
+          return journal;
+      }
       journal.decided = true;
       journal.renames = std::move(renames);
       return journal;
     }
-    if (lines[i].rfind("rename ", 0) != 0) return journal;
-    std::vector<std::string> fields;
-    for (size_t from = 7;;) {
-      const size_t tab = lines[i].find('\t', from);
-      fields.push_back(lines[i].substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
-    if (fields.size() != (summed ? 4u : 2u)) return journal;
-    Rename rename{fields[0], fields[1]};
-    if (summed && (!JournalNumber(fields[2], 10, &rename.size) || !JournalNumber(fields[3], 16, &rename.sum)))
+    if (line.rfind("rename ", 0) != 0) return journal;
+    const std::vector<std::string> fields = Fields(line, 7);
+    if (fields.size() != (version == 3 ? 5u : version == 2 ? 4u : 2u)) return journal;
+    Rename rename;
+    rename.temp = fields[0];
+    rename.target = fields[1];
+    if (version >= 2 && (!JournalNumber(fields[2], 10, &rename.size) || !JournalNumber(fields[3], 16, &rename.sum)))
       return journal;
-    rename.summed = summed;
-    // Only a write's temporary file of the folder onto a file of the same folder, none of the
-    // host's own: a journal found in a folder moves nothing anywhere else.
-    if (!PlainFileName(rename.temp) || !PlainFileName(rename.target) || detail::WriterOf(rename.temp) == 0 ||
-        rename.target.rfind(".tarnis-", 0) == 0)
+    rename.summed = version >= 2;
+    if (version == 3) {
+      rename.replaced_known = true;
+      if (fields[4] != "-") {
+        const size_t colon = fields[4].find(':');
+        if (colon == std::string::npos || !JournalNumber(fields[4].substr(0, colon), 10, &rename.replaced.size) ||
+            !JournalNumber(fields[4].substr(colon + 1), 16, &rename.replaced.sum))
+          return journal;
+        rename.replaced.there = true;
+      }
+    }
+    const std::string temp_key = detail::WriterKeyOf(rename.temp);
+    if (!PlainFileName(rename.temp) || !PlainFileName(rename.target) || temp_key.empty() ||
+        (version == 3 && temp_key != key) || rename.target.rfind(".tarnis-", 0) == 0)
       return journal;
     renames.push_back(std::move(rename));
   }
   return journal;
 }
 
-// Whether a file holds the content a journal names (its size and check sum).
-bool Holds(const std::string& os_path, const Rename& rename) {
-  struct stat st;
-  if (lstat(os_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != rename.size)
-    return false;
+// What a file of an open folder holds now (nothing for a missing one); false when it cannot
+// be told (it is no regular file, or cannot be read).
+bool ContentOf(int folder_fd, const std::string& name, Content* content) {
+  *content = Content();
   std::string bytes;
-  return ReadWhole(os_path, &bytes) && bytes.size() == rename.size && CheckSum(bytes.data(), bytes.size()) == rename.sum;
+  if (detail::ReadRegularFile(folder_fd, name, UINT64_MAX, &bytes)) {
+    content->there = true;
+    content->size = bytes.size();
+    content->sum = CheckSum(bytes.data(), bytes.size());
+    return true;
+  }
+  return errno == ENOENT;
+}
+
+// Whether a file holds the content a journal names (its size and check sum).
+bool Holds(int folder_fd, const std::string& name, std::uint64_t size, std::uint64_t sum) {
+  std::string bytes;
+  return detail::ReadRegularFile(folder_fd, name, size, &bytes) && bytes.size() == size &&
+         CheckSum(bytes.data(), bytes.size()) == sum;
 }
 
 // Whether every file of a decided journal is whole: under its temporary name, or under its own
 // once it was put there (a journal of the first version was decided with its files synced).
-bool FilesWhole(const std::string& os_folder, const Journal& journal) {
+bool FilesWhole(int folder_fd, const Journal& journal) {
   for (const Rename& rename : journal.renames)
-    if (rename.summed && !Holds(JoinOs(os_folder, rename.temp), rename) &&
-        !Holds(JoinOs(os_folder, rename.target), rename))
+    if (rename.summed && !Holds(folder_fd, rename.temp, rename.size, rename.sum) &&
+        !Holds(folder_fd, rename.target, rename.size, rename.sum))
       return false;
   return true;
 }
 
-// Finishes (or rolls back) one journal of a folder; false with the trouble when a rename left
-// to do cannot be made (the journal then stays). *worth_saying is false for a save that had put
-// every file in place before its host stopped (only its journal was left).
-bool Settle(const std::string& os_folder, const std::string& name, InterruptedSave* save, bool* worth_saying) {
+// Finishes (or rolls back) one journal of a folder, its lock held; false with the trouble when
+// a rename left to do cannot be made (the journal then stays). *worth_saying is false for a
+// save that had put every file in place before its host stopped (only its journal was left).
+bool Settle(int folder_fd, const std::string& os_folder, const std::string& name, int journal_fd, InterruptedSave* save,
+            bool* worth_saying) {
   *worth_saying = true;
-  const std::string path = JoinOs(os_folder, name);
   std::string text;
-  ReadWhole(path, &text);
-  const Journal journal = ParseJournal(text);
-  save->label = journal.label.empty() ? name : journal.label;
+  const std::string key = detail::KeyInName(name, kJournalPrefix, kJournalSuffix);
+  const bool read = ReadBounded(journal_fd, kMostJournalBytes, &text);
+  const Journal journal = read ? ParseJournal(text, key) : Journal();
+  save->label = journal.label.empty() ? ShownLabel(name) : journal.label;
   // A journal whose files a power cut tore did not decide its save: none was put in place yet.
-  save->finished = journal.decided && FilesWhole(os_folder, journal);
+  save->finished = journal.decided && FilesWhole(folder_fd, journal);
   if (!save->finished) {
-    // The files were still being written: none was put in place.
-    RemoveWriteFilesOf(os_folder, JournalWriterOf(name));
-    unlink(path.c_str());
+    // The files were still being written: none was put in place. An empty journal is one just
+    // begun, or one its host emptied as it dropped the save (and said so): nothing to say.
+    *worth_saying = !read || !text.empty();
+    RemoveWriteFilesOf(folder_fd, os_folder, key);
+    unlinkat(folder_fd, name.c_str(), 0);
     detail::ForgetListing(os_folder);
     return true;
   }
   *worth_saying = false;
   for (const Rename& entry : journal.renames) {
-    const std::string& target = entry.target;
-    const std::string from = JoinOs(os_folder, entry.temp);
     struct stat st;
-    if (lstat(from.c_str(), &st) != 0) continue;  // put in place before the host stopped
+    if (fstatat(folder_fd, entry.temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // put in place before
     *worth_saying = true;
-    if (rename(from.c_str(), JoinOs(os_folder, target).c_str()) != 0) {
-      save->trouble = "cannot put " + target + " in place (" + std::strerror(errno) + ")";
+    if (!S_ISREG(st.st_mode)) {
+      // Not what the save wrote (its file was put in place, since its target holds it): a file
+      // the journal names is never followed anywhere.
+      unlinkat(folder_fd, entry.temp.c_str(), 0);
+      continue;
+    }
+    if (entry.replaced_known) {
+      // A target another program wrote after the save was decided is its now: never overwritten.
+      Content now;
+      const bool told = ContentOf(folder_fd, entry.target, &now);
+      const bool same = now.there == entry.replaced.there && now.size == entry.replaced.size &&
+                        now.sum == entry.replaced.sum;
+      const bool saved = now.there && now.size == entry.size && now.sum == entry.sum;
+      if (told && now.there && !same && !saved) {
+        save->kept.push_back(entry.target);
+        unlinkat(folder_fd, entry.temp.c_str(), 0);
+        continue;
+      }
+    }
+    if (renameat(folder_fd, entry.temp.c_str(), folder_fd, entry.target.c_str()) != 0) {
+      save->trouble = "cannot put " + entry.target + " in place (" + std::strerror(errno) + ")";
       detail::ForgetListing(os_folder);
       return false;
     }
   }
-  detail::SyncFolder(os_folder);
-  unlink(path.c_str());
+  detail::SyncFolder(folder_fd);
+  unlinkat(folder_fd, name.c_str(), 0);
   detail::ForgetListing(os_folder);
   return true;
 }
 
-// Every journal of the folder whose save no process is carrying on, oldest writer first.
+// Every journal of the folder whose save no process is carrying on.
 std::vector<InterruptedSave> Recover(const std::string& os_folder) {
   std::vector<InterruptedSave> saves;
-  std::vector<std::string> journals;
+  const int folder_fd = detail::OpenFolder(os_folder);
+  if (folder_fd < 0) return saves;
   for (const FolderEntry& entry : ListFolder(os_folder, std::string(kJournalPrefix) + "*")) {
-    const pid_t writer = JournalWriterOf(entry.name);
+    if (entry.is_directory || detail::KeyInName(entry.name, kJournalPrefix, kJournalSuffix).empty()) continue;
+    // Its writer's lock, taken while it is settled: a journal whose writer still holds it is
+    // going on.
+    const int journal_fd = detail::TakeAbandoned(folder_fd, entry.name);
+    if (journal_fd < 0) continue;
     const std::string path = JoinOs(os_folder, entry.name);
-    if (entry.is_directory || writer <= 0 || (detail::IsRunning(writer) && !LeftBehind(path))) continue;
-    journals.push_back(entry.name);
-  }
-  for (const std::string& name : journals) {
     InterruptedSave save;
-    const std::string path = JoinOs(os_folder, name);
     bool worth_saying = true;
-    const bool settled = Settle(os_folder, name, &save, &worth_saying);
-    // A journal this process left behind is its own to say nothing of once it is settled: the
-    // save that failed said so when it failed.
+    const bool settled = Settle(folder_fd, os_folder, entry.name, journal_fd, &save, &worth_saying);
+    close(journal_fd);
+    // A journal this process left behind is its own to say nothing of once it is settled.
     const bool own = LeftBehind(path);
     if (settled) SetLeftBehind(path, false);
-    if (!settled || (!own && worth_saying)) saves.push_back(save);
+    if (!settled || (!own && worth_saying) || !save.kept.empty()) saves.push_back(save);
   }
+  close(folder_fd);
   return saves;
 }
 
-}  // namespace
-
-FileSet::FileSet(const std::string& system_folder, std::string label)
-    : folder_(ToOsPath(system_folder)), label_(OneLine(std::move(label))) {
-  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
-  if (folder_.empty()) folder_ = ".";
-}
-
-FileSet::~FileSet() {
-  if (!done_) Abandon();
-}
-
-bool FileSet::Write(const std::string& name, const std::string& bytes) {
-  if (done_) {
-    errno = EINVAL;
-    return false;
-  }
-  if (!PlainFileName(name)) {
-    errno = EINVAL;
-    return false;
-  }
-  // The name resolved in its folder as every path is: the name itself when it is there, else
-  // another spelling of it the folder holds, that file. The folder's names are read once a
-  // set, and the set's own new files added to them.
-  std::string resolved = JoinOs(folder_, name);
-  struct stat st;
-  const bool there = lstat(resolved.c_str(), &st) == 0;
-  bool spelled_otherwise = false;
-  if (!there) {
-    if (!spelled_) {
-      spellings_ = detail::SpellingsIn(folder_);
-      spelled_ = true;
-    }
-    if (const auto other = spellings_.find(AsciiLower(name)); other != spellings_.end()) {
-      resolved = JoinOs(folder_, other->second);
-      spelled_otherwise = true;
-    }
-  }
-  std::string target;
-  int mode = -1;
-  if (there && S_ISREG(st.st_mode)) {
-    // A file of the folder itself: replaced when it may be written, keeping its permissions.
-    if (access(resolved.c_str(), W_OK) != 0) return false;
-    target = resolved;
-    mode = static_cast<int>(st.st_mode & 07777);
-  } else if (!there && !spelled_otherwise && folder_checked_) {
-    target = resolved;  // a new file of the folder, already found to be one that may hold it
-  } else {
-    if (!detail::CheckTarget(resolved, &target, &mode)) return false;
-    folder_checked_ = folder_checked_ || detail::OsParent(target) == folder_;
-  }
-  // A link is written through, to the file it names, when that file is in the folder too: a
-  // journal names only files of its own folder.
-  if (target != resolved && !SameFolder(detail::OsParent(target), folder_)) {
-    errno = EXDEV;
-    return false;
-  }
-  if (journal_.empty()) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100 && journal_.empty(); ++attempt) {
-      const std::string path = JoinOs(folder_, kJournalPrefix + std::to_string(getpid()) + "-" +
-                                                   std::to_string(counter++) + kJournalSuffix);
-      if (WriteNew(path, std::string(kJournalHeader) + "\nlabel " + label_ + "\nwriting\n", false)) journal_ = path;
-      else if (errno != EEXIST) return false;
-    }
-    detail::ForgetListing(folder_);
-    if (journal_.empty()) {
-      errno = EEXIST;
-      return false;
-    }
-  }
-  std::string temp;
-  const int fd = detail::CreateWriteFile(folder_, &temp);
-  if (fd < 0) return false;
-  temps_.push_back(temp);  // removed by Abandon whatever happens next
-  sizes_.push_back(bytes.size());
-  sums_.push_back(CheckSum(bytes.data(), bytes.size()));
-  bool ok = detail::WriteAll(fd, bytes.data(), bytes.size()) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0);
-  // The system starts writing it out now; Commit waits for all of them at once.
-  if (ok) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  const int error = errno;
-  ok = close(fd) == 0 && ok;
-  detail::ForgetListing(folder_);
-  if (!ok) {
-    errno = error;
-    return false;
-  }
-  names_.push_back(name);
-  targets_.push_back(target);
-  if (spelled_) spellings_.emplace(AsciiLower(LeafOf(target)), LeafOf(target));
-  return true;
-}
-
-namespace {
-
 // Whether a folder lies on a file system in memory, where a sync costs nothing.
-bool InMemory(const std::string& os_folder) {
+bool InMemory(int folder_fd) {
   struct statfs fs;
-  return statfs(os_folder.c_str(), &fs) == 0 &&
-         (fs.f_type == static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) ||
-          fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
+  return fstatfs(folder_fd, &fs) == 0 && (fs.f_type == static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) ||
+                                          fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
 }
 
-// Syncs files already written and closed (and folders). On a disk they go side by side, a few
-// at a time: the file system commits the syncs that wait together at once, where one after the
-// other each would wait for its own (many more at once wait for one another instead). In memory
-// they follow one another. False, with *failed the first that could not be synced and errno why.
-bool SyncFiles(const std::vector<std::string>& files, bool in_memory, size_t* failed) {
+// Syncs files of an open folder already written and closed (and the folder, "."). On a disk
+// they go side by side, a few at a time: the file system commits the syncs that wait together
+// at once, where one after the other each would wait for its own (many more at once wait for
+// one another instead). In memory they follow one another. False, with *failed the first that
+// could not be synced and errno why.
+bool SyncFiles(int folder_fd, const std::vector<std::string>& files, size_t* failed) {
   constexpr size_t kMostLanes = 8;
   std::vector<int> errors(files.size(), 0);
-  const size_t lanes = in_memory ? 1 : std::min(files.size(), kMostLanes);
+  const size_t lanes = InMemory(folder_fd) ? 1 : std::min(files.size(), kMostLanes);
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < files.size(); i = next++)
-      if (!SyncFile(files[i])) errors[i] = errno;
+      if (!SyncFile(folder_fd, files[i])) errors[i] = errno;
   };
   std::vector<std::thread> threads;
   for (size_t k = 1; k < lanes; ++k) threads.emplace_back(work);
@@ -447,15 +426,193 @@ bool SyncFiles(const std::vector<std::string>& files, bool in_memory, size_t* fa
   return true;
 }
 
+// Whether a file of an open folder is the one seen before (or still missing).
+struct Seen {
+  bool there = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modified_ns = 0;
+};
+Seen SeenNow(int folder_fd, const std::string& name) {
+  Seen seen;
+  struct stat st;
+  if (fstatat(folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return seen;
+  seen.there = true;
+  seen.device = st.st_dev;
+  seen.inode = st.st_ino;
+  seen.size = st.st_size;
+  seen.modified_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return seen;
+}
+bool SameSeen(const Seen& a, const Seen& b) {
+  return a.there == b.there && (!a.there || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
+                                             a.modified_ns == b.modified_ns));
+}
+
 }  // namespace
+
+FileSet::FileSet(const std::string& system_folder, std::string label)
+    : folder_(ToOsPath(system_folder)), label_(ShownLabel(std::move(label))) {
+  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+  if (folder_.empty()) folder_ = ".";
+  folder_fd_ = detail::OpenFolder(folder_);
+  open_error_ = folder_fd_ < 0 ? errno : 0;
+}
+
+FileSet::~FileSet() {
+  if (!done_) Abandon();
+  if (journal_fd_ >= 0) close(journal_fd_);
+  if (folder_fd_ >= 0) close(folder_fd_);
+}
+
+bool FileSet::StartJournal() {
+  key_ = detail::NewWriterKey();
+  for (int number = 0; number < 100; ++number) {
+    const std::string name = kJournalPrefix + key_ + "-" + std::to_string(number) + kJournalSuffix;
+    const int fd = openat(folder_fd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    // Locked before anything else is written; a host starting meanwhile may have taken the new,
+    // empty journal for an abandoned one and removed it: then another is made.
+    struct stat st, now;
+    if ((flock(fd, LOCK_EX) == 0 || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) && fstat(fd, &st) == 0 &&
+        st.st_nlink > 0 && fstatat(folder_fd_, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino) {
+      const std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\nwriting\n";
+      if (!detail::WriteAll(fd, text.data(), text.size())) {
+        const int error = errno;
+        unlinkat(folder_fd_, name.c_str(), 0);
+        close(fd);
+        errno = error;
+        return false;
+      }
+      journal_ = name;
+      journal_fd_ = fd;
+      detail::ForgetListing(folder_);
+      return true;
+    }
+    close(fd);
+  }
+  errno = EEXIST;
+  return false;
+}
+
+void FileSet::EndJournal() {
+  if (!journal_.empty()) unlinkat(folder_fd_, journal_.c_str(), 0);
+  journal_.clear();
+  if (journal_fd_ >= 0) close(journal_fd_);
+  journal_fd_ = -1;
+}
+
+bool FileSet::Write(const std::string& name, const std::string& bytes) {
+  if (done_ || !PlainFileName(name)) {
+    errno = EINVAL;
+    return false;
+  }
+  if (folder_fd_ < 0) {
+    errno = open_error_;
+    return false;
+  }
+  // The name resolved in its folder as every path is: the name itself when it is there, else
+  // another spelling of it the folder (or the set) holds, that file. The folder's names are
+  // read once a set, and the set's own new files added to them.
+  std::string target = name;
+  struct stat st;
+  bool there = fstatat(folder_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!there) {
+    if (!spelled_) {
+      spellings_ = detail::SpellingsIn(folder_);
+      for (const Entry& entry : entries_) spellings_.emplace(AsciiLower(entry.target), entry.target);
+      spelled_ = true;
+    }
+    if (const auto other = spellings_.find(AsciiLower(name)); other != spellings_.end()) {
+      target = other->second;
+      there = fstatat(folder_fd_, target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+  }
+  int mode = -1;
+  if (there) {
+    // A file of the folder itself, replaced when it may be written, keeping its permissions; a
+    // save writes nothing through a link.
+    if (S_ISLNK(st.st_mode)) {
+      errno = ELOOP;
+      return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      errno = EACCES;
+      return false;
+    }
+    if (faccessat(folder_fd_, target.c_str(), W_OK, 0) != 0) return false;
+    mode = static_cast<int>(st.st_mode & 07777);
+  }
+  if (journal_.empty() && !StartJournal()) return false;
+  std::string temp;
+  const int fd = detail::CreateWriteFile(folder_fd_, key_, false, &temp);
+  if (fd < 0) return false;
+  bool ok = detail::WriteAll(fd, bytes.data(), bytes.size()) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0);
+  // The system starts writing it out now; Commit waits for all of them at once.
+  if (ok) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  const int error = errno;
+  ok = close(fd) == 0 && ok;
+  detail::ForgetListing(folder_);
+  if (!ok) {
+    unlinkat(folder_fd_, temp.c_str(), 0);
+    errno = error;
+    return false;
+  }
+  entries_.push_back({name, target, temp, bytes.size(), CheckSum(bytes.data(), bytes.size())});
+  if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+  if (spelled_) spellings_.emplace(AsciiLower(target), target);
+  return true;
+}
+
+void FileSet::DropSince(size_t mark) {
+  if (done_ || mark >= entries_.size()) return;
+  const int error = errno;
+  for (size_t i = mark; i < entries_.size(); ++i) unlinkat(folder_fd_, entries_[i].temp.c_str(), 0);
+  entries_.resize(mark);
+  names_.clear();
+  for (const Entry& entry : entries_)
+    if (std::find(names_.begin(), names_.end(), entry.name) == names_.end()) names_.push_back(entry.name);
+  spelled_ = false;  // the dropped files' names go with them
+  detail::ForgetListing(folder_);
+  errno = error;
+}
+
+bool FileSet::PendingBytes(const std::string& name, std::string* bytes) const {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (EqualsNoCase(it->target, name) || EqualsNoCase(it->name, name))
+      return detail::ReadRegularFile(folder_fd_, it->temp, it->size, bytes);
+  return false;
+}
+
+void FileSet::SetLabel(std::string label) {
+  label_ = ShownLabel(std::move(label));
+  if (journal_fd_ < 0 || done_) return;
+  // The journal of the save going on names it too; no sync: it is rewritten before it decides.
+  const std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\nwriting\n";
+  if (pwrite(journal_fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+    if (ftruncate(journal_fd_, static_cast<off_t>(text.size())) != 0) {
+      // A longer label left behind it ends in "writing" too: the save is not decided either way.
+    }
+  }
+}
 
 bool FileSet::Commit(size_t* renamed) {
   if (renamed) *renamed = 0;
+  kept_.clear();
   if (done_) {
     errno = EINVAL;
     return false;
   }
-  if (temps_.empty()) {
+  if (entries_.empty()) {
+    EndJournal();
     done_ = true;
     return true;
   }
@@ -467,55 +624,77 @@ bool FileSet::Commit(size_t* renamed) {
         return false;
       }
   }
-  // The journal with the renames to do and what each file holds, put in place of the one that
-  // said the save was going on; then the files, the journal and the folder (the new files'
-  // entries and the journal's) synced all at once: from then on the save is decided.
-  std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\n";
-  for (size_t i = 0; i < temps_.size(); ++i)
-    text += "rename " + LeafOf(temps_[i]) + "\t" + LeafOf(targets_[i]) + "\t" + std::to_string(sizes_[i]) + "\t" +
-            HexOf(sums_[i]) + "\n";
-  text += "end\n";
-  std::string decided;
-  const int fd = detail::CreateWriteFile(folder_, &decided);
-  if (fd < 0) return false;
-  bool ok = detail::WriteAll(fd, text.data(), text.size());
-  int error = errno;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(decided.c_str(), journal_.c_str()) != 0) {
-    error = ok ? errno : error;
-    unlink(decided.c_str());
-    detail::ForgetListing(folder_);
-    errno = error;
-    return false;
+  // The last content written of each file goes; what it replaced is dropped now.
+  std::vector<Entry> last;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (std::any_of(last.begin(), last.end(), [&](const Entry& e) { return e.target == it->target; })) {
+      unlinkat(folder_fd_, it->temp.c_str(), 0);
+      continue;
+    }
+    last.push_back(*it);
   }
-  std::vector<std::string> files = temps_;
-  files.push_back(journal_);
-  files.push_back(folder_);
-  size_t failed = files.size();
-  if (!SyncFiles(files, InMemory(folder_), &failed)) {
-    // Not decided for sure: the journal goes first, and the files with it (Abandon). Should the
-    // host stop before that is on the disk, the next session finds every file whole or not, and
-    // finishes the save or rolls it back.
-    error = errno;
-    if (failed < names_.size()) failed_ = names_[failed];
-    unlink(journal_.c_str());
+  std::reverse(last.begin(), last.end());
+  entries_ = last;
+  // The journal with the renames to do, what each file holds and what each replaces, written
+  // over the one that said the save was going on; then the files, the journal and the folder
+  // (the new files' entries) synced all at once: from then on the save is decided.
+  std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\n";
+  std::vector<Seen> seen;
+  for (const Entry& entry : entries_) {
+    Content replaced;
+    seen.push_back(SeenNow(folder_fd_, entry.target));
+    if (!ContentOf(folder_fd_, entry.target, &replaced)) {
+      const int error = errno == EINVAL ? EACCES : errno;  // no regular file stands there now (EISDIR: a folder)
+      failed_ = entry.name;
+      Abandon();
+      errno = error;
+      return false;
+    }
+    text += "rename " + entry.temp + "\t" + entry.target + "\t" + std::to_string(entry.size) + "\t" + HexOf(entry.sum) +
+            "\t" + ContentText(replaced) + "\n";
+  }
+  text += "end " + HexOf(CheckSum(text.data(), text.size())) + "\n";
+  if (pwrite(journal_fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+      ftruncate(journal_fd_, static_cast<off_t>(text.size())) != 0) {
+    const int error = errno;
     Abandon();
     errno = error;
     return false;
   }
-  for (size_t i = 0; i < temps_.size(); ++i) {
-    if (rename(temps_[i].c_str(), targets_[i].c_str()) != 0) {
-      error = errno;
+  std::vector<std::string> files;
+  for (const Entry& entry : entries_) files.push_back(entry.temp);
+  files.push_back(journal_);
+  files.push_back(".");
+  size_t failed = files.size();
+  if (!SyncFiles(folder_fd_, files, &failed)) {
+    // Not decided for sure: the files go, and the journal with them (Abandon). Should the host
+    // stop before that is on the disk, the next session finds every file whole or not, and
+    // finishes the save or rolls it back.
+    const int error = errno;
+    if (failed < entries_.size()) failed_ = entries_[failed].name;
+    Abandon();
+    errno = error;
+    return false;
+  }
+  const std::string journal_path = JoinOs(folder_, journal_);
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    // A file another program wrote since the save was decided is its now.
+    if (!SameSeen(SeenNow(folder_fd_, entry.target), seen[i])) {
+      kept_.push_back(entry.name);
+      unlinkat(folder_fd_, entry.temp.c_str(), 0);
+    } else if (renameat(folder_fd_, entry.temp.c_str(), folder_fd_, entry.target.c_str()) != 0) {
+      const int error = errno;
       done_ = true;
-      SetLeftBehind(journal_, true);
+      SetLeftBehind(journal_path, true);
       detail::ForgetListing(folder_);
       errno = error;
       return false;
     }
     if (renamed) *renamed = i + 1;
   }
-  detail::SyncFolder(folder_);
-  unlink(journal_.c_str());
+  detail::SyncFolder(folder_fd_);
+  EndJournal();
   detail::ForgetListing(folder_);
   done_ = true;
   return true;
@@ -523,10 +702,18 @@ bool FileSet::Commit(size_t* renamed) {
 
 void FileSet::Abandon() {
   const int error = errno;
-  for (const std::string& temp : temps_) unlink(temp.c_str());
-  if (!journal_.empty()) unlink(journal_.c_str());
-  detail::ForgetListing(folder_);
-  temps_.clear();
+  if (folder_fd_ >= 0) {
+    // The journal first, emptied before it goes: one that had decided the save (its sync failed)
+    // must not be found and finished, as a save the host said it could not make, nor with some
+    // of its files gone.
+    if (journal_fd_ >= 0 && ftruncate(journal_fd_, 0) != 0) {
+      // Removed the next moment all the same.
+    }
+    EndJournal();
+    for (const Entry& entry : entries_) unlinkat(folder_fd_, entry.temp.c_str(), 0);
+    detail::ForgetListing(folder_);
+  }
+  entries_.clear();
   done_ = true;
   errno = error;
 }

@@ -2,16 +2,23 @@
 //
 // Each file is written under a temporary name beside its target first (the target stays as it
 // is). Commit records the renames to do in the folder's save journal, with the size and check
-// sum of each file's content, and syncs the files, the journal and the folder at once: from the
-// moment they all are on the disk the save is decided. Then the renames are made, in the order
-// the files were written, the folder is synced and the journal removed. A host killed (or a
+// sum of each file's content and of the file each replaces, and syncs the files, the journal
+// and the folder at once: from the moment they all are on the disk the save is decided. Then
+// the renames are made, the folder is synced and the journal removed. A host killed (or a
 // power cut) before the journal and its files are whole on the disk leaves every target as it
 // was; after it, the next session in the folder makes the renames left to do
-// (RecoverInterruptedSaves). Either way the folder holds the old files or the new ones, never a
-// mix.
+// (RecoverInterruptedSaves). Either way the folder holds the old files or the new ones, never
+// a mix. A target that is no longer the file the journal found there (another program wrote
+// it since) is never overwritten: it is kept and named.
+//
+// The writer of a journal is known by the advisory lock it holds on it as long as the set
+// lives: the system releases it when the process ends, however it ends, so that a later
+// session tells a save going on (in any process, on any machine sharing the folder) from one
+// whose host is gone, whatever process ids the two had.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,14 +36,25 @@ class FileSet {
   FileSet& operator=(const FileSet&) = delete;
 
   // Writes a file's new content under its temporary name (`name` is the file's name in the
-  // folder, resolved without regard to letter case as every path is; a link is written
-  // through to the file it names, which must be in the folder too). False, with errno, when it
-  // cannot be written: a folder or a file that may not be written in its place, a full disk,
-  // a name that is no file name, a link to another folder (EXDEV). What was written before
-  // stays, for Commit or Abandon.
+  // folder, resolved without regard to letter case as every path is). A file written again
+  // replaces what the set held for it. False, with errno, when it cannot be written: a folder
+  // or a file that may not be written in its place, a link (ELOOP: a save writes only files of
+  // its folder, never through a link), a full disk, a name that is no file name. What was
+  // written before stays, for Commit or Abandon.
   bool Write(const std::string& name, const std::string& bytes);
-  // The files written so far, in order (their names as Write was given them).
+  // The files written so far, each once, in the order first written (their names as Write was
+  // given them).
   const std::vector<std::string>& Names() const { return names_; }
+
+  // A point of the set to come back to, and the way back: the files written since are dropped
+  // (a save that failed halfway leaves the set as it was before it).
+  size_t Mark() const { return entries_.size(); }
+  void DropSince(size_t mark);
+  // The content the set holds for a file of the folder (its name, letter case aside); false
+  // when it holds none (or it cannot be read back).
+  bool PendingBytes(const std::string& name, std::string* bytes) const;
+  // Names the save anew (what a later session says of it).
+  void SetLabel(std::string label);
 
   // Puts every file written in place, together. False with errno when the save could not be
   // decided (every target then stays as it was, *renamed is 0) or a rename failed (*renamed
@@ -46,40 +64,54 @@ class FileSet {
   // The file (its name as Write was given it) whose new content could not be made durable when
   // Commit failed for it (a full disk shows then); "" otherwise.
   const std::string& failed() const { return failed_; }
+  // The files Commit found changed since the save was decided, kept as they were.
+  const std::vector<std::string>& kept() const { return kept_; }
 
   // Drops what was written: every target stays as it was.
   void Abandon();
 
  private:
-  std::string folder_;   // operating-system path
+  struct Entry {
+    std::string name;    // as Write was given it
+    std::string target;  // the name in the folder
+    std::string temp;    // the temporary file's name in the folder
+    std::uint64_t size = 0, sum = 0;
+  };
+  bool StartJournal();
+  void EndJournal();
+  std::string folder_;  // operating-system path
+  int folder_fd_ = -1;
+  int open_error_ = 0;  // why the folder could not be opened
   std::string label_;
-  std::string journal_;  // the journal's path, once the first file is written
+  std::string key_;      // the writer's key the journal and the temporary files carry
+  std::string journal_;  // the journal's name, once the first file is written
+  int journal_fd_ = -1;  // held, with the journal's lock, while the set lives
+  std::vector<Entry> entries_;
   std::vector<std::string> names_;
-  std::vector<std::string> temps_;    // operating-system paths, one a file
-  std::vector<unsigned long long> sizes_;  // of each file's content, and its check sum
-  std::vector<unsigned long long> sums_;
-  std::vector<std::string> targets_;  // operating-system paths, one a file
+  std::vector<std::string> kept_;
   std::string failed_;
   bool done_ = false;
-  // The folder's names by their spelling in lower case, once a name not there as written
-  // asked for them.
+  // The folder's names by their spelling in lower case, with the set's own new files, once a
+  // name not there as written asked for them.
   bool spelled_ = false;
-  bool folder_checked_ = false;  // the folder is one, found so by a write's checks
   std::unordered_map<std::string, std::string> spellings_;
 };
 
 // A save that a host no longer running left in a folder, as RecoverInterruptedSaves found it.
 struct InterruptedSave {
-  std::string label;
+  std::string label;  // one line of printable text, bounded
   // Its journal was in place: the renames left were made (the new files are in place); else it
   // was rolled back (its temporary files removed, the old files stay).
   bool finished = false;
   std::string trouble;  // why a rename could not be made ("" when none): the journal stays
+  // Files another program wrote after the save was decided: kept as they are, the save's
+  // content for them dropped.
+  std::vector<std::string> kept;
 };
 
 // Finishes or rolls back the saves that hosts no longer running (and saves of this process
-// whose renames failed) left in a folder: to be run before anything else reads it. Saves of a
-// host still running are left alone.
+// whose renames failed) left in a folder: to be run before anything else reads it. Saves going
+// on are left alone, and so is anything that bears a journal's name and is no regular file.
 std::vector<InterruptedSave> RecoverInterruptedSaves(const std::string& system_folder);
 
 }  // namespace win32

@@ -2,8 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -274,33 +276,33 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 // The one atomic-save path: every file this system writes comes here (WriteFileBytes,
 // AppendFileBytes, CopyFilePath, and through them CFile and every saver of the add-in and
-// the hosts). `fill` writes the content into a temporary file beside the target, which
-// is synced, then replaces the target in one rename; the folder is synced after it. On
-// any failure the target is as it was and the temporary file is gone. `mode` < 0 keeps
-// the target's permissions (or the defaults for a new file).
+// the hosts). `fill` writes the content into a temporary file beside the target (it is given
+// the descriptor and a path to the file), which is synced, then replaces the target in one
+// rename; the folder is synced after it. The folder is opened once and every step is taken in
+// it, so that nothing on the way is looked up again (below the working folder nothing on the
+// way is a link: detail::OpenPlace). The temporary file is locked while it is written, so
+// that a host starting meanwhile does not take it for an abandoned one. On any failure the
+// target is as it was and the temporary file is gone. `mode` < 0 keeps the target's
+// permissions (or the defaults for a new file).
 bool ReplaceFile(const std::string& os_path, const std::function<bool(int, const std::string&)>& fill, int mode = -1) {
-  std::string os_target;
-  if (!detail::CheckTarget(os_path, &os_target, &mode)) return false;
-  const std::string folder = OsParent(os_target);
+  detail::Place place;
+  if (!detail::OpenPlace(os_path, &place, &mode)) return false;
   std::string temp;
-  const int fd = detail::CreateWriteFile(folder, &temp);
+  const int fd = detail::CreateWriteFile(place.folder_fd, "", true, &temp);
   if (fd < 0) return false;
-  bool ok = fill(fd, temp) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0;
+  bool ok = fill(fd, detail::PathIn(place.folder_fd, place.os_folder, temp)) &&
+            (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0) && fsync(fd) == 0 &&
+            renameat(place.folder_fd, temp.c_str(), place.folder_fd, place.leaf.c_str()) == 0;
   if (!ok) {
     ErrnoKeeper keep;
+    unlinkat(place.folder_fd, temp.c_str(), 0);
     close(fd);
-    unlink(temp.c_str());
-    detail::ForgetListing(folder);
+    detail::ForgetListing(place.os_folder);
     return false;
   }
-  if (close(fd) != 0 || rename(temp.c_str(), os_target.c_str()) != 0) {
-    ErrnoKeeper keep;
-    unlink(temp.c_str());
-    detail::ForgetListing(folder);
-    return false;
-  }
-  detail::ForgetListing(folder);
-  detail::SyncFolder(folder);
+  close(fd);  // the lock goes with it, once the file has its own name
+  detail::ForgetListing(place.os_folder);
+  detail::SyncFolder(place.folder_fd);
   return true;
 }
 
@@ -342,21 +344,62 @@ bool CopyResolved(const std::string& os_from, const std::string& os_to) {
 
 namespace detail {
 
-pid_t ProcessInName(const std::string& name, const std::string& prefix, const std::string& suffix) {
+std::string KeyInName(const std::string& name, const std::string& prefix, const std::string& suffix) {
   if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return 0;
+    return "";
   const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   const size_t dash = middle.find('-');
-  if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size() ||
-      middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
-    return 0;
-  return static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+  if (dash == 0 || dash == std::string::npos || dash > 40 || dash + 1 == middle.size() || middle.size() - dash > 10 ||
+      middle.find_first_not_of("0123456789abcdef") != dash ||
+      middle.find_first_not_of("0123456789", dash + 1) != std::string::npos)
+    return "";
+  return middle.substr(0, dash);
 }
 
-pid_t WriterOf(const std::string& name) { return ProcessInName(name, kWriteFilePrefix, kWriteFileSuffix); }
+std::string WriterKeyOf(const std::string& name) { return KeyInName(name, kWriteFilePrefix, kWriteFileSuffix); }
 
-bool IsRunning(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
+namespace {
+
+// This process's key: its id and a random number, both in hexadecimal (a child made by fork
+// has another id). Hosts in other process namespaces may run under the same id.
+std::string ProcessKey() {
+  static std::uint32_t random = [] {
+    std::uint32_t value = 0;
+    if (getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      value = static_cast<std::uint32_t>(now.tv_nsec) ^ static_cast<std::uint32_t>(now.tv_sec);
+    }
+    return value;
+  }();
+  char key[24];
+  std::snprintf(key, sizeof key, "%08x%08x", static_cast<unsigned>(getpid()), random);
+  return key;
+}
+
+}  // namespace
+
+std::string NewWriterKey() {
+  static std::atomic<unsigned> counter{0};
+  char count[8];
+  std::snprintf(count, sizeof count, "%04x", counter++ & 0xFFFFu);
+  return ProcessKey() + count;
+}
+
+int TakeAbandoned(int folder_fd, const std::string& name) {
+  const int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st, now;
+  // Still the file of that name once it is locked: not removed and made again meanwhile.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      fstatat(folder_fd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != st.st_dev ||
+      now.st_ino != st.st_ino) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -371,28 +414,51 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-int CreateWriteFile(const std::string& os_folder, std::string* os_temp) {
+int CreateWriteFile(int folder_fd, const std::string& key, bool lock, std::string* name) {
   static std::atomic<unsigned> counter{0};
+  const std::string writer = key.empty() ? ProcessKey() : key;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *os_temp = JoinOs(os_folder, kWriteFilePrefix + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-                                     kWriteFileSuffix);
-    const int fd = open(os_temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    *name = kWriteFilePrefix + writer + "-" + std::to_string(counter++) + kWriteFileSuffix;
+    const int fd = openat(folder_fd, name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (!lock) return fd;
+    // A file system without locks leaves the file unlocked: no one can take it as abandoned then.
+    if (flock(fd, LOCK_EX) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
+      ErrnoKeeper keep;
+      unlinkat(folder_fd, name->c_str(), 0);
+      close(fd);
+      return -1;
+    }
+    // A host starting in the folder may have taken the new file, not yet locked, for an
+    // abandoned one and removed it: then another is made.
+    struct stat st, now;
+    if (fstat(fd, &st) == 0 && st.st_nlink > 0 && fstatat(folder_fd, name->c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+      return fd;
+    close(fd);
   }
   errno = EEXIST;
   return -1;
+}
+
+std::string PathIn(int folder_fd, const std::string& os_folder, const std::string& name) {
+  static const bool proc = [] {
+    struct stat st;
+    return stat("/proc/self/fd", &st) == 0 && S_ISDIR(st.st_mode);
+  }();
+  return proc ? "/proc/self/fd/" + std::to_string(folder_fd) + "/" + name : JoinOs(os_folder, name);
 }
 
 // Until the folder itself is synced, a power cut may bring back an entry as it was before a
 // rename (the old file, or none). Best effort: the new file is in place whatever the sync
 // answers (some file systems cannot sync a folder at all), so a save is not reported as
 // failed for it.
-void SyncFolder(const std::string& os_folder) {
-  int fd = open(os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+void SyncFolder(int folder_fd) {
   ErrnoKeeper keep;
-  fsync(fd);
-  close(fd);
+  fsync(folder_fd);
 }
 
 std::unordered_map<std::string, std::string> SpellingsIn(const std::string& os_folder) {
@@ -411,28 +477,175 @@ void ForgetListing(const std::string& os_folder) {
   Listings().Forget(os_folder);
 }
 
-bool CheckTarget(const std::string& os_path, std::string* os_target, int* mode) {
+Place::~Place() {
+  if (folder_fd >= 0) {
+    ErrnoKeeper keep;
+    close(folder_fd);
+  }
+}
+
+namespace {
+
+// The working folder as it was given and as the system resolves it (absolute paths, "" for
+// none).
+struct WorkingFolder {
+  std::mutex mutex;
+  std::string given, real;
+};
+WorkingFolder& TheWorkingFolder() {
+  static WorkingFolder folder;
+  return folder;
+}
+
+std::string Absolute(const std::string& os_path) {
+  if (!os_path.empty() && os_path[0] == '/') return os_path;
+  char* here = getcwd(nullptr, 0);
+  const std::string folder = here ? here : "/";
+  free(here);
+  return os_path.empty() || os_path == "." ? folder : JoinOs(folder, os_path);
+}
+
+// Whether an operating-system path lies in the working folder (or is it), with the folder and
+// the components below it (none for the folder itself). A path that climbs out with ".." is
+// taken as lying elsewhere.
+bool BelowWorkingFolder(const std::string& os_path, std::string* base, std::vector<std::string>* components) {
+  const std::string path = Absolute(os_path);
+  std::string given, real;
+  {
+    WorkingFolder& folder = TheWorkingFolder();
+    std::lock_guard<std::mutex> lock(folder.mutex);
+    given = folder.given;
+    real = folder.real;
+  }
+  for (const std::string& folder : {given, real}) {
+    if (folder.empty() || path.compare(0, folder.size(), folder) != 0) continue;
+    if (path.size() > folder.size() && path[folder.size()] != '/' && folder != "/") continue;
+    components->clear();
+    for (size_t start = folder.size(); start < path.size();) {
+      size_t slash = path.find('/', start);
+      if (slash == std::string::npos) slash = path.size();
+      const std::string component = path.substr(start, slash - start);
+      if (component == "..") return false;
+      if (!component.empty() && component != ".") components->push_back(component);
+      start = slash + 1;
+    }
+    *base = folder;
+    return true;
+  }
+  return false;
+}
+
+// Opens the folders below an open folder one after the other, following no link; -1 with errno
+// (ELOOP for a link) when one cannot be opened. The folder given is closed.
+int OpenDown(int fd, const std::vector<std::string>& components, size_t count) {
+  for (size_t i = 0; i < count && fd >= 0; ++i) {
+    const int next = openat(fd, components[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int error = errno;
+    struct stat st;
+    if (next < 0 && fstatat(fd, components[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+      error = ELOOP;
+    close(fd);
+    fd = next;
+    errno = error;
+  }
+  return fd;
+}
+
+}  // namespace
+
+int OpenFolder(const std::string& os_folder) {
+  std::string base;
+  std::vector<std::string> components;
+  if (!BelowWorkingFolder(os_folder, &base, &components))
+    return open(os_folder.empty() ? "." : os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return OpenDown(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), components, components.size());
+}
+
+bool LeavesThroughLink(const std::string& os_path) {
+  std::string base;
+  std::vector<std::string> components;
+  if (!BelowWorkingFolder(os_path, &base, &components)) return false;
+  std::string path = base;
+  for (const std::string& component : components) {
+    path = JoinOs(path, component);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return false;  // nothing below a missing entry
+    if (S_ISLNK(st.st_mode)) {
+      errno = ELOOP;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool OpenPlace(const std::string& os_path, Place* place, int* mode) {
   if (os_path.empty()) return Fail(ENOENT);
   if (os_path.back() == '/') return Fail(EISDIR);
-  *os_target = os_path;
+  std::string base;
+  std::vector<std::string> components;
   struct stat st;
+  if (BelowWorkingFolder(os_path, &base, &components) && !components.empty()) {
+    place->leaf = components.back();
+    place->os_folder = base;
+    for (size_t i = 0; i + 1 < components.size(); ++i) place->os_folder = JoinOs(place->os_folder, components[i]);
+    place->folder_fd =
+        OpenDown(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), components, components.size() - 1);
+    if (place->folder_fd < 0) return false;
+    if (fstatat(place->folder_fd, place->leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISLNK(st.st_mode)) return Fail(ELOOP);
+      if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+      if (!S_ISREG(st.st_mode)) return Fail(EACCES);
+      if (faccessat(place->folder_fd, place->leaf.c_str(), W_OK, 0) != 0) return false;  // read-only stays so
+      if (*mode < 0) *mode = static_cast<int>(st.st_mode & 07777);
+    } else if (errno != ENOENT) {
+      return false;
+    }
+    return true;
+  }
+  // Elsewhere a write goes through a link to the file it names, as opening the file would.
+  std::string target = os_path;
   if (lstat(os_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Write through a link to the file it names, as opening the file would.
     if (char* real = realpath(os_path.c_str(), nullptr)) {
-      *os_target = real;
+      target = real;
       free(real);
     }
   }
-  if (stat(os_target->c_str(), &st) == 0) {
+  if (stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
     if (!S_ISREG(st.st_mode)) return Fail(EACCES);
-    if (access(os_target->c_str(), W_OK) != 0) return false;  // read-only stays read-only
+    if (access(target.c_str(), W_OK) != 0) return false;
     if (*mode < 0) *mode = static_cast<int>(st.st_mode & 07777);
   }
-  struct stat folder_st;
-  if (stat(OsParent(*os_target).c_str(), &folder_st) != 0) return false;
-  if (!S_ISDIR(folder_st.st_mode)) return Fail(ENOTDIR);
-  return true;
+  place->os_folder = OsParent(target);
+  place->leaf = target.substr(target.find_last_of('/') + 1);
+  place->folder_fd = open(place->os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return place->folder_fd >= 0;
+}
+
+bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most, std::string* bytes) {
+  const int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) ok = Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  else if (ok && static_cast<std::uint64_t>(st.st_size) > most) ok = Fail(EFBIG);
+  if (ok) {
+    // Read to the size it had, and one byte more to see that it did not grow beyond the bound.
+    bytes->assign(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
+    while (ok && have < bytes->size()) {
+      const ssize_t got = read(fd, bytes->data() + have, bytes->size() - have);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) ok = false;
+      else if (got == 0) break;
+      else have += static_cast<size_t>(got);
+    }
+    if (ok && have > most) ok = Fail(EFBIG);
+    bytes->resize(ok ? have : 0);
+  }
+  ErrnoKeeper keep;
+  close(fd);
+  return ok;
 }
 
 }  // namespace detail
@@ -644,23 +857,146 @@ std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_fol
   const std::string os = ToOsPath(system_folder);
   std::vector<std::string> names;
   if (os.empty() || !ReadFolderNames(os, names)) return removed;
+  const int folder_fd = open(os.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) return removed;
   std::sort(names.begin(), names.end());
-  // A save whose journal is still there (its renames could not all be made) needs its files.
-  std::vector<pid_t> journalled;
+  // A save whose journal is still there (going on, or its renames could not all be made)
+  // needs its files: they carry its key.
+  std::set<std::string> journalled;
   for (const std::string& name : names)
-    if (const pid_t writer = detail::ProcessInName(name, detail::kJournalPrefix, detail::kJournalSuffix))
-      journalled.push_back(writer);
+    if (std::string key = detail::KeyInName(name, detail::kJournalPrefix, detail::kJournalSuffix); !key.empty())
+      journalled.insert(std::move(key));
   for (const std::string& name : names) {
-    const pid_t writer = detail::WriterOf(name);
-    if (writer <= 0 || detail::IsRunning(writer) ||
-        std::find(journalled.begin(), journalled.end(), writer) != journalled.end())
-      continue;
-    struct stat st;
-    const std::string path = JoinOs(os, name);
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed.push_back(name);
+    const std::string key = detail::WriterKeyOf(name);
+    if (key.empty() || journalled.count(key) != 0) continue;
+    const int fd = detail::TakeAbandoned(folder_fd, name);
+    if (fd < 0) continue;  // its writer still holds it
+    if (unlinkat(folder_fd, name.c_str(), 0) == 0) removed.push_back(name);
+    close(fd);
   }
+  close(folder_fd);
   if (!removed.empty()) detail::ForgetListing(os);
   return removed;
+}
+
+const char* const kFolderLockName = ".tarnis-host.lock";
+
+namespace {
+
+// Who holds a folder, as its lock file says: one line of printable text, bounded.
+std::string HolderOf(int fd) {
+  char text[256];
+  const ssize_t got = pread(fd, text, sizeof text - 1, 0);
+  std::string who;
+  for (ssize_t i = 0; i < got; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' || c == '\r') break;
+    who += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  }
+  return IsValidUtf8(who) ? who : std::string();
+}
+
+}  // namespace
+
+bool FolderHold::Take(const std::string& system_folder, const std::string& who, std::string* why) {
+  std::string os = ToOsPath(system_folder);
+  if (os.empty()) os = ".";
+  struct stat folder;
+  const int error = stat(os.c_str(), &folder) != 0 ? errno : S_ISDIR(folder.st_mode) ? 0 : ENOTDIR;
+  if (error == ENOENT) {
+    Release();
+    return true;  // nothing there to hold, nor for anyone else: whatever works there fails
+  }
+  if (error != 0) {
+    *why = std::string("it cannot be opened (") + std::strerror(error) + ")";
+    return false;
+  }
+  if (fd_ >= 0 && device_ == folder.st_dev && inode_ == folder.st_ino) return true;
+  Release();
+  const int folder_fd = detail::OpenFolder(os);
+  if (folder_fd < 0) {
+    *why = std::string("it cannot be opened (") + WriteFailureReason(errno) + ")";
+    return false;
+  }
+  int fd = openat(folder_fd, kFolderLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  bool writable = fd >= 0;
+  // A folder this host may not write in may still be held by one that may: its lock is taken
+  // all the same (a lock needs no write access).
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = openat(folder_fd, kFolderLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int open_error = errno;
+  close(folder_fd);
+  if (fd < 0) {
+    // No lock file and none can be made: nothing can be written there by this host, and a host
+    // that could write there would have made it.
+    if (open_error == ENOENT) return true;
+    *why = std::string("its lock file ") + kFolderLockName + " cannot be opened (" + WriteFailureReason(open_error) + ")";
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    *why = std::string("its lock file ") + kFolderLockName + " is no regular file";
+    return false;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      const std::string holder = HolderOf(fd);
+      close(fd);
+      *why = "another host holds it" + (holder.empty() ? std::string() : ": " + holder);
+      return false;
+    }
+    // A file system without locks: the folder cannot be held, nor by anyone else.
+    close(fd);
+    return true;
+  }
+  if (writable && ftruncate(fd, 0) == 0) {
+    const std::string line = who + "\n";
+    if (pwrite(fd, line.data(), line.size(), 0) < 0) {
+      // What holds it is the lock; its words are a courtesy.
+    }
+  }
+  fd_ = fd;
+  device_ = folder.st_dev;
+  inode_ = folder.st_ino;
+  return true;
+}
+
+void FolderHold::Release() {
+  // Only this descriptor goes: a child made by fork shares the lock and keeps it.
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  device_ = inode_ = 0;
+}
+
+bool FolderHold::Holds(const std::string& system_folder) const {
+  struct stat folder;
+  const std::string os = ToOsPath(system_folder);
+  return fd_ >= 0 && stat(os.empty() ? "." : os.c_str(), &folder) == 0 && folder.st_dev == device_ &&
+         folder.st_ino == inode_;
+}
+
+void SetWorkingFolder(const std::string& system_folder) {
+  std::string given = system_folder.empty() ? std::string() : detail::Absolute(ToOsPath(system_folder));
+  while (given.size() > 1 && given.back() == '/') given.pop_back();
+  std::string real;
+  if (!given.empty())
+    if (char* resolved = realpath(given.c_str(), nullptr)) {
+      real = resolved;
+      free(resolved);
+    }
+  detail::WorkingFolder& folder = detail::TheWorkingFolder();
+  std::lock_guard<std::mutex> lock(folder.mutex);
+  folder.given = std::move(given);
+  folder.real = std::move(real);
+}
+
+std::string WriteFailureReason(int error) {
+  if (error == ELOOP)
+    return "a symbolic link on the way: a write into the working folder follows none, so that nothing outside it is "
+           "written";
+  return std::strerror(error);
 }
 
 bool DeleteFilePath(const std::string& system_path) {
@@ -677,6 +1013,7 @@ bool DeleteFilePath(const std::string& system_path) {
 bool CreateFolder(const std::string& system_path) {
   std::string os = ToOsPath(system_path);
   if (os.empty()) return Fail(ENOENT);
+  if (detail::LeavesThroughLink(os)) return false;
   const bool made = mkdir(os.c_str(), 0777) == 0;
   detail::ForgetListing(OsParent(os));
   return made;
@@ -685,6 +1022,7 @@ bool CreateFolder(const std::string& system_path) {
 bool CreateFolders(const std::string& system_path) {
   std::string os = ToOsPath(system_path);
   if (os.empty()) return Fail(ENOENT);
+  if (detail::LeavesThroughLink(os)) return false;
   for (size_t slash = os.find('/', 1); slash != std::string::npos; slash = os.find('/', slash + 1)) {
     std::string prefix = os.substr(0, slash);
     const bool made = mkdir(prefix.c_str(), 0777) == 0;
@@ -719,6 +1057,7 @@ bool MoveFilePath(const std::string& from, const std::string& to) {
   std::string os_from = ToOsPath(from);
   std::string os_to = ToOsPath(to);
   if (os_from.empty() || os_to.empty()) return Fail(ENOENT);
+  if (detail::LeavesThroughLink(os_to)) return false;
   struct stat st;
   if (lstat(os_from.c_str(), &st) != 0) return false;
   if (os_to == os_from) {

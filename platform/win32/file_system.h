@@ -71,12 +71,45 @@ enum class ReadTrouble { kMissing, kEmpty, kUnreadable };
 using ReadObserver = std::function<void(const std::string& system_path, ReadTrouble trouble, const std::string& reason)>;
 void SetReadObserver(ReadObserver observer);
 
-// Removes the temporary files that writes of processes no longer running left in a folder
-// (a write killed before its rename: the target itself is whole, old or new); a write going
-// on in a running process keeps its file, and so does a save whose journal is still there
-// (win32::RecoverInterruptedSaves could not finish it). Returns the names removed, in byte
-// order.
+// Removes the temporary files that stopped writes left in a folder (a write killed before its
+// rename: the target itself is whole, old or new), known by the lock their writer no longer
+// holds; a write going on (in this process or any other, on this machine or sharing the folder)
+// keeps its file, and so does a save whose journal is still there (win32::RecoverInterruptedSaves
+// could not finish it). Returns the names removed, in byte order.
 std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_folder);
+
+// The working folder of the session (a system path; "" for none): a write below it (a file, a
+// save, a folder made) never follows a symbolic link, so that no file outside the folder is
+// written through one left in it. A path on the way that is a link, or a file that is one, is
+// refused with ELOOP (WriteFailureReason says it in words).
+void SetWorkingFolder(const std::string& system_folder);
+// What the system says of a write that failed with `error`, a link refused below the working
+// folder in words of its own.
+std::string WriteFailureReason(int error);
+
+// A working folder held by one host at a time: an advisory lock on the file ".tarnis-host.lock"
+// of the folder, which the system releases when the holder ends, however it ends. The file
+// says who holds it.
+class FolderHold {
+ public:
+  FolderHold() = default;
+  ~FolderHold() { Release(); }
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+  // Holds a folder (a system path), letting go of the one held before; `who` is written into
+  // the lock file for a host refused later. False, holding nothing, with *why: who holds it
+  // ("another host holds it: ..."), or why the lock cannot be taken. A folder that is not there
+  // is held by nobody: true, holding nothing.
+  bool Take(const std::string& system_folder, const std::string& who, std::string* why);
+  void Release();
+  bool Holds(const std::string& system_folder) const;
+
+ private:
+  int fd_ = -1;
+  unsigned long long device_ = 0, inode_ = 0;  // of the folder held
+};
+// The name of the lock file of a working folder.
+extern const char* const kFolderLockName;
 
 bool DeleteFilePath(const std::string& system_path);
 bool CreateFolder(const std::string& system_path);        // one level; false when it exists

@@ -1,7 +1,8 @@
 // A mold base that input the host cannot build reached, on the sample base built once: a
 // mold-base assembly whose plate assemblies were replaced by the top assembly (which holds
-// them too) is not called consistent; a width typed far beyond any mold is refused by the
-// host dimension by dimension, and the build says so instead of saving plates without solids.
+// them too) is not called consistent; a width typed far beyond any mold is refused before the
+// build touches anything, instead of a build whose plates keep their sizes under a record of the
+// new width.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,18 +36,18 @@ TEST(DamagedInputSession, AMoldBaseHoldingItsTopAndAWidthBeyondTheHostAreNamed) 
               std::string::npos)
         << plates << "\n" << checked;
 
-  // A width of 1e308 typed into the definition: the host refuses the plates' sizes, the
-  // build names them, and the plates keep the sizes they had, which the check names.
+  // A width of 1e308 typed into the definition: no plate can have it (the host refuses every
+  // size beyond its solids' reach), so the build is refused before it starts, and the mold is
+  // as it was.
   work.WriteFile("t1_moldbase.asm", base);
-  const std::string wide =
-      testing_support::RunSession("start\nopen t1.asm\nrun MoldBaseDF\nset 2015 1e308\nclick IDOK\ncheck-mold t1\n", work,
-                                  &status);
+  const std::string wide = testing_support::RunSession(
+      "start\nopen t1.asm\nrun MoldBaseDF\nset 2015 1e308\nclick IDOK\nanswer ok\ncheck-mold t1\n", work,
+      &status);
   ASSERT_EQ(status, 0) << wide;
   auto printed = [&wide](const std::string& text) { return wide.find(text) != std::string::npos; };
-  EXPECT_TRUE(printed("模架已生成，但以下操作未成功：")) << wide;
-  EXPECT_TRUE(printed("尺寸未能设置：T1_A_PLATE.PRT d14 = 1000000000.0")) << wide;
-  EXPECT_TRUE(printed("  T1_A_PLATE: footprint 250 x 300 at x -125 .. 125")) << wide;
-  EXPECT_FALSE(printed("  consistent\n")) << wide;
+  EXPECT_TRUE(printed("模架宽度“1e308”不是大于 0、不超过 100000 mm 的尺寸，模架未生成。")) << wide;
+  EXPECT_FALSE(printed("模架已生成")) << wide;
+  EXPECT_TRUE(printed("  consistent\n")) << wide;
 }
 
 }  // namespace

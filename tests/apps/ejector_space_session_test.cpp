@@ -37,6 +37,14 @@ constexpr const char* kShortStrokePinPoint =
     "T1_CORE_ELSE: the ejector space of 18 (T1_ERP's upper face at -78.5 to T1_B_PLATE's lower face at -60.5) lets "
     "the ejector plates travel 18, less than the ejection stroke of 20 (EJ_STROKE)";
 
+// On the pin-point base 150 x 150 no place for the puller bolts B stands clear of the ring's
+// recess: their heads, under the top clamp plate's face, stand in the ring sunk into it.
+std::string BoltBInTheRing(int n, int x, int y) {
+  return "T1_PULLERBOLT_B (component " + std::to_string(n) + " of T1_CAVITY_COMP.ASM) at (" + std::to_string(x) + ", " +
+         std::to_string(y) + "): shares steel with T1_LOCATING_RING at (0, 0, 100.5) around (" + std::to_string(x) +
+         ", " + std::to_string(y) + ", 97.5) (1017.9 mm3)";
+}
+
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
   const struct {
     const char* gate;  // the gate type chosen in the dialog, null for the sample's
@@ -54,7 +62,9 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
       {nullptr, "150", "200", "25", true, {kShortStroke}},
       {nullptr, "200", "250", "30", true},
       {nullptr, "200", "200", "30", true},
-      {"细水口", "150", "150", "25", true, {kShortStrokePinPoint, kBushing50}},
+      {"细水口", "150", "150", "25", true,
+       {kShortStrokePinPoint, kBushing50, BoltBInTheRing(285, 37, 15), BoltBInTheRing(286, -37, 15),
+        BoltBInTheRing(287, -37, -15), BoltBInTheRing(288, 37, -15)}},
       // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
       // plates travel 27.
       {"细水口", "180", "180", "30", true, {kBushing50}},

@@ -34,7 +34,12 @@ TEST(FirstMoldSession, TheReadmesMoldIsConsistentWithoutClashesAndOpensAgainWhol
   EXPECT_TRUE(printed("check-mold of the current assembly, FM.ASM:\ncheck-mold:\n  consistent\n")) << output;
   EXPECT_TRUE(printed("clashes of the current assembly, FM.ASM:\n")) << output;
   EXPECT_TRUE(testing_support::ClashPairs(output, "FM.ASM").empty()) << output;
-  EXPECT_TRUE(printed("[model] saved FM.ASM\ncheck-mold of the current assembly, FM.ASM:\n")) << output;
+  // The top assembly's save writes its project: the mold-base assembly with its record too.
+  const size_t saved = output.find("[model] saved FM.ASM, with ");
+  ASSERT_NE(saved, std::string::npos) << output;
+  const std::string line = output.substr(saved, output.find('\n', saved) - saved);
+  EXPECT_NE(line.find("FM_MOLDBASE.ASM"), std::string::npos) << line;
+  EXPECT_TRUE(printed(line + "\ncheck-mold of the current assembly, FM.ASM:\n")) << output;
 
   // A second session opens the saved project: every part the first placed is there, and the
   // mold is as consistent and as free of clashes as it was.

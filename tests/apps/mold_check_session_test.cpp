@@ -206,10 +206,10 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
                                         "select 2016 400\nclick IDOK\ncheck-mold t1\nsave t1\n",
                                     work);
   std::string plate = work.ReadFile("t1_runner_str_plate.prt");
-  const std::string tapped = "\"d111 - 1\"";
+  const std::string tapped = "\"diameter\":\"d111\"";
   const size_t at = plate.find(tapped);
   ASSERT_NE(at, std::string::npos) << plate;
-  plate.replace(at, tapped.size(), "\"d111 + 1\"");
+  plate.replace(at, tapped.size(), "\"diameter\":\"d111 + 2\"");
   work.WriteFile("t1_runner_str_plate.prt", plate);
   // (A new session reads the record the project was begun with: the plates' own findings
   // against it are not this test's.)

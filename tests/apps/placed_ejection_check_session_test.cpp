@@ -46,6 +46,12 @@ const char* const kLifter =
     "run NewLifterA\nset 2846 8\nset 2847 95\ncheck 3008\ncheck 3009\nclick 1\n"
     "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
 
+// The lifter with guide blocks 15 high, the designer's choice for a low ejector space: its
+// T-block's slot is no deeper than the T-block screw's end allows.
+const char* const kLifterWithLowGuideBlocks =
+    "run NewLifterA\ncheck 3008\ncheck 3009\nset 2846 8\nset 2847 95\nset 2852 15\nset 2859 15\nclick 1\n"
+    "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
+
 // The lines the check printed.
 std::vector<std::string> CheckLines(const std::string& output) {
   std::vector<std::string> lines;
@@ -221,6 +227,30 @@ TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
   }
 }
 
+// Support pillars placed on a base whose bottom clamp plate is 35 thick (400 x 450), their
+// screws 40 long, then the base rebuilt to the sample's 250 x 300, its bottom clamp plate 25:
+// each screw keeps what it reaches into its pillar's threaded foot, 30 long now, and clashes
+// with no pillar.
+TEST(PlacedEjectionCheck, PillarScrewsFollowAThinnerBottomClampPlate) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string script = std::string(kNewProject) +
+                             "open t1.asm\nrun MoldBaseDF\nselect 2015 400\nselect 2016 450\nclick IDOK\n"
+                             "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n"
+                             "dimensions T1_SCREW_M10X40\nopen t1.asm\n"
+                             "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\n"
+                             "dimensions T1_SCREW_M10X40\nclashes t1\n";
+  const std::string output = testing_support::RunSession(script, work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const size_t placed = output.find("dimensions of T1_SCREW_M10X40.PRT");
+  const size_t rebuilt = output.find("dimensions of T1_SCREW_M10X40.PRT", placed + 1);
+  ASSERT_NE(rebuilt, std::string::npos) << output;
+  EXPECT_NE(output.find("\n  d3 = 40\n", placed), std::string::npos) << output;
+  EXPECT_NE(output.find("\n  d3 = 30\n", rebuilt), std::string::npos) << output.substr(rebuilt);
+  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SRB30.PRT"), "")
+      << output;
+}
+
 // The findings of the check printed at `at` ("check-mold:" heading) on ejectors and lifters.
 std::vector<std::string> LifterFindingsAt(const std::string& output, size_t at) {
   std::vector<std::string> found;
@@ -381,6 +411,62 @@ TEST(PlacedEjectionCheck, APlateTheRebuildAddsGetsTheEjectorsHoles) {
   const std::vector<std::string> lines = CheckLines(output);
   ASSERT_FALSE(lines.empty()) << output;
   EXPECT_EQ(EjectorFindings(lines), std::vector<std::string>{}) << output;
+}
+
+// A support plate that a change of type (CI to AI) adds under the B plate is cut where the parts
+// placed before cross it, as it would have been had it stood there when they were placed: the
+// ejectors, a type A lifter (its body, guide blocks and their screw, by the quilt its group
+// handed to the B plate) and a guide set of the user library on the A plate's parting face,
+// whose pin reaches down through the B plate (by its quilt cut). A project changed to that type
+// and back, saved and opened again in another session, gets the same cuts when it is changed
+// again: the plate added again is read afresh from its template, its features with ids the
+// cuts made in the plate added before had.
+TEST(PlacedEjectionCheck, APlateAChangeOfTypeAddsIsCutForEveryPartPlacedBefore) {
+  const std::string library =
+      "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"
+      "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
+      "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n";
+  const std::string to_ai = "open t1.asm\nrun MoldBaseDF\nselect 2017 AI型\nclick IDOK\ncheck-mold t1\nclashes t1\n";
+  const std::string placed = std::string(kNewProject) + "open t1_core.asm\n" + kEjectors + kLifterWithLowGuideBlocks +
+                             library;
+  for (const bool reopened : {false, true}) {
+    testing_support::TempDir work;
+    int status = 0;
+    std::string output;
+    if (reopened) {
+      output = testing_support::RunSession(placed + "open t1.asm\nrun MoldBaseDF\nselect 2017 AI型\nclick IDOK\n"
+                                           "open t1.asm\nrun MoldBaseDF\nselect 2017 CI型\nclick IDOK\n"
+                                           "save t1\nsave t1_moldbase\n",
+                                           work, &status);
+      ASSERT_EQ(status, 0) << output;
+      output = testing_support::RunSession("start\nopen t1_moldbase.asm\nopen t1.asm\n" + to_ai, work, &status);
+    } else {
+      output = testing_support::RunSession(placed + to_ai, work, &status);
+    }
+    ASSERT_EQ(status, 0) << output;
+    const size_t rebuilt = output.rfind("\ncheck-mold:\n");
+    ASSERT_NE(rebuilt, std::string::npos) << output;
+    for (const char* cut : {"now cuts T1_SUPPORT_PLATE.PRT", "is placed in T1_SUPPORT_PLATE.PRT too"})
+      EXPECT_NE(output.find(cut), std::string::npos) << reopened << ": " << cut << "\n" << output;
+    std::vector<std::string> named;
+    for (const std::string& line : CheckLines(output))
+      if (line.find("T1_SUPPORT_PLATE") != std::string::npos) named.push_back(line);
+    EXPECT_EQ(named, std::vector<std::string>{}) << reopened << "\n" << output.substr(rebuilt);
+    EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SUPPORT_PLATE.PRT"), "")
+        << reopened << "\n" << output.substr(rebuilt);
+  }
+}
+
+// The lifter with guide blocks 15 high on the sample base: its body's foot stands in the
+// T-block's slot clear of the T-block screw's end under it.
+TEST(PlacedEjectionCheck, ALiftersBodyStandsClearOfItsTBlockScrew) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string output = testing_support::RunSession(
+      std::string(kNewProject) + "open t1_core.asm\n" + kLifterWithLowGuideBlocks + "clashes t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SCREW_TB01.PRT"), "")
+      << output;
 }
 
 // The lifters example: the T-block on the retainer plate, the inclined body through the B

@@ -135,16 +135,8 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     const std::vector<std::string>& bare = checks[0];
     std::vector<std::string> placed;
-    // The insert screws' spring washers stand at the A plate's face in the screws' heads (their
-    // frame is the screw's, not the face under the head), so that the heads hang over the
-    // counterbores' floors by the washers' thickness: named by the check, waiting for the
-    // washers' placement under the heads.
-    const auto waits = [](const std::string& line) {
-      return line.rfind("T1_SCREW_M10X25 at (", 0) == 0 && line.find(": its head of 16 bears on no face") != std::string::npos &&
-             line.find(", 2.3 above the steel of T1_A_PLATE under it") != std::string::npos;
-    };
     for (const std::string& line : checks[1])
-      if (line != "consistent" && !waits(line) && std::find(bare.begin(), bare.end(), line) == bare.end())
+      if (line != "consistent" && std::find(bare.begin(), bare.end(), line) == bare.end())
         placed.push_back(line);
     EXPECT_EQ(placed, b.findings) << b.base << "\n" << output;
   }

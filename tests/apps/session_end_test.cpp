@@ -94,40 +94,26 @@ TEST(SessionEnd, TheModelsChangedSinceSavedAreNamedOrWithTheFlagSavedForTheNextS
 
 // A rebuild changes two trees: the mold-base assembly, which carries the record and which no
 // other assembly holds (the build shows it in its window), and the project's top assembly,
-// which holds the plates and the models later commands read the mold base from. A save of the
-// top alone leaves the record of the last save on disk, and the session's end names the mold
-// base; the next session reads that record (the size the project started with) beside plates
-// of the rebuilt size, and the mold check names every plate. Saved both, the next session
-// reads the rebuilt record and finds the mold consistent.
-TEST(SessionEnd, ARebuiltProjectIsWholeOnDiskWithItsMoldBaseAndItsTopSaved) {
+// which holds the plates and the models later commands read the mold base from. The two share
+// the plates, so that the save of either writes both, in one save: the next session reads the
+// rebuilt record beside the rebuilt plates and finds the mold consistent, whichever tree was
+// saved, and the session's end names nothing.
+TEST(SessionEnd, ARebuiltProjectIsWholeOnDiskWhicheverOfItsTreesIsSaved) {
   const std::string rebuild =
       "start\nrun NewProJect\nset 2000 unsaved\nset 2001 UNS\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
       "open uns.asm\nrun MoldBaseDF\nselect 2015 300\nselect 2016 350\nclick IDOK\n";
   const std::string reopen = "start\nopen uns.asm\ncheck-mold uns\nrun MoldBaseDF\nclick 2\nrecord MBWIDTH MBLENGTH\n";
-  const struct {
-    const char* saves;
-    const char* unsaved;  // what the session's end names
-    const char* size;     // the record the next session reads
-    bool consistent;
-  } cases[] = {
-      {"open uns.asm\nsave\n", "\nnot saved: 1 model changed since last saved or opened: UNS_MOLDBASE.ASM\n",
-       "  MBWIDTH = 250\n  MBLENGTH = 300\n", false},
-      {"save uns_moldbase.asm\nopen uns.asm\nsave\n", nullptr, "  MBWIDTH = 300\n  MBLENGTH = 350\n", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.saves);
+  for (const char* saves : {"open uns.asm\nsave\n", "save uns_moldbase.asm\n"}) {
+    SCOPED_TRACE(saves);
     testing_support::TempDir work;
     int status = 0;
-    const std::string output = RunHost(rebuild + c.saves, work, false, &status);
+    const std::string output = RunHost(rebuild + saves, work, false, &status);
     ASSERT_EQ(status, 0) << output;
-    if (c.unsaved)
-      EXPECT_NE(output.find(c.unsaved), std::string::npos) << output;
-    else
-      EXPECT_EQ(output.find("\nnot saved: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("\nnot saved: "), std::string::npos) << output;
     const std::string reopened = RunHost(reopen, work, false, &status);
     ASSERT_EQ(status, 0) << reopened;
-    EXPECT_NE(reopened.find(c.size), std::string::npos) << reopened;
-    EXPECT_EQ(reopened.find("\n  consistent\n") != std::string::npos, c.consistent) << reopened;
+    EXPECT_NE(reopened.find("  MBWIDTH = 300\n  MBLENGTH = 350\n"), std::string::npos) << reopened;
+    EXPECT_NE(reopened.find("\n  consistent\n"), std::string::npos) << reopened;
   }
 }
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -296,24 +298,25 @@ TEST(InstallFolder, OneWithoutTheMenusFileIsRefusedWithWhatWasLookedFor) {
 }
 
 // A host killed while the add-in wrote its file in the system's temporary folder left the
-// write's temporary file there: the next host removes it, by the writer's process id, as it
-// does in the working folder, and keeps those of a writer still running.
+// write's temporary file there: the next host removes it, as it does in the working folder,
+// and keeps those of a write going on (its writer holds the file's lock), whatever process ids
+// their names carry (hosts in other process namespaces share the temporary folder).
 TEST_F(HostRun, TheLeftoverOfAKilledWriteInTheTemporaryFolderIsRemoved) {
   testing_support::TempDir temporary;
-  const pid_t dead = fork();
-  if (dead == 0) _exit(0);
-  ASSERT_GT(dead, 0);
-  waitpid(dead, nullptr, 0);
-  const std::string abandoned = ".tarnis-write-" + std::to_string(dead) + "-0.tmp";
-  const std::string running = ".tarnis-write-" + std::to_string(getpid()) + "-7.tmp";
+  const std::string abandoned = ".tarnis-write-" + std::to_string(getpid()) + "-0.tmp";
+  const std::string running = ".tarnis-write-00c0ffee87654321-7.tmp";
   temporary.WriteFile(abandoned, "half");
   temporary.WriteFile(running, "going on");
+  const int writer = open(temporary.Path(running).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
   const char* held = std::getenv("TMPDIR");
   const std::string before = held ? held : "";
   setenv("TMPDIR", temporary.path().c_str(), 1);
   const int status = Run("models\n");
   if (held) setenv("TMPDIR", before.c_str(), 1);
   else unsetenv("TMPDIR");
+  close(writer);
   ASSERT_EQ(status, 0) << Output();
   EXPECT_FALSE(temporary.Exists(abandoned));
   EXPECT_TRUE(temporary.Exists(running));

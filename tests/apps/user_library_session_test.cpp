@@ -61,6 +61,23 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   EXPECT_TRUE(Printed("\ncheck-mold:\n  consistent\n")) << out_.str();
 }
 
+// A guide set placed on the A plate's parting face, then the mold base rebuilt to a type with a
+// support plate (CI to AI): the cuts its bush and pin made follow their quilts where they stand
+// now, the bush's seat as deep as the bush, the support plate added under the B plate is cut
+// where the pin reaches into it, and nothing of the set clashes.
+TEST_F(UserLibrarySession, AGuideSetKeepsItsSeatsThroughAChangeOfType) {
+  ASSERT_EQ(Run("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+                "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"
+                "run UserLibComp\nselect 3064 Library/Sets\nmouse left 1749 254\nselect 3063 实例\nselect 3091 S20\n"
+                "check 3009 on\nclick 1\npick surface TOP 46/41/50\npick axis GS_AXIS 46/41/50\n"
+                "open t1.asm\nrun MoldBaseDF\nselect 2017 AI型\nclick IDOK\nclashes t1\n"),
+            0)
+      << out_.str();
+  EXPECT_TRUE(Printed("[model] assembled T1_GUIDE_SET_20.ASM into T1.ASM")) << out_.str();
+  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(out_.str(), "T1.ASM"), "_GUIDE_SET_20_"), "")
+      << out_.str();
+}
+
 TEST_F(UserLibrarySession, ShowPrintsAFileOrStopsWithTheLine) {
   work_.WriteFile("notes.txt", win32::Utf8ToGbk("第一行\r\nsecond\r\n"));
   ASSERT_EQ(Run("show notes.txt\n"), 0);

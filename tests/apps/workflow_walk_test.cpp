@@ -65,20 +65,32 @@ const std::vector<Declared>& DeclaredFindings() {
        "two cooling lines in one plate: every nipple of the plate stands on the first line's fitting point "
        "(a reference by name, not by the item it was made on)",
        true},
-      // The insert screws' spring washers stand in the screws' heads at the A plate's face.
+      // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
+      // head; the spring washer under the head is wider.
       {"_SPRING_WASHER", "_A_PLATE.PRT",
-       "the insert screws' spring washers stand at the plate's face in the screws' heads (the washer's frame is "
-       "the screw's, not the counterbore's floor)",
-       true},
-      {"_SCREW_M10X25.PRT", "_SPRING_WASHER",
-       "the insert screws' spring washers stand at the plate's face in the screws' heads", true},
-      {"_SCREW_M10X25 at (", ": its head of 16 bears on no face",
-       "the insert screws' heads hang over their counterbores by the spring washers' thickness", true},
+       "the insert screws' counterbores are as wide as the screw catalogue gives (17.5 for M10), narrower than the "
+       "spring washer the command puts under each head (18.1): the command deepens the counterbore for the "
+       "washer but does not widen it",
+       false},
       // A type A lifter's T-block reaches up through the ejector retainer plate.
       {"_SCREW_EP.PRT", "_LIFTER_TB_",
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
        "(the template's screw places do not move for a lifter placed later)",
        false},
+      {"_SCREW_EP (component ", "shares steel with T1_LIFTER_TB_",
+       "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
+       "(the template's screw places do not move for a lifter placed later)",
+       false},
+      // The bases 150 wide: the catalogue's space blocks leave less room than the stroke.
+      {"_CORE_ELSE: the ejector space of ", "less than the ejection stroke of 20 (EJ_STROKE)",
+       "the space blocks of the catalogue's bases 150 wide leave the ejector plates less travel than the "
+       "template's ejection stroke of 20",
+       false},
+      // The pin-point base 300 x 300: the core plates' screws stand where the side eyebolts go in.
+      {"(CR_SCREW_HOLES_", "(EYEBOLT_HOLES",
+       "on the pin-point base 300 x 300 the B plate's and the support plate's screw holes of the core plates "
+       "open into the eyebolt holes of their sides (the catalogue's screw places, a fault still open)",
+       true},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
       // A pin-point base's sprue bushing: the length the template writes, counted from its head.
@@ -111,58 +123,11 @@ const std::vector<Declared>& DeclaredFindings() {
        "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
        "clamp plate",
        true},
-      // A support plate that a change of type adds is cut for the ejectors that cross it, not for
-      // a lifter or a library part placed before.
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_LIFTER",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_LIFTER_",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_SCREW_GB01.PRT (",
-       "a support plate a change of type adds has no cut where a lifter placed before crosses it", true},
-      {"_SUPPORT_PLATE.PRT (", "_GUIDE_SET_20_G_PIN.PRT (",
-       "a support plate a change of type adds has no cut where a library part placed before reaches into it",
-       true},
-      // The ejectors are cut in the support plate a change of type adds, but not when it is
-      // added again after the project was saved and opened again.
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_EJ",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_FLATEJP",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {": stands in the steel of T1_SUPPORT_PLATE", "T1_SLPIN",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_EJ",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_FLATEJP",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      {"_SUPPORT_PLATE.PRT (", "_SLPIN",
-       "a support plate a change of type adds again after the project was reopened has no holes for the ejectors",
-       true},
-      // Support pillars follow a rebuild to another stack, their screws keep their length.
-      {"_SRB30.PRT (", "_SCREW_M10X40.PRT (",
-       "the support pillars' screws keep the length written for the bottom clamp plate of the base they were "
-       "placed on: after a rebuild to a thinner one they reach up into the pillar",
-       true},
-      // A library part placed on the A plate's parting face: after a rebuild of the mold base
-      // (to the same base too) its bush stands 0.5 into the floor of its hole.
-      {"_A_PLATE.PRT (", "_GUIDE_SET_20_G_BUSH.PRT (",
-       "a library guide set on the A plate: after any rebuild of the mold base its bush reaches 0.5 past the floor "
-       "of the hole its quilt cut",
-       true},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, and placed where they stand past the plates' side or in a space block.
       {"_SPRING_RT", "",
        "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
        "the plates' side or in a space block, until the return springs follow the stack",
-       true},
-      // The lifter's own screw of the T-block touches the lifter's body by a sliver.
-      {"_LIFTER_01.PRT", "_SCREW_TB01.PRT",
-       "the type A lifter's T-block screw reaches 0.1 into the lifter's body where its thread ends (its length "
-       "from the ejector plate's thickness, the body's foot at the T-block's face)",
        true},
   };
   return declared;
@@ -171,10 +136,7 @@ const std::vector<Declared>& DeclaredFindings() {
 // Differences between two states the walk meets and knows (a second regeneration, a reopened
 // project, a rebuild and back), each with why, as above.
 const std::vector<Declared>& DeclaredDifferences() {
-  static const std::vector<Declared> declared = {
-      {"feature T1_B_PLATE.PRT QUILT_CUT: cut active -> cut failed", "",
-       "a lifter's quilt cut in the B plate fails after a rebuild to a type with a support plate and back", true},
-  };
+  static const std::vector<Declared> declared = {};
   return declared;
 }
 
@@ -207,6 +169,13 @@ std::string Pocket(const testing_support::DesignedBase& b) {
   return "click 2034\nset 3120 80\nset 3121 80\nset 3122 100\nset 3123 100\nclick IDOK\n";
 }
 
+// The A and B plates' thicknesses typed in the plate list, the sample's 50 and 60 where the
+// table keeps them: the record keeps the thicknesses typed for the base before (a HASCO base's
+// 56 and 66 on the way back to an LKM base).
+std::string Plates(const testing_support::DesignedBase& b) {
+  return testing_support::PlateSteps(*b.plateA ? b.plateA : "50", *b.plateB ? b.plateB : "60");
+}
+
 // The definition dialog's steps to a base of designer_pockets.h's table, its type named (a
 // change of gate type leaves the type list without a choice): unless it is given, CI on a large
 // gate's base, DAI on a pin-point gate's.
@@ -216,7 +185,8 @@ std::string Rebuild(const std::string& supplier, const std::string& gate, const 
   EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
   return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
          (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (!type.empty() ? type : gate.empty() ? "CI型" : "DAI型") +
-         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" + (designed ? Pocket(*designed) : std::string()) +
+         "\nselect 2015 " + width + "\nselect 2016 " + length + "\n" +
+         (designed ? Plates(*designed) + Pocket(*designed) : std::string()) +
          (designed && designed->boltAX ? testing_support::PullerBolts(designed->boltAX, designed->boltAY,
                                                                        designed->boltBX, designed->boltBY)
                                        : std::string());
@@ -714,6 +684,8 @@ std::vector<std::string> WalkSeeds(const std::vector<unsigned>& seeds, std::set<
                 session.base.name.c_str(), session.steps.size(), seconds, found.size(), steps.c_str());
     std::fflush(stdout);
     for (const std::string& line : found) std::printf("%s\n", line.c_str());
+    // The declared findings this session met, so that a declaration can be traced to its seeds.
+    for (const std::string& line : walker.Declared()) std::printf("  met: %s\n", line.c_str());
     failures.insert(failures.end(), found.begin(), found.end());
     declared->insert(walker.Declared().begin(), walker.Declared().end());
     if (folder && *folder) std::ofstream(std::string(folder) + "/seed" + std::to_string(seed) + ".tarnis") << walker.Script();

@@ -147,7 +147,7 @@ void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.features.size() == b.features.size(), "the features");
   for (size_t i = 0; i < a.features.size(); ++i)
     CheckFeature(*a.features[i], *b.features[i], "features[" + std::to_string(i) + "]");
-  FUZZ_CHECK(a.relations == b.relations, "the relations");
+  FUZZ_CHECK(a.relations() == b.relations(), "the relations");
   FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
   for (size_t i = 0; i < a.dimensions.size(); ++i)
     CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");

@@ -142,18 +142,19 @@ def screws(root):
 
 def puller_bolts(root):
     """Shoulder (puller) bolts: 1 shoulder, 2 head height, 3 head diameter, 4 bolt hole, 5
-    thread length, 6 thread, 7 socket, 9 socket depth, 10 head counterbore, 15 clearance hole
-    of the thread, 16 counterbore of the stripper plate. Each supplier's bolt is the ISO 7379
-    screw of its thread."""
+    thread length, 6 thread, 7 socket, 9 socket depth; bolt B: 10 shoulder, 12 head diameter,
+    13 the head's seat in the top clamp plate, 15 thread (bolt A's threaded hole in the runner
+    stripper plate too), 16 the shoulder's seat in the runner stripper plate. Each supplier's
+    bolt is the ISO 7379 screw of its thread."""
     f = Findings(root)
     for name in files_below(root, INFO, "shoulder_bolt"):
         path = os.path.join(root, name)
         v = numbers(path)
         row = os.path.basename(name)
-        f.check(v[2] > v[0], path, row, "head wider than the shoulder")
-        f.check(v[9] > v[2] and v[15] > v[2], path, row, "counterbore wider than the head")
+        f.check(v[2] > v[0] and v[11] > v[9], path, row, "head wider than the shoulder")
+        f.check(v[12] > v[11] and v[15] > v[9], path, row, "seats wider than bolt B's head and shoulder")
         f.check(v[3] > v[0], path, row, "bolt hole wider than the shoulder")
-        f.check(v[14] > v[5], path, row, "clearance hole wider than the thread")
+        f.check(v[14] == v[5] and v[14] < v[9], path, row, "bolt B's thread the bolt's, inside its shoulder")
         f.check(v[8] < v[1], path, row, "socket shallower than the head")
         iso = ISO_7379_BY_THREAD.get(v[5])
         f.check(iso == (v[2], v[1], v[4], v[6]), path, row, "head, thread and socket as ISO 7379")
@@ -339,9 +340,9 @@ class CatalogueRules(unittest.TestCase):
     def test_puller_bolts(self):
         self.family(puller_bolts, [
             (B + "shoulder_bolt/LKM/10.txt", "10.txt", "head wider than the shoulder"),
-            (B + "shoulder_bolt/LKM/12.txt", "12.txt", "counterbore wider than the head"),
+            (B + "shoulder_bolt/LKM/12.txt", "12.txt", "seats wider than bolt B's head and shoulder"),
             (B + "shoulder_bolt/LKM/16.txt", "16.txt", "bolt hole wider than the shoulder"),
-            (B + "shoulder_bolt/LKM/20.txt", "20.txt", "clearance hole wider than the thread"),
+            (B + "shoulder_bolt/LKM/20.txt", "20.txt", "bolt B's thread the bolt's, inside its shoulder"),
             (B + "shoulder_bolt/LKM/25.txt", "25.txt", "socket shallower than the head"),
             (B + "shoulder_bolt/HASCO/10.txt", "10.txt", "head, thread and socket as ISO 7379"),
         ])

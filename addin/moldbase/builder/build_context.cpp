@@ -40,6 +40,9 @@ RetrievedModel BuildLog::Retrieve(const CString& name, ProMdlType type) {
   if (name.IsEmpty() || !ToWideBuffer(name.str(), wide, PRO_PATH_SIZE)) return got;
   got.status = ProMdlRetrieve(wide, type, &got.model);
   if (!got.ok()) {
+    // A model that is not there is passed over; one whose file is there and cannot be read (a
+    // damaged file, a model that holds itself) leaves the build without it, which it says.
+    if (got.status != PRO_TK_E_NOT_FOUND) Fail("读取失败：" + name);
     got.model = nullptr;
     return got;
   }

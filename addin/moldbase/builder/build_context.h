@@ -27,7 +27,8 @@ struct RetrievedModel {
 // The host work of a build, each call recorded: a retrieval that finds the model (each
 // model once, under the name it had), a rename and a save that the host carried out, and
 // every failed rename, save, regeneration, dimension and backup as a line of the summary.
-// A retrieval that fails is no failure: the build passes over what it cannot find.
+// A retrieval that does not find its model is no failure: the build passes over what is not
+// there; one that finds a file it cannot read is.
 class BuildLog {
  public:
   explicit BuildLog(MoldBaseBuildResult* result) : result_(result) {}

@@ -1,5 +1,8 @@
 #include "moldbase/builder/moldbase_build.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "common/messages.h"
 #include "common/model_naming.h"
 #include "common/project_settings.h"
@@ -11,12 +14,15 @@
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/record_numbers.h"
 
 const char* const kMoldBaseAssemblyMissingMessage = "没找到相关的3D文件";
 
 namespace {
 
 const char* const kNotBuilt = "，模架未生成。";
+// The largest side of a mold base: the host's solids reach no farther (100 m).
+constexpr double kLargestMoldBaseSide = 100000.0;
 
 // Every name the build forms with a prefix: the prefix alone, with each suffix of the build's
 // lists, with each configured plate name.
@@ -47,6 +53,15 @@ CString MoldBaseBuildRefusal(const MoldBaseBuildInput& in) {
   if (!p.Customer.IsEmpty() && !IsSafeName(p.Customer))
     return "客户“" + p.Customer + "”不是一个目录名（不能含“\\”、“/”、“:”，也不能是“..”）" + kNotBuilt;
   if (p.PartPrefix.IsEmpty()) return CString("没有零件前缀") + kNotBuilt;
+  // A side the host cannot give a plate (beyond its solids' reach) would leave every plate as it
+  // was under a record that names the new side.
+  for (const auto& [what, text] : {std::pair<const char*, CString>{"宽度", in.Choices.Width},
+                                   std::pair<const char*, CString>{"长度", in.Choices.Length}}) {
+    const double side = std::strtod(text.str().c_str(), nullptr);
+    if (!(side > 0 && side <= kLargestMoldBaseSide))
+      return CString("模架") + what + "“" + text + "”不是大于 0、不超过 " + FormatWhole(kLargestMoldBaseSide) +
+             " mm 的尺寸" + kNotBuilt;
+  }
   for (int kind = 0; kind < kPlateKindCount; ++kind)
     if (in.ModelNames.Name(static_cast<PlateKind>(kind)).IsEmpty())
       return CString("模型名称配置文件没有") + DescribePlate(static_cast<PlateKind>(kind)).templateModel +

@@ -137,8 +137,9 @@ const MoldBaseBuildResult* LastBuiltMoldBase();
 MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input);
 
 // Why the build must not start, or "": checked before any model is touched (the gate type,
-// the customer folder, the part prefix, and every model name the prefix and the model-name
-// table form: a name that is no model name would name a file outside the working folder).
+// the customer folder, the part prefix, the width and length, which must be sizes a plate can
+// have, and every model name the prefix and the model-name table form: a name that is no model
+// name would name a file outside the working folder).
 CString MoldBaseBuildRefusal(const MoldBaseBuildInput& input);
 
 // The message-area text of the missing mold-base assembly.

@@ -77,13 +77,16 @@ PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripp
 // plate, which slides on it, its head in the core side's plates that the build cuts its hole
 // into, as deep as its length takes it; its length is its thread (d26), its shoulder (d3) and
 // its head (d5). Puller bolt B: in the top clamp plate and the runner stripper plate it holds
-// back, its head (d8) and its length (d2).
+// back, its length its thread in that plate (d4; on the coaxial bolts, whose d4 runs on past
+// that plate onto bolt A's thread, as long as the head is high), its shoulder (d2) and its
+// head (d8) in the top clamp plate's seat.
 PartPlaces PullerBoltA(const MoldCheckContext&) {
   return From(kCoreSide, {K::RunnerStripperPlate, K::TopClampPlate}, {"d26", "d3", "d5"});
 }
-PartPlaces PullerBoltB(const MoldCheckContext&) {
+PartPlaces PullerBoltB(const MoldCheckContext& x) {
   const std::vector<K> plates = {K::TopClampPlate, K::RunnerStripperPlate};
-  return In(plates, {"d8", "d2"});
+  if (x.record.SHDBOLTTYPE == "同轴式") return In(plates, {"d8", "d2", "d8"});
+  return In(plates, {"d4", "d2", "d8"});
 }
 
 // The hot runner's centring parts: the cavity centre sleeves from the top clamp plate into

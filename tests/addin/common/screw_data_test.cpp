@@ -105,6 +105,14 @@ TEST_F(ScrewRows, RefusesAnIncompleteColumnInsteadOfGivingEmptyValues) {
                                          "9a 9b\r\n10a 10b\r\n11a 11b\r\n"},
       {"an empty line", "M4 M5\r\n2a 2b\r\n\r\n4a 4b\r\n5a 5b\r\n6a 6b\r\n7a 7b\r\n8a 8b\r\n9a 9b\r\n10a 10b\r\n"
                         "11a 11b\r\n"},
+      // A number that is no size would size the screw's holes so (the host refuses such a
+      // dimension, and the placement would blame the template).
+      {"a size beyond reach", "M4 M5\r\n2a 2b\r\n3a 3b\r\n4a 4b\r\n5a 1e308\r\n6a 6b\r\n7a 7b\r\n8a 8b\r\n"
+                              "9a 9b\r\n10a 10b\r\n11a 11b\r\n"},
+      {"a negative size", "M4 M5\r\n2a 2b\r\n3a -8\r\n4a 4b\r\n5a 5b\r\n6a 6b\r\n7a 7b\r\n8a 8b\r\n"
+                          "9a 9b\r\n10a 10b\r\n11a 11b\r\n"},
+      {"a size of 0", "M4 M5\r\n2a 2b\r\n3a 3b\r\n4a 4b\r\n5a 5b\r\n6a 6b\r\n7a 0\r\n8a 8b\r\n"
+                      "9a 9b\r\n10a 10b\r\n11a 11b\r\n"},
   };
   for (const Case& c : cases) {
     Data(c.data);
@@ -135,8 +143,8 @@ TEST_F(ScrewRows, AColumnNeedsOnlyTheLinesTheCallerReads) {
 }
 
 // Why a size's values cannot be read: a table that is empty, garbled (its first line names
-// none of the series' sizes) or cut short says so with its file, instead of seeming to lack
-// that one size; a size the table lacks is named as before.
+// none of the series' sizes), cut short or holding a number that is no size says so with its
+// file, instead of seeming to lack that one size; a size the table lacks is named as before.
 TEST_F(ScrewRows, TheMessageSaysWhatIsWrongWithTheTable) {
   const std::string data = install_.path() + "\\component_info\\screw\\ScrewData.txt";
   const std::string series = install_.path() + "\\component_info\\screw\\Screw_DiaSeries.txt";
@@ -148,7 +156,10 @@ TEST_F(ScrewRows, TheMessageSaysWhatIsWrongWithTheTable) {
       {"# M4\r\n# M5\r\n", "", "螺丝数据文件不存在或为空：" + data},
       {"", "M4 M5\r\n2a 2b\r\n", "螺丝直径系列文件不存在或为空：" + series},
       {"# M4\r\n# M5\r\n", "\x01\xFE garbage\r\n2a 2b\r\n", "螺丝数据文件已损坏（第 1 行没有直径系列中的任何直径）：" + data},
-      {"# M4\r\n# M5\r\n", "M4 M5\r\n2a 2b\r\n", "螺丝数据文件中直径 M5 的一列不完整：" + data},
+      {"# M4\r\n# M5\r\n", "M4 M5\r\n2a 2b\r\n", "螺丝数据文件中直径 M5 的一列不完整，或有不是尺寸的数值（0、负数或过大）：" + data},
+      {"# M4\r\n# M5\r\n", "M4 M5\r\n2a -1e308\r\n3a 3b\r\n4a 4b\r\n5a 5b\r\n6a 6b\r\n7a 7b\r\n8a 8b\r\n9a 9b\r\n"
+                            "10a 10b\r\n11a 11b\r\n",
+       "螺丝数据文件中直径 M5 的一列不完整，或有不是尺寸的数值（0、负数或过大）：" + data},
       {"# M4\r\n# M5\r\n", "M4\r\n2a\r\n", "螺丝数据中没有直径 M5 的数据"},
   };
   for (const auto& c : cases) {

@@ -239,7 +239,9 @@ TEST_F(ExistingProject, TheOpeningRefusesWhatIsNoMoldBase) {
          Open("t1_top.asm");
          WriteModel("t8_moldbase.asm", "{\"format\": ");
          ProjectSettings.PartPrefix = "T8";
-       }, "", {"cannot retrieve " + Path("t8_moldbase.asm") + ": model file: not a JSON document",
+       }, "", {"cannot retrieve " + Path("t8_moldbase.asm") +
+                   ": model file: not a JSON document: line 1, column 12: syntax error while parsing value - unexpected "
+                   "end of input; expected '[', '{', or a literal",
               "没找到相关的3D文件"}, false},
       {"a mold base without prefix", [this] {
          WriteModel("t3_moldbase.asm", ProjectAssembly("t3_moldbase", "MoldBase", "", project_));

@@ -60,13 +60,20 @@ MoldBaseRecordType& R() { return MoldBaseRecord; }
 
 // Findings the mold check makes on some bases where the commands' own values stand, or that
 // wait for a rework of the parts they name, each with why; every other finding fails the walk. A
-// finding is known when it holds both texts.
+// finding is known when it holds both texts, on a base whose description holds `base`.
 struct KnownFinding {
   const char* text;
   const char* also;
   const char* why;
+  const char* base = "";
 };
-constexpr std::array<KnownFinding, 14> kKnownFindings{{
+constexpr const char* kNoRoomForBoltB =
+    "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
+    "holes, the eyebolts' and the template's locating ring (100 across), whose recess, screws or sprue "
+    "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
+    "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
+    "head either; a designer takes a smaller ring there";
+constexpr std::array<KnownFinding, 15> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -82,41 +89,44 @@ constexpr std::array<KnownFinding, 14> kKnownFindings{{
      "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
      "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
      "whole space"},
-    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH at (0, 0, ",
-     "on the narrowest simplified pin-point bases puller bolts B stand in the sprue bushing's head, which the "
-     "sprue system puts on the mold's top face whatever the bolts' places: they wait for the bolts' rework"},
-    // Waiting for a rework of the catalogue's places and the templates.
-    {" with no wall between them", "(EYEBOLT_HOLES",
-     "the catalogue's screws, and the puller bolts where the walk's designer places them, stand where the "
-     "eyebolts' tapped holes in the plates' sides reach on some sizes (300 x 300, 230 x 250, 400 x 550): their "
-     "places wait for a wall to those holes"},
-    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them",
-     "on the narrow pin-point bases the walk's designer places bolt B, as the sessions type it, by the locating "
-     "ring's recess, its screws or the sprue bushing's seat in the top clamp plate"},
-    {"(GP_SEATS) opens into ", "(CR_SCREW_HOLES_",
-     "LKM's 180-wide pin-point bases: the guide pins' seats in the B plate meet the core screws the catalogue "
-     "places beside them"},
     {"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE",
-     "with a plate added under the B plate the core screws end in that plate; on LKM's 250 x 270 with HASCO's "
-     "guides the length the dialogs give them reaches 2 mm into the B plate, which has no holes of theirs"},
+     "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
+     "screws' length formula gives them from the bottom clamp plate, the space blocks and the screw's diameter "
+     "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
+     "HASCO's 300 wide in the B plate, which has no holes of theirs"},
     {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
-    {"its solid has a wall of no thickness", "T1_CUSHION_PLATE", "HASCO's 300-wide plates added to the A plate: "
-     "two of its cuts meet at an edge; waiting for a rework of the added plates' holes"},
-    {"its solid has a wall of no thickness", "T1_PALLET_PLATE", "the same for the plate added under the B plate"},
-    {"T1_HR_SPACER_PLATE: feature ", "(GP_HOLES): 4 holes of ",
-     "HASCO's centre sleeves of a hot runner with a hot-runner plate added stop short of the spacer plate, which "
-     "keeps their holes: the sleeves' reach waits for a relation, as the support plate's guide pins have"},
-    {"T1_CUSHION_PLATE: feature ", "(GP_HOLES): 4 holes of ", "the same for a cushion plate on a hot runner"},
+    {" with no wall between them", "(EYEBOLT_HOLES_Y",
+     "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
+     "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
+     "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
+     ", crosswise"},
+    {" with no wall between them", "(EYEBOLT_HOLES",
+     "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
+     "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
+     "turned across the width): the size leaves them no other place",
+     " 150 x "},
+    {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
+    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
+    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
+    {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT", kNoRoomForBoltB},
+    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH", kNoRoomForBoltB},
+    {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH", kNoRoomForBoltB},
+    {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT", kNoRoomForBoltB},
 }};
 
-bool IsKnownFinding(const std::string& finding) {
+bool IsKnownFinding(const std::string& finding, const std::string& base) {
   for (const KnownFinding& k : kKnownFindings)
-    if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos) return true;
+    if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos &&
+        base.find(k.base) != std::string::npos)
+      return true;
   return false;
 }
 
-// A finding the walk knows: one of kKnownFindings.
-bool KnownFindingOfTheWalk(const std::string& finding) { return IsKnownFinding(finding); }
+// A finding the walk knows on a base (its description; "" for the sample's): one of
+// kKnownFindings.
+bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base = "") {
+  return IsKnownFinding(finding, base);
+}
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
 // standard error ("known: BASE: FINDING"), so that the bases a declaration covers can be found
@@ -298,6 +308,13 @@ void KeepPocketClearOf(const std::vector<Circle>& holes) {
   }
 }
 
+// The thread of an eyebolt size of the record ("M16" or "16"), 0 for none.
+double EyeboltThread(const CString& size) {
+  const std::string text = size.str();
+  const size_t digit = text.find_first_of("0123456789");
+  return digit == std::string::npos ? 0 : std::atof(text.c_str() + digit);
+}
+
 // The cavity pocket as the designer types it where the dialog's own (160 x 200) does not fit:
 // its sides each no farther than 35 mm inside the plates of that width and length, and clear
 // of the eyebolts' holes and the holes of the catalogue's parts by the least wall.
@@ -312,9 +329,7 @@ void FitPocket(const std::string& width, const std::string& length, bool pinPoin
   // middle of their length, as deep as the templates cut them (an eyebolt's thread and the
   // tap's run-out).
   for (const CString* size : {&r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB}) {
-    const std::string text = size->str();
-    const size_t digit = text.find_first_of("0123456789");
-    const double d = digit == std::string::npos ? 0 : std::atof(text.c_str() + digit);
+    const double d = EyeboltThread(*size);
     if (d > 0)
       w = std::min(w, std::floor(std::atof(width.c_str()) / 2 - ((d <= 16 ? 1.7 : 1.5) * d + d / 2) - kPocketWall -
                                  RecordNumber(r.PKCLEARANCEX)));
@@ -331,23 +346,41 @@ void FitPocket(const std::string& width, const std::string& length, bool pinPoin
 // support pins' column, as near the ends as its head's seat in the runner stripper plate stays
 // clear of the catalogue's holes (the support pins' and guide pins' bushes, the cavity and
 // core screws and, where its head reaches the core side's plates in a hole as wide as itself,
-// the return pins' and ejector guide pins' holes), of the eyebolts' holes and, by the least
-// wall, of the cavity pocket's sides, which the bolt's holes cross in the A and B plates; bolt
-// B beside it, clear of A's seat.
+// the return pins' and ejector guide pins' holes), of the eyebolts' holes (tapped in from the
+// plates' sides in the middle of the length, as deep as the templates cut the largest of the
+// record's eyebolts) and, by the least wall, of the cavity pocket's sides, which the bolt's
+// holes cross in the A and B plates; bolt B beside it, clear of A's seat. Both clear of the
+// locating ring's recess in the top clamp plate's face (the template's ring, 100 across, its
+// screws and the sprue bushing's seat inside it), where bolt B's head has its seat and the
+// simplified gate's bolt A its thread, where the base leaves room for that; else clear of the
+// bushing's seat and the ring's screws where it leaves room for that.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const auto num = [](const CString& text) { return RecordNumber(text); };
   const auto field = [&r](const std::string& name) -> CString& { return r.Field(FindMoldBaseField(name.c_str())); };
   const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
-  constexpr double kSeat = 10, kGap = 2;  // the 12 mm bolt's head seat (the head 19 across)
+  constexpr double kSeat = 10, kGap = 2;  // the 12 mm bolt's head seat (the head 18 across)
+  constexpr double kRingRecess = 100;
   std::vector<Circle> taken = CatalogueHoles(true);
-  taken.push_back({w - 12, 0, 14});  // the eyebolts' tapped holes in the plates' sides
+  double eye = 0;
+  for (const CString* size : {&r.DIA_EYEBOLT1, &r.DIA_EYEBOLT2, &r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB})
+    eye = std::max(eye, EyeboltThread(*size));
+  const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
+  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2});
+  // The ring's recess; where the base leaves no place clear of it, the sprue bushing's head
+  // seat (42 across) and the ring's screws (M6 on the pitch circle of 42.5, across x) in it.
+  const Circle ring{0, 0, kRingRecess / 2};
+  const Circle inTheRing[] = {{0, 0, 21}, {42.5, 0, 3.3}};
   const std::pair<double, double> pocket = PocketHalves();
   const double px = pocket.first, py = pocket.second;
   bool byThePocket = true;
+  int byTheRing = 2;  // clear of the ring's recess, of what stands in it, of neither
   const auto clear = [&](double x, double y) {
     for (const Circle& t : taken)
       if (std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) return false;
+    if (byTheRing > 1 && std::hypot(x, y) < ring.r + kSeat + kGap) return false;
+    for (const Circle& t : inTheRing)
+      if (byTheRing > 0 && std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) return false;
     bool inside = false;
     if (byThePocket && WallToPocket({x, y, kSeat}, px, py, &inside) < kPocketWall) return false;
     return x >= kSeat + kGap && y >= kSeat + kGap && x <= w - kSeat - 3 && y <= l - kSeat - 3;
@@ -364,17 +397,24 @@ void PlacePullerBoltsAsADesigner() {
           }
     return false;
   };
+  // A place clear of the ring's recess where there is one, else of what stands in it, else the
+  // first clear of the rest.
+  const auto placeByTheRing = [&](double* x, double* y) {
+    for (byTheRing = 2; byTheRing >= 0; --byTheRing)
+      if (place(x, y)) return true;
+    return false;
+  };
   double ax = 0, ay = 0, bx = 0, by = 0;
   // Where no place beside the pocket is clear of the holes, bolt A takes the first place clear
   // of them and the designer makes the pocket smaller, to keep the wall to its seat.
-  if (!place(&ax, &ay)) {
+  if (!placeByTheRing(&ax, &ay)) {
     byThePocket = false;
-    if (!place(&ax, &ay)) return;
+    if (!placeByTheRing(&ax, &ay)) return;
     KeepPocketClearOf({{ax, ay, kSeat}});
   }
   byThePocket = false;
   taken.push_back({ax, ay, kSeat});
-  if (!place(&bx, &by)) return;
+  if (!placeByTheRing(&bx, &by)) return;
   for (int i = 1; i <= 4; ++i) {
     field("SHDBOLTAX" + std::to_string(i)) = FormatWhole(ax);
     field("SHDBOLTAY" + std::to_string(i)) = FormatWhole(ay);
@@ -534,7 +574,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       findings.push_back(error);
     lastFindings_ = findings;
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f)) {
+      if (!KnownFindingOfTheWalk(f, b.Describe())) {
         lines.push_back(b.Describe() + ": " + f);
         // The whole walk also says each at once, so that a walk stopped early shows what it found.
         if (WholeWalk()) std::fprintf(stderr, "finding: %s: %s\n", b.Describe().c_str(), f.c_str());
@@ -543,7 +583,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       }
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
-        if (!KnownFindingOfTheWalk("clash " + c)) lines.push_back(b.Describe() + ": clash " + c);
+        if (!KnownFindingOfTheWalk("clash " + c, b.Describe())) lines.push_back(b.Describe() + ": clash " + c);
     }
     session().journal().Clear();
     session().messages().Clear();
@@ -869,16 +909,24 @@ TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
   EXPECT_NE(named, "") << Joined(findings);
 }
 
-// Two holes of a plate that meet leave no wall between them: on LKM's pin-point 300 x 300 the
-// bottom clamp plate's eyebolt holes, tapped in from its sides, break into the core screws'
-// counterbores. A hole drilled through the floor of another (the locating ring's screws in its
-// recess) or on its axis (a seat over its bore) is meant.
+// Two holes of a plate that meet leave no wall between them: on LKM's pin-point 300 x 300, with
+// a third core screw a side typed in the middle of the length, the bottom clamp plate's eyebolt
+// holes, tapped in from its sides there, break into the screws' counterbores. A hole drilled
+// through the floor of another (the locating ring's screws in its recess) or on its axis (a
+// seat over its bore) is meant.
 TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
   const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
-  BuildAndCheck(b, false);
+  EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  const std::vector<std::string> found = Transitions({{"a third core screw a side in the middle", [] {
+                                                         R().QTY_CRSCREWR = R().QTY_CRSCREWL = "3";
+                                                         R().CRSCREWRX3 = R().CRSCREWRX1;
+                                                         R().CRSCREWLX3 = R().CRSCREWLX1;
+                                                         R().CRSCREWRY3 = R().CRSCREWLY3 = "0";
+                                                       },
+                                                       ""}});
   std::string meeting;
-  for (const std::string& f : lastFindings_)
-    if (f.find(" with no wall between them") != std::string::npos && f.rfind("T1_", 0) == 0) meeting += f + "\n";
+  for (const std::string& f : found)
+    if (f.find(" with no wall between them") != std::string::npos) meeting += f.substr(f.find(": ") + 2) + "\n";
   EXPECT_NE(meeting.find("T1_BOTTOM_PLATE: feature 9002 (CR_SCREW_HOLES_R) opens into feature 9900 (EYEBOLT_HOLES) "
                          "with no wall between them\n"),
             std::string::npos)
@@ -929,6 +977,55 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     EXPECT_NE(named.find("a spring of the load series HD and 20 across, which DME's catalogue lacks\n"),
               std::string::npos)
         << named;
+}
+
+// The catalogue's parts keep a wall to each other's holes, and the templates cut a hole only
+// where a part reaches it: on the square bases the cavity and core screws' middle rows stand
+// clear of the eyebolts' tapped holes in the plates' sides (the screws one row fewer where the
+// rows would stand in them); on the narrow pin-point bases the core screws stand past the
+// guide bushes' seats in the B plate, the 4th of them 2 mm nearer the middle; the puller bolts
+// B stand, as the designer places them, clear of the locating ring's recess, its screws and
+// the sprue bushing's seat in the top clamp plate; a plate the designer adds too thin for the
+// eyebolt of its row has none; HASCO's centre sleeves of a hot runner, hung from the top clamp
+// plate, stop short of the spacer plate under a hot-runner plate, and of a cushion plate, which
+// have no holes of theirs.
+TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
+  const Base bases[] = {
+      {"LKM", kLargeGate, "HASCO", "400", "400", "AT型", false},
+      {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false},
+      {"LKM", kPinPointGate, "LKM", "180", "200", "DAI型", false},
+      {"LKM", kPinPointGate, "LKM", "150", "150", "DAI型", false},
+      {"LKM", kSimplifiedPinPointGate, "LKM", "150", "150", "FAI型", false},
+      {"HASCO", kLargeGate, "HASCO", "300", "300", "AI型", false, AddedPlate::Cushion},
+      {"HASCO", kLargeGate, "HASCO", "300", "300", "AI型", false, AddedPlate::UnderB},
+      {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::Cushion},
+      {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
+  };
+  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+}
+
+// Puller bolt B is a shoulder bolt screwed into the runner stripper plate: the top clamp plate
+// slides on its shoulder, and its head, wider than the shoulder's hole, stands in the plate's
+// seat the runner stripper plate's stroke over the seat's floor, so that it stops that plate.
+TEST_F(MoldWalk, PullerBoltBsHeadStopsTheRunnerStripperPlate) {
+  const Base b{"LKM", kPinPointGate, "LKM", "250", "300", "DAI型", false};
+  EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
+  host::Model* bolt = session().FindModel("T1_PULLERBOLT_B", host::ModelType::Part);
+  host::Model* top = session().FindModel("T1_TOP_PLATE", host::ModelType::Part);
+  ASSERT_NE(bolt, nullptr);
+  ASSERT_NE(top, nullptr);
+  const auto dim = [](host::Model* m, const char* symbol) {
+    const host::Dimension* d = m->FindDimensionBySymbol(symbol);
+    return d ? d->value : -1.0;
+  };
+  // Its head (d7 across, d8 high) on its shoulder (d1), wider than the plate's hole (d140).
+  EXPECT_GT(dim(bolt, "d7"), dim(top, "d140"));
+  EXPECT_GT(dim(bolt, "d1"), dim(bolt, "d3"));
+  EXPECT_TRUE(Cuts("T1_TOP_PLATE", "PULLER_B_SEATS"));
+  // The head's underside, the shoulder's length (d2) over the plate's lower face, stands the
+  // stroke over the seat's floor (d150 over that face), and its top under the plate's face.
+  EXPECT_NEAR(dim(bolt, "d2") - dim(top, "d150"), RecordNumber(R().STROKE_RSP), 1e-6);
+  EXPECT_LE(dim(bolt, "d2") + dim(bolt, "d8"), dim(top, "d13"));
 }
 
 // Every base of the catalogue: every gate type, and each gate type of each plate supplier with

@@ -127,9 +127,11 @@ TEST_F(PocketCorners, NothingWithoutThePocketTheStyleOrTheNamedItems) {
   ASSERT_TRUE(host::LoadModelFile(CustomerFile("b_plate.prt").u8string(), &b, &error)) << error;
   ASSERT_TRUE(b->RemoveFeature(b->FindFeatureByName("POCKET")->id));
   // Nor the relations that set where the pocket's faces stand (their dimensions went with it).
-  b->relations.erase(std::remove_if(b->relations.begin(), b->relations.end(),
-                                    [](const std::string& r) { return r.rfind("d90", 0) == 0; }),
-                     b->relations.end());
+  std::vector<std::string> relations = b->relations();
+  relations.erase(std::remove_if(relations.begin(), relations.end(),
+                                 [](const std::string& r) { return r.rfind("d90", 0) == 0; }),
+                  relations.end());
+  b->SetRelations(std::move(relations));
   ASSERT_TRUE(host::SaveModelFile(*b, CustomerFile("").u8string(), &error)) << error;
   const MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
     MoldBaseRecord.POCKETA = "NO";

@@ -195,6 +195,10 @@ TEST(ModelFile, RefusesMalformedFilesWithTheReason) {
   };
   const Case cases[] = {
       {"not json", "not a JSON document"},
+      // A file edited by hand and left malformed is named by the line and column where it stops
+      // being JSON.
+      {"{\n  \"format\": \"tarnis-model 1\",\n  \"name\": \"a\"\n  \"type\": \"part\"\n}",
+       "not a JSON document: line 4, column 8: syntax error while parsing object - unexpected string literal; expected '}'"},
       {R"({"name": "a", "type": "part"})", "missing \"format\""},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "part", "colour": 1})", "unknown key \"colour\""},
       {R"({"format": "tarnis-model 1", "name": "a", "type": "widget"})", "unknown model type"},

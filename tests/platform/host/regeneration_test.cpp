@@ -590,8 +590,7 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
 // relations name (a dimension added to a model they set, a relation written again) is
 // followed by the next regeneration.
 TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
-  stack_->relations = {"d0:41 = d0:40 / 2"};
-  stack_->Changed();
+  stack_->SetRelations({"d0:41 = d0:40 / 2"});
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 25);
   for (const double plate : {60.0, 60.0, 70.0}) {
@@ -614,14 +613,12 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
   EXPECT_EQ(Value(Model("CLAMP"), "d20"), 20);
-  stack_->relations = {"d20:41 = d0:40 / 8"};
-  stack_->Changed();
+  stack_->SetRelations({"d20:41 = d0:40 / 8"});
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
   EXPECT_EQ(Value(Model("CLAMP"), "d20"), 10);
   // A relation that cannot be worked out any more refuses, and once mended applies again.
-  stack_->relations = {"d20:41 = d0:40 / d1:41", "d1:41 = d0:40 - 80"};
-  stack_->Changed();
+  stack_->SetRelations({"d20:41 = d0:40 / d1:41", "d1:41 = d0:40 - 80"});
   EXPECT_EQ(Regenerate(stack_), PRO_TK_GENERAL_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d20"), 10);
   ASSERT_EQ(Set(Model("A_PLATE"), "d0", 96), PRO_TK_NO_ERROR);
@@ -638,11 +635,10 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   // A plate like the clamp, with a relation of its own.
   std::unique_ptr<host::Model> copy = host::CopyModel(*Model("CLAMP"));
   copy->name = "SPACER";
-  copy->relations = {"d0 = 12"};
+  copy->SetRelations({"d0 = 12"});
   host::Model* spacer = session().AddModel(std::move(copy));
   ASSERT_NE(spacer, nullptr);
-  stack_->relations = {"d0:41 = 30"};
-  stack_->Changed();
+  stack_->SetRelations({"d0:41 = 30"});
   for (int k = 0; k < 2; ++k) ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 25) << "not below the stack yet";
 
@@ -665,7 +661,7 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
 
   // The clamp's component given the spacer's model: the spacer's relation applies again.
   stack_->RemoveFeature(f->id);
-  stack_->relations.clear();
+  stack_->SetRelations({});
   stack_->FindFeature(41)->component->model = spacer;
   stack_->Changed();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
@@ -677,9 +673,8 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
 TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
   ASSERT_NE(plate, nullptr);
-  plate->relations = {"WEIGHT = d0 * d1 * d2 / 1000", "HOLES = 7.6", "POCKET = d2 > 10", "MATERIAL = d2 / 4",
-                      "d3 = -(d2 - 15)"};
-  plate->Changed();  // a write to the relations takes a revision
+  plate->SetRelations({"WEIGHT = d0 * d1 * d2 / 1000", "HOLES = 7.6", "POCKET = d2 > 10", "MATERIAL = d2 / 4",
+                       "d3 = -(d2 - 15)"});
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_EQ(plate->FindParameter("WEIGHT")->value.real, 160);
   EXPECT_EQ(plate->FindParameter("HOLES")->value.integer, 8);
@@ -691,13 +686,11 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
                                        {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
                                        {"MATERIAL = d2 / 3", "6.666666666666667"}, {"MATERIAL = -d2", "-20"}}) {
-    plate->relations = {relation};
-    plate->Changed();
+    plate->SetRelations({relation});
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
     EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
   }
-  plate->relations = {"d3 = d2 - 15"};
-  plate->Changed();
+  plate->SetRelations({"d3 = d2 - 15"});
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
   EXPECT_EQ(plate->box.max[2], -5);
@@ -723,13 +716,11 @@ TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
       {"MATERIAL = d0 / 800", "0.125"},
   };
   for (const auto& [relation, text] : cases) {
-    plate->relations = {relation};
-    plate->Changed();
+    plate->SetRelations({relation});
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR) << relation;
     EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, text) << relation;
   }
-  plate->relations = {"MATERIAL = str(\"abc\")"};
-  plate->Changed();
+  plate->SetRelations({"MATERIAL = str(\"abc\")"});
   EXPECT_NE(Regenerate(plate), PRO_TK_NO_ERROR);
 }
 
@@ -773,8 +764,7 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
   stack_->parameters.push_back({"FLAG", {host::ParamType::Boolean, 0, 0, true, ""}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
-    stack_->relations = c.relations;
-    stack_->Changed();
+    stack_->SetRelations(c.relations);
     std::vector<std::string> failures;
     EXPECT_EQ(host::RegenerateSolid(stack_, &failures), host::kGeneralError);
     ASSERT_EQ(failures.size(), 1u);
@@ -790,8 +780,7 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
 // away) is left out, and the journal says so once; the others apply, and it applies again once
 // the component is there.
 TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
-  stack_->relations = {"d0:41 = 30", "d0:40 = d0:99 + 1", "d0:99 = 12"};
-  stack_->Changed();
+  stack_->SetRelations({"d0:41 = 30", "d0:40 = d0:99 + 1", "d0:99 = 12"});
   session().journal().Clear();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 30);
@@ -807,8 +796,7 @@ TEST_F(Stack, ARelationAboutAComponentThatIsNotThereIsLeftOut) {
   session().Reset();
   host::Model* again = nullptr;
   ASSERT_EQ(session().RetrieveModel("stack.asm", host::ModelType::Assembly, &again), host::kOk);
-  again->relations = {"d0:40 = d0:99 + 1"};
-  again->Changed();
+  again->SetRelations({"d0:40 = d0:99 + 1"});
   ASSERT_EQ(Regenerate(again), PRO_TK_NO_ERROR);
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Note),
             std::vector<std::string>{"relation \"d0:40 = d0:99 + 1\" of STACK.ASM left out: no component path :99 below "
@@ -848,8 +836,7 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    stack_->relations = c.relations;
-    stack_->Changed();
+    stack_->SetRelations(c.relations);
     Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
     Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
     host::ForgetLeftOutRelations();  // as a new session does
@@ -907,7 +894,7 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    stack_->relations = c.relations;
+    stack_->SetRelations(c.relations);
     clamp_id.value.text = c.id;
     stack_->Changed();
     Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
@@ -925,7 +912,7 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   }
 
   // The build writes another id through the toolkit: the next regeneration follows it.
-  stack_->relations = {"d0:CLAMP_ID = 33"};
+  stack_->SetRelations({"d0:CLAMP_ID = 33"});
   clamp_id.value.text = "41";
   stack_->Changed();
   Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
@@ -953,8 +940,7 @@ TEST_F(Stack, AValueWrittenKeepsTheRelationsPlanButAnIdAPathReads) {
   stack_->parameters.push_back({"T", {host::ParamType::Real, 30, 0, false, ""}});
   stack_->parameters.push_back({"OTHER", {host::ParamType::Real, 0, 0, false, ""}});
   Model("CLAMP")->parameters.push_back({"GAP", {host::ParamType::Real, 1, 0, false, ""}});
-  stack_->relations = {"d0:CLAMP_ID = T + GAP:41", "IF exists(\"d0:SPARE_ID\")", "d0:SPARE_ID = T + 2", "ENDIF"};
-  stack_->Changed();
+  stack_->SetRelations({"d0:CLAMP_ID = T + GAP:41", "IF exists(\"d0:SPARE_ID\")", "d0:SPARE_ID = T + 2", "ENDIF"});
   Model("CLAMP")->Changed();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ASSERT_EQ(Value(Model("CLAMP"), "d0"), 31);
@@ -1032,8 +1018,10 @@ TEST(RelationFiles, AModelsRelationsAreParsedOnceAndSharedByItsCopies) {
 
   std::unique_ptr<host::Model> copy = host::CopyModel(m);
   EXPECT_EQ(host::ParsedRelationsOf(copy.get(), &at, &error), m.parsed_relations);
-  copy->relations[2] = "d2 = T + 1";
-  copy->relations.push_back("d3 = 4");
+  std::vector<std::string> edited = copy->relations();
+  edited[2] = "d2 = T + 1";
+  edited.push_back("d3 = 4");
+  copy->SetRelations(edited);
   const auto again = host::ParsedRelationsOf(copy.get(), &at, &error);
   ASSERT_TRUE(again) << error;
   ASSERT_EQ(again->lines.size(), 5u);
@@ -1043,7 +1031,8 @@ TEST(RelationFiles, AModelsRelationsAreParsedOnceAndSharedByItsCopies) {
   EXPECT_EQ(host::ParsedRelationsOf(&m, &at, &error)->lines[2]->target.Text(), "d1");  // the original's own
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    copy->relations[4] = "d3 = a < b < c";
+    edited[4] = "d3 = a < b < c";
+    copy->SetRelations(edited);
     error.clear();
     EXPECT_FALSE(host::ParsedRelationsOf(copy.get(), &at, &error)) << attempt;
     EXPECT_EQ(at, 4u);

@@ -20,6 +20,7 @@
 #include "host/regeneration.h"
 #include "host/status.h"
 #include "support/session_fixture.h"
+#include "win32/file_system.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ class SavingChangedModels : public testing_support::SessionTest {
   std::map<std::string, std::string> Stamps(const std::string& folder) const {
     std::map<std::string, std::string> stamps;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-      if (entry.is_regular_file()) stamps[entry.path().filename().string()] = Stamp(entry.path().string());
+      if (entry.is_regular_file() && entry.path().filename() != win32::kFolderLockName)
+        stamps[entry.path().filename().string()] = Stamp(entry.path().string());
     return stamps;
   }
   // The model files of the working folder that an action wrote (new or rewritten).
@@ -138,7 +140,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
        },
        {"plate.prt"}},
       {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
-      {"a relation", [](T& t) { t.Pin()->relations.push_back("LENGTH = 50"); }, {"pin.prt"}},
+      {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
       {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
       {"the mass", [](T& t) { t.Pin()->mass.density = 7.85; }, {"pin.prt"}},
       {"a layer's items", [](T& t) { t.Plate()->layers[0].item_ids.push_back(3); }, {"plate.prt"}},

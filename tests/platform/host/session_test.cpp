@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +138,9 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   const std::string folder = work().path();
   const Case cases[] = {
       {"bad", host::ModelType::Part, host::kGeneralError, folder + "/bad.prt: model: unknown key \"oops\""},
-      {"garbage", host::ModelType::Part, host::kGeneralError, folder + "/garbage.prt: model file: not a JSON document"},
+      {"garbage", host::ModelType::Part, host::kGeneralError,
+       folder + "/garbage.prt: model file: not a JSON document: line 1, column 1: syntax error while parsing value - "
+                "invalid literal"},
       // The component missing deep down is named where it is missing, once.
       {"top", host::ModelType::Assembly, host::kNotFound,
        "SUB.ASM: its component GONE.PRT is missing (looked for in " + folder + ": No such file or directory)"},
@@ -286,7 +290,8 @@ TEST_F(SessionRetrieval, ASaveThatCannotWriteAFileSavesNothing) {
                                              "not saved: PLATE.PRT, BUSH.PRT, SUB.ASM, PIN.PRT, TOP.ASM");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(work().path()))
-    if (entry.path().filename() != "tpl" && entry.path().filename() != "bush.prt")
+    if (entry.path().filename() != "tpl" && entry.path().filename() != "bush.prt" &&
+        entry.path().filename() != win32::kFolderLockName)
       left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{});
 
@@ -299,21 +304,25 @@ TEST_F(SessionRetrieval, ASaveThatCannotWriteAFileSavesNothing) {
   EXPECT_EQ(session().Models().size(), 5u);
 }
 
-// A session starts by removing the temporary files that writes of a killed host left in the
-// working folder; those of a host that still runs, and other files, stay.
+// A session starts by removing the temporary files that stopped writes left in the working
+// folder, known by the lock their writer no longer holds, whatever process id their name carries
+// (a host started anew may run under the id of the one killed, as in a container); those of a
+// write going on, and other files, stay.
 TEST_F(SessionRetrieval, TheWorkingFolderLosesTheLeftoversOfKilledWritesWhenASessionStarts) {
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  ASSERT_GT(gone, 0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-  const std::string dead = ".tarnis-write-" + std::to_string(gone) + "-7.tmp";
-  const std::string alive = ".tarnis-write-" + std::to_string(getpid()) + "-1.tmp";
-  const std::vector<std::string> kept = {alive, ".tarnis-write-x-1.tmp", ".tarnis-write-" + std::to_string(gone) + ".tmp",
-                                         "tarnis-write-" + std::to_string(gone) + "-7.tmp", "pin.prt"};
+  const std::string dead = ".tarnis-write-" + std::to_string(getpid()) + "-7.tmp";
+  const std::string alive = ".tarnis-write-00c0ffee12345678-1.tmp";
+  const std::vector<std::string> kept = {alive, ".tarnis-write-x-1.tmp", ".tarnis-write-1234.tmp",
+                                         "tarnis-write-1234-7.tmp", "pin.prt"};
   work().WriteFile(dead, "half a model");
   for (const std::string& name : kept) work().WriteFile(name, "x");
+  // The write going on: its writer holds the file's lock (a descriptor of its own, here this
+  // process's, as another process's would be).
+  const int writer = open(work().Path(alive).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
   session().Reset();
   session().set_working_dir(work().path());
+  close(writer);
   EXPECT_FALSE(work().Exists(dead));
   for (const std::string& name : kept) EXPECT_TRUE(work().Exists(name)) << name;
   EXPECT_EQ(session().journal().TextsOf(host::JournalKind::Model),
@@ -451,6 +460,56 @@ TEST_F(SessionRetrieval, TheCurrentModelIsTheModelOfTheCurrentWindow) {
   EXPECT_EQ(session().CurrentWindow()->id, 1);
   EXPECT_EQ(session().OpenModel("c.prt", host::ModelType::Part), nullptr);
   EXPECT_EQ(session().CurrentModel(), b);
+}
+
+}  // namespace
+
+namespace {
+
+// The saves of one step are one save: the files wait beside their targets until EndSaves puts
+// them all in place; meanwhile a model saved, taken out of session and retrieved again is read
+// as it was saved. Saves that cannot be put in place leave the folder as it was and are noted
+// with the models not saved.
+TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanwhile) {
+  WriteModel("tpl/top.asm", Assembly("top", {"plate.prt"}));
+  WriteModel("tpl/plate.prt", Part("plate"));
+  WriteModel("tpl/pin.prt", Part("pin"));
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits ? "put in place" : "cannot be put in place");
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model *top = nullptr, *pin = nullptr;
+    ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+    ASSERT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &pin), host::kOk);
+    session().BeginSaves();
+    ASSERT_EQ(session().SaveModel(top), host::kOk);
+    ASSERT_EQ(session().SaveModel(pin), host::kOk);
+    EXPECT_FALSE(work().Exists("top.asm")) << "nothing is in place before the step ends";
+    EXPECT_FALSE(work().Exists("pin.prt"));
+    // Taken out of session and retrieved from the working folder: as the saves wrote it.
+    session().EraseModel(pin);
+    ASSERT_EQ(session().RetrieveModel("pin", host::ModelType::Part, &pin), host::kOk) << session().retrieve_error();
+    EXPECT_EQ(pin->DisplayName(), "PIN.PRT");
+    if (!fits) std::filesystem::create_directory(work().Path("plate.prt"));
+    EXPECT_EQ(session().EndSaves(), fits ? host::kOk : host::kCantWrite);
+    if (fits) {
+      for (const char* file : {"top.asm", "plate.prt", "pin.prt"}) {
+        EXPECT_TRUE(work().Exists(file)) << file;
+        std::filesystem::remove(work().Path(file));
+      }
+      EXPECT_TRUE(session().ChangedModels().empty());
+    } else {
+      EXPECT_FALSE(work().Exists("top.asm"));
+      EXPECT_FALSE(work().Exists("pin.prt"));
+      EXPECT_EQ(session().messages().Last(),
+                "cannot save TOP.ASM: " + work().path() +
+                    "/plate.prt: cannot be written (Is a directory); not saved: PLATE.PRT, TOP.ASM, PIN.PRT");
+      // The pin, read back from the save that failed, is on no disk: changed, as one never saved.
+      EXPECT_EQ(session().ChangedModels(), std::vector<host::Model*>{pin});
+      std::filesystem::remove(work().Path("plate.prt"));
+      for (const char* file : {"top.asm", "pin.prt"}) std::filesystem::remove(work().Path(file));
+    }
+  }
 }
 
 }  // namespace

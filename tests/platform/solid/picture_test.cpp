@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "solid/part.h"
 #include "solid/picture.h"
+#include "support/sample.h"
 
 namespace {
 
@@ -321,3 +323,28 @@ TEST(SolidPictureRepeats, ARowOfOneSolidDrawsAsSolidsOfTheirOwn) {
 }
 
 }  // namespace picture_test_repeats
+
+namespace {
+
+// A hole of the most positions a part may have (a plate drilled all over) is pictured in
+// seconds: the faces its holes pierce are meshed by the mesher whose work grows with their
+// holes, not with the square of them (minutes and gigabytes). Should a change bring that back,
+// the alarm stops the program instead of letting it run on.
+TEST(SolidPictureLimits, APlateDrilledAtTheMostPositionsAHoleHasIsPicturedInSeconds) {
+  solid::Hole holes;
+  for (int i = 0; i < solid::kMaxHolePositions; ++i) holes.at.push_back({-490.0 + (i % 50) * 20, -390.0 + (i / 50) * 20, 20});
+  holes.diameter = 5;
+  const solid::BuiltPart plate = solid::BuildPart({{"BODY", solid::Block{{-500, -400, 0}, {500, 400, 20}}}, {"HOLES", holes}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  solid::PictureOptions options;
+  options.view = solid::View::Top;
+  alarm(testing_support::SampleRun() ? 600 : 120);
+  const solid::Picture picture = solid::DrawPicture({{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}}, options);
+  alarm(0);
+  ASSERT_TRUE(picture.failure.empty()) << picture.failure;
+  EXPECT_EQ(picture.solids_drawn, 1);
+  // Each hole's rim is drawn: a circle of the top face.
+  EXPECT_GT(Count(picture.svg, "class=\"visible\""), 0u);
+}
+
+}  // namespace

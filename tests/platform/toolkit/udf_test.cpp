@@ -416,7 +416,7 @@ TEST_F(UdfPlacement, ATemplatesRelationsJoinTheTargetsWithItsNewSymbols) {
   ProGroup group{};
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   // The plate had d0; the group made d1 (for d0), d2 (for D1) and d3 (for d2).
-  EXPECT_EQ(Plate()->relations, (std::vector<std::string>{"HOLE_SIZE = d2 / 2 + d1"}));
+  EXPECT_EQ(Plate()->relations(), (std::vector<std::string>{"HOLE_SIZE = d2 / 2 + d1"}));
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(plate_), 0), PRO_TK_NO_ERROR);
   EXPECT_EQ(Plate()->FindParameter("HOLE_SIZE")->value.real, 12.0 / 2 - 7);  // d0 was handed over as -7
 

@@ -1,7 +1,7 @@
 // Files replaced together, all or nothing: until a set is committed its files stay as they
 // were, a set that cannot be written leaves nothing behind, and a host killed at any step of a
 // commit leaves a folder that the next session brings to the old files or the new ones, never
-// a mix. The program stands between the file layer and the C library's rename to kill a child
+// a mix. The program stands between the file layer and the C library's renameat to kill a child
 // just before one of the renames a commit makes.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
@@ -10,12 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -27,11 +31,11 @@ namespace {
 long renames_before_kill = -1;
 }  // namespace
 
-extern "C" int rename(const char* from, const char* to) {
-  using Real = int (*)(const char*, const char*);
-  static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "rename"));
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) {
+  using Real = int (*)(int, const char*, int, const char*);
+  static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "renameat"));
   if (renames_before_kill >= 0 && renames_before_kill-- == 0) raise(SIGKILL);
-  return real(from, to);
+  return real(from_folder, from, to_folder, to);
 }
 
 namespace file_set_test {
@@ -146,18 +150,18 @@ TEST(FileSet, ANameThatIsNoFileOfTheFolderIsRefused) {
 }
 
 // A host killed at any step of a save: before its files are all written, before the journal
-// that decides it is in place, or before any of the renames after it. The next session says
-// what became of it, and the folder holds the old files or the new ones.
+// decides it, or before any of the renames after it. The next session says what became of it,
+// and the folder holds the old files or the new ones.
 TEST(FileSet, AHostKilledAtAnyStepLeavesTheOldFilesOrTheNewOnceTheNextSessionSettlesIt) {
-  // The commit's renames: the journal's, then one a file.
-  const long renames = 1 + static_cast<long>(kNew.size());
+  // The commit's renames: one a file, once the journal has decided the save.
+  const long renames = static_cast<long>(kNew.size());
   for (long stop = -2; stop <= renames; ++stop) {
     SCOPED_TRACE("stop " + std::to_string(stop));
     testing_support::TempDir dir;
     WriteAll(dir, kOld);
     SaveInAChild(dir, stop);
     const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
-    const bool decided = stop >= 1;  // the journal was in place
+    const bool decided = stop >= 0;  // the journal listed the renames
     if (stop == renames) {
       // Not killed: nothing to settle.
       EXPECT_TRUE(settled.empty());
@@ -192,7 +196,7 @@ TEST(FileSet, ASaveWhoseFileAPowerCutToreIsRolledBack) {
     SCOPED_TRACE(tear.what);
     testing_support::TempDir dir;
     WriteAll(dir, kOld);
-    SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+    SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
     std::vector<std::string> temps;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       if (entry.path().filename().string().rfind(".tarnis-write-", 0) == 0) temps.push_back(entry.path().filename());
@@ -226,7 +230,7 @@ TEST(FileSet, AJournalOfTheFirstVersionIsFinished) {
 TEST(FileSet, ASaveThatCannotBeFinishedNowIsFinishedLater) {
   testing_support::TempDir dir;
   WriteAll(dir, kOld);
-  SaveInAChild(dir, 1);  // killed once the journal is in place, before any file is
+  SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
   std::filesystem::remove(dir.Path("b.prt"));
   std::filesystem::create_directories(dir.Path("b.prt/in the way"));
   std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
@@ -259,6 +263,195 @@ TEST(FileSet, AJournalMovesNothingOutsideItsFolder) {
     EXPECT_FALSE(dir.Exists(temp));
     dir.WriteFile(temp, "planted");
   }
+}
+
+}  // namespace file_set_test
+
+namespace file_set_test {
+
+// The temporary files and the journal a killed save left: their names.
+std::vector<std::string> SaveFiles(const testing_support::TempDir& dir, const std::string& ending) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().extension() == ending) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The journal a save of a.prt and b.prt from the temporary files `temps` would write, in the
+// current version: each file's size and check sum, what its target held ("-" for none), the
+// text's own check sum on "end".
+std::string Journal(const std::string& label, const std::vector<std::string>& temps,
+                    const std::vector<std::string>& targets, const std::vector<std::string>& contents,
+                    const std::vector<std::string>& replaced) {
+  auto sum = [](const std::string& bytes) {
+    std::uint64_t s = 0x9E3779B97F4A7C15ull ^ bytes.size();
+    auto mix = [&s](std::uint64_t word) {
+      s ^= word;
+      s *= 0xFF51AFD7ED558CCDull;
+      s ^= s >> 32;
+    };
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      mix(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(s));
+    return std::string(hex);
+  };
+  std::string text = "tarnis save journal 3\nlabel " + label + "\n";
+  for (size_t i = 0; i < temps.size(); ++i)
+    text += "rename " + temps[i] + "\t" + targets[i] + "\t" + std::to_string(contents[i].size()) + "\t" + sum(contents[i]) +
+            "\t" + (replaced[i] == "-" ? "-" : std::to_string(replaced[i].size()) + ":" + sum(replaced[i])) + "\n";
+  return text + "end " + sum(text) + "\n";
+}
+
+// A save's writer is known by the lock it holds on its journal, not by a process id: a journal
+// named with the id of a process that runs now (a host started anew under the id of the one
+// killed, as in a container) is settled; one whose writer holds it (in another process, whose
+// id another process namespace may give to anyone) is left alone with its files.
+TEST(FileSet, AJournalIsItsWritersWhileTheWriterHoldsItsLockWhateverTheProcessIds) {
+  testing_support::TempDir dir;
+  WriteAll(dir, kOld);
+  const std::string key = std::to_string(getpid());  // this process's id: a reused one
+  const std::string temp = ".tarnis-write-" + key + "-1.tmp";
+  dir.WriteFile(temp, "new a");
+  dir.WriteFile(".tarnis-save-" + key + "-0.journal",
+                Journal("TOP.ASM", {temp}, {"a.prt"}, {"new a"}, {"old a"}));
+  const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_TRUE(settled[0].finished);
+  EXPECT_EQ(dir.ReadFile("a.prt"), "new a");
+
+  // A save going on in another process, stopped halfway through writing its files.
+  int go[2], ready[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    win32::FileSet set(dir.path(), "TOP.ASM");
+    const bool written = set.Write("a.prt", "newer a") && set.Write("b.prt", "newer b");
+    char byte = written ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(2);
+    if (read(go[0], &byte, 1) != 1) _exit(2);
+    _exit(set.Commit() ? 0 : 3);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 1);
+  const Files going_on = Contents(dir);
+  EXPECT_TRUE(win32::RecoverInterruptedSaves(dir.path()).empty());
+  EXPECT_TRUE(win32::RemoveAbandonedWriteFiles(dir.path()).empty());
+  EXPECT_EQ(Contents(dir), going_on) << "the save going on keeps its journal and its files";
+  ASSERT_EQ(write(go[1], &byte, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(dir.ReadFile("a.prt"), "newer a");
+  EXPECT_EQ(dir.ReadFile("b.prt"), "newer b");
+  for (int fd : {go[0], go[1], ready[0], ready[1]}) close(fd);
+}
+
+// A save decided and stopped before its renames: a file another program wrote since (the
+// designer saving in another session, an editor) is kept as it is and named; one removed since
+// takes the save's content, as nothing is overwritten then.
+TEST(FileSet, AFileWrittenSinceTheSaveWasDecidedIsKeptAndNamed) {
+  const std::vector<std::tuple<const char*, std::function<void(const testing_support::TempDir&)>, Files, std::vector<std::string>>>
+      cases = {
+          {"written since", [](const testing_support::TempDir& d) { d.WriteFile("b.prt", "the designer's b"); },
+           {{"a.prt", "new a"}, {"b.prt", "the designer's b"}, {"top.asm", "new top"}}, {"b.prt"}},
+          {"removed since", [](const testing_support::TempDir& d) { std::filesystem::remove(d.Path("b.prt")); }, kNew, {}},
+      };
+  for (const auto& [what, happen, after, kept] : cases) {
+    SCOPED_TRACE(what);
+    testing_support::TempDir dir;
+    WriteAll(dir, kOld);
+    SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
+    happen(dir);
+    const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_TRUE(settled[0].finished);
+    EXPECT_EQ(settled[0].kept, kept);
+    EXPECT_EQ(Contents(dir), after);
+  }
+}
+
+// What a journal's folder holds under a journal's name may be anything: a FIFO, a link to an
+// endless device or to a file elsewhere, a folder, a file larger than any journal. Each is
+// passed over at once (no read that waits or never ends), and nothing changes.
+TEST(FileSet, WhatIsNoJournalIsPassedOverWithoutWaitingOnIt) {
+  testing_support::TempDir dir, elsewhere;
+  WriteAll(dir, kOld);
+  elsewhere.WriteFile("journal", "tarnis save journal 1\nlabel X\nend\n");
+  const std::string name = ".tarnis-save-00c0ffee00000001-0.journal";
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(dir.Path(name).c_str(), 0600), 0); }},
+      {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", dir.Path(name).c_str()), 0); }},
+      {"a link to a file elsewhere", [&] { ASSERT_EQ(symlink(elsewhere.Path("journal").c_str(), dir.Path(name).c_str()), 0); }},
+      {"a folder", [&] { std::filesystem::create_directory(dir.Path(name)); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    EXPECT_TRUE(win32::RecoverInterruptedSaves(dir.path()).empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path(name)) || std::filesystem::exists(dir.Path(name)));
+    std::filesystem::remove(dir.Path(name));
+    EXPECT_EQ(Contents(dir), kOld);
+  }
+  // A regular file larger than any journal is not read: the save it would name is rolled back.
+  dir.WriteFile(name, "tarnis save journal 3\nlabel X\n" + std::string(17u << 20, '#'));
+  const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_FALSE(settled[0].finished);
+  EXPECT_EQ(Contents(dir), kOld);
+  EXPECT_EQ(elsewhere.ReadFile("journal"), "tarnis save journal 1\nlabel X\nend\n");
+}
+
+// A journal moves only regular files of its own folder onto names of that folder: a temporary
+// file that is a link (to a file elsewhere with the very content the journal names) is not
+// followed, nor put in place of its target; a name with a NUL (which the system would read up to
+// the NUL) or another control byte makes no rename. A label is quoted on one line of printable
+// text, of bounded length.
+TEST(FileSet, AJournalPutsNoLinkInPlaceTakesNoNameWithAControlByteAndQuotesItsLabelShort) {
+  testing_support::TempDir dir, elsewhere;
+  const std::string key = "00c0ffee00000002";
+  const std::string temp = ".tarnis-write-" + key + "-1.tmp";
+  const std::string journal = ".tarnis-save-" + key + "-0.journal";
+  // The target already holds the save's content (its rename was made): the link left under the
+  // temporary name is not moved over it.
+  WriteAll(dir, {{"a.prt", "new a"}});
+  elsewhere.WriteFile("kept.txt", "new a");
+  ASSERT_EQ(symlink(elsewhere.Path("kept.txt").c_str(), dir.Path(temp).c_str()), 0);
+  dir.WriteFile(journal, Journal("TOP.ASM", {temp}, {"a.prt"}, {"new a"}, {"old a"}));
+  win32::RecoverInterruptedSaves(dir.path());
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.Path("a.prt")));
+  EXPECT_EQ(dir.ReadFile("a.prt"), "new a");
+  EXPECT_EQ(elsewhere.ReadFile("kept.txt"), "new a");
+  EXPECT_EQ(SaveFiles(dir, ".journal"), std::vector<std::string>{});
+
+  for (const std::string& target : {std::string("a\0b.prt", 7), std::string("a\x01.prt")}) {
+    dir.WriteFile(temp, "new x");
+    dir.WriteFile(journal, Journal("TOP.ASM", {temp}, {target}, {"new x"}, {"-"}));
+    const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_FALSE(settled[0].finished) << "rolled back";
+    EXPECT_EQ(Contents(dir), (Files{{"a.prt", "new a"}}));
+  }
+
+  const std::string label = std::string(10u << 20, 'L') + "\x1b[2J\r\n";
+  dir.WriteFile(journal, "tarnis save journal 3\nlabel \x1b[31m" + label + "writing\n");
+  const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_LE(settled[0].label.size(), 210u);
+  EXPECT_TRUE(std::none_of(settled[0].label.begin(), settled[0].label.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+      << settled[0].label.substr(0, 40);
 }
 
 }  // namespace file_set_test

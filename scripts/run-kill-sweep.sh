@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The whole kill sweep (tests/apps/interrupted_build_test.cpp): a new project's build, two
+# rebuilds saved the README's way and the examples' way and a save a full disk refused, with a
+# host killed before each of their file events in the working folder; every folder such a kill
+# leaves is opened as the next session opens it, and must hold the project as it was before the
+# interrupted save or after it, as that session's words say. The suite opens a sample of the
+# kill points; this opens every one and prints the figures: the file events, and per phase what
+# the next session said (finished, rolled back, nothing). Builds the tests first (the Debug
+# folder of scripts/run-tests.sh). JOBS=N sets the build jobs (default: the machine's cores).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+jobs=${JOBS:-$(nproc)}
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+ninja -C "$build" -j "$jobs" host_app_tests tarnis tarnis-host
+. "$root/scripts/test-tmpdir.sh"
+export TARNIS_THREADS=${TARNIS_THREADS:-1}
+start=$(date +%s)
+status=0
+TARNIS_KILL_SWEEP=all "$build/tests/host_app_tests" --gtest_brief=1 \
+  --gtest_filter='InterruptedBuild.*' || status=$?
+echo "the whole sweep took $(($(date +%s) - start)) s"
+exit "$status"
