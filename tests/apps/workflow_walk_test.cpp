@@ -81,10 +81,12 @@ const std::vector<Declared>& DeclaredFindings() {
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
        "(the template's screw places do not move for a lifter placed later)",
        false},
-      // The bases 150 wide: the catalogue's space blocks leave less room than the stroke.
-      {"_CORE_ELSE: the ejector space of ", "less than the ejection stroke of 20 (EJ_STROKE)",
-       "the space blocks of the catalogue's bases 150 wide leave the ejector plates less travel than the "
-       "template's ejection stroke of 20",
+      // The smallest bases (LKM's 150 wide, HASCO's 150 x 250): the catalogue's space blocks
+      // leave less room than the stroke, the template's or the one the return springs' dialog
+      // writes.
+      {"_CORE_ELSE: the ejector space of ", " (EJ_STROKE)",
+       "the space blocks of the catalogue's smallest bases leave the ejector plates less travel than the "
+       "ejection stroke (the template's 20, or the return springs' dialog's)",
        false},
       // The pin-point bases: the plates' screw and puller bolt holes stand where the side eyebolts
       // go in.
