@@ -58,13 +58,6 @@ struct Declared {
 
 const std::vector<Declared>& DeclaredFindings() {
   static const std::vector<Declared> declared = {
-      // Two waterlines in one plate: each line makes a datum point WL_FITTING_PNT in the plate,
-      // and each nipple is constrained to that name, so every regeneration stands every nipple
-      // of the plate on the first line's mouth.
-      {"_NIPPLE_", "_NIPPLE_",
-       "two cooling lines in one plate: every nipple of the plate stands on the first line's fitting point "
-       "(a reference by name, not by the item it was made on)",
-       true},
       // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
       // head; the spring washer under the head is wider.
       {"_SPRING_WASHER", "_A_PLATE.PRT",
