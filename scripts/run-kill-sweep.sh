@@ -9,10 +9,7 @@
 # folder of scripts/run-tests.sh). JOBS=N sets the build jobs (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
-jobs=${JOBS:-$(nproc)}
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-ninja -C "$build" -j "$jobs" host_app_tests tarnis tarnis-host
+. "$root/scripts/build-host-tests.sh"
 . "$root/scripts/test-tmpdir.sh"
 export TARNIS_THREADS=${TARNIS_THREADS:-1}
 start=$(date +%s)

@@ -11,10 +11,7 @@
 # lists the sessions instead of walking them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
-jobs=${JOBS:-$(nproc)}
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-ninja -C "$build" -j "$jobs" host_app_tests tarnis tarnis-host
+. "$root/scripts/build-host-tests.sh"
 test="WorkflowWalk.DISABLED_EverySessionOfTheWalk"
 logs="$build/workflow-walk"
 rm -rf "$logs"
