@@ -138,12 +138,12 @@ LATCH_LINES = [
     ("size number", [1, 2, 3]),
 ]
 
-# The latch lock template carries the spec of this size, its default stroke and lengths.
+# The latch lock template carries the catalogue values of this size, its default stroke and lengths.
 LATCH_TEMPLATE = {"size": 2, "stroke": 40}
 
 
-def latch_spec(size):
-    """The 35 values of the spec of a size (1 to 3)."""
+def latch_values(size):
+    """The 35 values of the latch lock file of a size (1 to 3)."""
     return [values[size - 1] for _, values in LATCH_LINES]
 
 
@@ -224,8 +224,8 @@ CYLINDER_LINES = [
 ]
 
 
-def cylinder_spec(bore):
-    """The 28 values of a cylinder spec file."""
+def cylinder_values(bore):
+    """The 28 values of a cylinder file of the catalogue."""
     rod, retracted = CYLINDER_BORES[bore]
     r = lambda v: round(v * 2) / 2  # noqa: E731  half millimetres
     values = [
@@ -241,7 +241,7 @@ def cylinder_spec(bore):
 def cylinder_files(info):
     for bore in sorted(CYLINDER_BORES):
         write_values(os.path.join(info, "cylinder", CYLINDER_SUPPLIER, CYLINDER_TYPE, "%d.txt" % bore),
-                     zip(cylinder_spec(bore), CYLINDER_LINES))
+                     zip(cylinder_values(bore), CYLINDER_LINES))
 
 
 # ---------------------------------------------------------------------------
@@ -424,8 +424,8 @@ def lock_pin_files(info):
     for standard, pins in LOCK_PINS.items():
         for d, values in pins.items():
             write_values(os.path.join(info, "lock_pin", standard, "%d.txt" % d), zip(values, LOCK_PIN_LINES))
-    for spec, values in SET_SCREWS.items():
-        write_values(os.path.join(info, "set_screw", spec + ".txt"), zip(values, SET_SCREW_LINES))
+    for name, values in SET_SCREWS.items():
+        write_values(os.path.join(info, "set_screw", name + ".txt"), zip(values, SET_SCREW_LINES))
 
 
 def main():

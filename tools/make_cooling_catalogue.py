@@ -20,7 +20,7 @@ component_info/Cooling/:
   WaterLine/<diameter>.txt                    the blind hole diameters 6 to 12 (only the
                                               names are read)
 
-A specification file holds 8 lines; the dialog reads the first blank-separated field of
+A fitting file holds 8 lines; the dialog reads the first blank-separated field of
 each, the rest of a line says what it is (SPEC_LINES). The fitting models these files name
 (line 1) are written by make_mold_templates.py into component_model/Cooling_comp/ from the
 tables below, so that catalogue and models cannot disagree. The suppliers differ as real
@@ -40,7 +40,7 @@ from catalogue_io import clean, num, write_lines, written  # noqa: E402
 
 SUPPLIERS = ["HASCO", "DME"]
 
-# What the 8 lines of a specification file hold, by kind. Lines 3 and 6 are values of the
+# What the 8 lines of a fitting file hold, by kind. Lines 3 and 6 are values of the
 # fitting that the waterline templates take without the dialog showing them.
 SPEC_LINES = {
     "thread": ["fitting model", "waterline diameter", "thread outer diameter", "tap drill diameter",
@@ -139,7 +139,7 @@ def o_rings():
                     yield supplier, standard, folder_name(cord), inner, o_ring_lines(inner, cord)
 
 
-def spec(path, kind, values):
+def fitting_file(path, kind, values):
     write_lines(path, ["%s  %s" % (v if isinstance(v, str) else num(v), what)
                        for v, what in zip(values, SPEC_LINES[kind])])
 
@@ -149,11 +149,11 @@ def main():
     folder = os.path.join(install, "component_info", "Cooling")
     write_lines(os.path.join(folder, "Cooling_supplier.txt"), ["# " + s for s in SUPPLIERS])
     for supplier, standard, thread_folder, _, bore, _, lines in nipples():
-        spec(os.path.join(folder, "Nipple", supplier, standard, thread_folder, "%s.txt" % bore), "thread", lines)
+        fitting_file(os.path.join(folder, "Nipple", supplier, standard, thread_folder, "%s.txt" % bore), "thread", lines)
     for supplier, standard, name, _, lines in plugs():
-        spec(os.path.join(folder, "Plug", supplier, standard, name + ".txt"), "thread", lines)
+        fitting_file(os.path.join(folder, "Plug", supplier, standard, name + ".txt"), "thread", lines)
     for supplier, standard, cord_folder, inner, lines in o_rings():
-        spec(os.path.join(folder, "O_Ring", supplier, standard, cord_folder, "%s.txt" % num(inner)), "o_ring", lines)
+        fitting_file(os.path.join(folder, "O_Ring", supplier, standard, cord_folder, "%s.txt" % num(inner)), "o_ring", lines)
     for diameter in range(6, 13):
         write_lines(os.path.join(folder, "WaterLine", "%d.txt" % diameter), ["%d  blind hole diameter" % diameter])
     clean(folder)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Write the slider catalogue of the installation folder: the defaults of a new type A slider,
-one saved slider design, and the specification files of the slider's accessories.
+one saved slider design, and the size files of the slider's accessories.
 
 Usage: make_slider_catalogue.py [INSTALL_FOLDER]
 The default folder is install/ next to this tools/ folder.
@@ -239,7 +239,7 @@ def block_rows(v):
 # from its file what it takes and keeping the rest), and the body's values typed.
 
 def choose_holder(v, d, kind):
-    """The holder dialog's choice of a specification: type, locking switch and the sizes of
+    """The holder dialog's choice of a size: type, locking switch and the sizes of
     the file; a1 for a1 to a4, b1 for b1 and b2, b3 for b3 and b4, C1 for the four chamfers."""
     hv = holder(d, kind)
     v.update({"AGPH_TYPE": hv["type"], "AGPH_TYP": hv["lock"], "AGPH_L": hv["L"], "AGPH_W": hv["W"],
@@ -316,7 +316,7 @@ DESIGNS = [("slider_a.txt", design(DEFAULT_BODY, 16, "A", "Type_A", 40, (20, 12)
 
 
 # ---------------------------------------------------------------------------
-# The slider accessory placers' specifications.
+# The slider accessory placers' size files.
 # ---------------------------------------------------------------------------
 
 def read_series(install, flat, diameter):

@@ -128,7 +128,7 @@ def screw_models():
 # component_model\Cooling_comp\: the waterline fittings of the cooling catalogue, where the
 # waterline placement looks for them: a nipple under its supplier, standard and connection
 # thread as the dialog shows them ("G1.4"), a plug under its supplier and standard, one
-# O-ring per supplier that the placement sizes for each specification. Each fitting has the
+# O-ring per supplier that the placement sizes for each fitting size. Each fitting has the
 # datum point PLACEMENT_POINT, which the placement aligns with the point the waterline's
 # group leaves on the end face, and the plane PLACEMENT_PLANE, oriented as the end face;
 # its origin is that point, its body standing out of the face along +z with the thread
@@ -193,10 +193,10 @@ def cooling_models():
 # (make_component_catalogue.py), so that a template is what the catalogue says of it.
 # ---------------------------------------------------------------------------
 
-# The latch lock's parts: template name, description, dimension rows (symbol, spec line or
+# The latch lock's parts: template name, description, dimension rows (symbol, catalogue line or
 # a value) and the size constants of the template's size, as the latch build sets them.
-def latch_rows(spec, size):
-    line = lambda n: spec[n - 1]  # noqa: E731
+def latch_rows(table, size):
+    line = lambda n: table[n - 1]  # noqa: E731
     screw = line(8)
     wide = screw >= 8
     k = size - 1
@@ -241,7 +241,7 @@ def latch_rows(spec, size):
 # The latch lock as it stands on a mold's side face. The latch's frame: ASM_RIGHT (x = 0) is
 # the face it is screwed onto, x running out of the mold; ASM_FRONT (z = 0) the parting plane,
 # z towards the cavity side; ASM_TOP (y = 0) across the face through the latch's middle. Every
-# part's outline is its dimensions' (those the latch build sets from the spec), and the
+# part's outline is its dimensions' (those the latch build sets from the catalogue's file), and the
 # assembly's relations lay the parts out from them, so that they stand clear of each other at
 # every size of the catalogue:
 #   - the housing, its top LATCH_HOUSING_TOP under the parting plane, d2 deep out of the mold,
@@ -332,11 +332,11 @@ def latch_part(name, description, key, values):
 
 def latch_models():
     size = components.LATCH_TEMPLATE["size"]
-    spec = components.latch_spec(size)
-    rows = latch_rows(spec, size)
+    table = components.latch_values(size)
+    rows = latch_rows(table, size)
     models = [latch_part(name, description, key, rows[key]) for name, description, key, _ in LATCH_PARTS]
     a = assembly("z171", "Latch_Locking")
-    a.param("LATCH_L1", catalogue_io.num(spec[12])).param("LATCH_L2", catalogue_io.num(spec[27]))
+    a.param("LATCH_L1", catalogue_io.num(table[12])).param("LATCH_L2", catalogue_io.num(table[27]))
     a.param("STROKE", catalogue_io.num(components.LATCH_TEMPLATE["stroke"]))
     a.param("TYPE", "Z171_%d" % size)
     a.plane("STROKE_PLANE", (0, 0, components.LATCH_TEMPLATE["stroke"]), Y)
@@ -397,7 +397,7 @@ def latch_models():
     return [a] + models
 
 
-# The cylinder's dimensions by position: a spec line ("line", n), a dialog default, or the
+# The cylinder's dimensions by position: a line of the catalogue file ("line", n), a dialog default, or the
 # template's own value.
 CYLINDER_POSITIONS = {2: 8, 3: 15, 4: 14, 5: 9, 6: 3, 8: 18, 10: 5, 12: 2, 13: 7, 15: 10, 17: 19, 18: 6, 20: 11,
                       21: 12, 22: 13, 23: 16, 24: 4, 26: 16, 27: 17, 28: 20, 29: 21, 31: 23, 32: 25, 35: 24,
@@ -408,8 +408,8 @@ CYLINDER_STROKE, CYLINDER_EXTENSION = 60, 70
 
 def cylinder_model():
     bore = components.CYLINDER_TEMPLATE_BORE
-    spec = components.cylinder_spec(bore)
-    line = lambda n: spec[n - 1]  # noqa: E731
+    table = components.cylinder_values(bore)
+    line = lambda n: table[n - 1]  # noqa: E731
     values = []
     for position in range(41):
         if position == 0:

@@ -628,7 +628,7 @@ def slider_models():
 # ---------------------------------------------------------------------------
 
 # The plates of the slider (wear plates, adjustment plates): every symbol the placers set and
-# the wear plate redefinition reads, by symbol: d0 the spec's line 4 / 10, d1 the thickness,
+# the wear plate redefinition reads, by symbol: d0 the catalogue file's line 4 / 10, d1 the thickness,
 # d2 the direction (90 lengthwise, 0 crosswise), d3 W, d4 L, d5-d8 the corner codes (0 sharp,
 # 0.1 radius relief, 0.2 lug), d9-d12 the corner radii, d14-d35 the screw holes (their offsets
 # a: d17, d22, d27, d33; b: d16, d23, d28, d32; the counterbore depth d14 and diameter d15,
@@ -739,9 +739,9 @@ def sap_assembly(screw, name="sap", description="SAP", under=False):
     return m
 
 
-# The center rail, set by position: 0 W, 1 and 2 the height and the step (spec lines 3, 4),
+# The center rail, set by position: 0 W, 1 and 2 the height and the step (the file's lines 3, 4),
 # 3 L, 4 and 7 the back corner's code and radius, 5 and 6 the front corner's, 9 to 12 and 15
-# the screw holes (spec lines 6, 9, 10, 11, 5), 17 and 18 the relief radius (line 12), 19 and
+# the screw holes (the file's lines 6, 9, 10, 11, 5), 17 and 18 the relief radius (line 12), 19 and
 # 21 the lug (line 13); 8, 13, 14, 16 and 20 are the template's own. The rail runs back along
 # -x from its origin, its top under the slider's bottom, W centred across y, its height down.
 # Its screws hold it to the slider: three, d10, d11 and d12 from its front end and d9 from its
@@ -787,9 +787,9 @@ def center_rail_models():
 
 
 # The balance plate, set by position: 0 W, 1 L, 2 the thickness, 3 and 4 the screw holes'
-# pitch and offset (spec lines 1 to 5), 5 the counterbore diameter, 6 the clearance hole,
+# pitch and offset (the file's lines 1 to 5), 5 the counterbore diameter, 6 the clearance hole,
 # 7 the counterbore depth (screw data values 7, 6 and 8), 8 the template's chamfer, 9 and 10
-# spec lines 6 and 7 (the pocket's clearance and depth). It stands on the core's parting
+# the file's lines 6 and 7 (the pocket's clearance and depth). It stands on the core's parting
 # plane, sunk into the B plate.
 BALANCE_PLATE_DIMS = [30, 60, 20, 30, 10, 11, 6.6, 6, 1, 0.5, 10]
 BALANCE_SCREW_AT = (0, 15, 0)  # where the plate's screw stands, its head's top on the plate's top
