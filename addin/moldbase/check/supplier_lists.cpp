@@ -122,58 +122,41 @@ void CheckPlatesOfTheirSupplier(const PlacedCheck& check) {
 // A standard part of the mold base, the record's diameter of it and the catalogue file of that
 // diameter, and the supplier's list of the diameters it offers (a supplier without the list has
 // no catalogue of that part to judge by).
+// A bought pin of the mold base: its supplier's catalogue folder with a data file for each
+// diameter and the series file listing them (the puller bolts by their own paths: no folder).
 struct BoughtPin {
   const char* model;
   const char* what;
-  CString (*file)(const MoldBaseRecordType& r);
+  CString MoldBaseRecordType::*supplier;
+  const char* const* folder;
   CString MoldBaseRecordType::*diameter;
-  CString (*list)(const MoldBaseRecordType& r);
+  const char* data;
+  const char* series;
 };
 
+using Record = MoldBaseRecordType;
 const BoughtPin kBoughtPins[] = {
-    {"guide_pin01", "guide pin",
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, r.DIA_GPIN, "GuidePinBushData.txt");
-     },
-     &MoldBaseRecordType::DIA_GPIN,
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, "", "Dia_GuidePinSeries.txt");
-     }},
-    {"guide_pin_hr", "hot-runner guide pin",
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, r.DIA_HRGPIN, "GuidePinBushData.txt");
-     },
-     &MoldBaseRecordType::DIA_HRGPIN,
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kGuidePinFolder, "", "Dia_GuidePinSeries.txt");
-     }},
-    {"return_pin1", "return pin",
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kReturnPinFolder, r.DIA_RP, "ReturnPin.txt");
-     },
-     &MoldBaseRecordType::DIA_RP,
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kReturnPinFolder, "", "Dia_RPSeries.txt");
-     }},
-    {"egp", "ejector guide pin",
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.EGPSUPPLIER, kEgpFolder, r.DIA_EGP, "EGPBushData.txt");
-     },
-     &MoldBaseRecordType::DIA_EGP,
-     [](const MoldBaseRecordType& r) { return SupplierCatalogueFile(r.EGPSUPPLIER, kEgpFolder, "", "Dia_EGPSeries.txt"); }},
-    {"support_pin", "support pin",
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kSupportPinFolder, r.DIA_SUPPORTPIN, "SPinBushData.txt");
-     },
-     &MoldBaseRecordType::DIA_SUPPORTPIN,
-     [](const MoldBaseRecordType& r) {
-       return SupplierCatalogueFile(r.GPSUPPLIER, kSupportPinFolder, "", "Dia_SPinSeries.txt");
-     }},
-    {"pullerbolt_a", "puller bolt",
-     [](const MoldBaseRecordType& r) { return ShoulderBoltDataPath(r.SHDBOLTSUPPLIER, r.DIA_SHDBOLT); },
-     &MoldBaseRecordType::DIA_SHDBOLT,
-     [](const MoldBaseRecordType& r) { return ShoulderBoltSupplierFolder(r.SHDBOLTSUPPLIER); }},
+    {"guide_pin01", "guide pin", &Record::GPSUPPLIER, &kGuidePinFolder, &Record::DIA_GPIN, "GuidePinBushData.txt",
+     "Dia_GuidePinSeries.txt"},
+    {"guide_pin_hr", "hot-runner guide pin", &Record::GPSUPPLIER, &kGuidePinFolder, &Record::DIA_HRGPIN, "GuidePinBushData.txt",
+     "Dia_GuidePinSeries.txt"},
+    {"return_pin1", "return pin", &Record::GPSUPPLIER, &kReturnPinFolder, &Record::DIA_RP, "ReturnPin.txt", "Dia_RPSeries.txt"},
+    {"egp", "ejector guide pin", &Record::EGPSUPPLIER, &kEgpFolder, &Record::DIA_EGP, "EGPBushData.txt", "Dia_EGPSeries.txt"},
+    {"support_pin", "support pin", &Record::GPSUPPLIER, &kSupportPinFolder, &Record::DIA_SUPPORTPIN, "SPinBushData.txt",
+     "Dia_SPinSeries.txt"},
+    {"pullerbolt_a", "puller bolt", &Record::SHDBOLTSUPPLIER, nullptr, &Record::DIA_SHDBOLT, nullptr, nullptr},
 };
+
+// The pin's data file of its diameter, and the list its supplier offers (a series file, or the
+// puller bolts' supplier folder).
+CString DataFile(const BoughtPin& pin, const Record& r) {
+  if (!pin.folder) return ShoulderBoltDataPath(r.*pin.supplier, r.*pin.diameter);
+  return SupplierCatalogueFile(r.*pin.supplier, *pin.folder, r.*pin.diameter, pin.data);
+}
+CString SeriesFile(const BoughtPin& pin, const Record& r) {
+  if (!pin.folder) return ShoulderBoltSupplierFolder(r.*pin.supplier);
+  return SupplierCatalogueFile(r.*pin.supplier, *pin.folder, "", pin.series);
+}
 
 bool HasStandardPart(const ReadSubassembly& sub, const char* model) {
   for (const ReadComponent& c : sub.components)
@@ -187,9 +170,9 @@ void CheckMoldBaseParts(const PlacedCheck& check) {
   const MoldBaseRecordType& r = check.reading.record;
   for (const BoughtPin& pin : kBoughtPins) {
     if (!HasStandardPart(check.reading.cavityParts, pin.model) && !HasStandardPart(check.reading.coreParts, pin.model)) continue;
-    const CString list = pin.list(r);
+    const CString list = SeriesFile(pin, r);
     if (list.IsEmpty() || (list.Right(4) == ".txt" && CatalogueFileMissing(list))) continue;
-    if (!CatalogueFileMissing(pin.file(r))) continue;
+    if (!CatalogueFileMissing(DataFile(pin, r))) continue;
     check.Add(std::string("the ") + pin.what + "s: " + (r.*pin.diameter).str() +
               " across, a size their supplier's catalogue lacks");
   }
