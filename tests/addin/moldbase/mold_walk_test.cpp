@@ -73,7 +73,7 @@ constexpr const char* kNoRoomForBoltB =
     "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
     "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
     "head either; a designer takes a smaller ring there";
-constexpr std::array<KnownFinding, 15> kKnownFindings{{
+constexpr std::array<KnownFinding, 16> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -106,6 +106,10 @@ constexpr std::array<KnownFinding, 15> kKnownFindings{{
      "turned across the width): the size leaves them no other place",
      " 150 x "},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
+    {"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them",
+     "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
+     "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
+     " 150 x "},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
     {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
     {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT", kNoRoomForBoltB},
