@@ -821,9 +821,10 @@ TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
 // A plate has a hole only where a part stands in it. Where the support plate opens from the B
 // plate (types E and F), the core screws end in the support plate's threads and the B plate
 // has none of theirs, whoever supplies the guides; the simplified pin-point gate has no guide
-// pins (its support pins guide the plates) and no plate has their holes. Each base's own
-// findings are judged, the walk's known ones too (the puller bolts' aside, which wait for the
-// bolts' rework).
+// pins (its support pins guide the plates) and no plate has their holes. Under a cushion plate
+// puller bolt A ends that plate's thickness higher than the depth of its holes says (LKM's
+// 250 x 270 of type DAI: in the B plate, over the support plate). Each base's own findings are
+// judged, the walk's known ones too.
 TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
   const Base bases[] = {
       {"LKM", kLargeGate, "LKM", "150", "250", "EI型", false},
@@ -831,14 +832,14 @@ TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
       {"HASCO", kPinPointGate, "LKM", "350", "400", "EFH型", false},
       {"LKM", kSimplifiedPinPointGate, "LKM", "150", "230", "FAI型", true},
       {"HASCO", kSimplifiedPinPointGate, "LKM", "300", "300", "FCH型", false},
+      {"LKM", kPinPointGate, "LKM", "250", "270", "DAI型", false, AddedPlate::Cushion},
   };
   for (const Base& b : bases) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
     std::vector<std::string> empty;
     for (const std::string& f : lastFindings_)
-      if (f.find(" no part, at ") != std::string::npos && f.find("(PULLER_") == std::string::npos)
-        empty.push_back(f);
+      if (f.find(" no part, at ") != std::string::npos) empty.push_back(f);
     EXPECT_EQ(Joined(empty), "");
   }
 }
