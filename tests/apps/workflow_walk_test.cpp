@@ -123,6 +123,10 @@ const std::vector<Declared>& DeclaredFindings() {
        "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the pocket floor "
        "its command ended it at",
        true},
+      {"_LIMITED_PIN.PRT (", "_LIFTER_GB",
+       "a lifter keeps its heights through a rebuild to another stack: its guide blocks hang so low that they "
+       "meet a stop pin of the ejector retainer plate",
+       true},
       {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
        "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
        "clamp plate",
@@ -813,13 +817,15 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     EXPECT_TRUE(labels.count(label)) << label;
 }
 
-// The walk's sample, two sessions: a type B lifter, a slider redefined without its right rail,
-// a rebuild to another type and back, interlocks and a library part on a base of type AI; and on
-// the cavity insert's base ejectors of each kind, two waterlines in the A plate, insert screws,
-// return springs and a library part, each followed by regenerations, and reopened.
+// The walk's sample, three sessions: on the hot runner with a cushion plate a type A lifter, a
+// library part and a slider redefined without its right rail; on HASCO's pin-point base return
+// springs, die springs and a library part, with a rebuild to thicker A and B plates and back; on
+// the cavity insert's base a type B lifter, two waterlines in the A plate, common and insert
+// screws, rebuilt twice to thicker A and B plates and back; each with regenerations, and
+// reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
-  const std::vector<std::string> failures = WalkSeeds({8, 138}, &declared);
+  const std::vector<std::string> failures = WalkSeeds({21, 24, 250}, &declared);
   EXPECT_EQ(Joined(failures), "");
 }
 
