@@ -139,11 +139,13 @@ const std::vector<Declared>& DeclaredFindings() {
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
        "pin's hole leaves 1 mm of floor",
        false},
-      // A cushion plate kept from a hot-runner base on HASCO's pin-point base.
+      // A cushion plate on HASCO's pin-point base (kept from a hot-runner base by the record):
+      // the depth the build gives the puller bolts' holes under the parting plane.
       {"(PULLER_HOLES_", "holds no part",
-       "on HASCO's pin-point base with a cushion plate (kept from a hot-runner base by the record) the puller "
-       "bolts' holes in the support plate hold no bolt: found by the walk, its cause not yet known",
-       true},
+       "the build's depth of the puller bolts' holes (the bolt's length, which counts the cushion plate, less the "
+       "A plate alone) reaches 20 past the bolts with a cushion plate of 20: on HASCO's pin-point base the holes "
+       "go down into the support plate, where no bolt reaches",
+       false},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, and placed where they stand past the plates' side or in a space block.
       {"_SPRING_RT", "",
@@ -817,15 +819,14 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     EXPECT_TRUE(labels.count(label)) << label;
 }
 
-// The walk's sample, three sessions: on the hot runner with a cushion plate a type A lifter, a
-// library part and a slider redefined without its right rail; on HASCO's pin-point base return
-// springs, die springs and a library part, with a rebuild to thicker A and B plates and back; on
-// the cavity insert's base a type B lifter, two waterlines in the A plate, common and insert
-// screws, rebuilt twice to thicker A and B plates and back; each with regenerations, and
-// reopened.
+// The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter, a
+// library part, the slider and its accessories and the slider redefined without its right rail;
+// on the cavity insert's base two waterlines in the A plate, support pillars, a rebuild to
+// thicker A and B plates and back, common screws, a library part and die springs; each with
+// regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
-  const std::vector<std::string> failures = WalkSeeds({21, 24, 250}, &declared);
+  const std::vector<std::string> failures = WalkSeeds({21, 700}, &declared);
   EXPECT_EQ(Joined(failures), "");
 }
 
