@@ -62,17 +62,34 @@ TEST(ReturnSpringsSession, TheCheckNamesASpringThatStandsInASpaceBlock) {
 }
 
 TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheReturnPinsLeaveOut) {
-  // The sample base's return pins of 15: the templates' own spring, whose bore of 12.5 does not
-  // clear them, is left out and not named; SWM 30, ticked, is left out too (its bore of 15
-  // clears no pin of 15 by the half millimetre), and named.
-  const std::string output = Session(testing_support::SampleBase() + "check-mold t1\n" +
-                                     ReturnSprings("MISUMI", "SWM", "30", "80", "5", "15") + "check-mold t1\n");
-  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
-  ASSERT_EQ(checks.size(), 2u) << output;
-  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
-  EXPECT_EQ(checks[1], std::vector<std::string>{"T1_SPRING_RT1 (return spring): SWM30x80 left out of T1_CORE_ELSE: its "
-                                                "bore of 15 does not clear the return pins of 15"})
-      << output;
+  // The sample base's return pins are 15 across: the templates' own spring, whose bore of 12.5
+  // does not clear them, is left out and not named. A spring the designer ticks is named where
+  // the pins leave it out: SWM 30 there (its bore of 15 clears no pin of 15 by the half
+  // millimetre), or SWM 25 x 70 ticked on the base 200 x 250, whose pins of 12 it clears, after
+  // a rebuild to the sample's base.
+  const struct {
+    const char* what;
+    std::string script;
+    std::string found;
+  } cases[] = {
+      {"SWM 30 on pins of 15", testing_support::SampleBase() + "check-mold t1\n" +
+                                   ReturnSprings("MISUMI", "SWM", "30", "80", "5", "15"),
+       "T1_SPRING_RT1 (return spring): SWM30x80 left out of T1_CORE_ELSE: its bore of 15 does not clear the return "
+       "pins of 15"},
+      {"SWM 25 x 70, then a rebuild to pins of 15",
+       testing_support::SampleBase("200", "250") + "check-mold t1\n" +
+           ReturnSprings("MISUMI", "SWM", "25", "70", "5", "15") +
+           "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\nopen t1.asm\nregenerate\n",
+       "T1_SPRING_RT1 (return spring): SWM25x70 left out of T1_CORE_ELSE: its bore of 12.5 does not clear the "
+       "return pins of 15"},
+  };
+  for (const auto& c : cases) {
+    const std::string output = Session(c.script + "check-mold t1\n");
+    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+    ASSERT_EQ(checks.size(), 2u) << c.what << "\n" << output;
+    EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << c.what << "\n" << output;
+    EXPECT_EQ(checks[1], std::vector<std::string>{c.found}) << c.what << "\n" << output;
+  }
 }
 
 }  // namespace

@@ -117,8 +117,11 @@ void JudgeLeftOutSpring(const PlacedCheck& check, const CString& holder) {
   if (!PlacedCheck::Dim(spring, "d1", &preload) || !PlacedCheck::Dim(spring, "d2", &outer) ||
       !PlacedCheck::Dim(spring, "d4", &section))
     return;
+  // A spring without the mark (of a project built before its template carried it) is not
+  // told from the templates' own: nothing is said of it.
   const CString order = PlacedCheck::Param(spring, "ORD_NUMBER");
-  if (PlacedCheck::Param(spring, "TEMPLATE_SPRING") == order + "/" + CString(FormatLength(preload).c_str())) return;
+  const CString shipped = PlacedCheck::Param(spring, "TEMPLATE_SPRING");
+  if (shipped.IsEmpty() || shipped == order + "/" + CString(FormatLength(preload).c_str())) return;
   check.Add(spring.model.str() + " (return spring): " + order.str() + " left out of " + holder.str() +
             ": its bore of " + FormatLength(outer - 2 * section) + " does not clear the return pins of " +
             FormatLength(NumberOf(GetParamValue("RP_DIA", &item))));
