@@ -147,10 +147,15 @@ const std::vector<Declared>& DeclaredFindings() {
        "go down into the support plate, where no bolt reaches",
        false},
       // The return springs of the spring command: modelled as long as the gap between the
-      // plates, and placed where they stand past the plates' side or in a space block.
+      // plates, with no bore in the plate over the space blocks; the walk's spring, 32 across,
+      // stands in a space block and past the plates' ends where a base's return pins leave less
+      // room, and is left out round return pins its bore of 16 does not clear (the mold check
+      // names both).
       {"_SPRING_RT", "",
-       "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
-       "the plates' side or in a space block, until the return springs follow the stack",
+       "the return springs are modelled as long as the gap between the retainer plate and the plate over the "
+       "space blocks, with no bore in that plate (a template fault still open); the walk's DME LD 32 stands in a "
+       "space block and past the plates' ends where the catalogue's return pins leave a spring 32 across no "
+       "room, and is left out round return pins of 16 and more",
        true},
   };
   return declared;
