@@ -152,10 +152,8 @@ class FacedPlate {
     };
     for (size_t i = 0; i < pockets_.size(); ++i) {
       const FacedPocket& p = pockets_[i];
-      const double e = p.relief;  // how far past its sides a relief may reach, and more
-      if (!inside_section(p.u0 - e, p.u1 + e, p.v0 - e, p.v1 + e)) return false;
-      if (p.open != w0 && p.open != w1) return false;
-      if (!(p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear)) return false;
+      const double e = p.relief;
+      if (!PocketInBlock(p, block_, k_)) return false;
       for (size_t j = 0; j < i; ++j) {
         const FacedPocket& q = pockets_[j];
         const double gap = kOutlineClear + e + q.relief;
@@ -727,6 +725,15 @@ class FacedPlate {
 };
 
 }  // namespace
+
+bool PocketInBlock(const FacedPocket& p, const Box& block, int axis) {
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const double e = p.relief;  // how far past its sides a relief may reach, and more
+  const double w0 = block.min[axis], w1 = block.max[axis];
+  return p.u0 - e > block.min[u] + kOutlineClear && p.u1 + e < block.max[u] - kOutlineClear &&
+         p.v0 - e > block.min[v] + kOutlineClear && p.v1 + e < block.max[v] - kOutlineClear &&
+         (p.open == w0 || p.open == w1) && p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear;
+}
 
 TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
                              const std::vector<FacedPocket>& pockets, double* volume) {

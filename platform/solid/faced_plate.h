@@ -54,6 +54,11 @@ struct FacedPocket {
   std::array<double, 4> seam{};
 };
 
+// Whether a pocket along `axis` is of the kind built here in the block: its footprint (its
+// reliefs with it) inside the block's section, opening in one of the block's faces, its floor
+// inside the block. One that is not (a notch in the block's side) is left to the Boolean.
+bool PocketInBlock(const FacedPocket& pocket, const Box& block, int axis);
+
 // The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
 // volume; a null shape where the cuts are not of the kind built here or the faces do not close
 // into the solid their tools leave (then the Boolean makes it).

@@ -461,6 +461,10 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
        true},
       {"holes entering above the face", {Through({{-40, -40, 50}, {40, -40, 70}, {0, 40, 50}}, 10)}, true},
       {"holes through the plate's side", {sideways}, true},
+      {"a notch in the plate's side by the Boolean after the holes beside it, built face by face",
+       {pocket(0, 150, 25, 25, 8, 0, false), from_top({{-70, 95, 0}}, 25),
+        counterbored(from_below({{0, -60, 0}, {0, 60, 0}}, 13.5), 20, 13)},
+       true},
       {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
       {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
       // The holes along the axis most cuts run along face by face, the others by the Boolean after.
