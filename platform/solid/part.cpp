@@ -964,6 +964,9 @@ class Builder {
       const gp_Dir seam = gp_Ax2(occt::Point(centre), occt::Direction(frame.z)).XDirection();
       made.seam[corner] = std::atan2(seam.Coord(v + 1), seam.Coord(u + 1));
     }
+    // A pocket that reaches the block's side (a notch) is made by the Boolean after, with the
+    // cuts whose tools meet its own; the rest of the block is still built face by face.
+    if (!PocketInBlock(made, *block_, axis)) return false;
     faced->axis = axis;
     faced->pocket = made;
     faced->box = box;
