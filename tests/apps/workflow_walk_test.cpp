@@ -139,13 +139,6 @@ const std::vector<Declared>& DeclaredFindings() {
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
        "pin's hole leaves 1 mm of floor",
        false},
-      // A cushion plate on HASCO's pin-point base (kept from a hot-runner base by the record):
-      // the depth the build gives the puller bolts' holes under the parting plane.
-      {"(PULLER_HOLES_", "holds no part",
-       "the build's depth of the puller bolts' holes (the bolt's length, which counts the cushion plate, less the "
-       "A plate alone) reaches 20 past the bolts with a cushion plate of 20: on HASCO's pin-point base the holes "
-       "go down into the support plate, where no bolt reaches",
-       false},
       // The return springs of the spring command: modelled as long as the gap between the
       // plates, with no bore in the plate over the space blocks; the walk's spring, 32 across,
       // stands in a space block and past the plates' ends where a base's return pins leave less
