@@ -274,11 +274,11 @@ void BM_RegenerateMoldBase(benchmark::State& state) {
 }
 BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 
-// The `--instructions` run: the new project built and regenerated once (its relations' plan
-// made), then regenerated `times` times more in RegenerateTimes.
+// The `--instructions` run: the new project built and regenerated once outside RegenerateTimes
+// (its relations' plan made), then regenerated `times` times more in it.
 int CountedRegenerations(int times) {
   ProMdl top = BuiltTop();
-  if (!top || !RegenerateTimes(top, 1) || !RegenerateTimes(top, times)) {
+  if (!top || ProSolidRegenerate(static_cast<ProSolid>(top), 0) != PRO_TK_NO_ERROR || !RegenerateTimes(top, times)) {
     std::fprintf(stderr, "the built mold base did not regenerate\n");
     return 1;
   }
