@@ -231,6 +231,11 @@ def return_spring(name):
     # Installed between two plates, it stands as long as the space between them: core_else's
     # relations set its height d6 (the return-spring command writes d0 to d5).
     m.relations.remove("d6 = d0 - d1")
+    # The spring as shipped, its order number and preload, which no command writes: the mold
+    # check tells the templates' own spring, which core_else leaves out round return pins its
+    # bore does not clear, from one the designer asked for.
+    order = next(p["value"] for p in m.parameters if p["name"] == "ORD_NUMBER")
+    m.param("TEMPLATE_SPRING", "%s/%s" % (order, num(springs.RETURN_SPRING["preload"])))
     return m
 
 

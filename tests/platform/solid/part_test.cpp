@@ -534,6 +534,35 @@ TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
   ExpectVolume(part, kPlateVolume - 40 * kPi * 25 * 50 - 20 * 20 * 5);
 }
 
+// A tapped hole's drill and its thread, both up through a block from its lower face, take the
+// same material: each is a cut that stands, built together as when each is cut on the solid
+// the other left (a lifter's T-block, its body's slot across its top).
+TEST(SolidPart, TwoHolesThroughTheSameMaterialBothStand) {
+  std::vector<Feature> features{{"BODY", solid::Block{{-30, -15, 0}, {30, 15, 15}}}};
+  solid::Pocket slot;
+  slot.frame = solid::FrameFromAxes({0, 0, 15}, {0, 0, -1}, {1, 0, 0});
+  slot.width = 62;
+  slot.length = 16;
+  slot.depth = 1.18;
+  features.push_back({"BODY_SLOT", slot});
+  solid::Hole drill = Through({{0, 0, 0}}, 8);
+  drill.direction = {0, 0, 1};
+  drill.through = false;
+  drill.depth = 20.5;
+  drill.thread_diameter = 8;
+  drill.thread_depth = 16.5;
+  solid::Hole thread = drill;
+  thread.depth = 16.5;
+  thread.thread_diameter = 0;
+  thread.thread_depth = 0;
+  features.push_back({"SCREW_DRILL", drill});
+  features.push_back({"SCREW_THREAD", thread});
+  const solid::BuiltPart part = solid::BuildPart(features);
+  EXPECT_EQ(Failures(part), "");
+  // The slot is cut across the block's whole 60; the hole up to the slot's floor.
+  ExpectVolume(part, 60 * 30 * 15 - 60 * 16 * 1.18 - kPi * 4 * 4 * (15 - 1.18));
+}
+
 // A block known without building the part: the box BlockBuilds gives is, to the last bit, the
 // tight box of the solid the part builds, and a block the build refuses is refused by both.
 TEST(SolidPart, ABlocksBoxIsKnownWithoutBuildingIt) {
