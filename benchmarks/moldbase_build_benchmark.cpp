@@ -13,6 +13,11 @@
 //     standard part judged), repeated against 20 ms, and its first check against 200 ms;
 //   - a regeneration of the new project's top assembly (every relation, drive and
 //     constraint of the built mold base worked out again), against 5 ms.
+// With `--instructions N` the program builds the new project once and regenerates its top
+// assembly N times in RegenerateTimes alone, for callgrind to count the instructions of a
+// regeneration, which a shared machine's load does not move:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RegenerateTimes*' \
+//     build-bench/benchmarks/moldbase_build_benchmark --instructions 20
 // A rebuild starts from the project's files as the new project saved them, in a fresh
 // session with the top assembly open, as a designer takes the project up another day.
 // The figures are wall time per build (the session, the files and the dialog's opening that
@@ -23,6 +28,7 @@
 // build that measures the disk; the folders used are printed.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -245,20 +251,52 @@ void BM_MoldCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_MoldCheck)->Unit(benchmark::kMillisecond);
 
-void BM_RegenerateMoldBase(benchmark::State& state) {
+// Regenerates the top assembly `times` times; false when one regeneration fails. Kept out of
+// line: the `--instructions` run counts what it does alone.
+[[gnu::noinline]] bool RegenerateTimes(ProMdl top, int times) {
+  for (int k = 0; k < times; ++k)
+    if (ProSolidRegenerate(static_cast<ProSolid>(top), 0) != PRO_TK_NO_ERROR) return false;
+  return true;
+}
+
+// The top assembly of a new project, built in a fresh session.
+ProMdl BuiltTop() {
   BuildMoldBase(NewProjectSession());
   ProMdl top = nullptr;
   ProMdlInit(L"B1", PRO_MDL_ASSEMBLY, &top);
+  return top;
+}
+
+void BM_RegenerateMoldBase(benchmark::State& state) {
+  ProMdl top = BuiltTop();
   for (auto _ : state)
-    if (ProSolidRegenerate(static_cast<ProSolid>(top), 0) != PRO_TK_NO_ERROR)
-      state.SkipWithError("the built mold base did not regenerate");
+    if (!RegenerateTimes(top, 1)) state.SkipWithError("the built mold base did not regenerate");
 }
 BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
+
+// The `--instructions` run: the new project built and regenerated once outside RegenerateTimes
+// (its relations' plan made), then regenerated `times` times more in it.
+int CountedRegenerations(int times) {
+  ProMdl top = BuiltTop();
+  if (!top || ProSolidRegenerate(static_cast<ProSolid>(top), 0) != PRO_TK_NO_ERROR || !RegenerateTimes(top, times)) {
+    std::fprintf(stderr, "the built mold base did not regenerate\n");
+    return 1;
+  }
+  std::printf("%d regenerations counted\n", times);
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   solid::LimitAllocatorArenas();
+  if (argc == 3 && std::string(argv[1]) == "--instructions") {
+    const int status = CountedRegenerations(std::atoi(argv[2]));
+    std::filesystem::remove_all(ProjectFolder());
+    std::filesystem::remove_all(DiskProjectFolder());
+    std::filesystem::remove_all(benchmark_support::WorkFolder());
+    return status;
+  }
   std::printf("project folder: %s; on a disk: %s (%s)\n", ProjectFolder().c_str(), DiskProjectFolder().c_str(),
               InMemory(DiskProjectFolder()) ? "in memory: no disk figure" : "a disk");
   benchmark_support::TargetReporter reporter("build", [](const std::string& name) {

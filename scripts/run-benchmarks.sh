@@ -7,7 +7,9 @@
 # replace its section of benchmarks/RESULTS.md, leaving the other programs' sections as they
 # stand. The regeneration's growth is counted in instructions by callgrind at 100, 1,000 and
 # 10,000 components (target: each tenfold of components within 12 times the instructions) and
-# kept in regeneration_benchmark's section.
+# kept in regeneration_benchmark's section; the instructions of one regeneration of the built
+# mold base, of this tree and of REV's where its program counts them (--instructions), in
+# moldbase_build_benchmark's.
 #
 #   scripts/run-benchmarks.sh [--against REV] [--rounds N] [PROGRAM...]
 #
@@ -101,6 +103,19 @@ for program in "${programs[@]}"; do
       echo "$n $(awk '/^(summary|totals):/ { print $2; exit }' "$outputs/callgrind.$n") $(awk '{ print $3; exit }' "$outputs/instructions.$n")"
     done >"$outputs/growth"
   fi
+  # ... the instructions of a regeneration of the built mold base, of each tree whose program
+  # counts them (callgrind in RegenerateTimes alone) ...
+  if [ "$program" = moldbase_build_benchmark ] && command -v valgrind >/dev/null; then
+    for tree in here against; do
+      folder="$build"
+      [ "$tree" = against ] && { [ -n "$against" ] || continue; folder="$other/build"; }
+      valgrind --tool=callgrind --callgrind-out-file="$outputs/callgrind.$tree" --collect-atstart=no \
+        --toggle-collect='*RegenerateTimes*' "$folder/benchmarks/$program" --instructions 10 >/dev/null 2>&1 || continue
+      calls=$(callgrind_annotate --inclusive=yes "$outputs/callgrind.$tree" 2>/dev/null |
+        awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+      echo "$tree $calls"
+    done >"$outputs/regeneration"
+  fi
   # ... and the figures side by side, with the growth, in the program's section.
   python3 - "$outputs" "$program" "$rounds" "$against" >>"$outputs/mine" <<'PYTHON'
 import os, re, statistics, sys
@@ -131,6 +146,14 @@ if os.path.exists(growth):
         judged = f", {ratio:.2f} times {n // 10:,} components, target at most 12: " \
                  f"{'met' if ratio <= 12 else 'MISSED'}" if ratio else ""
         print(f"{n:,} components: {per[n]:,.0f} instructions a regeneration{judged}")
+regeneration = os.path.join(outputs, "regeneration")
+if os.path.exists(regeneration):
+    counted = dict(row.split() for row in open(regeneration) if len(row.split()) == 2)
+    # Ten regenerations counted, the relations' plan made before them.
+    for tree, label in (("here", "this tree"), ("against", against)):
+        if tree in counted:
+            print(f"\nInstructions of the built mold base's regeneration ({label}, callgrind): "
+                  f"{int(counted[tree]) / 10:,.0f} a regeneration")
 if against:
     theirs = figures("against")
     print(f"\nSide by side with {against}, each figure the median of {rounds} runs of each tree, run by turns:")

@@ -72,7 +72,9 @@ bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_
 
 std::string JsonReader::SyntaxError(const std::string& text) {
   try {
-    (void)json::parse(text);
+    // Parsed for its exception alone (the library marks the result not to be dropped).
+    const json parsed = json::parse(text);
+    static_cast<void>(parsed);
     return "";
   } catch (const json::parse_error& e) {
     const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());

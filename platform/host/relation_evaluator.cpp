@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -15,6 +16,7 @@ namespace host {
 namespace relation_eval {
 
 using Kind = RelationExpression::Kind;
+using Node = RelationExpression::Node;
 
 // A text that holds a number, blanks around it allowed.
 bool TextNumber(const std::string& text, double* out) {
@@ -30,7 +32,7 @@ bool TextNumber(const std::string& text, double* out) {
 
 std::string Quoted(const Value& v) {
   switch (v.type) {
-    case Value::Type::Text: return "the text \"" + v.text + "\"";
+    case Value::Type::Text: return "the text \"" + v.text() + "\"";
     case Value::Type::Bool: return v.boolean ? "true" : "false";
     case Value::Type::Number: break;
   }
@@ -83,7 +85,7 @@ bool Evaluator::Find(Model* owner, const RelationName& name, Slot* slot, std::st
 
 Value Evaluator::Read(const Slot& slot) const {
   if (slot.staged >= 0 && staged_[static_cast<size_t>(slot.staged)].first)
-    return staged_[static_cast<size_t>(slot.staged)].second;
+    return staged_[static_cast<size_t>(slot.staged)].second.Borrow();
   if (const Dimension* d = slot.dimension_at()) return Number(d->Signed());
   const Parameter* p = slot.parameter_at();
   if (!p) return Number(0);
@@ -92,7 +94,7 @@ Value Evaluator::Read(const Slot& slot) const {
     case ParamType::Real: return Number(v.real);
     case ParamType::Integer: return Number(v.integer);
     case ParamType::Boolean: return Bool(v.boolean);
-    case ParamType::String: return Text(v.text);
+    case ParamType::String: return BorrowedText(v.text);
   }
   return Number(0);
 }
@@ -137,7 +139,7 @@ bool Evaluator::Convert(const Slot& slot, const Value& v, Value* out, std::strin
       return true;
     }
     case ParamType::String: {
-      std::string t = v.type == Value::Type::Text ? v.text
+      std::string t = v.type == Value::Type::Text ? v.text()
                       : v.type == Value::Type::Bool ? (v.boolean ? "YES" : "NO")
                                                     : NumberText(v.number);
       if (win32::Utf8ToWide(t).size() > kMaxStringParamLength) {
@@ -190,8 +192,8 @@ bool Evaluator::FollowNamedPath(Model* owner, const RelationName& name, Model** 
 bool Evaluator::ComponentId(const Value& v, int* id) {
   double n = 0;
   if (v.type == Value::Type::Number) n = v.number;
-  else if (v.type == Value::Type::Text && v.text.find_first_not_of(" \t") == std::string::npos) n = 0;
-  else if (v.type != Value::Type::Text || !TextNumber(v.text, &n)) return false;
+  else if (v.type == Value::Type::Text && v.text().find_first_not_of(" \t") == std::string::npos) n = 0;
+  else if (v.type != Value::Type::Text || !TextNumber(v.text(), &n)) return false;
   if (!(n >= 0 && n <= 1000000000.0) || n != std::floor(n)) return false;
   *id = static_cast<int>(n);
   return true;
@@ -208,7 +210,7 @@ bool Evaluator::AsNumber(const Value& v, double* n, std::string* why) {
     *n = v.number;
     return true;
   }
-  if (v.type == Value::Type::Text && TextNumber(v.text, n)) return true;
+  if (v.type == Value::Type::Text && TextNumber(v.text(), n)) return true;
   *why = Quoted(v) + " is not a number";
   return false;
 }
@@ -235,14 +237,16 @@ bool Evaluator::Finite(double n, Value* out, std::string* why) {
   return true;
 }
 
-bool Evaluator::Evaluate(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
+bool Evaluator::Evaluate(const Entry& entry, size_t at, Value* out, std::string* why) {
+  const RelationExpression& x = *entry.parsed->expression;
+  const Node& e = x.nodes[at];
   switch (e.kind) {
     case Kind::Number: *out = Number(e.number); return true;
-    case Kind::Text: *out = Text(e.text); return true;
-    case Kind::Name: *out = Read(entry.reads[e.name]); return true;
+    case Kind::Text: *out = BorrowedText(x.texts[e.index]); return true;
+    case Kind::Name: *out = Read(entry.reads[e.index]); return true;
     case Kind::Unary: {
       Value v;
-      if (!Evaluate(entry, e.operands[0], &v, why)) return false;
+      if (!Evaluate(entry, RelationExpression::First(at), &v, why)) return false;
       if (e.op == Op::Not) {
         bool b;
         if (!AsBool(v, &b, why)) return false;
@@ -254,18 +258,20 @@ bool Evaluator::Evaluate(const Entry& entry, const RelationExpression& e, Value*
       *out = Number(e.op == Op::Negate ? -n : n);
       return true;
     }
-    case Kind::Chain: return EvaluateChain(entry, e, out, why);
-    case Kind::Call: return EvaluateCall(entry, e, out, why);
+    case Kind::Chain: return EvaluateChain(entry, at, out, why);
+    case Kind::Call: return EvaluateCall(entry, at, out, why);
   }
   return false;
 }
 
-bool Evaluator::EvaluateChain(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
+bool Evaluator::EvaluateChain(const Entry& entry, size_t at, Value* out, std::string* why) {
+  const RelationExpression& x = *entry.parsed->expression;
+  size_t next = RelationExpression::First(at);
   Value a;
-  if (!Evaluate(entry, e.operands[0], &a, why)) return false;
-  for (size_t k = 0; k < e.ops.size(); ++k) {
-    const Op op = e.ops[k];
-    const RelationExpression& next = e.operands[k + 1];
+  if (!Evaluate(entry, next, &a, why)) return false;
+  for (std::uint32_t k = 1; k < x.nodes[at].count; ++k) {
+    next = x.Next(next);
+    const Op op = x.nodes[next].join;
     if (op == Op::And || op == Op::Or) {
       bool left;
       if (!AsBool(a, &left, why)) return false;
@@ -295,7 +301,7 @@ bool Evaluator::Binary(Op op, const Value& a, const Value& b, Value* out, std::s
   if (op >= Op::Equal && op <= Op::AtLeast) {
     int order = 0;
     if (a.type == Value::Type::Text && b.type == Value::Type::Text) {
-      order = a.text.compare(b.text);
+      order = a.text().compare(b.text());
     } else if (a.type == Value::Type::Bool || b.type == Value::Type::Bool) {
       bool x, y;
       if (!AsBool(a, &x, why) || !AsBool(b, &y, why)) return false;
@@ -317,8 +323,8 @@ bool Evaluator::Binary(Op op, const Value& a, const Value& b, Value* out, std::s
   // Two texts joined by "+" make one text; otherwise arithmetic on numbers.
   if (op == Op::Add && a.type == Value::Type::Text && b.type == Value::Type::Text) {
     double x, y;
-    if (!TextNumber(a.text, &x) || !TextNumber(b.text, &y)) {
-      *out = Text(a.text + b.text);
+    if (!TextNumber(a.text(), &x) || !TextNumber(b.text(), &y)) {
+      *out = Text(a.text() + b.text());
       return true;
     }
   }
@@ -350,44 +356,54 @@ const char* Evaluator::FunctionName(Op op) {
   }
 }
 
-bool Evaluator::EvaluateCall(const Entry& entry, const RelationExpression& e, Value* out, std::string* why) {
+bool Evaluator::EvaluateCall(const Entry& entry, size_t at, Value* out, std::string* why) {
+  const RelationExpression& x = *entry.parsed->expression;
+  const Node& e = x.nodes[at];
   const Op f = e.op;
+  const size_t first = RelationExpression::First(at);
   if (f == Op::If) {
     Value c;
     bool chosen;
-    if (!Evaluate(entry, e.operands[0], &c, why) || !AsBool(c, &chosen, why)) return false;
-    return Evaluate(entry, e.operands[chosen ? 1 : 2], out, why);
+    if (!Evaluate(entry, first, &c, why) || !AsBool(c, &chosen, why)) return false;
+    const size_t then = x.Next(first);
+    return Evaluate(entry, chosen ? then : x.Next(then), out, why);
   }
   if (f == Op::Num) {
     Value v;
-    if (!Evaluate(entry, e.operands[0], &v, why)) return false;
+    if (!Evaluate(entry, first, &v, why)) return false;
     double n;
-    if (v.type == Value::Type::Number) return *out = v, true;
-    if (v.type == Value::Type::Text && TextNumber(v.text, &n)) return *out = Number(n), true;
-    if (e.operands.size() == 1) {
+    if (v.type == Value::Type::Number) return *out = std::move(v), true;
+    if (v.type == Value::Type::Text && TextNumber(v.text(), &n)) return *out = Number(n), true;
+    if (e.count == 1) {
       *why = Quoted(v) + " is not a number";
       return false;
     }
     Value fallback;
-    if (!Evaluate(entry, e.operands[1], &fallback, why) || !AsNumber(fallback, &n, why)) return false;
+    if (!Evaluate(entry, x.Next(first), &fallback, why) || !AsNumber(fallback, &n, why)) return false;
     *out = Number(n);
     return true;
   }
   if (f == Op::Exists) {
     // Whether a name is there: a parameter or dimension of the model, or of a component
     // down its path (a relation about an optional plate asks whether the plate is there).
-    Value v;
-    if (!Evaluate(entry, e.operands[0], &v, why)) return false;
+    const RelationName* named = nullptr;
     ParsedRelation name;
-    if (v.type != Value::Type::Text || !ParseRelation(v.text + " = 0", &name, why) ||
-        name.line != RelationLine::Relation || !name.reads.empty()) {
-      *why = "exists takes a name in double quotes, not " + Quoted(v);
-      return false;
+    if (e.index != RelationExpression::kNoName) {
+      named = &entry.parsed->exists_names[e.index];
+    } else {
+      Value v;
+      if (!Evaluate(entry, first, &v, why)) return false;
+      if (v.type != Value::Type::Text || !ParseRelation(v.text() + " = 0", &name, why) ||
+          name.line != RelationLine::Relation || !name.reads.empty()) {
+        *why = "exists takes a name in double quotes, not " + Quoted(v);
+        return false;
+      }
+      named = &name.target;
     }
     Slot slot;
     std::string missing;
     bool path_fault = false;
-    *out = Bool(Find(entry.model, name.target, &slot, &missing, nullptr, nullptr, &path_fault));
+    *out = Bool(Find(entry.model, *named, &slot, &missing, nullptr, nullptr, &path_fault));
     if (path_fault) return *why = missing, false;
     return true;
   }
@@ -396,10 +412,11 @@ bool Evaluator::EvaluateCall(const Entry& entry, const RelationExpression& e, Va
     // that a sum of catalogue values reads as the catalogue prints it ("145", "12.5").
     Value v;
     double n;
-    if (!Evaluate(entry, e.operands[0], &v, why) || !AsNumber(v, &n, why)) return false;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(n) < 0.0005 ? 0.0 : n);
-    std::string text = buffer;
+    if (!Evaluate(entry, first, &v, why) || !AsNumber(v, &n, why)) return false;
+    char buffer[400];  // the largest number in full, and its decimals
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(n) < 0.0005 ? 0.0 : n,
+                                       std::chars_format::fixed, 3);
+    std::string text(buffer, written.ptr);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     *out = Text(std::move(text));
@@ -407,7 +424,7 @@ bool Evaluator::EvaluateCall(const Entry& entry, const RelationExpression& e, Va
   }
   double args[64] = {};  // the parser lets min and max take 64 at most, the others one
   size_t count = 0;
-  for (const RelationExpression& operand : e.operands) {
+  for (size_t operand = first; count < e.count; operand = x.Next(operand)) {
     Value v;
     if (count == std::size(args)) {
       *why = std::string("too many arguments for ") + FunctionName(f);
@@ -479,7 +496,7 @@ bool ExpressionContext::Evaluate(const std::string& text, double* number, std::s
     case Value::Type::Number: *number = v.number; return true;
     case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
     case Value::Type::Text:
-      if (TextNumber(v.text, number)) return true;
+      if (TextNumber(v.text(), number)) return true;
       *why = Quoted(v) + " is not a number";
       return false;
   }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,6 +83,27 @@ class Parser {
   std::string why_;  // why the parse stopped, at pos_
   // The names read so far, by their text, to their place in out_->reads.
   std::unordered_map<std::string, size_t> reads_;
+  RelationExpression expression_;  // made node after node, each before its operands
+
+  using Node = RelationExpression::Node;
+  std::vector<Node>& Nodes() { return expression_.nodes; }
+  // A node of `kind` at the end of the expression; its place.
+  size_t Add(Kind kind, Op op = Op::None) {
+    Node node;
+    node.kind = kind;
+    node.op = op;
+    Nodes().push_back(node);
+    return Nodes().size() - 1;
+  }
+  // The node at `at` takes in every node after it: its operands.
+  void Close(size_t at) { Nodes()[at].size = static_cast<std::uint32_t>(Nodes().size() - at); }
+  // A node of `kind` put before the operand that starts at `at`, which becomes its first.
+  void Wrap(size_t at, Kind kind) {
+    Node node;
+    node.kind = kind;
+    node.count = 1;
+    Nodes().insert(Nodes().begin() + static_cast<std::ptrdiff_t>(at), node);
+  }
 
   char Peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
   bool AtEnd() const { return pos_ >= text_.size(); }
@@ -100,11 +122,14 @@ class Parser {
 
   // The expression after the "=" or the IF, to the end of the line.
   bool Rest(std::string* error) {
-    RelationExpression expression;
-    if (!Or(0, &expression)) return Fail(error, why_);
+    if (!Or(0)) return Fail(error, why_);
     SkipBlanks();
     if (!AtEnd()) return Fail(error, "unexpected \"" + text_.substr(pos_, 12) + "\"");
-    out_->expression = std::make_shared<const RelationExpression>(std::move(expression));
+    // Kept as long as the model's relations: no room to grow.
+    Nodes().shrink_to_fit();
+    expression_.texts.shrink_to_fit();
+    out_->reads.shrink_to_fit();
+    out_->expression = std::make_shared<const RelationExpression>(std::move(expression_));
     return true;
   }
 
@@ -192,96 +217,96 @@ class Parser {
   }
 
   // A level of operators that group to the left: `next` reads its operands, one level tighter.
+  // Each operand is added at the end of the expression; a chain's node is put before its first
+  // operand once an operator of the level follows it.
   template <class Operand>
-  bool Chain(int depth, std::initializer_list<Op> ops, Operand next, RelationExpression* out) {
+  bool Chain(int depth, std::initializer_list<Op> ops, Operand next) {
     if (TooDeep(depth)) return false;
-    if (!(this->*next)(depth + 1, out)) return false;
+    const size_t start = Nodes().size();
+    if (!(this->*next)(depth + 1)) return false;
     // Most operands stand alone: a chain is made only once an operator of the level follows.
     for (bool chained = false;; chained = true) {
       size_t length = 0;
       const Op op = PeekOperator(&length);
-      if (std::find(ops.begin(), ops.end(), op) == ops.end()) return true;
-      pos_ += length;
-      if (!chained) {
-        RelationExpression chain;
-        chain.kind = Kind::Chain;
-        chain.operands.push_back(std::move(*out));
-        *out = std::move(chain);
+      if (std::find(ops.begin(), ops.end(), op) == ops.end()) {
+        if (chained) Close(start);
+        return true;
       }
-      out->ops.push_back(op);
-      out->operands.emplace_back();
-      if (!(this->*next)(depth + 1, &out->operands.back())) return false;
+      pos_ += length;
+      if (!chained) Wrap(start, Kind::Chain);
+      ++Nodes()[start].count;
+      const size_t operand = Nodes().size();
+      if (!(this->*next)(depth + 1)) return false;
+      Nodes()[operand].join = op;
     }
   }
 
-  bool Or(int depth, RelationExpression* out) { return Chain(depth, {Op::Or}, &Parser::And, out); }
-  bool And(int depth, RelationExpression* out) { return Chain(depth, {Op::And}, &Parser::Comparison, out); }
-  bool Sum(int depth, RelationExpression* out) { return Chain(depth, {Op::Add, Op::Subtract}, &Parser::Product, out); }
-  bool Product(int depth, RelationExpression* out) {
-    return Chain(depth, {Op::Multiply, Op::Divide}, &Parser::Unary, out);
-  }
+  bool Or(int depth) { return Chain(depth, {Op::Or}, &Parser::And); }
+  bool And(int depth) { return Chain(depth, {Op::And}, &Parser::Comparison); }
+  bool Sum(int depth) { return Chain(depth, {Op::Add, Op::Subtract}, &Parser::Product); }
+  bool Product(int depth) { return Chain(depth, {Op::Multiply, Op::Divide}, &Parser::Unary); }
 
   // Comparisons do not chain: "a < b < c" leaves "< c" unread.
-  bool Comparison(int depth, RelationExpression* out) {
+  bool Comparison(int depth) {
     if (TooDeep(depth)) return false;
-    if (!Sum(depth + 1, out)) return false;
+    const size_t start = Nodes().size();
+    if (!Sum(depth + 1)) return false;
     size_t length = 0;
     const Op op = PeekOperator(&length);
     if (op < Op::Equal || op > Op::AtLeast) return true;
     pos_ += length;
-    RelationExpression comparison;
-    comparison.kind = Kind::Chain;
-    comparison.ops.push_back(op);
-    comparison.operands.push_back(std::move(*out));
-    comparison.operands.emplace_back();
-    if (!Sum(depth + 1, &comparison.operands.back())) return false;
-    *out = std::move(comparison);
+    Wrap(start, Kind::Chain);
+    Nodes()[start].count = 2;
+    const size_t operand = Nodes().size();
+    if (!Sum(depth + 1)) return false;
+    Nodes()[operand].join = op;
+    Close(start);
     return true;
   }
 
-  bool Unary(int depth, RelationExpression* out) {
+  bool Unary(int depth) {
     if (TooDeep(depth)) return false;
     SkipBlanks();
     const char c = Peek();
     if (c == '-' || c == '+' || c == '!') {
       ++pos_;
-      out->kind = Kind::Unary;
-      out->op = c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not;
-      out->operands.emplace_back();
-      return Unary(depth + 1, &out->operands.back());
+      const size_t at = Add(Kind::Unary, c == '-' ? Op::Negate : c == '+' ? Op::Keep : Op::Not);
+      Nodes()[at].count = 1;
+      if (!Unary(depth + 1)) return false;
+      Close(at);
+      return true;
     }
     if (c == '(') {
       ++pos_;
-      if (!Or(depth + 1, out)) return false;
+      if (!Or(depth + 1)) return false;
       SkipBlanks();
       if (Peek() != ')') return Stop("\")\" expected");
       ++pos_;
       return true;
     }
-    if (c == '"') return Text(out);
-    if (Digit(c) || c == '.') return Number(out);
+    if (c == '"') return Text();
+    if (Digit(c) || c == '.') return Number();
     const size_t start = pos_;
     RelationName name;
     if (!Name(&name)) return why_.empty() ? Stop(c ? "a value expected" : "the relation ends too early") : false;
     SkipBlanks();
-    if (Peek() == '(') return Call(depth, start, name, out);
-    out->kind = Kind::Name;
+    if (Peek() == '(') return Call(depth, start, name);
     const auto [read, fresh] = reads_.emplace(name.Text(), out_->reads.size());
     if (fresh) out_->reads.push_back(std::move(name));
-    out->name = read->second;
+    Nodes()[Add(Kind::Name)].index = static_cast<std::uint32_t>(read->second);
     return true;
   }
 
-  bool Text(RelationExpression* out) {
+  bool Text() {
     const size_t end = text_.find('"', pos_ + 1);
     if (end == std::string::npos) return Stop("a text is not closed by \"\\\"\"");
-    out->kind = Kind::Text;
-    out->text = text_.substr(pos_ + 1, end - pos_ - 1);
+    Nodes()[Add(Kind::Text)].index = static_cast<std::uint32_t>(expression_.texts.size());
+    expression_.texts.push_back(text_.substr(pos_ + 1, end - pos_ - 1));
     pos_ = end + 1;
     return true;
   }
 
-  bool Number(RelationExpression* out) {
+  bool Number() {
     const size_t start = pos_;
     while (Digit(Peek()) || Peek() == '.') ++pos_;
     if ((Peek() == 'e' || Peek() == 'E') &&
@@ -291,15 +316,16 @@ class Parser {
     }
     const char* first = text_.data() + start;
     const char* last = text_.data() + pos_;
-    out->kind = Kind::Number;
-    const auto [end, status] = std::from_chars(first, last, out->number);
-    if (status != std::errc() || end != last || !std::isfinite(out->number))
+    double number = 0.0;
+    const auto [end, status] = std::from_chars(first, last, number);
+    if (status != std::errc() || end != last || !std::isfinite(number))
       return Stop("\"" + text_.substr(start, pos_ - start) + "\" is not a number");
+    Nodes()[Add(Kind::Number)].number = number;
     return true;
   }
 
   // A call of `name`, read at `start`, at its opening parenthesis.
-  bool Call(int depth, size_t start, const RelationName& name, RelationExpression* out) {
+  bool Call(int depth, size_t start, const RelationName& name) {
     if (!name.path.empty()) return Stop("a function has no component path");
     const Function* f = FindFunction(name.name);
     if (!f) {
@@ -307,36 +333,41 @@ class Parser {
       return Stop("unknown function \"" + name.name + "\"");
     }
     ++pos_;
-    out->kind = Kind::Call;
-    out->op = f->op;
+    const size_t at = Add(Kind::Call, f->op);
     SkipBlanks();
+    size_t count = 0;
     if (Peek() != ')') {
       do {
-        if (!out->operands.empty()) ++pos_;  // the ","
-        out->operands.emplace_back();
-        if (!Or(depth + 1, &out->operands.back())) return false;
+        if (count++ > 0) ++pos_;  // the ","
+        if (!Or(depth + 1)) return false;
         SkipBlanks();
       } while (Peek() == ',');
     }
     if (Peek() != ')') return Stop("\")\" expected after the arguments of " + std::string(f->name));
     ++pos_;
-    const size_t count = out->operands.size();
     if (count < f->min_args || count > f->max_args)
       return Stop(std::string(f->name) + " takes " + std::to_string(f->min_args) +
                   (f->max_args == f->min_args ? "" : " or more") + " argument" + (f->min_args == 1 ? "" : "s"));
-    if (f->op == Op::Exists) KeepExistsPath(out->operands.front());
+    Nodes()[at].count = static_cast<std::uint32_t>(count);
+    Close(at);
+    if (f->op == Op::Exists) Nodes()[at].index = KeepExistsName(Nodes()[RelationExpression::First(at)]);
     return true;
   }
 
-  // The name exists() asks for, when it is a constant text whose path reads a parameter: the
-  // relation is worked out after what sets that parameter.
-  void KeepExistsPath(const RelationExpression& argument) {
-    if (argument.kind != Kind::Text) return;
+  // The name exists() asks for, when it is a constant text that holds one: read once here, its
+  // place in exists_names returned (kNoName for any other argument, read when it is worked
+  // out). One whose path reads a parameter is kept in exists_paths as well: the relation is
+  // worked out after what sets that parameter.
+  std::uint32_t KeepExistsName(const Node& argument) {
+    if (argument.kind != Kind::Text) return RelationExpression::kNoName;
     ParsedRelation named;
     std::string ignored;
-    if (ParseRelation(argument.text + " = 0", &named, &ignored) && named.line == RelationLine::Relation &&
-        !named.target.path_parameters.empty())
-      out_->exists_paths.push_back(std::move(named.target));
+    if (!ParseRelation(expression_.texts[argument.index] + " = 0", &named, &ignored) ||
+        named.line != RelationLine::Relation || !named.reads.empty())
+      return RelationExpression::kNoName;
+    if (!named.target.path_parameters.empty()) out_->exists_paths.push_back(named.target);
+    out_->exists_names.push_back(std::move(named.target));
+    return static_cast<std::uint32_t>(out_->exists_names.size() - 1);
   }
 };
 

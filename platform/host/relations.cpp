@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <queue>
@@ -72,6 +73,13 @@ bool Resolve(Evaluator& evaluator, Entry* entry, std::string* why, bool* gone) {
     std::string ignored;  // exists() answers for itself when it is worked out
     evaluator.Find(entry->model, name, &slot, &ignored, nullptr, path_reads);
   }
+  // The names of the models the other exists() calls ask in, found with the plan's.
+  for (const RelationName& name : parsed.exists_names)
+    if (name.path_parameters.empty()) {
+      Slot slot;
+      std::string ignored;
+      evaluator.Find(entry->model, name, &slot, &ignored);
+    }
   if (parsed.line == RelationLine::Relation &&
       !evaluator.Find(entry->model, parsed.target, &entry->target, why, gone, path_reads))
     return false;
@@ -101,6 +109,9 @@ struct RelationPlan {
     std::shared_ptr<const ParsedRelations> relations;  // the entries point into it (Prepare)
   };
   std::vector<Seen> models;  // in the order of CollectModels
+  // The names of the plan's models as it found them: they stand while it does, and its
+  // evaluations ask them again (an exists() call).
+  relation_eval::NameTables names;
   std::vector<Entry> entries;
   std::vector<size_t> order;  // the entries in dependency order
   size_t blocks = 0;          // IF blocks
@@ -388,6 +399,12 @@ std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& m
   }
   Evaluator evaluator;
   if (!Prepare(evaluator, plan.get(), failure) || !Order(plan.get(), failure)) return nullptr;
+  // Those of models outside the tree (a path through a component left out) are not watched by
+  // the plan: found again by each evaluation.
+  plan->names = evaluator.TakeNames();
+  const std::unordered_set<const Model*> watched(models.begin(), models.end());
+  for (auto it = plan->names.begin(); it != plan->names.end();)
+    it = watched.count(it->first) ? std::next(it) : plan->names.erase(it);
   return plan;
 }
 
@@ -480,7 +497,7 @@ bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
 // failure, nothing written, when one cannot be worked out.
 bool Apply(const RelationPlan& plan, RelationFailure* failure) {
   const std::vector<Entry>& entries = plan.entries;
-  Evaluator evaluator(plan.targets);
+  Evaluator evaluator(plan.targets, &plan.names);
   std::vector<size_t> applied;
   applied.reserve(entries.size());
   std::vector<signed char> holds(plan.blocks, -1);  // each block's condition, once worked out
@@ -547,7 +564,7 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
           break;
         }
         case ParamType::Boolean: changed = p.boolean != v.boolean, p.boolean = v.boolean; break;
-        case ParamType::String: changed = p.text != v.text, p.text = v.text; break;
+        case ParamType::String: changed = p.text != v.text(), p.text = v.text(); break;
       }
     }
     if (changed) entry.target.model->Changed();

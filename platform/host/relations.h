@@ -41,6 +41,9 @@ struct ParsedRelation {
   // The names of exists("...") calls on a constant text whose component path reads a
   // parameter: the relation is worked out after what sets such a parameter.
   std::vector<RelationName> exists_paths;
+  // The names of exists("...") calls on a constant text, read once with the relation (the
+  // call's node holds the place of its name here).
+  std::vector<RelationName> exists_names;
 };
 
 // Parses one line; false with the reason ("position 12: ...") when it does not parse.

@@ -856,6 +856,31 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   }
 }
 
+// The relations' plan, kept from one regeneration to the next, answers exists() as the tree
+// stands at each: a name that comes to a component, or goes from it, turns the block its way at
+// the next regeneration (names are found without regard to case).
+TEST_F(Stack, ExistsAnswersAsTheTreeStandsAtEachRegeneration) {
+  stack_->SetRelations({"IF exists(\"THICKNESS:41\")", "d0:40 = 61", "ELSE", "d0:40 = 62", "ENDIF",
+                        "IF exists(\"d0:41\") & exists(\"D0:41\")", "d0:41 = 31", "ENDIF"});
+  host::Model* clamp = Model("CLAMP");
+  for (const bool named : {false, true, false}) {
+    SCOPED_TRACE(named ? "the clamp has THICKNESS" : "the clamp has no THICKNESS");
+    if (named) {
+      clamp->parameters.push_back({"THICKNESS", {host::ParamType::Real, 25, 0, false, ""}});
+      clamp->Changed();
+    } else if (!clamp->parameters.empty() && clamp->parameters.back().name == "THICKNESS") {
+      clamp->parameters.pop_back();
+      clamp->Changed();
+    }
+    for (int again = 0; again < 2; ++again) {
+      std::vector<std::string> failures;
+      ASSERT_EQ(host::RegenerateSolid(stack_, &failures), host::kOk) << testing::PrintToString(failures);
+      EXPECT_EQ(Value(Model("A_PLATE"), "d0"), named ? 61 : 62);
+      EXPECT_EQ(Value(clamp, "d0"), 31);
+    }
+  }
+}
+
 // A component path may read a component's id from a parameter of the model it has reached,
 // where a build stores the id of a plate it may add again under a new one: the relation follows
 // the id the parameter holds, a parameter that holds none ("0", an empty text) leads to no
