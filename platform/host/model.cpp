@@ -415,6 +415,11 @@ void Model::AddRelation(std::string relation) {
   ChangedFrom(features.size());
 }
 
+void Model::SetMass(const MassData& mass) {
+  mass_ = mass;
+  ChangedFrom(features.size());
+}
+
 size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   if (revision < kept_since_) return 0;
   // The marks after `revision`, newest first; the floor when marks after it were let go.
@@ -658,7 +663,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   for (auto& shown : to->drawing_models) shown.model = nullptr;
   to->sheet = from.sheet;
   to->box = from.box;
-  to->mass = from.mass;
+  to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
   to->next_id = from.next_id;

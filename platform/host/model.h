@@ -642,6 +642,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),
@@ -678,7 +679,10 @@ struct Model {
   std::vector<Layer> layers;
   std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
   DrawingSheet sheet;            // drawings only
-  MassData mass;                 // parts and assemblies
+  // Parts and assemblies: the material's density and the file's mass. The writer marks the
+  // model to be saved and revises it (its features left as they were).
+  const MassData& mass() const { return mass_; }
+  void SetMass(const MassData& mass);
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model

@@ -971,14 +971,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (auto mass = doc.find("mass"); mass != doc.end()) {
     if (model->type != ModelType::Part && model->type != ModelType::Assembly)
       return reader.Fail("model", "only a part or an assembly has a mass");
+    MassData read;
     if (!reader.Keys(*mass, "mass", {"density", "mass"}) ||
-        !reader.Number(*mass, "density", "mass", &model->mass.density, false) ||
-        !reader.OptionalNumber(*mass, "mass", "mass", &model->mass.mass, &model->mass.has_mass))
+        !reader.Number(*mass, "density", "mass", &read.density, false) ||
+        !reader.OptionalNumber(*mass, "mass", "mass", &read.mass, &read.has_mass))
       return false;
-    if (!(model->mass.density > 0) || !std::isfinite(model->mass.density))
+    if (!(read.density > 0) || !std::isfinite(read.density))
       return reader.Fail("mass", "a density is a number above 0");
-    if (model->mass.has_mass && (!(model->mass.mass >= 0) || !std::isfinite(model->mass.mass)))
+    if (read.has_mass && (!(read.mass >= 0) || !std::isfinite(read.mass)))
       return reader.Fail("mass", "a mass is a number of 0 or above");
+    model->SetMass(read);
   }
   if (auto box = doc.find("box"); box != doc.end()) {
     if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||

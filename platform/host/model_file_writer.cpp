@@ -714,10 +714,10 @@ void WriteModel(Sink& out, const Model& model) {
     out.Put("models", shown);
   }
   if (model.sheet.valid) WriteSheet(out, model.sheet);
-  if (model.mass.density != 1.0 || model.mass.has_mass) {
+  if (model.mass().density != 1.0 || model.mass().has_mass) {
     out.Begin("mass");
-    out.Put("density", model.mass.density);
-    if (model.mass.has_mass) out.Put("mass", model.mass.mass);
+    out.Put("density", model.mass().density);
+    if (model.mass().has_mass) out.Put("mass", model.mass().mass);
     out.End();
   }
 }

@@ -95,8 +95,8 @@ TEST_F(TemplateBomValues, EveryPartTemplateCarriesItsBomValues) {
     }
     if (buy != "no") {
       // Weighed in kilograms: a density of a material, not the host's default of 1.0.
-      EXPECT_GT(m->mass.density, 1e-06);
-      EXPECT_LT(m->mass.density, 1e-05);
+      EXPECT_GT(m->mass().density, 1e-06);
+      EXPECT_LT(m->mass().density, 1e-05);
     }
   }
 }

@@ -142,7 +142,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
       {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
-      {"the mass", [](T& t) { t.Pin()->mass.density = 7.85; }, {"pin.prt"}},
+      {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
       {"a layer's items", [](T& t) { t.Plate()->layers[0].item_ids.push_back(3); }, {"plate.prt"}},
       {"a layer's display saved", [](T& t) { t.Plate()->layers[0].saved_display = host::LayerDisplay::Blank; },
        {"plate.prt"}},

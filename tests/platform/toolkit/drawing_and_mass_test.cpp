@@ -169,23 +169,22 @@ TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {
   EXPECT_EQ(ProSolidMassPropertyGet(block_, L"NO_SUCH", &mass), PRO_TK_E_NOT_FOUND);
 
   // The file's density and mass, kept through a save and a reading.
-  Block()->mass.density = 7.85e-6;
+  Block()->SetMass({7.85e-6, false, 0.0});
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_NEAR(mass.mass, 7.85e-6 * 288000, 1e-12);
-  Block()->mass.has_mass = true;
-  Block()->mass.mass = 2.5;
+  Block()->SetMass({7.85e-6, true, 2.5});
   host::Model read;
   std::string error;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Block()), &read, &error)) << error;
-  EXPECT_DOUBLE_EQ(read.mass.density, 7.85e-6);
-  EXPECT_DOUBLE_EQ(read.mass.mass, 2.5);
+  EXPECT_DOUBLE_EQ(read.mass().density, 7.85e-6);
+  EXPECT_DOUBLE_EQ(read.mass().mass, 2.5);
 
   // Without an outline the file's mass alone answers; without either the host cannot.
   Block()->box.valid = false;
   Block()->Revise();  // written by hand: a revision, as the host's writers give one
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_DOUBLE_EQ(mass.mass, 2.5);
-  Block()->mass.has_mass = false;
+  Block()->SetMass({7.85e-6, false, 0.0});
   EXPECT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_GENERAL_ERROR);
   for (const char* bad : {R"({"density": 0})", R"({"density": 1, "mass": -1})", R"({"volume": 3})"}) {
     SCOPED_TRACE(bad);
