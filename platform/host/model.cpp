@@ -415,6 +415,11 @@ void Model::AddRelation(std::string relation) {
   ChangedFrom(features.size());
 }
 
+void Model::SetSheet(DrawingSheet sheet) {
+  sheet_ = std::move(sheet);
+  ChangedFrom(features.size());
+}
+
 void Model::SetMass(const MassData& mass) {
   mass_ = mass;
   ChangedFrom(features.size());
@@ -661,7 +666,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->groups = from.groups;
   to->drawing_models = from.drawing_models;
   for (auto& shown : to->drawing_models) shown.model = nullptr;
-  to->sheet = from.sheet;
+  to->SetSheet(from.sheet());
   to->box = from.box;
   to->SetMass(from.mass());
   to->SetRelations(from.relations());

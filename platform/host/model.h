@@ -642,6 +642,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  DrawingSheet sheet_;
   MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
@@ -678,7 +679,10 @@ struct Model {
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
   std::vector<Layer> layers;
   std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
-  DrawingSheet sheet;            // drawings only
+  // Drawings only: the sheet. The writer marks the model to be saved and revises it (its
+  // features left as they were).
+  const DrawingSheet& sheet() const { return sheet_; }
+  void SetSheet(DrawingSheet sheet);
   // Parts and assemblies: the material's density and the file's mass. The writer marks the
   // model to be saved and revises it (its features left as they were).
   const MassData& mass() const { return mass_; }

@@ -944,7 +944,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   }
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
     if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
-    DrawingSheet& out = model->sheet;
+    DrawingSheet out;
     if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "views", "table", "template"}) ||
         !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
@@ -967,6 +967,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
     if (!ReadSheetViews(reader, *sheet, &out)) return false;
     out.valid = true;
+    model->SetSheet(std::move(out));
   }
   if (auto mass = doc.find("mass"); mass != doc.end()) {
     if (model->type != ModelType::Part && model->type != ModelType::Assembly)

@@ -713,7 +713,7 @@ void WriteModel(Sink& out, const Model& model) {
     for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
     out.Put("models", shown);
   }
-  if (model.sheet.valid) WriteSheet(out, model.sheet);
+  if (model.sheet().valid) WriteSheet(out, model.sheet());
   if (model.mass().density != 1.0 || model.mass().has_mass) {
     out.Begin("mass");
     out.Put("density", model.mass().density);

@@ -192,11 +192,19 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
          host::DrawingView view;
          view.projection = "front";
          view.width = view.height = 100;
-         t.Find("topd", host::ModelType::Drawing)->sheet.views.push_back(view);
+         host::Model* drawing = t.Find("topd", host::ModelType::Drawing);
+         host::DrawingSheet sheet = drawing->sheet();
+         sheet.views.push_back(view);
+         drawing->SetSheet(std::move(sheet));
        },
        {"topd.drw"}},
       {"a drawing's title block",
-       [](T& t) { t.Find("topd", host::ModelType::Drawing)->sheet.title_block.push_back({"名称", "NAME"}); },
+       [](T& t) {
+         host::Model* drawing = t.Find("topd", host::ModelType::Drawing);
+         host::DrawingSheet sheet = drawing->sheet();
+         sheet.title_block.push_back({"名称", "NAME"});
+         drawing->SetSheet(std::move(sheet));
+       },
        {"topd.drw"}},
       // What the session keeps beside the file changes no file.
       {"the session's own marks",

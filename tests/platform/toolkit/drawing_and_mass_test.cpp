@@ -220,10 +220,10 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   host::Model* made = toolkit::ModelOf(drawing);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->DisplayName(), "BLOCK.DRW");
-  EXPECT_EQ(made->sheet.size, "A3");  // version 12, compared as a number
-  EXPECT_EQ(made->sheet.format, "TITLE_A3");
-  EXPECT_EQ(made->sheet.made_from, "a3");
-  ASSERT_EQ(made->sheet.title_block.size(), 2u);
+  EXPECT_EQ(made->sheet().size, "A3");  // version 12, compared as a number
+  EXPECT_EQ(made->sheet().format, "TITLE_A3");
+  EXPECT_EQ(made->sheet().made_from, "a3");
+  ASSERT_EQ(made->sheet().title_block.size(), 2u);
   ASSERT_EQ(made->drawing_models.size(), 1u);
   EXPECT_EQ(made->drawing_models[0].model, Block());
 
@@ -233,17 +233,17 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   std::unique_ptr<host::Model> back;
   std::string error;
   ASSERT_TRUE(host::LoadModelFile(work().path() + "/block.drw", &back, &error)) << error;
-  EXPECT_EQ(back->sheet.made_from, "a3");
-  EXPECT_EQ(back->sheet.title_block[0].parameter, "PART_NAME");
+  EXPECT_EQ(back->sheet().made_from, "a3");
+  EXPECT_EQ(back->sheet().title_block[0].parameter, "PART_NAME");
   // The template's views and table come with the sheet, and are kept through a save.
-  ASSERT_EQ(back->sheet.views.size(), 1u);
-  EXPECT_EQ(back->sheet.views[0].projection, "front");
-  EXPECT_TRUE(back->sheet.views[0].has_section);
-  EXPECT_EQ(back->sheet.views[0].section_axis, "y");
-  ASSERT_TRUE(back->sheet.table.valid);
-  ASSERT_EQ(back->sheet.table.columns.size(), 2u);
-  EXPECT_EQ(back->sheet.table.columns[0].kind, "mass");
-  EXPECT_EQ(back->sheet.table.columns[1].parameter, "MATERIAL");
+  ASSERT_EQ(back->sheet().views.size(), 1u);
+  EXPECT_EQ(back->sheet().views[0].projection, "front");
+  EXPECT_TRUE(back->sheet().views[0].has_section);
+  EXPECT_EQ(back->sheet().views[0].section_axis, "y");
+  ASSERT_TRUE(back->sheet().table.valid);
+  ASSERT_EQ(back->sheet().table.columns.size(), 2u);
+  EXPECT_EQ(back->sheet().table.columns[0].kind, "mass");
+  EXPECT_EQ(back->sheet().table.columns[1].parameter, "MATERIAL");
 
   // A name in use (in session, or as a file of the working folder) is refused.
   EXPECT_EQ(Create(L"block", "a3.drw", &drawing), PRO_TK_E_FOUND);
@@ -272,7 +272,7 @@ TEST_F(DrawingAndMass, DrawingCreationRefusals) {
   EXPECT_EQ(ProDrawingFromTmpltCreate(L"x", path.c_str(), &data, 4, &drawing, nullptr), PRO_TK_BAD_INPUTS);
   // A drawing without a version in its name: a2.
   ASSERT_EQ(Create(L"block", "A2.DRW", &drawing), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(drawing)->sheet.size, "A2");
+  EXPECT_EQ(toolkit::ModelOf(drawing)->sheet().size, "A2");
 }
 
 TEST_F(DrawingAndMass, AManufacturingModelGivesItsAssembly) {
