@@ -415,6 +415,16 @@ void Model::AddRelation(std::string relation) {
   ChangedFrom(features.size());
 }
 
+void Model::AddDrawingModel(DrawingModel shown) {
+  drawing_models_.push_back(std::move(shown));
+  ChangedFrom(features.size());
+}
+
+void Model::LinkDrawingModel(size_t index, Model* model) {
+  drawing_models_.at(index).model = model;
+  Revise();
+}
+
 void Model::SetSheet(DrawingSheet sheet) {
   sheet_ = std::move(sheet);
   ChangedFrom(features.size());
@@ -664,8 +674,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->dimensions = from.dimensions;
   to->layers = from.layers;
   to->groups = from.groups;
-  to->drawing_models = from.drawing_models;
-  for (auto& shown : to->drawing_models) shown.model = nullptr;
+  for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());
   to->box = from.box;
   to->SetMass(from.mass());

@@ -642,6 +642,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  std::vector<DrawingModel> drawing_models_;
   DrawingSheet sheet_;
   MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
@@ -678,7 +679,12 @@ struct Model {
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
   std::vector<Layer> layers;
-  std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
+  // Drawings: the models shown; manufacturing: the assembly. AddDrawingModel marks the model to
+  // be saved and revises it (its features left as they were); LinkDrawingModel gives a listed
+  // one the model of that name in session, nothing to save for it.
+  const std::vector<DrawingModel>& drawing_models() const { return drawing_models_; }
+  void AddDrawingModel(DrawingModel shown);
+  void LinkDrawingModel(size_t index, Model* model);
   // Drawings only: the sheet. The writer marks the model to be saved and revises it (its
   // features left as they were).
   const DrawingSheet& sheet() const { return sheet_; }

@@ -939,7 +939,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!named || (type != ModelType::Part && type != ModelType::Assembly))
         return reader.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
                                          name + "\"");
-      model->drawing_models.push_back({nullptr, name});
+      model->AddDrawingModel({nullptr, name});
     }
   }
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {

@@ -708,9 +708,9 @@ void WriteModel(Sink& out, const Model& model) {
     out.Put("max", model.box.max);
     out.End();
   }
-  if (!model.drawing_models.empty()) {
+  if (!model.drawing_models().empty()) {
     std::vector<std::string> shown;
-    for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
+    for (const auto& d : model.drawing_models()) shown.push_back(d.model ? d.model->FileName() : d.model_name);
     out.Put("models", shown);
   }
   if (model.sheet().valid) WriteSheet(out, model.sheet());

@@ -341,7 +341,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     out.failure = "the sheet must be 50 to 5000 mm each way";
     return out;
   }
-  Model* shown = drawing->drawing_models.empty() ? nullptr : drawing->drawing_models.front().model;
+  Model* shown = drawing->drawing_models().empty() ? nullptr : drawing->drawing_models().front().model;
 
   // The views: worked out first, then drawn at the sheet's scale. The mold's parts frame
   // every view; a view that asks for the reference bodies draws them beside it.

@@ -79,7 +79,7 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
   host::DrawingSheet sheet = sheet_source->sheet();
   sheet.made_from = win32::AsciiLower(sheet_source->name);
   created->SetSheet(std::move(sheet));
-  created->drawing_models.push_back({shown, shown->FileName()});
+  created->AddDrawingModel({shown, shown->FileName()});
   created->Changed();
   host::Model* added = S().AddModel(std::move(created));
   if (!added) return PRO_TK_E_FOUND;
@@ -94,7 +94,7 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
 ProError ProMfgAssemGet(ProMdl mfg, ProAssembly* assembly) {
   host::Model* model = ModelOf(mfg);
   if (!model || model->type != host::ModelType::Manufacturing || !assembly) return PRO_TK_BAD_INPUTS;
-  for (const auto& shown : model->drawing_models)
+  for (const auto& shown : model->drawing_models())
     if (shown.model && shown.model->type == host::ModelType::Assembly) {
       *assembly = HandleOf(shown.model);
       return PRO_TK_NO_ERROR;

@@ -168,7 +168,7 @@ ProError ProMdlErase(ProMdl model) {
   for (host::Model* other : S().Models()) {
     for (const auto& f : other->features)
       if (f->component && f->component->model == m) return PRO_TK_E_IN_USE;
-    for (const auto& shown : other->drawing_models)
+    for (const auto& shown : other->drawing_models())
       if (shown.model == m) return PRO_TK_E_IN_USE;
   }
   S().EraseModel(m);

@@ -160,11 +160,11 @@ void CheckModel(const Model& a, const Model& b) {
   }
   FUZZ_CHECK(a.groups.size() == b.groups.size(), "the UDF groups");
   for (size_t i = 0; i < a.groups.size(); ++i) CheckGroup(a.groups[i], b.groups[i], "groups[" + std::to_string(i) + "]");
-  FUZZ_CHECK(a.drawing_models.size() == b.drawing_models.size(), "the models a drawing shows");
-  for (size_t i = 0; i < a.drawing_models.size(); ++i)
-    FUZZ_CHECK(a.drawing_models[i].model_name == b.drawing_models[i].model_name,
-               "models[" + std::to_string(i) + "]: \"" + a.drawing_models[i].model_name + "\" became \"" +
-                   b.drawing_models[i].model_name + "\"");
+  FUZZ_CHECK(a.drawing_models().size() == b.drawing_models().size(), "the models a drawing shows");
+  for (size_t i = 0; i < a.drawing_models().size(); ++i)
+    FUZZ_CHECK(a.drawing_models()[i].model_name == b.drawing_models()[i].model_name,
+               "models[" + std::to_string(i) + "]: \"" + a.drawing_models()[i].model_name + "\" became \"" +
+                   b.drawing_models()[i].model_name + "\"");
   FUZZ_CHECK(SameBox(a.box, b.box), "the model's box");
   FUZZ_CHECK(a.next_id == b.next_id, "new ids start at the same place");
 }

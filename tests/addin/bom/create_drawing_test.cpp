@@ -60,8 +60,8 @@ TEST_F(CreateDrawing, AnA3DrawingOfThePartInItsOwnWindow) {
   EXPECT_EQ(drawing->sheet().size, "A3");
   EXPECT_EQ(drawing->sheet().width, 420);
   EXPECT_EQ(drawing->sheet().format, "A3_TITLE_2");  // the highest version
-  ASSERT_EQ(drawing->drawing_models.size(), 1u);
-  EXPECT_EQ(drawing->drawing_models[0].model, part);
+  ASSERT_EQ(drawing->drawing_models().size(), 1u);
+  EXPECT_EQ(drawing->drawing_models()[0].model, part);
   EXPECT_EQ(session().CurrentModel(), drawing);
   EXPECT_EQ(WindowCount(), windows + 1);
   EXPECT_GE(session().CurrentWindow()->activations, 1);

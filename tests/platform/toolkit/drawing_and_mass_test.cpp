@@ -224,8 +224,8 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   EXPECT_EQ(made->sheet().format, "TITLE_A3");
   EXPECT_EQ(made->sheet().made_from, "a3");
   ASSERT_EQ(made->sheet().title_block.size(), 2u);
-  ASSERT_EQ(made->drawing_models.size(), 1u);
-  EXPECT_EQ(made->drawing_models[0].model, Block());
+  ASSERT_EQ(made->drawing_models().size(), 1u);
+  EXPECT_EQ(made->drawing_models()[0].model, Block());
 
   // Saved, it writes its sheet and the part; read again it shows the part.
   ASSERT_EQ(ProMdlSave(drawing), PRO_TK_NO_ERROR);
