@@ -777,7 +777,7 @@ void SessionRunner::PrintTree(const std::string& name, int depth, const std::vec
       out.insert(out.end(), below.begin(), below.end());
     }
     if (!filtered) {
-      for (const auto& layer : model->layers) {
+      for (const auto& layer : model->layers()) {
         std::ostringstream line;
         line << indent << "layer " << layer.name << " (" << host::LayerDisplayName(layer.display) << "):";
         for (int id : layer.item_ids) line << " " << id;

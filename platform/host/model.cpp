@@ -467,7 +467,7 @@ bool Model::RemoveFeature(int id) {
   dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
                                   [id](const Dimension& d) { return d.feature_id == id; }),
                    dimensions.end());
-  for (auto& layer : layers)
+  for (auto& layer : layers_)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
                                           return std::find(gone.begin(), gone.end(), item) != gone.end();
@@ -565,16 +565,50 @@ UdfGroup* Model::FindGroup(int group_id) {
   return nullptr;
 }
 
-Layer* Model::FindLayer(const std::string& layer_name) {
-  for (auto& layer : layers)
+const Layer* Model::FindLayer(const std::string& layer_name) const {
+  for (const auto& layer : layers_)
     if (win32::EqualsNoCase(layer.name, layer_name)) return &layer;
   return nullptr;
 }
 
-Layer* Model::FindLayerById(int layer_id) {
-  for (auto& layer : layers)
+const Layer* Model::FindLayerById(int layer_id) const {
+  for (const auto& layer : layers_)
     if (layer.id == layer_id) return &layer;
   return nullptr;
+}
+
+void Model::AddLayer(Layer layer) {
+  layers_.push_back(std::move(layer));
+  ChangedFrom(features.size());
+}
+
+bool Model::AddLayerItem(int layer_id, int item_id) {
+  for (auto& layer : layers_)
+    if (layer.id == layer_id) {
+      layer.item_ids.push_back(item_id);
+      ChangedFrom(features.size());
+      return true;
+    }
+  return false;
+}
+
+bool Model::SetLayerDisplay(int layer_id, LayerDisplay display) {
+  for (auto& layer : layers_)
+    if (layer.id == layer_id) {
+      layer.display = display;
+      Revise();
+      return true;
+    }
+  return false;
+}
+
+void Model::SaveLayerDisplays() {
+  bool changed = false;
+  for (auto& layer : layers_) {
+    changed = changed || layer.saved_display != layer.display;
+    layer.saved_display = layer.display;
+  }
+  if (changed) ChangedFrom(features.size());
 }
 
 const char* LayerDisplayName(LayerDisplay display) {
@@ -599,13 +633,20 @@ bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
 void Model::FixNextId() {
   int highest = 0;
   for (const auto& g : groups) highest = std::max(highest, g.id);
-  for (const auto& layer : layers) highest = std::max(highest, layer.id);
+  for (const auto& layer : layers_) highest = std::max(highest, layer.id);
   for (const auto& f : features) {
     highest = std::max(highest, f->id);
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
   for (const auto& d : dimensions) highest = std::max(highest, d.id);
   next_id = std::max(next_id, highest + 1);
+  bool numbered = false;
+  for (auto& layer : layers_)
+    if (layer.id == 0) {
+      layer.id = NewId();
+      numbered = true;
+    }
+  if (numbered) ChangedFrom(features.size());
 }
 
 }  // namespace host
@@ -672,7 +713,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
     to->features.push_back(std::move(copy));
   }
   to->dimensions = from.dimensions;
-  to->layers = from.layers;
+  for (const Layer& layer : from.layers()) to->AddLayer(layer);
   to->groups = from.groups;
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());

@@ -642,6 +642,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  std::vector<Layer> layers_;
   std::vector<DrawingModel> drawing_models_;
   DrawingSheet sheet_;
   MassData mass_;
@@ -678,7 +679,14 @@ struct Model {
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
-  std::vector<Layer> layers;
+  // The layers. The writers of what the file keeps (a layer, its items, its display saved) mark
+  // the model to be saved, and every writer revises it, its features left as they were.
+  const std::vector<Layer>& layers() const { return layers_; }
+  void AddLayer(Layer layer);
+  bool AddLayerItem(int layer_id, int item_id);  // false when there is no such layer
+  // The display shown in the session: the file keeps the one saved with the layers.
+  bool SetLayerDisplay(int layer_id, LayerDisplay display);
+  void SaveLayerDisplays();
   // Drawings: the models shown; manufacturing: the assembly. AddDrawingModel marks the model to
   // be saved and revises it (its features left as they were); LinkDrawingModel gives a listed
   // one the model of that name in session, nothing to save for it.
@@ -761,9 +769,10 @@ struct Model {
   Dimension* FindDimension(int id);
   Dimension* FindDimensionBySymbol(const std::string& symbol);
   UdfGroup* FindGroup(int id);
-  Layer* FindLayer(const std::string& name);  // without regard to letter case
-  Layer* FindLayerById(int id);
-  // The ids in use must stay below next_id; call after building a model by hand.
+  const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
+  const Layer* FindLayerById(int id) const;
+  // The ids in use must stay below next_id, and a layer without an id takes one above them; call
+  // after building a model by hand.
   void FixNextId();
 
  private:

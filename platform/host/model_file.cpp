@@ -903,7 +903,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           layer.item_ids.push_back(id.get<int>());
         }
       }
-      model->layers.push_back(std::move(layer));
+      model->AddLayer(std::move(layer));
     }
   }
   if (auto groups = doc.find("groups"); groups != doc.end()) {
@@ -995,14 +995,11 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
                                                                       " lies on a face of an outline the model does not have");
   model->FixNextId();
-  // A layer written without an id takes one now, above every id of the file.
-  for (auto& layer : model->layers)
-    if (layer.id == 0) {
-      if (model->next_id > kMaxFileId)
-        return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
-                                         layer.name + "\"");
-      layer.id = model->NewId();
-    }
+  // A layer written without an id took one then, above every id of the file.
+  for (const auto& layer : model->layers())
+    if (layer.id > kMaxFileId)
+      return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
+                                       layer.name + "\"");
   model->modified = false;
   return true;
 }

@@ -684,9 +684,9 @@ void WriteModel(Sink& out, const Model& model) {
     }
     out.End();
   }
-  if (!model.layers.empty()) {
+  if (!model.layers().empty()) {
     out.BeginList("layers");
-    for (const auto& layer : model.layers) {
+    for (const auto& layer : model.layers()) {
       out.Begin(nullptr);
       out.Put("id", layer.id);
       out.Put("name", layer.name);

@@ -151,9 +151,9 @@ void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
   for (size_t i = 0; i < a.dimensions.size(); ++i)
     CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");
-  FUZZ_CHECK(a.layers.size() == b.layers.size(), "the layers");
-  for (size_t i = 0; i < a.layers.size(); ++i) {
-    const host::Layer &x = a.layers[i], &y = b.layers[i];
+  FUZZ_CHECK(a.layers().size() == b.layers().size(), "the layers");
+  for (size_t i = 0; i < a.layers().size(); ++i) {
+    const host::Layer &x = a.layers()[i], &y = b.layers()[i];
     FUZZ_CHECK(x.id == y.id && x.name == y.name && x.item_ids == y.item_ids && x.saved_display == y.saved_display &&
                    y.display == y.saved_display,
                "layers[" + std::to_string(i) + "]: the layer, its items and its saved display");

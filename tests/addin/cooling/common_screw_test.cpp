@@ -314,7 +314,7 @@ TEST_F(CommonScrew, ASecondOkReusesTheScrewPartUnchanged) {
   EXPECT_EQ(Model("scd_screw_m10x20"), screw);
   EXPECT_DOUBLE_EQ(screw->FindDimensionBySymbol("d4")->value, 99);
   EXPECT_EQ(Groups(ScrewHost(), "SCREW").size(), 7u);
-  EXPECT_EQ(ScrewHost()->layers.size(), 1u);
+  EXPECT_EQ(ScrewHost()->layers().size(), 1u);
   EXPECT_EQ(ScrewLayer(ScrewHost())->item_ids.size(), 7u);
 }
 

@@ -52,7 +52,7 @@ TEST_F(Dependencies, ClipTakesEveryDependantAlongAndPlainRefusesThem) {
   ASSERT_EQ(host::DeleteFeatures(&plate_, {3}, host::DeleteMode::Clip, &deleted), host::kOk);
   EXPECT_EQ(deleted, (std::vector<int>{3, 5, 6}));
   EXPECT_EQ(Ids(), (std::vector<int>{1, 7, 8, 9}));
-  EXPECT_EQ(plate_.layers[0].item_ids, (std::vector<int>{10}));
+  EXPECT_EQ(plate_.layers()[0].item_ids, (std::vector<int>{10}));
   auto notes = session().journal().TextsOf(host::JournalKind::Model);
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes.back(), "deleted feature 3 (S_PNT0125) of PLATE.PRT with the features depending on it: 5, 6");

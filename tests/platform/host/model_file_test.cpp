@@ -69,7 +69,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
   // Layers: the one written without an id takes the first id above the file's.
-  ASSERT_EQ(m.layers.size(), 2u);
+  ASSERT_EQ(m.layers().size(), 2u);
   EXPECT_EQ(m.FindLayer("screw")->id, 61);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->id, 60);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->display, host::LayerDisplay::Blank);
@@ -85,13 +85,13 @@ TEST(ModelFile, SerializedModelReadsBackTheSame) {
   std::string text = host::SerializeModel(first);
   ASSERT_TRUE(host::ParseModel(text, &second, &error)) << error;
   EXPECT_EQ(host::SerializeModel(second), text);
-  EXPECT_EQ(second.layers[0].item_ids, (std::vector<int>{2, 8}));
-  EXPECT_EQ(second.layers[0].id, first.layers[0].id);
-  EXPECT_EQ(second.layers[1].display, host::LayerDisplay::Blank);
+  EXPECT_EQ(second.layers()[0].item_ids, (std::vector<int>{2, 8}));
+  EXPECT_EQ(second.layers()[0].id, first.layers()[0].id);
+  EXPECT_EQ(second.layers()[1].display, host::LayerDisplay::Blank);
   EXPECT_EQ(second.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   // The file keeps the display saved with the layers, not the one set since.
-  second.layers[1].display = host::LayerDisplay::Normal;
-  second.layers[0].display = host::LayerDisplay::Hidden;
+  second.SetLayerDisplay(second.layers()[1].id, host::LayerDisplay::Normal);
+  second.SetLayerDisplay(second.layers()[0].id, host::LayerDisplay::Hidden);
   EXPECT_EQ(host::SerializeModel(second), text);
   EXPECT_EQ(second.FindItemByName("CS0", host::ItemType::Csys)->y_axis[0], -1);
 }
@@ -478,7 +478,7 @@ TEST(ModelFile, NumbersBeyondAnIntAndIdsBeyondTheBoundAreRefused) {
   host::Model m;
   std::string error;
   ASSERT_TRUE(host::ParseModel(head + cases[7].rest, &m, &error));
-  EXPECT_EQ(m.layers[0].id, 1000000000);
+  EXPECT_EQ(m.layers()[0].id, 1000000000);
 }
 
 TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {

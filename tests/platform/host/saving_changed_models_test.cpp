@@ -143,11 +143,15 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
       {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
       {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
-      {"a layer's items", [](T& t) { t.Plate()->layers[0].item_ids.push_back(3); }, {"plate.prt"}},
-      {"a layer's display saved", [](T& t) { t.Plate()->layers[0].saved_display = host::LayerDisplay::Blank; },
+      {"a layer's items", [](T& t) { t.Plate()->AddLayerItem(t.Plate()->layers()[0].id, 3); }, {"plate.prt"}},
+      {"a layer's display saved",
+       [](T& t) {
+         t.Plate()->SetLayerDisplay(t.Plate()->layers()[0].id, host::LayerDisplay::Blank);
+         t.Plate()->SaveLayerDisplays();
+       },
        {"plate.prt"}},
       // Shown in the session only until the layers are saved: not the file's.
-      {"a layer's display, not saved", [](T& t) { t.Plate()->layers[0].display = host::LayerDisplay::Blank; }, {}},
+      {"a layer's display, not saved", [](T& t) { t.Plate()->SetLayerDisplay(t.Plate()->layers()[0].id, host::LayerDisplay::Blank); }, {}},
       {"a feature group placed",
        [](T& t) {
          host::UdfGroup group;
