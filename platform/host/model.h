@@ -638,10 +638,15 @@ struct Model {
   std::vector<Parameter> parameters;  // parameters of the model itself
   std::string name;             // without extension, upper case
   int next_id = 1;
-  int regenerations = 0;
+  // How many times the toolkit was asked to regenerate the model on its own: the session's
+  // count, which nothing kept of the model reads and its file does not keep, so counting takes
+  // no revision.
+  int regenerations() const { return regenerations_; }
+  void CountRegeneration() { ++regenerations_; }
 
  private:
   std::vector<std::string> relations_;
+  int regenerations_ = 0;
   std::vector<Layer> layers_;
   std::vector<DrawingModel> drawing_models_;
   DrawingSheet sheet_;

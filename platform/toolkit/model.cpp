@@ -190,7 +190,7 @@ ProError ProSolidRegenerate(ProSolid solid, int /*flags*/) {
   // A regeneration that fails (a relation refused, a component its constraints no longer
   // place) answers the host's failure; what could be regenerated was.
   const int status = host::RegenerateSolid(m);
-  ++m->regenerations;
+  m->CountRegeneration();
   return static_cast<ProError>(status);
 }
 

@@ -214,7 +214,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"the session's own marks",
        [](T& t) {
          t.Plate()->modified = true;
-         t.Plate()->regenerations += 3;
+         for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
          t.Plate()->FindDimensionBySymbol("d0")->relation_target = false;
        },
        {}},
