@@ -639,7 +639,7 @@ void Model::FixNextId() {
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
   for (const auto& d : dimensions) highest = std::max(highest, d.id);
-  next_id = std::max(next_id, highest + 1);
+  next_id_ = std::max(next_id_, highest + 1);
   bool numbered = false;
   for (auto& layer : layers_)
     if (layer.id == 0) {
@@ -721,7 +721,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
-  to->next_id = from.next_id;
+  to->next_id_ = from.next_id_;
   to->modified = from.modified;
   return to;
 }

@@ -637,7 +637,9 @@ struct Model {
   Box box;                       // the solid's outline in its own frame
   std::vector<Parameter> parameters;  // parameters of the model itself
   std::string name;             // without extension, upper case
-  int next_id = 1;
+  // The id NewId gives next: above every id of the model. Ids are given before the write that
+  // uses them, which takes the revision.
+  int next_id() const { return next_id_; }
   // How many times the toolkit was asked to regenerate the model on its own: the session's
   // count, which nothing kept of the model reads and its file does not keep, so counting takes
   // no revision.
@@ -646,6 +648,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  int next_id_ = 1;
   int regenerations_ = 0;
   std::vector<Layer> layers_;
   std::vector<DrawingModel> drawing_models_;
@@ -753,7 +756,7 @@ struct Model {
   std::string FileName() const;  // lower-case name with extension: "plate_a.prt"
   std::string DisplayName() const;  // "PLATE_A.PRT"
 
-  int NewId() { return next_id++; }
+  int NewId() { return next_id_++; }
   Feature* FindFeature(int id) const;
   // The features' rows at the model's revision: kept while it stays, and held by a walk so that
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
@@ -791,6 +794,8 @@ struct Model {
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif
+  // A copy gives new ids where its model would.
+  friend std::unique_ptr<Model> CopyModel(const Model& model);
 };
 
 // A copy of a model as read from its file (a template retrieved again): everything the file

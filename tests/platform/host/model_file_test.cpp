@@ -75,7 +75,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->display, host::LayerDisplay::Blank);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->saved_display, host::LayerDisplay::Blank);
   EXPECT_EQ(m.FindLayer("SCREW")->display, host::LayerDisplay::Normal);
-  EXPECT_EQ(m.next_id, 62);  // new ids go above every id of the file
+  EXPECT_EQ(m.next_id(), 62);  // new ids go above every id of the file
 }
 
 TEST(ModelFile, SerializedModelReadsBackTheSame) {

@@ -749,7 +749,7 @@ TEST_F(UdfPlacement, TheGroupRecordSurvivesTheModelFile) {
   EXPECT_EQ(b.values[0].value, -7.0);
   EXPECT_EQ(b.values[0].dimension_id, a.values[0].dimension_id);
   EXPECT_EQ(b.context.ids, std::vector<int>{40});
-  EXPECT_GT(copy.next_id, a.id);
+  EXPECT_GT(copy.next_id(), a.id);
 
   // A group that lists a feature the model does not have is refused.
   plate->groups[0].feature_ids.push_back(999);
