@@ -479,7 +479,7 @@ bool Model::RemoveFeature(int id) {
     feature_index_.Erase(id);
   }
   for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
-  for (auto& group : groups)
+  for (auto& group : groups_)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());
   // A dimension of another feature that drives or measures from an item the feature took
@@ -557,13 +557,39 @@ Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
   return nullptr;
 }
 
-UdfGroup* Model::FindGroup(int group_id) {
+const UdfGroup* Model::FindGroup(int group_id) const {
   // Ids are the model's own, one a group: the group asked for is most often the last one
   // placed (collected and ungrouped as soon as it stands), so the search starts there.
-  for (auto g = groups.rbegin(); g != groups.rend(); ++g)
+  for (auto g = groups_.rbegin(); g != groups_.rend(); ++g)
     if (g->id == group_id) return &*g;
   return nullptr;
 }
+
+UdfGroup& Model::OwnGroup(const UdfGroup& group) {
+  const std::less<const UdfGroup*> before;
+  if (groups_.empty() || before(&group, groups_.data()) || !before(&group, groups_.data() + groups_.size())) {
+    std::fprintf(stderr, "host: %s was asked to write a group record it does not hold\n", DisplayName().c_str());
+    std::abort();
+  }
+  return groups_[static_cast<size_t>(&group - groups_.data())];
+}
+
+void Model::AddGroup(UdfGroup group) {
+  groups_.push_back(std::move(group));
+  ChangedFrom(features.size());
+}
+
+void Model::EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit) {
+  edit(OwnGroup(group));
+  ChangedFrom(features.size());
+}
+
+void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) {
+  edit(groups_);
+  ChangedFrom(features.size());
+}
+
+void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
 
 const Layer* Model::FindLayer(const std::string& layer_name) const {
   for (const auto& layer : layers_)
@@ -632,7 +658,7 @@ bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
 
 void Model::FixNextId() {
   int highest = 0;
-  for (const auto& g : groups) highest = std::max(highest, g.id);
+  for (const auto& g : groups_) highest = std::max(highest, g.id);
   for (const auto& layer : layers_) highest = std::max(highest, layer.id);
   for (const auto& f : features) {
     highest = std::max(highest, f->id);
@@ -714,7 +740,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   }
   to->dimensions = from.dimensions;
   for (const Layer& layer : from.layers()) to->AddLayer(layer);
-  to->groups = from.groups;
+  for (const UdfGroup& group : from.groups()) to->AddGroup(group);
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());
   to->box = from.box;

@@ -631,7 +631,17 @@ struct Model {
   // The relations as last parsed, shared with the model's copies (host/relations.h,
   // ParsedRelationsOf): a parse of texts that no longer read so is made again.
   std::shared_ptr<const ParsedRelations> parsed_relations;
-  std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
+  // UDF groups placed in the model, dissolved ones included. Their records are written by
+  // AddGroup and the edits below, which mark the model to be saved and revise it with its
+  // features left as they were (a writer of the group's features revises for them).
+  const std::vector<UdfGroup>& groups() const { return groups_; }
+  void AddGroup(UdfGroup group);
+  // Runs `edit` on the record of `group` (one of this model's) or on the whole list.
+  void EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit);
+  void EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit);
+  // Where the group's references stood when a regeneration last placed it: the regeneration's
+  // own note, not kept in the file, which takes no revision.
+  void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   Box box;                       // the solid's outline in its own frame
@@ -648,6 +658,7 @@ struct Model {
 
  private:
   std::vector<std::string> relations_;
+  std::vector<UdfGroup> groups_;
   int next_id_ = 1;
   int regenerations_ = 0;
   std::vector<Layer> layers_;
@@ -776,7 +787,7 @@ struct Model {
   const Parameter* FindParameter(const std::string& name) const;
   Dimension* FindDimension(int id);
   Dimension* FindDimensionBySymbol(const std::string& symbol);
-  UdfGroup* FindGroup(int id);
+  const UdfGroup* FindGroup(int id) const;
   const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
   const Layer* FindLayerById(int id) const;
   // The ids in use must stay below next_id, and a layer without an id takes one above them; call
@@ -791,6 +802,7 @@ struct Model {
     written_floor_ = SIZE_MAX;
     written_floor_revision_ = 0;
   }
+  UdfGroup& OwnGroup(const UdfGroup& group);
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif

@@ -914,7 +914,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
       for (int id : group.feature_ids)
         if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
-      model->groups.push_back(std::move(group));
+      model->AddGroup(std::move(group));
     }
   }
   for (const auto& f : model->features)

@@ -697,9 +697,9 @@ void WriteModel(Sink& out, const Model& model) {
     }
     out.End();
   }
-  if (!model.groups.empty()) {
+  if (!model.groups().empty()) {
     out.BeginList("groups");
-    for (const auto& g : model.groups) WriteGroup(out, g);
+    for (const auto& g : model.groups()) WriteGroup(out, g);
     out.End();
   }
   if (model.box.valid) {

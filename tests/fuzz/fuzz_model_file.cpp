@@ -158,8 +158,8 @@ void CheckModel(const Model& a, const Model& b) {
                    y.display == y.saved_display,
                "layers[" + std::to_string(i) + "]: the layer, its items and its saved display");
   }
-  FUZZ_CHECK(a.groups.size() == b.groups.size(), "the UDF groups");
-  for (size_t i = 0; i < a.groups.size(); ++i) CheckGroup(a.groups[i], b.groups[i], "groups[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.groups().size() == b.groups().size(), "the UDF groups");
+  for (size_t i = 0; i < a.groups().size(); ++i) CheckGroup(a.groups()[i], b.groups()[i], "groups[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.drawing_models().size() == b.drawing_models().size(), "the models a drawing shows");
   for (size_t i = 0; i < a.drawing_models().size(); ++i)
     FUZZ_CHECK(a.drawing_models()[i].model_name == b.drawing_models()[i].model_name,

@@ -254,13 +254,13 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   EXPECT_NE(Model("PIL_Spring_SWL20x50_3"), nullptr);
   EXPECT_EQ(Template(), nullptr);
   // Axis and face with the first face pick cancelled: nothing placed, the spring named.
-  const size_t groups = rig->groups.size();
+  const size_t groups = rig->groups().size();
   ASSERT_TRUE(Open(true));
   Act("check", {std::to_string(kAxisFace), "on"});
   Step("click", {"1"});
   Pick("cancel");
   Work();
-  EXPECT_EQ(rig->groups.size(), groups);
+  EXPECT_EQ(rig->groups().size(), groups);
   EXPECT_NE(Model("PIL_Spring_SWL20x50_4"), nullptr);
 }
 

@@ -279,7 +279,7 @@ TEST_F(Pillars, ACancelledPickLeavesTheCoreAndTheNamesAsTheyWere) {
   Pick("cancel");
   Work();
   for (host::Model* m : Receivers()) {
-    EXPECT_TRUE(m->groups.empty()) << m->name;
+    EXPECT_TRUE(m->groups().empty()) << m->name;
     EXPECT_EQ(m->FindLayer("PILLAR_AXES"), nullptr) << m->name;
   }
   EXPECT_NE(Model("PIL_SRB30"), nullptr);

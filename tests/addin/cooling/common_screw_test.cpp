@@ -387,7 +387,7 @@ TEST_F(CommonScrew, OkRefusesWhatItCannotPlaceAndKeepsTheReferences) {
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"请选择螺丝的直径和长度", "请选择螺丝的直径和长度",
                                                "请选择安装螺丝的参考面"}));
   EXPECT_TRUE(dialog_->m_bReferencesPicked);
-  EXPECT_TRUE(ScrewHost()->groups.empty());
+  EXPECT_TRUE(ScrewHost()->groups().empty());
   EXPECT_EQ(ScrewLayer(Insert()), nullptr);  // nothing changed
 }
 

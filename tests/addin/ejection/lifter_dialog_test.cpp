@@ -42,7 +42,7 @@ class LifterDialogs : public LifterTest {
   // The cuts a lifter's quilt made in a plate.
   int Cuts(const std::string& plate) {
     int cuts = 0;
-    for (const auto& g : Prt(plate)->groups)
+    for (const auto& g : Prt(plate)->groups())
       if (g.name == "CUT_QUILT") ++cuts;
     return cuts;
   }

@@ -158,7 +158,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
          group.id = 40;
          group.name = "HOLES";
          group.feature_ids = {3};
-         t.Plate()->groups.push_back(group);
+         t.Plate()->AddGroup(group);
        },
        {"plate.prt"}},
       {"a component moved", [](T& t) { t.Sub()->FindFeature(20)->component->placement.origin[2] = 10; }, {"sub.asm"}},

@@ -452,7 +452,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
     host::UdfGroup group;
     group.id = id;
     group.name = name;
-    assembly.groups.push_back(group);
+    assembly.AddGroup(group);
   }
   host::GeomItem quilt;
   quilt.type = host::ItemType::Quilt;
