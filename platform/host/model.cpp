@@ -535,14 +535,40 @@ GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, Fea
   return nullptr;
 }
 
-Parameter* Model::FindParameter(const std::string& param_name) {
-  for (auto& p : parameters)
+const Parameter* Model::FindParameter(const std::string& param_name) const {
+  for (const auto& p : parameters_)
     if (win32::EqualsNoCase(p.name, param_name)) return &p;
   return nullptr;
 }
 
-const Parameter* Model::FindParameter(const std::string& param_name) const {
-  return const_cast<Model*>(this)->FindParameter(param_name);
+void Model::SetParameters(std::vector<Parameter> parameters) {
+  parameters_ = std::move(parameters);
+  Changed();
+}
+
+void Model::AddParameter(Parameter parameter) {
+  parameters_.push_back(std::move(parameter));
+  Changed();
+}
+
+bool Model::SetParameterValue(const std::string& param_name, ParamValue value) {
+  for (auto& p : parameters_)
+    if (win32::EqualsNoCase(p.name, param_name)) {
+      p.value = std::move(value);
+      ValueChanged();
+      return true;
+    }
+  return false;
+}
+
+bool Model::RemoveParameter(const std::string& param_name) {
+  for (auto it = parameters_.begin(); it != parameters_.end(); ++it)
+    if (win32::EqualsNoCase(it->name, param_name)) {
+      parameters_.erase(it);
+      Changed();
+      return true;
+    }
+  return false;
 }
 
 Dimension* Model::FindDimension(int id) {
@@ -715,7 +741,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->name = from.name;
   to->type = from.type;
   to->source_folder = from.source_folder;
-  to->parameters = from.parameters;
+  to->SetParameters(from.parameters());
   to->features.reserve(from.features.size());
   for (const auto& f : from.features) {
     auto copy = std::make_unique<Feature>();

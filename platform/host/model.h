@@ -645,7 +645,14 @@ struct Model {
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   Box box;                       // the solid's outline in its own frame
-  std::vector<Parameter> parameters;  // parameters of the model itself
+  // The parameters of the model itself. Their writers mark the model to be saved and revise it:
+  // a value alone as ValueChanged does (the names it holds stand), anything else in full.
+  const std::vector<Parameter>& parameters() const { return parameters_; }
+  void SetParameters(std::vector<Parameter> parameters);
+  void AddParameter(Parameter parameter);
+  // False, and nothing written, when the model has no parameter of that name.
+  bool SetParameterValue(const std::string& name, ParamValue value);
+  bool RemoveParameter(const std::string& name);
   std::string name;             // without extension, upper case
   // The id NewId gives next: above every id of the model. Ids are given before the write that
   // uses them, which takes the revision.
@@ -659,6 +666,7 @@ struct Model {
  private:
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
+  std::vector<Parameter> parameters_;
   int next_id_ = 1;
   int regenerations_ = 0;
   std::vector<Layer> layers_;
@@ -783,7 +791,6 @@ struct Model {
   bool RemoveFeature(int id);
   GeomItem* FindItem(int id, Feature** owner = nullptr) const;
   GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
-  Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
   Dimension* FindDimension(int id);
   Dimension* FindDimensionBySymbol(const std::string& symbol);

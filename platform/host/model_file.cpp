@@ -770,7 +770,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
   model->name = NormalizeName(model->name);
   if (!ModelTypeFromName(type_name, &model->type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
-  if (!reader.Parameters(doc, "model", &model->parameters)) return false;
+  std::vector<Parameter> parameters;
+  if (!reader.Parameters(doc, "model", &parameters)) return false;
+  model->SetParameters(std::move(parameters));
 
   ClaimedIds ids;
   auto claim = [&](int id, const JsonPlace& at) {

@@ -47,7 +47,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
   EXPECT_EQ(m.name, "MOLDBASE");
   EXPECT_EQ(m.type, host::ModelType::Assembly);
-  ASSERT_EQ(m.parameters.size(), 4u);
+  ASSERT_EQ(m.parameters().size(), 4u);
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
   EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
   EXPECT_TRUE(m.FindParameter("BUY")->value.boolean);
@@ -112,7 +112,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
         text.insert(at, special);
         host::ParamValue value;
         value.text = text;
-        first.parameters.push_back({"TEXT", value});
+        first.AddParameter({"TEXT", value});
         std::string written, error;
         ASSERT_TRUE(host::SerializeModel(first, &written, &error)) << error;
         host::Model second;
@@ -128,7 +128,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
     text[at < 17 ? at : 16] = '\xff';
     host::ParamValue value;
     value.text = text;
-    model.parameters.push_back({"TEXT", value});
+    model.AddParameter({"TEXT", value});
     std::string written, error;
     EXPECT_FALSE(host::SerializeModel(model, &written, &error)) << at;
     EXPECT_EQ(error, "a text that is not UTF-8") << at;
@@ -395,7 +395,7 @@ TEST(ModelFile, ARefusalNamesThePlaceOfTheValueItRefuses) {
     std::string text;
     std::string reason;
   } cases[] = {
-      {part + R"("parameters": [)" + parameters + "]}", "model.parameters[10]: parameter \"P0\" twice"},
+      {part + R"("parameters": [)" + parameters + "]}", "model.parameters()[10]: parameter \"P0\" twice"},
       {part + R"("features": [{"id": 1, "type": "cut"}, {"id": 2, "type": "cut", "parameters": [
            {"name": "X", "type": "real", "value": 1}, {"name": "x", "type": "real", "value": 2}]}]})",
        "features[1].parameters[1]: parameter \"x\" twice"},

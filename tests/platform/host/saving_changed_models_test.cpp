@@ -125,7 +125,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"a dimension flipped", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->flipped = true; }, {"plate.prt"}},
       {"what a dimension drives",
        [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->drive.size_axes = {true, true, false}; }, {"plate.prt"}},
-      {"a model parameter", [](T& t) { t.Pin()->FindParameter("LENGTH")->value.real = 45; }, {"pin.prt"}},
+      {"a model parameter", [](T& t) { testing_support::SetParameterReal(t.Pin(), "LENGTH", 45); }, {"pin.prt"}},
       {"a parameter added to a feature",
        [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
        {"top.asm"}},
@@ -253,7 +253,7 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
   EXPECT_EQ(WrittenBySave(drawing), Files{});
 #ifndef NDEBUG
-  Pin()->FindParameter("LENGTH")->value.real = 45;
+  Pin()->features.back()->name = "RENAMED";
   EXPECT_DEATH(session().SaveModel(drawing), "PIN.PRT was written without a new revision");
 #endif
 }
@@ -275,8 +275,7 @@ TEST_F(SavingChangedModels, TemplatesRetrievedAgainAreAsTheirFilesHaveThem) {
     host::Model* drawing = nullptr;
     ASSERT_EQ(session().RetrieveModel("tpl\\topd.drw", host::ModelType::Drawing, &drawing), host::kOk);
     EXPECT_TRUE(session().ChangedModels().empty());
-    Pin()->FindParameter("LENGTH")->value.real = 41 + round;
-    Pin()->Changed();
+    testing_support::SetParameterReal(Pin(), "LENGTH", 41 + round);
     ASSERT_EQ(session().ChangedModels(), std::vector<host::Model*>{Pin()});
     EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
   }
@@ -347,8 +346,7 @@ TEST_F(SavingChangedModels, ModelsReadFromTheWorkingFolderAreWrittenOnlyOnceChan
   host::Model* drawing = session().OpenModel("topd.drw", host::ModelType::Drawing);
   ASSERT_NE(drawing, nullptr);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
-  Pin()->FindParameter("LENGTH")->value.real = 30;
-  Pin()->Changed();
+  testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
 
   // A version of a model's file is read as the model: the save writes the model's own file.
@@ -378,8 +376,7 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
 
   Plate()->FindDimensionBySymbol("d0")->value = 80;
   Plate()->Changed();
-  Pin()->FindParameter("LENGTH")->value.real = 30;
-  Pin()->Changed();
+  testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));
   EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});

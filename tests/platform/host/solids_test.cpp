@@ -460,7 +460,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
     host::Parameter description;
     description.name = "DESCRIPTION";
     description.value.text = text;
-    model->parameters.push_back(description);
+    model->AddParameter(description);
   };
   described(&other, "Balance Plate");
   described(&wear, "Wear Plate");

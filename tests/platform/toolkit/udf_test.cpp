@@ -409,8 +409,7 @@ TEST_F(UdfPlacement, ATemplatesRelationsJoinTheTargetsWithItsNewSymbols) {
   relates.replace(relates.find("\"name\": \"probe\""), 15, "\"name\": \"relates\"");
   relates.insert(relates.rfind('}'), ", \"relations\": [\"HOLE_SIZE = d1 / 2 + D0\"]");
   WriteModel("udf/relates.udf", relates);
-  Plate()->parameters.push_back({"HOLE_SIZE", host::ParamValue{}});
-  Plate()->parameters.back().value.type = host::ParamType::Real;
+  Plate()->AddParameter({"HOLE_SIZE", {host::ParamType::Real, 0, 0, false, ""}});
   Request r = ProbeInPlate();
   r.path = TemplatePath("relates");
   ProGroup group{};
