@@ -395,7 +395,7 @@ TEST(ModelFile, ARefusalNamesThePlaceOfTheValueItRefuses) {
     std::string text;
     std::string reason;
   } cases[] = {
-      {part + R"("parameters": [)" + parameters + "]}", "model.parameters()[10]: parameter \"P0\" twice"},
+      {part + R"("parameters": [)" + parameters + "]}", "model.parameters[10]: parameter \"P0\" twice"},
       {part + R"("features": [{"id": 1, "type": "cut"}, {"id": 2, "type": "cut", "parameters": [
            {"name": "X", "type": "real", "value": 1}, {"name": "x", "type": "real", "value": 2}]}]})",
        "features[1].parameters[1]: parameter \"x\" twice"},

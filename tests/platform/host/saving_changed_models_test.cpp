@@ -253,8 +253,8 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
   EXPECT_EQ(WrittenBySave(drawing), Files{});
 #ifndef NDEBUG
-  Pin()->features.back()->name = "RENAMED";
-  EXPECT_DEATH(session().SaveModel(drawing), "PIN.PRT was written without a new revision");
+  Plate()->FindFeature(3)->name = "BLOCK";
+  EXPECT_DEATH(session().SaveModel(drawing), "PLATE.PRT was written without a new revision");
 #endif
 }
 
