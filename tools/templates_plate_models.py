@@ -228,7 +228,7 @@ def b_plate_solid(top, bottom):
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
                        # the simplified gate hangs its puller bolts A whether the plate opens or not
                        "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT, size=puller_a_head,
-                       past=PULLER_A_PAST_ITS_END) + [
+                       past=PULLER_A_PAST) + [
         ("POCKET", {"kind": "pocket", "when": "d9 == 0",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
@@ -498,7 +498,7 @@ def space_block_solid(right):
                  when="d4 == 0"),
         ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0"), past=SUPPORT_PIN_PAST_ITS_END) \
           + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
-                              size=puller_a_head, past=PULLER_A_PAST_ITS_END)
+                              size=puller_a_head, past=PULLER_A_PAST)
     return solid
 
 
@@ -523,14 +523,40 @@ def sb_reaching_holes(right, top, shift, first, name, when, size=None, past=0):
 # face): the bolt ends 5 or more above the depth its rows give, and a plate whose top that
 # depth passes by 5 or less holds no part of it.
 PULLER_A_PAST_ITS_END = 5
+# The build's depth counts the whole bolt below the A plate, the part of it a cushion plate
+# on the A plate takes too: there the bolt ends that plate's thickness higher still. The
+# plates the bolt may reach keep how far past its end their depth row runs (PULLER_PAST),
+# which the mold base's relations keep in step with the cushion plate
+# (puller_past_relations).
+PULLER_A_PAST = "num(PULLER_PAST, %g)" % PULLER_A_PAST_ITS_END
+# The core side's plates with puller bolt A's holes, by their paths in the mold base's core
+# plates: the B plate, and the support plate, the plate under the B plate and the space
+# blocks by the ids the build stores for them.
+PULLER_A_PLATES = ("b_plate", "support_plate", "pallet_plate", "space_block_r", "space_block_l")
+PULLER_A_PLATE_PATHS = ("46:64", "46:SUPPORT_PLT_ID", "46:CORE_ADDPLT1_ID", "46:SBR_ID", "46:SBL_ID")
 # And a support pin's the same way.
 SUPPORT_PIN_PAST_ITS_END = 5
 
 
 def reach_past(depth, past):
     """The depth a part reaches below the parting plane, from its hole's depth row that the
-    build cuts `past` deeper than the part."""
-    return "%s - %g" % (depth, past) if past else depth
+    build cuts `past` (a number, or an expression) deeper than the part."""
+    if not past:
+        return depth
+    return "%s - %s" % (depth, "%g" % past if isinstance(past, (int, float)) else "(%s)" % past)
+
+
+def puller_past_relations(cushion=":41:CAV_ADDPLT1_ID"):
+    """The mold base's relations that keep each plate's PULLER_PAST: the build's 5, and the
+    thickness (d13) of the cushion plate while the build has added one."""
+    relations = []
+    for path in PULLER_A_PLATE_PATHS:
+        past = "PULLER_PAST:" + path
+        relations += ['IF exists("%s")' % past,
+                      'IF exists("d13%s")' % cushion, "%s = %g + d13%s" % (past, PULLER_A_PAST_ITS_END, cushion),
+                      "ELSE", "%s = %g" % (past, PULLER_A_PAST_ITS_END), "ENDIF",
+                      "ENDIF"]
+    return relations
 
 
 def pin_point_at(symbol):
@@ -614,7 +640,7 @@ def support_or_pallet_solid(top, bottom, pallet):
              count=count_of(9), through=False, depth=screw_depth),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
-                       past=PULLER_A_PAST_ITS_END) \
+                       past=PULLER_A_PAST) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2")
 
 
@@ -1091,6 +1117,10 @@ def plate_model(name, customer):
         # Whether the guide pins or their centre sleeves reach it (the core's relations keep it
         # in step).
         m.param("GP_REACH", "YES")
+    if name in PULLER_A_PLATES:
+        # How far past puller bolt A's end its holes' depth row runs (the mold base's relations
+        # keep it in step with the cushion plate).
+        m.param("PULLER_PAST", float(PULLER_A_PAST_ITS_END), "real")
     if name == "erp":
         # Whether the limit pin stands on it, with its screw in the plate (the core's relations
         # keep it in step with core_else's LIMIT_PIN).

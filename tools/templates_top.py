@@ -13,7 +13,7 @@ from templates_cavity import (INSULATING_PLATE_T, LOCATING_RING, SPRUE_SCREW, ca
                               cavity_plate_asm, locating_ring, ring_screw, screw_part, sprue_bush, sprue_sys_asm)
 from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, core_asm, core_comp_asm, core_else_asm, core_plate_asm,
                             lifter_asm, limit_pin, limit_pin_screw)
-from templates_plate_models import STRAP_SCREW, plate_model, strap_screw_height, strap_x
+from templates_plate_models import STRAP_SCREW, plate_model, puller_past_relations, strap_screw_height, strap_x
 from templates_components import catalogue_spring
 from templates_ejector import lifter_quilt
 from templates_drawings import project_drawing_sheet
@@ -119,6 +119,8 @@ def moldbase_asm(customer, fields):
     m.component(46, "core_plate.asm")
     m.component(48, "core_comp.asm")
     m.relations.append(B_PLATE_TOP_RELATION)
+    # Puller bolt A's holes in the core side's plates follow the cushion plate on the cavity side.
+    m.relations += puller_past_relations()
     m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
     return m
 
@@ -231,6 +233,11 @@ def return_spring(name):
     # Installed between two plates, it stands as long as the space between them: core_else's
     # relations set its height d6 (the return-spring command writes d0 to d5).
     m.relations.remove("d6 = d0 - d1")
+    # The spring as shipped, its order number and preload, which no command writes: the mold
+    # check tells the templates' own spring, which core_else leaves out round return pins its
+    # bore does not clear, from one the designer asked for.
+    order = next(p["value"] for p in m.parameters if p["name"] == "ORD_NUMBER")
+    m.param("TEMPLATE_SPRING", "%s/%s" % (order, num(springs.RETURN_SPRING["preload"])))
     return m
 
 

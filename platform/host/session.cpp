@@ -546,6 +546,13 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   if (!joined) own = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
   win32::FileSet& files = joined ? *pending_.files : *own;
   const size_t mark = files.Mark();
+  // The saves going on are named with this one before its files are written: a host killed
+  // while it writes them leaves a journal that names what they were for.
+  if (joined) {
+    std::vector<Model*> named = pending_.tops;
+    named.insert(named.end(), tops.begin(), tops.end());
+    files.SetLabel(SavesLabel(named));
+  }
   std::vector<Model*> written;
   std::vector<ModelFingerprint> fingerprints;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
@@ -554,8 +561,11 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
       for (size_t k = begin; k < end; ++k) list += (list.empty() ? "" : ", ") + models[k]->DisplayName();
       return list.empty() ? std::string("none") : list;
     };
-    // What this save wrote goes; the saves going on before it stay.
-    if (joined) files.DropSince(mark);
+    // What this save wrote goes; the saves going on before it stay, named as they were.
+    if (joined) {
+      files.DropSince(mark);
+      files.SetLabel(SavesLabel(pending_.tops));
+    }
     // Not saved: the models written and not put in place, then those not yet come to.
     std::vector<Model*> left(written.begin() + static_cast<std::ptrdiff_t>(saved), written.end());
     left.insert(left.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
@@ -586,7 +596,6 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   }
   if (joined) {
     pending_.tops.insert(pending_.tops.end(), tops.begin(), tops.end());
-    files.SetLabel(SavesLabel(pending_.tops));
     for (size_t k = 0; k < written.size(); ++k) {
       Model* m = written[k];
       if (std::find(pending_.written.begin(), pending_.written.end(), m) == pending_.written.end())
@@ -641,7 +650,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   return kOk;
 }
 
-std::string Session::SavesLabel(const std::vector<Model*>& saved) {
+std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   // The models the saves were asked for that no other of them holds as a component (a drawing
   // shows a model; it does not name the project).
   std::vector<Model*> tops;
@@ -659,7 +668,26 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) {
   for (Model* top : tops)
     if (top->type == ModelType::Assembly) assemblies.push_back(top);
   if (!assemblies.empty()) return Listed(assemblies);
-  return Listed(tops.empty() ? saved : tops);
+  const std::string label = Listed(tops.empty() ? saved : tops);
+  // No assembly of the project is saved yet: the project is named by the part prefix its
+  // assemblies in session carry (the add-in writes it on each, as PARTPREFIX), where they carry
+  // one alone; their own names may still be the templates'.
+  std::string prefix;
+  for (const auto& m : models_) {
+    if (m->type != ModelType::Assembly) continue;
+    auto take = [&prefix](const std::vector<Parameter>& parameters) {
+      for (const Parameter& p : parameters)
+        if (win32::EqualsNoCase(p.name, "PARTPREFIX") && p.value.type == ParamType::String && !p.value.text.empty()) {
+          if (prefix.empty()) prefix = NormalizeName(p.value.text);
+          else if (prefix != NormalizeName(p.value.text)) return false;
+        }
+      return true;
+    };
+    if (!take(m->parameters)) return label;
+    for (const auto& f : m->features)
+      if (!take(f->parameters)) return label;
+  }
+  return prefix.empty() ? label : label + " of the project " + prefix;
 }
 
 std::string Session::Listed(const std::vector<Model*>& models) {

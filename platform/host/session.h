@@ -277,8 +277,11 @@ class Session {
   bool PendingText(const std::string& folder, const std::string& file_name, std::string* text) const;
   // Names models "A.ASM", "A.ASM and B.ASM", "A.ASM, B.ASM, C.ASM and 4 more".
   static std::string Listed(const std::vector<Model*>& models);
-  // What saves of these models are named by: the project's assemblies among them.
-  static std::string SavesLabel(const std::vector<Model*>& saved);
+  // What saves of these models are named by: the project's assemblies among them; where they
+  // hold none (the drawing formats a new project's build backs up before its models have the
+  // project's names), the models and the project whose part prefix the session's assemblies
+  // carry ("BOM.FRM of the project DEMO").
+  std::string SavesLabel(const std::vector<Model*>& saved) const;
   static bool StampOf(const std::string& os_path, FileStamp* stamp);
   // The model's fingerprint: the one its file got while the model has stayed as it was then
   // (its revision, and the names of its components and shown models, which its file lists),

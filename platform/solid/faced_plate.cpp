@@ -4,12 +4,15 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
 #include <GeomAbs_Shape.hxx>
@@ -18,6 +21,7 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <gp_Ax2.hxx>
@@ -28,6 +32,7 @@
 #include <gp_Pln.hxx>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "solid/occt.h"
 
@@ -53,10 +58,12 @@ class FacedPlate {
     expected_volume_ = 1;
     for (int a = 0; a < 3; ++a) expected_volume_ *= block_.max[a] - block_.min[a];
     openings_.assign(2 + pockets_.size(), {});
-    for (const FacedHole& h : holes_) {
+    cluster_openings_.assign(2, {});
+    for (const std::vector<size_t>& cluster : clusters_) {
       // A hole with no face of its own takes nothing: the Boolean says where it misses.
       const size_t before = faces_.size();
-      if (!HoleFaces(h) || faces_.size() == before) return TopoDS_Shape();
+      if (cluster.size() == 1 ? !HoleFaces(holes_[cluster[0]]) : !ClusterFaces(cluster)) return TopoDS_Shape();
+      if (faces_.size() == before) return TopoDS_Shape();
     }
     for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
     BlockFaces();
@@ -131,9 +138,10 @@ class FacedPlate {
     return n;
   }
 
-  // Whether the footprints keep apart: each hole's within the block's section, apart from the
-  // other holes' and from each pocket's or wholly in one; the pockets' apart and inside the
-  // section, each opening in a face of the block with a floor inside it. Sets each hole's
+  // Whether the footprints keep apart: each hole's within the block's section, apart from
+  // each pocket's or wholly in one, and apart from the other holes' or in a cluster of holes
+  // that meet, clear of the pockets; the pockets' apart and inside the section, each opening
+  // in a face of the block with a floor inside it. Sets each hole's
   // stretch: a hole in a pocket's footprint has material only between the pocket's floor and
   // the face across.
   bool Arrange() {
@@ -144,10 +152,8 @@ class FacedPlate {
     };
     for (size_t i = 0; i < pockets_.size(); ++i) {
       const FacedPocket& p = pockets_[i];
-      const double e = p.relief;  // how far past its sides a relief may reach, and more
-      if (!inside_section(p.u0 - e, p.u1 + e, p.v0 - e, p.v1 + e)) return false;
-      if (p.open != w0 && p.open != w1) return false;
-      if (!(p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear)) return false;
+      const double e = p.relief;
+      if (!PocketInBlock(p, block_, k_)) return false;
       for (size_t j = 0; j < i; ++j) {
         const FacedPocket& q = pockets_[j];
         const double gap = kOutlineClear + e + q.relief;
@@ -186,8 +192,15 @@ class FacedPlate {
           h.low = p.floor;
       }
     }
-    std::vector<size_t> order(holes_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Holes whose footprints meet (rows of counterbores closer than their diameter) make one
+    // cluster, whose faces a Boolean of a small block makes: swept along u, so that each hole
+    // is held only against those whose span along u it reaches.
+    std::vector<size_t> order(holes_.size()), root(holes_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = root[i] = i;
+    const auto find = [&](size_t i) {
+      while (root[i] != i) i = root[i] = root[root[i]];
+      return i;
+    };
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
       return holes_[a].at[u_] - holes_[a].widest < holes_[b].at[u_] - holes_[b].widest;
     });
@@ -196,10 +209,130 @@ class FacedPlate {
       for (size_t j = i + 1; j < order.size(); ++j) {
         const FacedHole& b = holes_[order[j]];
         if (b.at[u_] - b.widest > a.at[u_] + a.widest + kOutlineClear) break;
-        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear) return false;
+        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) > a.widest + b.widest + kOutlineClear) continue;
+        const size_t ra = find(order[i]), rb = find(order[j]);
+        if (ra != rb) root[std::max(ra, rb)] = std::min(ra, rb);
       }
     }
+    clusters_.clear();
+    std::vector<size_t> cluster_of(holes_.size(), SIZE_MAX);
+    for (size_t i = 0; i < holes_.size(); ++i) {
+      size_t& c = cluster_of[find(i)];
+      if (c == SIZE_MAX) {
+        c = clusters_.size();
+        clusters_.emplace_back();
+      }
+      clusters_[c].push_back(i);
+    }
+    // A cluster stands clear of the pockets: its holes cut the block from face to face.
+    for (const std::vector<size_t>& cluster : clusters_)
+      for (size_t i : cluster)
+        if (cluster.size() > 1 && (holes_[i].low != w0 || holes_[i].high != w1)) return false;
     return true;
+  }
+
+  // The faces of holes whose footprints meet, as the Boolean makes them: a block just wider
+  // than their footprints, from face to face of the plate, cut by their tools. Its faces that
+  // lie inside it (the holes' walls, cut where they meet; their floors, split where the
+  // circles cross) are the plate's; the outlines its end faces keep open are the plate's
+  // openings. The work grows with the cluster, not with the plate's other holes.
+  bool ClusterFaces(const std::vector<size_t>& cluster) {
+    Vec3 lo, hi;
+    lo[k_] = block_.min[k_];
+    hi[k_] = block_.max[k_];
+    lo[u_] = lo[v_] = HUGE_VAL;
+    hi[u_] = hi[v_] = -HUGE_VAL;
+    const double margin = kOutlineClear / 2;  // nearer than any other hole's footprint
+    TopTools_ListOfShape tools;
+    for (size_t i : cluster) {
+      const FacedHole& h = holes_[i];
+      for (int a : {u_, v_}) {
+        lo[a] = std::min(lo[a], h.at[a] - h.widest - margin);
+        hi[a] = std::max(hi[a], h.at[a] + h.widest + margin);
+      }
+    }
+    // Each body of a tool on its own, as the plate's Boolean takes them: the bodies of a quilt
+    // cut touch end to end, and given as one compound they are not all cut. Those that keep
+    // clear of the small block are left out, as there.
+    const TopoDS_Shape local = occt::BoxSolid(lo, hi);
+    const Box local_box = occt::BoxOf(local, false);
+    for (size_t i : cluster) {
+      const TopoDS_Shape& tool = holes_[i].tool;
+      std::vector<TopoDS_Shape> bodies;
+      if (tool.ShapeType() == TopAbs_COMPOUND)
+        for (TopoDS_Iterator b(tool); b.More(); b.Next()) bodies.push_back(b.Value());
+      else
+        bodies.push_back(tool);
+      for (const TopoDS_Shape& body : bodies)
+        if (BoxesMeet(occt::BoxOf(body, false), local_box)) tools.Append(body);
+    }
+    BRepAlgoAPI_Cut cut;
+    TopTools_ListOfShape arguments;
+    arguments.Append(local);
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetNonDestructive(Standard_True);
+    cut.Build();
+    if (cut.HasErrors() || occt::SolidsIn(cut.Shape()) != 1) return false;
+    const TopoDS_Shape kept = cut.Shape();
+    expected_volume_ -= occt::VolumeOf(local) - occt::VolumeOf(kept);
+    for (TopExp_Explorer f(kept, TopAbs_FACE); f.More(); f.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(f.Current());
+      BRepAdaptor_Surface surface(face, Standard_False);
+      int side = -1;  // which of the small block's planes the face lies in: 2 k + end
+      if (surface.GetType() == GeomAbs_Plane) {
+        const gp_Pln plane = surface.Plane();
+        const gp_Dir n = plane.Axis().Direction();
+        for (int a = 0; a < 3 && side < 0; ++a) {
+          if (std::fabs(std::fabs(n.Coord(a + 1)) - 1) > 1e-12) continue;
+          const double at = plane.Location().Coord(a + 1);
+          if (std::fabs(at - lo[a]) < 1e-9) side = 2 * a;
+          if (std::fabs(at - hi[a]) < 1e-9) side = 2 * a + 1;
+        }
+      }
+      if (side < 0) {
+        faces_.push_back(face);  // inside the small block: a face of the plate
+        continue;
+      }
+      if (side / 2 != k_) continue;  // a side of the small block, no face of the plate
+      // In a plate's face: the small block's end, whose inner outlines are openings, or an
+      // island of the plate's face standing between holes round it, a face of its own.
+      const Box box = occt::BoxOf(face, false);
+      if (box.min[u_] > lo[u_] + 1e-9 || box.max[u_] < hi[u_] - 1e-9 || box.min[v_] > lo[v_] + 1e-9 ||
+          box.max[v_] < hi[v_] - 1e-9) {
+        faces_.push_back(face);
+        continue;
+      }
+      const TopoDS_Wire outer = BRepTools::OuterWire(face);
+      for (TopoDS_Iterator w(face); w.More(); w.Next())
+        if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(outer))
+          cluster_openings_[side % 2].push_back(TopoDS::Wire(w.Value()));
+    }
+    return true;
+  }
+
+  // The area a wire closes off across the axis, counter-clockwise about it positive, from
+  // points along each edge (enough to tell which way it turns).
+  double TurnOf(const TopoDS_Wire& wire) const {
+    std::vector<std::pair<double, double>> points;
+    for (BRepTools_WireExplorer e(wire); e.More(); e.Next()) {
+      BRepAdaptor_Curve curve(e.Current());
+      const double t0 = curve.FirstParameter(), t1 = curve.LastParameter();
+      constexpr int kSamples = 8;
+      for (int i = 0; i < kSamples; ++i) {
+        const double t = e.Current().Orientation() == TopAbs_REVERSED ? t1 - (t1 - t0) * i / kSamples
+                                                                      : t0 + (t1 - t0) * i / kSamples;
+        const gp_Pnt p = curve.Value(t);
+        points.push_back({p.Coord(u_ + 1), p.Coord(v_ + 1)});
+      }
+    }
+    double area = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const auto& [u0, v0] = points[i];
+      const auto& [u1, v1] = points[(i + 1) % points.size()];
+      area += u0 * v1 - u1 * v0;
+    }
+    return area / 2;
   }
 
   // Which plane an opening lies in: 0 the block's low face, 1 its high face, 2 + p the
@@ -557,6 +690,11 @@ class FacedPlate {
       const double facing = along > 0 ? 1 : -1;
       BRepBuilderAPI_MakeFace made(forward);
       for (const TopoDS_Wire& opening : OpeningWires(end, facing)) made.Add(opening);
+      for (TopoDS_Wire opening : cluster_openings_[end]) {
+        // Turning clockwise about the face's own normal, as a circle's opening does.
+        if (TurnOf(opening) * facing > 0) opening.Reverse();
+        made.Add(opening);
+      }
       for (const FacedPocket& p : pockets_)
         if (p.open == w) {
           TopoDS_Wire opening = WireOf(Outline(p, false), w);
@@ -580,11 +718,22 @@ class FacedPlate {
   std::vector<FacedPocket> pockets_;
   std::vector<TopoDS_Face> faces_;
   std::vector<std::vector<Opening>> openings_;
+  std::vector<std::vector<size_t>> clusters_;            // of holes_: one hole, or holes that meet
+  std::vector<std::vector<TopoDS_Wire>> cluster_openings_;  // in the block's low and high face
   std::vector<Vec3> seams_;  // a point of each relief's seam line
   double expected_volume_ = 0;
 };
 
 }  // namespace
+
+bool PocketInBlock(const FacedPocket& p, const Box& block, int axis) {
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const double e = p.relief;  // how far past its sides a relief may reach, and more
+  const double w0 = block.min[axis], w1 = block.max[axis];
+  return p.u0 - e > block.min[u] + kOutlineClear && p.u1 + e < block.max[u] - kOutlineClear &&
+         p.v0 - e > block.min[v] + kOutlineClear && p.v1 + e < block.max[v] - kOutlineClear &&
+         (p.open == w0 || p.open == w1) && p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear;
+}
 
 TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
                              const std::vector<FacedPocket>& pockets, double* volume) {

@@ -5,7 +5,10 @@
 // pocket's walls and floor, sewn into one shell. The general Boolean of a plate with many
 // holes intersects every tool with every face it meets and classifies the pieces; here the
 // footprints of the cuts keep apart (or a hole stands wholly in a pocket's footprint), so
-// each face is known before it is made. The solid is the Boolean's, face for face.
+// each face is known before it is made. Holes whose footprints meet (counterbores in rows
+// closer than their diameter) are built together by the Boolean of a small block round them
+// alone, whose inner faces and openings the plate takes. The solid is the Boolean's, face
+// for face.
 #ifndef TARNIS_SOLID_FACED_PLATE_H
 #define TARNIS_SOLID_FACED_PLATE_H
 
@@ -50,6 +53,11 @@ struct FacedPocket {
   double relief = 0;
   std::array<double, 4> seam{};
 };
+
+// Whether a pocket along `axis` is of the kind built here in the block: its footprint (its
+// reliefs with it) inside the block's section, opening in one of the block's faces, its floor
+// inside the block. One that is not (a notch in the block's side) is left to the Boolean.
+bool PocketInBlock(const FacedPocket& pocket, const Box& block, int axis);
 
 // The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
 // volume; a null shape where the cuts are not of the kind built here or the faces do not close

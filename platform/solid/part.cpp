@@ -831,17 +831,26 @@ class Builder {
       const TopoDS_Shape result = cut.Shape();
       const double volume = CheckResult(result, volume_, what);
       // Which positions removed something: a tool that cut material left faces in the result.
+      std::vector<std::string> missing(prepared.size());
       for (size_t i = 0; i < prepared.size(); ++i) {
-        Prepared& p = prepared[i];
-        std::string missed;
-        for (size_t k = 0; k < p.tools.positions.size() && missed.empty(); ++k) {
+        const Prepared& p = prepared[i];
+        for (size_t k = 0; k < p.tools.positions.size() && missing[i].empty(); ++k) {
           bool touched = false;
           for (size_t j = 0; j < p.tools.positions[k].size(); ++j)
             for (TopExp_Explorer f(p.tools.positions[k][j], TopAbs_FACE); reaches[i][k][j] && f.More() && !touched;
                  f.Next())
               touched = !cut.IsDeleted(f.Current());
-          if (!touched) missed = p.tools.position_names[k];
+          if (!touched) missing[i] = p.tools.position_names[k];
         }
+        // Of two tools that take the same material together (a tapped hole's drill and its
+        // thread, both through the part) the result keeps the faces of one: the other seems to
+        // have cut nothing. Cut one by one, as a regeneration that builds on the cached solid
+        // cuts them, each is judged by what it takes alone.
+        if (!single && !missing[i].empty()) return false;
+      }
+      for (size_t i = 0; i < prepared.size(); ++i) {
+        Prepared& p = prepared[i];
+        const std::string& missed = missing[i];
         FeatureResult& r = result_.features[p.feature];
         if (!missed.empty()) {
           if (single) Fail(missed + " misses the solid: there is no material to cut there");
@@ -955,6 +964,9 @@ class Builder {
       const gp_Dir seam = gp_Ax2(occt::Point(centre), occt::Direction(frame.z)).XDirection();
       made.seam[corner] = std::atan2(seam.Coord(v + 1), seam.Coord(u + 1));
     }
+    // A pocket that reaches the block's side (a notch) is made by the Boolean after, with the
+    // cuts whose tools meet its own; the rest of the block is still built face by face.
+    if (!PocketInBlock(made, *block_, axis)) return false;
     faced->axis = axis;
     faced->pocket = made;
     faced->box = box;

@@ -348,6 +348,7 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
   host::Session& session = host::TheSession();
   std::map<char, std::map<State, std::string>> reached;  // a state and a folder that holds it
   std::map<char, std::map<std::string, int>> outcomes;    // per phase: "finished", "rolled back", "nothing"
+  std::map<char, std::map<std::string, int>> words;       // per phase: what the next sessions said
   size_t opened = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     if (i % step != 0 && i + 1 != points.size() && !AtRest(states[i])) continue;
@@ -369,16 +370,16 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
     ASSERT_LE(said.size(), 1u) << testing::PrintToString(said);
     std::string outcome = "nothing";
     if (!said.empty()) {
-      // The project is named (a new project's build first backs up its drawing formats, the
-      // only models its save holds until the project's own come).
-      EXPECT_TRUE(said[0].find("DEMO") != std::string::npos || said[0].find(".FRM was") != std::string::npos)
-          << "the project is named: " << said[0];
+      // The project is named, from the save's first file on (a new project's build first backs
+      // up its drawing formats, before any model of the project is written).
+      EXPECT_NE(said[0].find("DEMO"), std::string::npos) << "the project is named: " << said[0];
       const bool finished = said[0].find(" was interrupted: finished") != std::string::npos;
       const bool rolled_back = said[0].find(" was interrupted: rolled back") != std::string::npos;
       EXPECT_TRUE(finished || rolled_back) << said[0];
       if (finished) EXPECT_TRUE(is_new) << said[0];
       if (rolled_back) EXPECT_TRUE(is_old) << said[0];
       outcome = finished ? "finished" : "rolled back";
+      ++words[name[0]][said[0]];
     } else {
       // Without a word, the folder is as the last save left it: a journal whose every file was
       // in place is all that was left of a save (or a write's temporary file, of a write not
@@ -394,6 +395,8 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
   std::printf("kill sweep: %zu file events, %zu of them opened\n", points.size(), opened);
   for (const auto& [phase_name, counts] : outcomes)
     for (const auto& [outcome, count] : counts) std::printf("  phase %c: %s %d\n", phase_name, outcome.c_str(), count);
+  for (const auto& [phase_name, texts] : words)
+    for (const auto& [text, count] : texts) std::printf("  phase %c, %d x: %s\n", phase_name, count, text.c_str());
 
   // Every assembly of a state of the build opens there.
   for (const auto& [state, folder] : reached['a']) {

@@ -1,9 +1,11 @@
-// A walk through designer workflows: sessions made from a seed on bases of every gate type,
-// supplier and size the sessions type a pocket for, each placing several of a kind (ejector
-// pins and sleeves, a lifter, support pillars, return springs, a slider with its accessories,
-// two waterlines in one plate, insert and common screws, the locating ring and the sprue
-// bushing, interlocks, a library part), redefining some, rebuilding the mold base to another
-// base and back, regenerating, saving and reopening, as a designer works in loops. Each step is
+// A walk through designer workflows: sessions made from a seed on bases of every gate type
+// (a hot runner with a cushion plate among them), supplier and size the sessions type a pocket
+// for, each placing several of a kind (ejector pins and sleeves, a lifter, support pillars,
+// return springs, die springs, a slider with its accessories, two waterlines in one plate, insert
+// and common screws, the locating ring and the sprue bushing, interlocks, a library part),
+// redefining some, rebuilding the mold base to another base, or to the same one with thicker A
+// and B plates or higher space blocks, and back, regenerating, saving and reopening, as a
+// designer works in loops. Each step is
 // a piece of session script run in the command-line host; between steps the walk holds the
 // session to what a designer expects of it:
 // - a regeneration of a regenerated model moves nothing (no placement, dimension, feature or
@@ -55,6 +57,12 @@ struct Declared {
   const char* why;
   bool pending;
 };
+
+const char* const kSupportPinRule =
+    "a pin-point base's support pins take the length the plate dialogs work out by their rule once a plate's "
+    "thickness is typed (173 on LKM's 250 x 250 against the size's 200, and 10 longer for an A plate 10 thicker): "
+    "they stop short of the support plate's holes, and a rebuild back to the plates typed before keeps the rule's "
+    "length";
 
 const std::vector<Declared>& DeclaredFindings() {
   static const std::vector<Declared> declared = {
@@ -115,15 +123,32 @@ const std::vector<Declared>& DeclaredFindings() {
        "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the pocket floor "
        "its command ended it at",
        true},
+      {"_LIMITED_PIN.PRT (", "_LIFTER_GB",
+       "a lifter keeps its heights through a rebuild to another stack: its guide blocks hang so low that they "
+       "meet a stop pin of the ejector retainer plate",
+       true},
       {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
        "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
        "clamp plate",
        true},
+      // A pin-point base's support pins, once a plate's thickness is typed, take the length the
+      // plate dialogs work out by their rule, not the size's standard length.
+      {"(SP_HOLES_", "holds no part", kSupportPinRule, false},
+      // The user library's guide set keeps the depth its set gives its pin.
+      {"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5",
+       "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
+       "pin's hole leaves 1 mm of floor",
+       false},
       // The return springs of the spring command: modelled as long as the gap between the
-      // plates, and placed where they stand past the plates' side or in a space block.
+      // plates, with no bore in the plate over the space blocks; the walk's spring, 32 across,
+      // stands in a space block and past the plates' ends where a base's return pins leave less
+      // room, and is left out round return pins its bore of 16 does not clear (the mold check
+      // names both).
       {"_SPRING_RT", "",
-       "the return springs stand where the catalogue's return-pin places and the spring's outline put them, past "
-       "the plates' side or in a space block, until the return springs follow the stack",
+       "the return springs are modelled as long as the gap between the retainer plate and the plate over the "
+       "space blocks, with no bore in that plate (a template fault still open); the walk's DME LD 32 stands in a "
+       "space block and past the plates' ends where the catalogue's return pins leave a spring 32 across no "
+       "room, and is left out round return pins of 16 and more",
        true},
   };
   return declared;
@@ -132,7 +157,14 @@ const std::vector<Declared>& DeclaredFindings() {
 // Differences between two states the walk meets and knows (a second regeneration, a reopened
 // project, a rebuild and back), each with why, as above.
 const std::vector<Declared>& DeclaredDifferences() {
-  static const std::vector<Declared> declared = {};
+  static const std::vector<Declared> declared = {
+      {"volume T1_SUPPORT_PIN.PRT: ", "", kSupportPinRule, false},
+      {"place T1.ASM/T1_CAVITY.ASM/T1_CAVITY_COMP.ASM/T1_SP_COLLAR.PRT: ", "", kSupportPinRule, false},
+      // The support plate and the space blocks have the support pins' holes as deep as the
+      // pins reach.
+      {"volume T1_SUPPORT_PLATE.PRT: ", "", kSupportPinRule, false},
+      {"volume T1_SPACE_BLOCK_", "", kSupportPinRule, false},
+  };
   return declared;
 }
 
@@ -153,6 +185,12 @@ struct Base {
   int width = 0, length = 0;
   bool insert = false;   // the cavity insert of the screws example stands in the A plate's pocket
   bool pocket = false;   // the dialog's own cavity pocket, 160 x 200, which the insert fills
+  // The definition dialog's steps, after `rebuild`, that change only the thicknesses of this
+  // base: the A and B plates a step of the supplier's series thicker, the space blocks higher.
+  std::string thicker{}, higher{};
+  // A cushion plate on the A plate: a base the walk rebuilds to would keep it (the record
+  // keeps the plate), so no session rebuilds to this base from another.
+  bool cushion = false;
 };
 
 const char* const kNewProject = "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n";
@@ -177,7 +215,9 @@ std::string Plates(const testing_support::DesignedBase& b) {
 // gate's base, DAI on a pin-point gate's.
 std::string Rebuild(const std::string& supplier, const std::string& gate, const std::string& width,
                     const std::string& length, const std::string& type = "") {
-  const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor(supplier, gate, width, length);
+  // The table's row of this type where it has one (a hot runner's), its row for the gate's bases.
+  const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor(supplier, gate, width, length, type);
+  if (!designed) designed = testing_support::DesignedBaseFor(supplier, gate, width, length);
   EXPECT_NE(designed, nullptr) << supplier << " " << gate << " " << width << " x " << length;
   return "select 2013 " + (supplier.empty() ? std::string("LKM") : supplier) + "\nselect 2012 " +
          (gate.empty() ? std::string("大水口") : gate) + "\nselect 2017 " + (!type.empty() ? type : gate.empty() ? "CI型" : "DAI型") +
@@ -187,6 +227,14 @@ std::string Rebuild(const std::string& supplier, const std::string& gate, const 
                                                                        designed->boltBX, designed->boltBY)
                                        : std::string());
 }
+
+// The plate list's steps that type one plate's thickness in its dialog.
+std::string PlateThickness(const std::string& plate, const std::string& thickness) {
+  return "click 2024\ndblclick 3100 " + plate + "\nset 2053 " + thickness + "\nclick IDOK\nclick IDOK\n";
+}
+
+// A cushion plate of 20 on the A plate, ticked in the A plate's dialog.
+const char* const kCushionPlate = "click 2024\ndblclick 3100 A板\ncheck 2058 on\nset 2059 20\nclick IDOK\nclick IDOK\n";
 
 std::vector<Base> Bases() {
   const std::string sample = std::string(kNewProject) + "moldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n";
@@ -213,7 +261,21 @@ std::vector<Base> Bases() {
        250},
       {"LKM 热流道 HCI 250 x 300 (the hot-runner sample)",
        std::string(kNewProject) + "moldbase-build 示例/LKM_HCI2530.txt\nopen t1.asm\n", "", 250, 300},
+      {"LKM 热流道 HCI 250 x 300 with a cushion plate",
+       sample + "run MoldBaseDF\n" + Rebuild("", "热流道", "250", "300", "HCI型") + kCushionPlate + "click IDOK\n",
+       Rebuild("", "热流道", "250", "300", "HCI型") + kCushionPlate, 250, 300},
+      {"HASCO 细水口 DAI 250 x 300", designed("HASCO", "细水口", "250", "300"),
+       Rebuild("HASCO", "细水口", "250", "300"), 250, 300},
   };
+  for (Base& b : bases) {
+    if (b.rebuild.empty()) continue;
+    b.cushion = b.rebuild.find(kCushionPlate) != std::string::npos;
+    // The sessions type LKM's A and B plates of 50 and 60 and HASCO's of 56 and 66.
+    // HASCO makes its plates 150 wide no thicker than 66.
+    const bool hasco = b.name.rfind("HASCO", 0) == 0;
+    b.thicker = testing_support::PlateSteps(hasco ? "66" : "60", !hasco ? "70" : b.width > 150 ? "76" : "");
+    b.higher = PlateThickness("方铁", hasco ? "76" : "120");
+  }
   return bases;
 }
 
@@ -244,6 +306,7 @@ struct Recipe {
   std::string script;
   unsigned rooms;
   bool (*fits)(const Base&);
+  unsigned (*rooms_on)(const Base&) = nullptr;  // rooms it takes on some bases only
 };
 
 bool Anywhere(const Base&) { return true; }
@@ -256,15 +319,28 @@ bool EjectorGuidePinsAtTheCorePoints(const Base& b) {
 // The core's points stand where they stand on every base: the flat pins' at x 60 need ejector
 // plates wider than the bases 200 wide have.
 bool RoomForTheEjectors(const Base& b) { return b.width >= 250 && !EjectorGuidePinsAtTheCorePoints(b); }
-// The slider of the defaults stands clear of the return pins and the guide pins on the bases
-// 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them.
+bool HascoPinPoint(const Base& b) { return b.name.rfind("HASCO 细水口", 0) == 0; }
+// The slider of the defaults stands clear of the return pins and the guide pins on LKM's bases
+// 250 x 300 and 400 x 450: on narrower or shorter ones its rails or its locking block reach them,
+// as they reach the return pins of HASCO's pin-point base, which stand further in.
 bool RoomForTheSlider(const Base& b) {
-  return !b.insert && b.length >= 300 && (b.width == 250 || b.width >= 400);
+  return !b.insert && b.length >= 300 && (b.width == 250 || b.width >= 400) && !HascoPinPoint(b);
 }
 // The lifter insert's lifter stands in the space blocks of the bases 150 wide.
 bool RoomForALifter(const Base& b) { return b.width > 150 && !EjectorGuidePinsAtTheCorePoints(b); }
-// The interlocks stand at the places their dialog gives on the bases 250 x 300.
-bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300; }
+// HASCO's pin-point base has its support pillars' points under the core's middle, where the
+// ejectors' sleeves stand.
+unsigned PillarRooms(const Base& b) { return HascoPinPoint(b) ? kCoreMiddle : 0; }
+// The interlocks stand at the places their dialog gives on LKM's bases 250 x 300 (HASCO's
+// guide pins stand there).
+bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300 && !HascoPinPoint(b); }
+// The die springs at the core's points 60 to the +y side of its middle need a pocket floor
+// longer than the pin-point base 300 x 300's (128) and the hot-runner sample's (134): their
+// holes would open into its side.
+bool RoomForTheDieSprings(const Base& b) {
+  return RoomForTheEjectors(b) && b.name.find("细水口 DAI 300 x 300") == std::string::npos &&
+         b.name.find("the hot-runner sample") == std::string::npos;
+}
 // The library's guide set at y -120 stands inside the plates 300 long or longer.
 bool RoomForTheGuideSet(const Base& b) { return b.length >= 300; }
 
@@ -289,6 +365,14 @@ const char* const kLifterB =
     "pick surface LIFTER_RIGHT_FACE\npick edge LIFTER_FRONT_EDGE\n";
 
 const char* const kPillars = "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n";
+
+// Two die springs (MISUMI SWM 16 x 30, 6 of preload) in the B plate's pocket floor at two of the
+// core's points.
+const char* const kDieSprings =
+    "open t1_core.asm\n"
+    "run NewSpring\nselect 2595 SWM\nselect 2597 16\nset 2582 6\nselect 2539 30\nselect 2583 30万次\n"
+    "check 3043 on\nclick 1\npick surface POCKET_BOTTOM_SUR 46/64\npick point PNT1 -\n"
+    "pick surface POCKET_BOTTOM_SUR 46/64\npick point PNT2 -\npick cancel\n";
 
 const char* const kReturnSprings =
     "open t1_core.asm\nrun NewRTSpring\nselect 2572 DME\nselect 2574 LD\nselect 2458 32\nselect 2539 60\n"
@@ -343,8 +427,9 @@ std::vector<Recipe> Recipes() {
       {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, RoomForTheEjectors},
       {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter},
       {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter},
-      {"support pillars", kPillars, kPillarPlaces, Anywhere},
+      {"support pillars", kPillars, kPillarPlaces, Anywhere, PillarRooms},
       {"return springs", kReturnSprings, 0, Anywhere},
+      {"die springs", kDieSprings, kCoreMiddle | kSliderSide, RoomForTheDieSprings},
       {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider},
       {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert},
       {"insert screws", kInsertScrews, 0, WithTheInsert},
@@ -380,9 +465,15 @@ Session MakeSession(unsigned seed) {
   const auto partner = [&]() -> const Base* {
     std::vector<const Base*> partners;
     for (const Base& b : bases) {
-      if (b.rebuild.empty() || b.name == s.base.name || b.insert || (s.base.insert && !b.pocket)) continue;
+      if (b.rebuild.empty() || b.name == s.base.name || b.insert || b.cushion || (s.base.insert && !b.pocket))
+        continue;
       bool fits = true;
-      for (const Recipe* r : placed) fits = fits && r->fits(b);
+      unsigned taken_there = 0;
+      for (const Recipe* r : placed) {
+        const unsigned rooms = r->rooms | (r->rooms_on ? r->rooms_on(b) : 0u);
+        fits = fits && r->fits(b) && !(rooms & taken_there);
+        taken_there |= rooms;
+      }
       if (fits) partners.push_back(&b);
     }
     return partners.empty() ? nullptr : partners[draw(partners.size())];
@@ -393,11 +484,20 @@ Session MakeSession(unsigned seed) {
         s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
         break;
       case 1:
-        if (const Base* other = s.base.rebuild.empty() ? nullptr : partner()) {
+        // Another base, or the same one with thicker A and B plates or higher space blocks.
+        if (s.base.rebuild.empty()) {
+          s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
+        } else if (const size_t thickness = draw(3); thickness == 1) {
+          s.steps.push_back({Kind::Rebuild, "rebuild with thicker A and B plates and back",
+                             s.base.rebuild + s.base.thicker, "the A and B plates thicker"});
+        } else if (thickness == 2) {
+          s.steps.push_back({Kind::Rebuild, "rebuild with higher space blocks and back", s.base.rebuild + s.base.higher,
+                             "the space blocks higher"});
+        } else if (const Base* other = partner()) {
           s.steps.push_back({Kind::Rebuild, "rebuild to " + other->name + " and back", other->rebuild, other->name});
-          break;
+        } else {
+          s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
         }
-        s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
         break;
       case 2:
         s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
@@ -407,9 +507,10 @@ Session MakeSession(unsigned seed) {
     }
   };
   for (const Recipe& r : recipes) {
-    if (r.rooms & taken) continue;
+    const unsigned rooms = r.rooms | (r.rooms_on ? r.rooms_on(s.base) : 0u);
+    if (rooms & taken) continue;
     if (draw(4) == 0) continue;  // a session places most kinds, not all
-    taken |= r.rooms;
+    taken |= rooms;
     placed.push_back(&r);
     s.steps.push_back({Kind::Place, r.label, r.script, ""});
     if (r.script == kSlider && draw(2) == 0)
@@ -455,14 +556,16 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
       if (!owner || owner->status == host::FeatureStatus::Active)
         (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
     }
-    for (const auto& f : model->features)
-      (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
-          std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
+    // The solid first: the host builds a part's solid when it is asked for, and its features'
+    // statuses (a cut that failed, or builds again) with it.
     if (model->type == host::ModelType::Part) {
       const host::PartSolid& solid = host::SolidOfPart(model);
       (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
                                                                 : Number(solid::Volume(solid.shape), 1e-2));
     }
+    for (const auto& f : model->features)
+      (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
+          std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
   }
   for (const auto& f : model->features)
     if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
@@ -708,16 +811,20 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
   }
   EXPECT_EQ(bases.size(), Bases().size());
   for (const Recipe& r : Recipes()) EXPECT_TRUE(labels.count(r.label)) << r.label;
-  EXPECT_TRUE(labels.count("the slider redefined without its right rail"));
+  for (const char* label : {"the slider redefined without its right rail", "rebuild with thicker A and B plates and back",
+                            "rebuild with higher space blocks and back",
+                            "rebuild to LKM 大水口 CI 250 x 300 (the sample) and back"})
+    EXPECT_TRUE(labels.count(label)) << label;
 }
 
-// The walk's sample, two sessions: a type B lifter, a slider redefined without its right rail,
-// a rebuild to another type and back, interlocks and a library part on a base of type AI; and on
-// the cavity insert's base ejectors of each kind, two waterlines in the A plate, insert screws,
-// return springs and a library part, each followed by regenerations, and reopened.
+// The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter, a
+// library part, the slider and its accessories and the slider redefined without its right rail;
+// on the cavity insert's base two waterlines in the A plate, support pillars, a rebuild to
+// thicker A and B plates and back, common screws, a library part and die springs; each with
+// regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
-  const std::vector<std::string> failures = WalkSeeds({8, 138}, &declared);
+  const std::vector<std::string> failures = WalkSeeds({21, 700}, &declared);
   EXPECT_EQ(Joined(failures), "");
 }
 

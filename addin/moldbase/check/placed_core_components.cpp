@@ -3,9 +3,13 @@
 //
 // A return spring stands on the ejector retainer plate's upper face and reaches the plate over
 // the space blocks (into its spring hole at most through it), coaxial with a return pin or with
-// the guide rod it is put on. The guide rod stands on an axis of its own, a spring round it, and
-// hangs from the plate over the space blocks no lower than the retainer plate, whose plates have
-// no hole for it. The limit pin stands on the retainer plate,
+// the guide rod it is put on, clear of the space blocks in plan: in one, a spring of its size
+// has no room round that return pin (one out of the mold the mold's outline family names). A
+// spring on the return pins left out because its bore does not clear them (core_else's
+// RP_SPRING) is named where it is another than the templates' own: a spring the return-spring
+// command wrote, which the mold does not carry. The guide rod stands on an axis of its own, a
+// spring round it, and hangs from the plate over the space blocks no lower than the retainer
+// plate, whose plates have no hole for it. The limit pin stands on the retainer plate,
 // as long as it stands in the mold (its d10, the ejector space less the stroke), short of the
 // plate over the space blocks; its screw's head is in the retainer plate and its tip in the limit pin. A stop pin
 // stands on the bottom clamp plate, under the ejector plate.
@@ -16,6 +20,7 @@
 // designed for (EJ_STROKE of core_else, which the return-spring command writes) ejects the
 // molding short: the ejector space of a small base, less a limit pin no shorter than its
 // screw's hold, may leave less than the stroke.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -63,6 +68,65 @@ const StackedPlate* PlateOverTheSpaceBlocks(const PlacedCheck& check) {
   return over;
 }
 
+// The name of the assembly a part stands in, without its extension ("T1_CORE_ELSE").
+CString ParentName(const PlacedComponent& part) {
+  const int dot = part.parent.ReverseFind('.');
+  return dot < 0 ? part.parent : part.parent.Left(dot);
+}
+
+double NumberOf(const CString& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.str().c_str(), &end);
+  return end != text.str().c_str() && std::isfinite(value) ? value : 0;
+}
+
+// A return spring in plan: clear of the space blocks beside the retainer plate (the clearance
+// between the two it may reach into); out of the mold, the mold's outline family names it.
+void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
+  const std::string at = PlacedCheck::At(part) + " (return spring)";
+  const MoldBox& box = part.box;
+  for (K kind : {K::LeftSpaceBlock, K::RightSpaceBlock}) {
+    const StackedPlate* block = check.Plate(kind);
+    if (!block) continue;
+    const double into = std::min({box.max[0] - block->left, block->right - box.min[0], box.max[1] - block->front,
+                                  block->back - box.min[1]});
+    if (into > kMoldCheckTolerance)
+      check.Add(at + ": stands " + FormatLength(into) + " into " + block->model.str() + " (x " +
+                FormatRange(block->left, block->right) + ", y " + FormatRange(block->front, block->back) +
+                "): a spring " + FormatLength(box.Size(0)) + " across has no room there");
+  }
+}
+
+// The spring on the return pins that core_else leaves out (RP_SPRING "NO": its bore does not
+// clear the pins), where it is not the templates' own spring as shipped (TEMPLATE_SPRING, its
+// order number and preload, which no command writes): the designer asked for it.
+void JudgeLeftOutSpring(const PlacedCheck& check, const CString& holder) {
+  ProName wide;
+  ProMdl assembly = nullptr;
+  ProModelitem item;
+  if (!ToWideBuffer(holder.str() + ".asm", wide, PRO_NAME_SIZE) ||
+      ProMdlInit(wide, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR ||
+      ProMdlToModelitem(assembly, &item) != PRO_TK_NO_ERROR || GetParamValue("RP_SPRING", &item) != "NO")
+    return;
+  PlacedComponent spring;
+  spring.model = check.reading.prefix + "_SPRING_RT1";
+  if (!ToWideBuffer(spring.model.str(), wide, PRO_NAME_SIZE) ||
+      ProMdlInit(wide, PRO_MDL_PART, &spring.handle) != PRO_TK_NO_ERROR)
+    return;
+  double preload = 0, outer = 0, section = 0;
+  if (!PlacedCheck::Dim(spring, "d1", &preload) || !PlacedCheck::Dim(spring, "d2", &outer) ||
+      !PlacedCheck::Dim(spring, "d4", &section))
+    return;
+  // A spring without the mark (of a project built before its template carried it) is not
+  // told from the templates' own: nothing is said of it.
+  const CString order = PlacedCheck::Param(spring, "ORD_NUMBER");
+  const CString shipped = PlacedCheck::Param(spring, "TEMPLATE_SPRING");
+  if (shipped.IsEmpty() || shipped == order + "/" + CString(FormatLength(preload).c_str())) return;
+  check.Add(spring.model.str() + " (return spring): " + order.str() + " left out of " + holder.str() +
+            ": its bore of " + FormatLength(outer - 2 * section) + " does not clear the return pins of " +
+            FormatLength(NumberOf(GetParamValue("RP_DIA", &item))));
+}
+
 void CheckEjectorSide(const PlacedCheck& check) {
   const StackedPlate* retainer = check.Plate(K::EjectorRetainerPlate);
   const StackedPlate* ejector = check.Plate(K::EjectorPlate);
@@ -70,6 +134,7 @@ void CheckEjectorSide(const PlacedCheck& check) {
   if (!retainer) return;  // a mold without ejector plates holds none of these
   const StackedPlate* over = PlateOverTheSpaceBlocks(check);
   const PlacedComponent* limitPin = nullptr;
+  CString holder;
   std::vector<const PlacedComponent*> screws;
   for (const PlacedComponent& part : check.reading.placed) {
     if (!part.hasBox) continue;
@@ -85,6 +150,7 @@ void CheckEjectorSide(const PlacedCheck& check) {
                   Range(over->bottom, over->top) + ")");
       if (!OnAReturnPin(check, part) && !OnAxisOf(check, part, "Spring_Guide_Pin"))
         check.Add(at + ": not on a return pin's axis nor on a guide rod");
+      JudgeReturnSpring(check, part);
     } else if (description == "Spring_Guide_Pin") {
       const std::string at = PlacedCheck::At(part) + " (spring guide rod)";
       if (OnAReturnPin(check, part)) check.Add(at + ": on a return pin's axis");
@@ -118,7 +184,9 @@ void CheckEjectorSide(const PlacedCheck& check) {
     } else if (ModelNamedAs(part.model, "screw_limpin")) {
       screws.push_back(&part);
     }
+    if (holder.IsEmpty() && ModelNamedAs(ParentName(part), "core_else")) holder = ParentName(part);
   }
+  if (!holder.IsEmpty()) JudgeLeftOutSpring(check, holder);
   // The limit pin's screw: its head in the retainer plate, its tip in the limit pin.
   for (const PlacedComponent* screw : screws) {
     const MoldBox& box = screw->box;
@@ -130,12 +198,6 @@ void CheckEjectorSide(const PlacedCheck& check) {
       check.Add(at + ": its tip at " + FormatLength(box.max[2]) + ", not in the limit pin (" +
                 Range(limitPin->box.min[2], limitPin->box.max[2]) + ")");
   }
-}
-
-// The name of the assembly a part stands in, without its extension ("T1_CORE_ELSE").
-CString ParentName(const PlacedComponent& part) {
-  const int dot = part.parent.ReverseFind('.');
-  return dot < 0 ? part.parent : part.parent.Left(dot);
 }
 
 // EJ_STROKE of an assembly in session, or 0 when it has no such number.

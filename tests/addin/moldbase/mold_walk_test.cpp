@@ -73,7 +73,7 @@ constexpr const char* kNoRoomForBoltB =
     "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
     "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
     "head either; a designer takes a smaller ring there";
-constexpr std::array<KnownFinding, 15> kKnownFindings{{
+constexpr std::array<KnownFinding, 16> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
      "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
@@ -106,6 +106,10 @@ constexpr std::array<KnownFinding, 15> kKnownFindings{{
      "turned across the width): the size leaves them no other place",
      " 150 x "},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
+    {"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them",
+     "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
+     "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
+     " 150 x "},
     {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
     {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
     {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT", kNoRoomForBoltB},
@@ -817,9 +821,10 @@ TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
 // A plate has a hole only where a part stands in it. Where the support plate opens from the B
 // plate (types E and F), the core screws end in the support plate's threads and the B plate
 // has none of theirs, whoever supplies the guides; the simplified pin-point gate has no guide
-// pins (its support pins guide the plates) and no plate has their holes. Each base's own
-// findings are judged, the walk's known ones too (the puller bolts' aside, which wait for the
-// bolts' rework).
+// pins (its support pins guide the plates) and no plate has their holes. Under a cushion plate
+// puller bolt A ends that plate's thickness higher than the depth of its holes says (LKM's
+// 250 x 270 of type DAI: in the B plate, over the support plate). Each base's own findings are
+// judged, the walk's known ones too.
 TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
   const Base bases[] = {
       {"LKM", kLargeGate, "LKM", "150", "250", "EI型", false},
@@ -827,14 +832,14 @@ TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
       {"HASCO", kPinPointGate, "LKM", "350", "400", "EFH型", false},
       {"LKM", kSimplifiedPinPointGate, "LKM", "150", "230", "FAI型", true},
       {"HASCO", kSimplifiedPinPointGate, "LKM", "300", "300", "FCH型", false},
+      {"LKM", kPinPointGate, "LKM", "250", "270", "DAI型", false, AddedPlate::Cushion},
   };
   for (const Base& b : bases) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
     std::vector<std::string> empty;
     for (const std::string& f : lastFindings_)
-      if (f.find(" no part, at ") != std::string::npos && f.find("(PULLER_") == std::string::npos)
-        empty.push_back(f);
+      if (f.find(" no part, at ") != std::string::npos) empty.push_back(f);
     EXPECT_EQ(Joined(empty), "");
   }
 }

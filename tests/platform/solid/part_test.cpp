@@ -402,6 +402,8 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
   tapped.thread_diameter = 10;
   solid::Hole sideways = Through({{125, -100, 25}, {125, 0, 25}, {125, 100, 25}}, 10);
   sideways.direction = {-1, 0, 0};
+  solid::Hole sideways_clear = sideways;
+  sideways_clear.at = {{125, -100, 25}, {125, 100, 25}};
   std::vector<Vec3> screws;
   for (int i = 0; i < 6; ++i)
     for (const double y : {-136.0, 136.0}) screws.push_back({-67.5 + 27 * i, y, 0});
@@ -459,6 +461,10 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
        true},
       {"holes entering above the face", {Through({{-40, -40, 50}, {40, -40, 70}, {0, 40, 50}}, 10)}, true},
       {"holes through the plate's side", {sideways}, true},
+      {"a notch in the plate's side by the Boolean after the holes beside it, built face by face",
+       {pocket(0, 150, 25, 25, 8, 0, false), from_top({{-70, 95, 0}}, 25),
+        counterbored(from_below({{0, -60, 0}, {0, 60, 0}}, 13.5), 20, 13)},
+       true},
       {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
       {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
       // The holes along the axis most cuts run along face by face, the others by the Boolean after.
@@ -467,9 +473,19 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
        {sideways, from_top({{0, 0, 0}, {60, 50, 0}}, 10), from_top({{-60, 50, 0}}, 12)}, true},
       {"ejector pins' quilt cuts of round bodies end to end", ejector_pins(12), true},
       {"ejector pins' quilt cuts and holes through the plate's side", with(ejector_pins(12), {sideways}), true},
-      {"ejector pins' quilt cuts whose counterbores overlap", ejector_pins(8.5), false},
+      // Counterbores that overlap: each row's holes built together, by a Boolean of a small
+      // block round them alone.
+      {"ejector pins' quilt cuts whose counterbores overlap", ejector_pins(8.5), true},
+      {"ejector pins' quilt cuts whose counterbores overlap, holes through the plate's side beside them",
+       with(ejector_pins(8.5), {sideways_clear}), true},
+      // A hole through the side that meets one of them: every pin whose tools meet another's
+      // goes to the Boolean with it.
+      {"ejector pins' quilt cuts whose counterbores overlap, a hole through the plate's side among them",
+       with(ejector_pins(8.5), {sideways}), false},
       {"ejector holes whose counterbores keep 0.02 apart", {ejector_rows(9.02)}, true},
-      {"ejector holes whose counterbores overlap", {ejector_rows(8.5)}, false},
+      {"ejector holes whose counterbores overlap", {ejector_rows(8.5)}, true},
+      {"ejector holes whose counterbores overlap through a pocket's floor",
+       {pocket(0, 0, 100, 100, 10, 0, false), ejector_rows(8.5)}, false},
       {"ejector holes whose counterbores meet rim to rim", {ejector_rows(9)}, false},
       // The countersink's wide end lies in the face: judged as possibly touching it.
       {"countersunk holes", {sunk, from_top({{-70, 95, 0}}, 25)}, false},
@@ -532,6 +548,35 @@ TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
   EXPECT_EQ(part.features[3].reason, "hole 2 of 2 at (0, 400, 50) misses the solid");
   EXPECT_TRUE(part.features[4].applied);
   ExpectVolume(part, kPlateVolume - 40 * kPi * 25 * 50 - 20 * 20 * 5);
+}
+
+// A tapped hole's drill and its thread, both up through a block from its lower face, take the
+// same material: each is a cut that stands, built together as when each is cut on the solid
+// the other left (a lifter's T-block, its body's slot across its top).
+TEST(SolidPart, TwoHolesThroughTheSameMaterialBothStand) {
+  std::vector<Feature> features{{"BODY", solid::Block{{-30, -15, 0}, {30, 15, 15}}}};
+  solid::Pocket slot;
+  slot.frame = solid::FrameFromAxes({0, 0, 15}, {0, 0, -1}, {1, 0, 0});
+  slot.width = 62;
+  slot.length = 16;
+  slot.depth = 1.18;
+  features.push_back({"BODY_SLOT", slot});
+  solid::Hole drill = Through({{0, 0, 0}}, 8);
+  drill.direction = {0, 0, 1};
+  drill.through = false;
+  drill.depth = 20.5;
+  drill.thread_diameter = 8;
+  drill.thread_depth = 16.5;
+  solid::Hole thread = drill;
+  thread.depth = 16.5;
+  thread.thread_diameter = 0;
+  thread.thread_depth = 0;
+  features.push_back({"SCREW_DRILL", drill});
+  features.push_back({"SCREW_THREAD", thread});
+  const solid::BuiltPart part = solid::BuildPart(features);
+  EXPECT_EQ(Failures(part), "");
+  // The slot is cut across the block's whole 60; the hole up to the slot's floor.
+  ExpectVolume(part, 60 * 30 * 15 - 60 * 16 * 1.18 - kPi * 4 * 4 * (15 - 1.18));
 }
 
 // A block known without building the part: the box BlockBuilds gives is, to the last bit, the
