@@ -683,7 +683,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
         }
       return true;
     };
-    if (!take(m->parameters)) return label;
+    if (!take(m->parameters())) return label;
     for (const auto& f : m->features)
       if (!take(f->parameters)) return label;
   }
