@@ -59,9 +59,9 @@ int BuildMold(int occurrences) {
     part->type = host::ModelType::Part;
     const bool bought = p % 10 == 9;
     rows += bought ? 0 : 1;
-    part->parameters = {Text("PART_NAME", "螺丝"), Text("ORD_NUMBER", "M8x" + std::to_string(20 + p % 40)),
-                        Text("MATERIAL", "SCM435"), Text("SUPPLIER", "MISUMI"), Text("COMMENT", "标准件"),
-                        Text("BUY", bought ? "mb" : "01"), Text("DRW", "no")};
+    part->SetParameters({Text("PART_NAME", "螺丝"), Text("ORD_NUMBER", "M8x" + std::to_string(20 + p % 40)),
+                         Text("MATERIAL", "SCM435"), Text("SUPPLIER", "MISUMI"), Text("COMMENT", "标准件"),
+                         Text("BUY", bought ? "mb" : "01"), Text("DRW", "no")});
     host::Model* model = session.AddModel(std::move(part));
     AddComponent(subs[static_cast<size_t>(p % 10)], model);
     AddComponent(subs[static_cast<size_t>((p + 5) % 10)], model);

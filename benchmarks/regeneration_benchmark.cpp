@@ -73,7 +73,7 @@ host::Model* Stack(int n) {
   auto a = std::make_unique<host::Model>();
   a->name = "STACK" + std::to_string(n);
   a->type = host::ModelType::Assembly;
-  a->parameters.push_back({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
+  a->AddParameter({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
   Plane(a.get(), "ASM_RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(a.get(), "ASM_FRONT", {0, 0, 0}, {0, 1, 0});
   Plane(a.get(), "ASM_TOP", {0, 0, 0}, {0, 0, 1});

@@ -777,7 +777,7 @@ void SessionRunner::PrintTree(const std::string& name, int depth, const std::vec
       out.insert(out.end(), below.begin(), below.end());
     }
     if (!filtered) {
-      for (const auto& layer : model->layers) {
+      for (const auto& layer : model->layers()) {
         std::ostringstream line;
         line << indent << "layer " << layer.name << " (" << host::LayerDisplayName(layer.display) << "):";
         for (int id : layer.item_ids) line << " " << id;
@@ -1023,7 +1023,7 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
 }
 
 void SessionRunner::PrintDimensions(const host::Model& model) {
-  out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations << "):\n";
+  out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations() << "):\n";
   for (const auto& d : model.dimensions) {
     out_ << "  " << d.symbol << " = " << Number(d.value);
     if (d.reldriven) out_ << " (driven by a relation)";

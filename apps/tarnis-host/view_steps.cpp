@@ -41,12 +41,12 @@ std::string SessionRunner::DrawingsWithSheets() const {
   // Those in session, then those of the working folder's files: what the designer can render.
   std::vector<std::string> names;
   for (host::Model* m : host::TheSession().Models())
-    if (m->type == host::ModelType::Drawing && m->sheet.valid) names.push_back(m->DisplayName());
+    if (m->type == host::ModelType::Drawing && m->sheet().valid) names.push_back(m->DisplayName());
   for (const win32::FolderEntry& entry : win32::ListFolder(options_.work_dir, "*.drw")) {
     std::unique_ptr<host::Model> read;
     std::string why;
     if (entry.is_directory || !host::LoadModelFile(options_.work_dir + "/" + entry.name, &read, &why)) continue;
-    if (read->type == host::ModelType::Drawing && read->sheet.valid &&
+    if (read->type == host::ModelType::Drawing && read->sheet().valid &&
         std::find(names.begin(), names.end(), read->DisplayName()) == names.end())
       names.push_back(read->DisplayName());
   }
@@ -161,14 +161,14 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     const host::RenderedDrawing rendered = host::RenderDrawing(model);
     if (!rendered.failure.empty()) {
       *error = "cannot render " + model->DisplayName() + ": " + rendered.failure;
-      if (!model->sheet.valid) *error += DrawingsWithSheets();
+      if (!model->sheet().valid) *error += DrawingsWithSheets();
       return false;
     }
     if (!win32::WriteFileBytes(path, rendered.svg)) {
       *error = "cannot write " + path + ": " + win32::WriteFailureReason(errno);
       return false;
     }
-    out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet.size
+    out_ << "drawing " << model->DisplayName() << " rendered: " << file << " (sheet " << model->sheet().size
          << ", scale " << rendered.scale_text << ")\n";
     for (size_t i = 0; i < rendered.views.size(); ++i) {
       const host::RenderedDrawing::View& v = rendered.views[i];
@@ -185,7 +185,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
       }
       out_ << "\n";
     }
-    if (model->sheet.table.valid) {
+    if (model->sheet().table.valid) {
       out_ << "  table: " << rendered.table_rows.size() << " rows\n";
       for (const auto& row : rendered.table_rows) {
         out_ << "   ";

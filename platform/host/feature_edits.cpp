@@ -83,7 +83,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
   for (bool grew = true; grew;) {
     grew = false;
     for (Model* m : models) {
-      for (UdfGroup& g : m->groups) {
+      for (const UdfGroup& g : m->groups()) {
         // A group placed on an item that goes goes with it.
         bool orphaned = false;
         for (const UdfReference& r : g.references) {
@@ -168,7 +168,7 @@ bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids,
     *why = model->DisplayName() + " has no feature " + item;
     return false;
   }
-  for (const UdfGroup& g : model->groups)
+  for (const UdfGroup& g : model->groups())
     if (!g.dissolved && win32::EqualsNoCase(g.name, item) && !g.feature_ids.empty()) {
       if (!ids->empty()) {
         *why = "several groups of " + model->DisplayName() + " are named " + item + ": name a feature by #ID";
@@ -206,31 +206,38 @@ int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* 
   for (Model* m : InSessionOrder(taken)) {
     const std::set<int>& gone = taken.at(m);
     // The group records lose the features that go; a group left with none goes too.
-    std::set<int> emptied;
-    for (UdfGroup& g : m->groups) {
-      const bool had = !g.feature_ids.empty();
-      auto drop = [&gone](std::vector<int>* list) {
-        list->erase(std::remove_if(list->begin(), list->end(), [&](int id) { return gone.count(id) > 0; }), list->end());
-      };
-      drop(&g.feature_ids);
-      drop(&g.cuts);
-      if (had && g.feature_ids.empty()) emptied.insert(g.id);
-    }
-    m->groups.erase(std::remove_if(m->groups.begin(), m->groups.end(),
-                                   [&emptied](const UdfGroup& g) { return emptied.count(g.id) > 0; }),
-                    m->groups.end());
+    m->EditGroups([&gone](std::vector<UdfGroup>& groups) {
+      std::set<int> emptied;
+      for (UdfGroup& g : groups) {
+        const bool had = !g.feature_ids.empty();
+        auto drop = [&gone](std::vector<int>* list) {
+          list->erase(std::remove_if(list->begin(), list->end(), [&](int id) { return gone.count(id) > 0; }),
+                      list->end());
+        };
+        drop(&g.feature_ids);
+        drop(&g.cuts);
+        if (had && g.feature_ids.empty()) emptied.insert(g.id);
+      }
+      groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                  [&emptied](const UdfGroup& g) { return emptied.count(g.id) > 0; }),
+                   groups.end());
+    });
     if (const int status = DeleteFeatures(m, std::vector<int>(gone.begin(), gone.end()), DeleteMode::Clip);
         status != kOk)
       return status;
   }
   // The cuts that went out of the parts leave the records of the groups that made them.
   for (Model* m : TheSession().Models())
-    for (UdfGroup& g : m->groups)
-      for (UdfIntersection& x : g.intersections) {
+    for (const UdfGroup& g : m->groups())
+      for (size_t i = 0; i < g.intersections.size(); ++i) {
+        const UdfIntersection& x = g.intersections[i];
         Model* part = EndOf(x.path, m);
-        if (!part) continue;
-        x.cuts.erase(std::remove_if(x.cuts.begin(), x.cuts.end(), [part](int id) { return !part->FindFeature(id); }),
-                     x.cuts.end());
+        auto went = [part](int id) { return !part->FindFeature(id); };
+        if (!part || std::none_of(x.cuts.begin(), x.cuts.end(), went)) continue;
+        m->EditGroup(g, [i, &went](UdfGroup& edited) {
+          std::vector<int>& cuts = edited.intersections[i].cuts;
+          cuts.erase(std::remove_if(cuts.begin(), cuts.end(), went), cuts.end());
+        });
       }
   return kOk;
 }

@@ -10,7 +10,7 @@ namespace host {
 
 bool MassOf(Model* model, MassProperties* out) {
   if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) return false;
-  const MassData& mass = model->mass;
+  const MassData& mass = model->mass();
   double volume = 0, weight = 0;
   Vec3 moment{0, 0, 0};
   std::function<void(Model*, const Transform&, int)> add = [&](Model* m, const Transform& at, int depth) {
@@ -21,8 +21,8 @@ bool MassOf(Model* model, MassProperties* out) {
       const double v = solid::Volume(s.shape);
       const Vec3 c = at.Apply(solid::Centroid(s.shape));
       volume += v;
-      weight += v * m->mass.density;
-      for (size_t j = 0; j < 3; ++j) moment[j] += v * m->mass.density * c[j];
+      weight += v * m->mass().density;
+      for (size_t j = 0; j < 3; ++j) moment[j] += v * m->mass().density * c[j];
       return;
     }
     for (const auto& f : m->features)

@@ -415,6 +415,26 @@ void Model::AddRelation(std::string relation) {
   ChangedFrom(features.size());
 }
 
+void Model::AddDrawingModel(DrawingModel shown) {
+  drawing_models_.push_back(std::move(shown));
+  ChangedFrom(features.size());
+}
+
+void Model::LinkDrawingModel(size_t index, Model* model) {
+  drawing_models_.at(index).model = model;
+  Revise();
+}
+
+void Model::SetSheet(DrawingSheet sheet) {
+  sheet_ = std::move(sheet);
+  ChangedFrom(features.size());
+}
+
+void Model::SetMass(const MassData& mass) {
+  mass_ = mass;
+  ChangedFrom(features.size());
+}
+
 size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   if (revision < kept_since_) return 0;
   // The marks after `revision`, newest first; the floor when marks after it were let go.
@@ -447,7 +467,7 @@ bool Model::RemoveFeature(int id) {
   dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
                                   [id](const Dimension& d) { return d.feature_id == id; }),
                    dimensions.end());
-  for (auto& layer : layers)
+  for (auto& layer : layers_)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
                                           return std::find(gone.begin(), gone.end(), item) != gone.end();
@@ -459,7 +479,7 @@ bool Model::RemoveFeature(int id) {
     feature_index_.Erase(id);
   }
   for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
-  for (auto& group : groups)
+  for (auto& group : groups_)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());
   // A dimension of another feature that drives or measures from an item the feature took
@@ -515,14 +535,40 @@ GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, Fea
   return nullptr;
 }
 
-Parameter* Model::FindParameter(const std::string& param_name) {
-  for (auto& p : parameters)
+const Parameter* Model::FindParameter(const std::string& param_name) const {
+  for (const auto& p : parameters_)
     if (win32::EqualsNoCase(p.name, param_name)) return &p;
   return nullptr;
 }
 
-const Parameter* Model::FindParameter(const std::string& param_name) const {
-  return const_cast<Model*>(this)->FindParameter(param_name);
+void Model::SetParameters(std::vector<Parameter> parameters) {
+  parameters_ = std::move(parameters);
+  Changed();
+}
+
+void Model::AddParameter(Parameter parameter) {
+  parameters_.push_back(std::move(parameter));
+  Changed();
+}
+
+bool Model::SetParameterValue(const std::string& param_name, ParamValue value) {
+  for (auto& p : parameters_)
+    if (win32::EqualsNoCase(p.name, param_name)) {
+      p.value = std::move(value);
+      ValueChanged();
+      return true;
+    }
+  return false;
+}
+
+bool Model::RemoveParameter(const std::string& param_name) {
+  for (auto it = parameters_.begin(); it != parameters_.end(); ++it)
+    if (win32::EqualsNoCase(it->name, param_name)) {
+      parameters_.erase(it);
+      Changed();
+      return true;
+    }
+  return false;
 }
 
 Dimension* Model::FindDimension(int id) {
@@ -537,24 +583,84 @@ Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
   return nullptr;
 }
 
-UdfGroup* Model::FindGroup(int group_id) {
+const UdfGroup* Model::FindGroup(int group_id) const {
   // Ids are the model's own, one a group: the group asked for is most often the last one
   // placed (collected and ungrouped as soon as it stands), so the search starts there.
-  for (auto g = groups.rbegin(); g != groups.rend(); ++g)
+  for (auto g = groups_.rbegin(); g != groups_.rend(); ++g)
     if (g->id == group_id) return &*g;
   return nullptr;
 }
 
-Layer* Model::FindLayer(const std::string& layer_name) {
-  for (auto& layer : layers)
+UdfGroup& Model::OwnGroup(const UdfGroup& group) {
+  const std::less<const UdfGroup*> before;
+  if (groups_.empty() || before(&group, groups_.data()) || !before(&group, groups_.data() + groups_.size())) {
+    std::fprintf(stderr, "host: %s was asked to write a group record it does not hold\n", DisplayName().c_str());
+    std::abort();
+  }
+  return groups_[static_cast<size_t>(&group - groups_.data())];
+}
+
+void Model::AddGroup(UdfGroup group) {
+  groups_.push_back(std::move(group));
+  ChangedFrom(features.size());
+}
+
+void Model::EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit) {
+  edit(OwnGroup(group));
+  ChangedFrom(features.size());
+}
+
+void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) {
+  edit(groups_);
+  ChangedFrom(features.size());
+}
+
+void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
+
+const Layer* Model::FindLayer(const std::string& layer_name) const {
+  for (const auto& layer : layers_)
     if (win32::EqualsNoCase(layer.name, layer_name)) return &layer;
   return nullptr;
 }
 
-Layer* Model::FindLayerById(int layer_id) {
-  for (auto& layer : layers)
+const Layer* Model::FindLayerById(int layer_id) const {
+  for (const auto& layer : layers_)
     if (layer.id == layer_id) return &layer;
   return nullptr;
+}
+
+void Model::AddLayer(Layer layer) {
+  layers_.push_back(std::move(layer));
+  ChangedFrom(features.size());
+}
+
+bool Model::AddLayerItem(int layer_id, int item_id) {
+  for (auto& layer : layers_)
+    if (layer.id == layer_id) {
+      layer.item_ids.push_back(item_id);
+      ChangedFrom(features.size());
+      return true;
+    }
+  return false;
+}
+
+bool Model::SetLayerDisplay(int layer_id, LayerDisplay display) {
+  for (auto& layer : layers_)
+    if (layer.id == layer_id) {
+      layer.display = display;
+      Revise();
+      return true;
+    }
+  return false;
+}
+
+void Model::SaveLayerDisplays() {
+  bool changed = false;
+  for (auto& layer : layers_) {
+    changed = changed || layer.saved_display != layer.display;
+    layer.saved_display = layer.display;
+  }
+  if (changed) ChangedFrom(features.size());
 }
 
 const char* LayerDisplayName(LayerDisplay display) {
@@ -578,14 +684,21 @@ bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
 
 void Model::FixNextId() {
   int highest = 0;
-  for (const auto& g : groups) highest = std::max(highest, g.id);
-  for (const auto& layer : layers) highest = std::max(highest, layer.id);
+  for (const auto& g : groups_) highest = std::max(highest, g.id);
+  for (const auto& layer : layers_) highest = std::max(highest, layer.id);
   for (const auto& f : features) {
     highest = std::max(highest, f->id);
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
   for (const auto& d : dimensions) highest = std::max(highest, d.id);
-  next_id = std::max(next_id, highest + 1);
+  next_id_ = std::max(next_id_, highest + 1);
+  bool numbered = false;
+  for (auto& layer : layers_)
+    if (layer.id == 0) {
+      layer.id = NewId();
+      numbered = true;
+    }
+  if (numbered) ChangedFrom(features.size());
 }
 
 }  // namespace host
@@ -628,7 +741,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->name = from.name;
   to->type = from.type;
   to->source_folder = from.source_folder;
-  to->parameters = from.parameters;
+  to->SetParameters(from.parameters());
   to->features.reserve(from.features.size());
   for (const auto& f : from.features) {
     auto copy = std::make_unique<Feature>();
@@ -652,16 +765,15 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
     to->features.push_back(std::move(copy));
   }
   to->dimensions = from.dimensions;
-  to->layers = from.layers;
-  to->groups = from.groups;
-  to->drawing_models = from.drawing_models;
-  for (auto& shown : to->drawing_models) shown.model = nullptr;
-  to->sheet = from.sheet;
+  for (const Layer& layer : from.layers()) to->AddLayer(layer);
+  for (const UdfGroup& group : from.groups()) to->AddGroup(group);
+  for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
+  to->SetSheet(from.sheet());
   to->box = from.box;
-  to->mass = from.mass;
+  to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
-  to->next_id = from.next_id;
+  to->next_id_ = from.next_id_;
   to->modified = from.modified;
   return to;
 }

@@ -631,17 +631,48 @@ struct Model {
   // The relations as last parsed, shared with the model's copies (host/relations.h,
   // ParsedRelationsOf): a parse of texts that no longer read so is made again.
   std::shared_ptr<const ParsedRelations> parsed_relations;
-  std::vector<UdfGroup> groups;        // UDF groups placed in the model, dissolved ones included
+  // UDF groups placed in the model, dissolved ones included. Their records are written by
+  // AddGroup and the edits below, which mark the model to be saved and revise it with its
+  // features left as they were (a writer of the group's features revises for them).
+  const std::vector<UdfGroup>& groups() const { return groups_; }
+  void AddGroup(UdfGroup group);
+  // Runs `edit` on the record of `group` (one of this model's) or on the whole list.
+  void EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit);
+  void EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit);
+  // Where the group's references stood when a regeneration last placed it: the regeneration's
+  // own note, not kept in the file, which takes no revision.
+  void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   Box box;                       // the solid's outline in its own frame
-  std::vector<Parameter> parameters;  // parameters of the model itself
+  // The parameters of the model itself. Their writers mark the model to be saved and revise it:
+  // a value alone as ValueChanged does (the names it holds stand), anything else in full.
+  const std::vector<Parameter>& parameters() const { return parameters_; }
+  void SetParameters(std::vector<Parameter> parameters);
+  void AddParameter(Parameter parameter);
+  // False, and nothing written, when the model has no parameter of that name.
+  bool SetParameterValue(const std::string& name, ParamValue value);
+  bool RemoveParameter(const std::string& name);
   std::string name;             // without extension, upper case
-  int next_id = 1;
-  int regenerations = 0;
+  // The id NewId gives next: above every id of the model. Ids are given before the write that
+  // uses them, which takes the revision.
+  int next_id() const { return next_id_; }
+  // How many times the toolkit was asked to regenerate the model on its own: the session's
+  // count, which nothing kept of the model reads and its file does not keep, so counting takes
+  // no revision.
+  int regenerations() const { return regenerations_; }
+  void CountRegeneration() { ++regenerations_; }
 
  private:
   std::vector<std::string> relations_;
+  std::vector<UdfGroup> groups_;
+  std::vector<Parameter> parameters_;
+  int next_id_ = 1;
+  int regenerations_ = 0;
+  std::vector<Layer> layers_;
+  std::vector<DrawingModel> drawing_models_;
+  DrawingSheet sheet_;
+  MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),
@@ -675,10 +706,28 @@ struct Model {
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
-  std::vector<Layer> layers;
-  std::vector<DrawingModel> drawing_models;  // drawings: the models shown; manufacturing: the assembly
-  DrawingSheet sheet;            // drawings only
-  MassData mass;                 // parts and assemblies
+  // The layers. The writers of what the file keeps (a layer, its items, its display saved) mark
+  // the model to be saved, and every writer revises it, its features left as they were.
+  const std::vector<Layer>& layers() const { return layers_; }
+  void AddLayer(Layer layer);
+  bool AddLayerItem(int layer_id, int item_id);  // false when there is no such layer
+  // The display shown in the session: the file keeps the one saved with the layers.
+  bool SetLayerDisplay(int layer_id, LayerDisplay display);
+  void SaveLayerDisplays();
+  // Drawings: the models shown; manufacturing: the assembly. AddDrawingModel marks the model to
+  // be saved and revises it (its features left as they were); LinkDrawingModel gives a listed
+  // one the model of that name in session, nothing to save for it.
+  const std::vector<DrawingModel>& drawing_models() const { return drawing_models_; }
+  void AddDrawingModel(DrawingModel shown);
+  void LinkDrawingModel(size_t index, Model* model);
+  // Drawings only: the sheet. The writer marks the model to be saved and revises it (its
+  // features left as they were).
+  const DrawingSheet& sheet() const { return sheet_; }
+  void SetSheet(DrawingSheet sheet);
+  // Parts and assemblies: the material's density and the file's mass. The writer marks the
+  // model to be saved and revises it (its features left as they were).
+  const MassData& mass() const { return mass_; }
+  void SetMass(const MassData& mass);
 
   // The model's revision: a number no state of any model of the process had before, taken anew
   // at every write to what a solid, an outline, a placement or a kept answer of the model
@@ -726,7 +775,7 @@ struct Model {
   std::string FileName() const;  // lower-case name with extension: "plate_a.prt"
   std::string DisplayName() const;  // "PLATE_A.PRT"
 
-  int NewId() { return next_id++; }
+  int NewId() { return next_id_++; }
   Feature* FindFeature(int id) const;
   // The features' rows at the model's revision: kept while it stays, and held by a walk so that
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
@@ -742,14 +791,14 @@ struct Model {
   bool RemoveFeature(int id);
   GeomItem* FindItem(int id, Feature** owner = nullptr) const;
   GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
-  Parameter* FindParameter(const std::string& name);
   const Parameter* FindParameter(const std::string& name) const;
   Dimension* FindDimension(int id);
   Dimension* FindDimensionBySymbol(const std::string& symbol);
-  UdfGroup* FindGroup(int id);
-  Layer* FindLayer(const std::string& name);  // without regard to letter case
-  Layer* FindLayerById(int id);
-  // The ids in use must stay below next_id; call after building a model by hand.
+  const UdfGroup* FindGroup(int id) const;
+  const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
+  const Layer* FindLayerById(int id) const;
+  // The ids in use must stay below next_id, and a layer without an id takes one above them; call
+  // after building a model by hand.
   void FixNextId();
 
  private:
@@ -760,9 +809,12 @@ struct Model {
     written_floor_ = SIZE_MAX;
     written_floor_revision_ = 0;
   }
+  UdfGroup& OwnGroup(const UdfGroup& group);
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif
+  // A copy gives new ids where its model would.
+  friend std::unique_ptr<Model> CopyModel(const Model& model);
 };
 
 // A copy of a model as read from its file (a template retrieved again): everything the file

@@ -770,7 +770,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
   if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
   model->name = NormalizeName(model->name);
   if (!ModelTypeFromName(type_name, &model->type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
-  if (!reader.Parameters(doc, "model", &model->parameters)) return false;
+  std::vector<Parameter> parameters;
+  if (!reader.Parameters(doc, "model", &parameters)) return false;
+  model->SetParameters(std::move(parameters));
 
   ClaimedIds ids;
   auto claim = [&](int id, const JsonPlace& at) {
@@ -903,7 +905,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           layer.item_ids.push_back(id.get<int>());
         }
       }
-      model->layers.push_back(std::move(layer));
+      model->AddLayer(std::move(layer));
     }
   }
   if (auto groups = doc.find("groups"); groups != doc.end()) {
@@ -914,7 +916,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
       for (int id : group.feature_ids)
         if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
-      model->groups.push_back(std::move(group));
+      model->AddGroup(std::move(group));
     }
   }
   for (const auto& f : model->features)
@@ -939,12 +941,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!named || (type != ModelType::Part && type != ModelType::Assembly))
         return reader.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
                                          name + "\"");
-      model->drawing_models.push_back({nullptr, name});
+      model->AddDrawingModel({nullptr, name});
     }
   }
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
     if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
-    DrawingSheet& out = model->sheet;
+    DrawingSheet out;
     if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "views", "table", "template"}) ||
         !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
@@ -967,18 +969,21 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
     if (!ReadSheetViews(reader, *sheet, &out)) return false;
     out.valid = true;
+    model->SetSheet(std::move(out));
   }
   if (auto mass = doc.find("mass"); mass != doc.end()) {
     if (model->type != ModelType::Part && model->type != ModelType::Assembly)
       return reader.Fail("model", "only a part or an assembly has a mass");
+    MassData read;
     if (!reader.Keys(*mass, "mass", {"density", "mass"}) ||
-        !reader.Number(*mass, "density", "mass", &model->mass.density, false) ||
-        !reader.OptionalNumber(*mass, "mass", "mass", &model->mass.mass, &model->mass.has_mass))
+        !reader.Number(*mass, "density", "mass", &read.density, false) ||
+        !reader.OptionalNumber(*mass, "mass", "mass", &read.mass, &read.has_mass))
       return false;
-    if (!(model->mass.density > 0) || !std::isfinite(model->mass.density))
+    if (!(read.density > 0) || !std::isfinite(read.density))
       return reader.Fail("mass", "a density is a number above 0");
-    if (model->mass.has_mass && (!(model->mass.mass >= 0) || !std::isfinite(model->mass.mass)))
+    if (read.has_mass && (!(read.mass >= 0) || !std::isfinite(read.mass)))
       return reader.Fail("mass", "a mass is a number of 0 or above");
+    model->SetMass(read);
   }
   if (auto box = doc.find("box"); box != doc.end()) {
     if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
@@ -992,14 +997,11 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
                                                                       " lies on a face of an outline the model does not have");
   model->FixNextId();
-  // A layer written without an id takes one now, above every id of the file.
-  for (auto& layer : model->layers)
-    if (layer.id == 0) {
-      if (model->next_id > kMaxFileId)
-        return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
-                                         layer.name + "\"");
-      layer.id = model->NewId();
-    }
+  // A layer written without an id took one then, above every id of the file.
+  for (const auto& layer : model->layers())
+    if (layer.id > kMaxFileId)
+      return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
+                                       layer.name + "\"");
   model->modified = false;
   return true;
 }

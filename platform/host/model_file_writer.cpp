@@ -663,7 +663,7 @@ void WriteModel(Sink& out, const Model& model) {
   out.Put("format", "tarnis-model 1");
   out.Put("name", win32::AsciiLower(model.name));
   out.Put("type", ModelTypeName(model.type));
-  if (!model.parameters.empty()) WriteParameters(out, model.parameters);
+  if (!model.parameters().empty()) WriteParameters(out, model.parameters());
   out.BeginList("features");
   for (const auto& f : model.features) WriteFeature(out, *f);
   out.End();
@@ -684,9 +684,9 @@ void WriteModel(Sink& out, const Model& model) {
     }
     out.End();
   }
-  if (!model.layers.empty()) {
+  if (!model.layers().empty()) {
     out.BeginList("layers");
-    for (const auto& layer : model.layers) {
+    for (const auto& layer : model.layers()) {
       out.Begin(nullptr);
       out.Put("id", layer.id);
       out.Put("name", layer.name);
@@ -697,9 +697,9 @@ void WriteModel(Sink& out, const Model& model) {
     }
     out.End();
   }
-  if (!model.groups.empty()) {
+  if (!model.groups().empty()) {
     out.BeginList("groups");
-    for (const auto& g : model.groups) WriteGroup(out, g);
+    for (const auto& g : model.groups()) WriteGroup(out, g);
     out.End();
   }
   if (model.box.valid) {
@@ -708,16 +708,16 @@ void WriteModel(Sink& out, const Model& model) {
     out.Put("max", model.box.max);
     out.End();
   }
-  if (!model.drawing_models.empty()) {
+  if (!model.drawing_models().empty()) {
     std::vector<std::string> shown;
-    for (const auto& d : model.drawing_models) shown.push_back(d.model ? d.model->FileName() : d.model_name);
+    for (const auto& d : model.drawing_models()) shown.push_back(d.model ? d.model->FileName() : d.model_name);
     out.Put("models", shown);
   }
-  if (model.sheet.valid) WriteSheet(out, model.sheet);
-  if (model.mass.density != 1.0 || model.mass.has_mass) {
+  if (model.sheet().valid) WriteSheet(out, model.sheet());
+  if (model.mass().density != 1.0 || model.mass().has_mass) {
     out.Begin("mass");
-    out.Put("density", model.mass.density);
-    if (model.mass.has_mass) out.Put("mass", model.mass.mass);
+    out.Put("density", model.mass().density);
+    if (model.mass().has_mass) out.Put("mass", model.mass().mass);
     out.End();
   }
 }

@@ -166,7 +166,7 @@ bool CutByQuiltOf(Model* part, const ModelPath& tool) {
   for (const auto& f : part->features)
     if (const FeatureReference* ref = OutsideQuilt(*f); ref && SamePath(PathOfRecord(ref->path, nullptr), tool))
       return true;
-  for (const UdfGroup& group : part->groups) {
+  for (const UdfGroup& group : part->groups()) {
     if (group.cuts.empty()) continue;
     for (const UdfReference& r : group.references)
       if (r.item_type == ItemType::Quilt && r.has_path && SamePath(PathOfRecord(r.path, part), tool)) return true;

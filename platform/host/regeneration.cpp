@@ -270,7 +270,7 @@ void RegenerateGroups(Run* run) {
   for (Model* model : run->assemblies) CutIntersectedParts(model);
   for (Model* model : run->grouped) ForgetCutsOfPartsAddedAgain(model);
   for (Model* model : run->grouped)
-    for (UdfGroup& group : model->groups) RegenerateGroup(model, &group);
+    for (const UdfGroup& group : model->groups()) RegenerateGroup(model, &group);
   for (Model* model : run->assemblies) RegenerateQuiltCuts(model);
 }
 
@@ -333,7 +333,7 @@ void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
 
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
-  if (!model->groups.empty()) run->grouped.push_back(model);
+  if (!model->groups().empty()) run->grouped.push_back(model);
   if (model->type != ModelType::Assembly) {
     RegenerateGeometry(model);
     return;

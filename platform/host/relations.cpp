@@ -554,7 +554,8 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
       d->flipped = flip;
       d->relation_target = true;
     } else {
-      ParamValue& p = entry.target.parameter_at()->value;
+      const Slot& slot = entry.target;
+      ParamValue p = slot.parameter_at()->value;
       switch (p.type) {
         case ParamType::Real: changed = p.real != v.number, p.real = v.number; break;
         case ParamType::Integer: {
@@ -566,6 +567,11 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
         case ParamType::Boolean: changed = p.boolean != v.boolean, p.boolean = v.boolean; break;
         case ParamType::String: changed = p.text != v.text(), p.text = v.text(); break;
       }
+      if (changed && slot.feature >= 0)
+        slot.model->features[static_cast<size_t>(slot.feature)]->parameters[static_cast<size_t>(slot.parameter)].value =
+            std::move(p);
+      else if (changed)
+        slot.model->SetParameterValue(slot.parameter_at()->name, std::move(p));
     }
     if (changed) entry.target.model->Changed();
   }

@@ -323,7 +323,8 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   std::vector<std::pair<Model**, std::string>> wanted;
   for (const auto& feature : raw->features)
     if (feature->component) wanted.emplace_back(&feature->component->model, feature->component->model_name);
-  for (auto& shown : raw->drawing_models) wanted.emplace_back(&shown.model, shown.model_name);
+  std::vector<Model*> shown(raw->drawing_models().size(), nullptr);
+  for (size_t i = 0; i < shown.size(); ++i) wanted.emplace_back(&shown[i], raw->drawing_models()[i].model_name);
   for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
@@ -361,6 +362,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
   }
+  for (size_t i = 0; i < shown.size(); ++i) raw->LinkDrawingModel(i, shown[i]);
   within->pop_back();
   return kOk;
 }
@@ -473,7 +475,7 @@ std::uint64_t ListedNames(const Model& model) {
   };
   for (const auto& f : model.features)
     if (f->component) add(f->component->model, f->component->model_name);
-  for (const auto& shown : model.drawing_models) add(shown.model, shown.model_name);
+  for (const auto& shown : model.drawing_models()) add(shown.model, shown.model_name);
   return digest;
 }
 
@@ -531,7 +533,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     if (!entered.insert(m).second) return;
     for (const auto& f : m->features)
       if (f->component && f->component->model) collect(f->component->model);
-    for (const auto& shown : m->drawing_models)
+    for (const auto& shown : m->drawing_models())
       if (shown.model) collect(shown.model);
     order.push_back(m);
   };
@@ -681,7 +683,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
         }
       return true;
     };
-    if (!take(m->parameters)) return label;
+    if (!take(m->parameters())) return label;
     for (const auto& f : m->features)
       if (!take(f->parameters)) return label;
   }
@@ -764,7 +766,7 @@ void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
   model->modified = false;
   for (const auto& f : model->features)
     if (f->component && f->component->model) MarkSaved(f->component->model, marked);
-  for (const auto& shown : model->drawing_models)
+  for (const auto& shown : model->drawing_models())
     if (shown.model) MarkSaved(shown.model, marked);
 }
 
@@ -791,7 +793,7 @@ std::vector<Model*> Session::ProjectOf(Model* model) const {
     if (!tree->insert(m).second) return;
     for (const auto& f : m->features)
       if (f->component && f->component->model) fill(f->component->model, tree);
-    for (const auto& shown : m->drawing_models)
+    for (const auto& shown : m->drawing_models())
       if (shown.model) fill(shown.model, tree);
   };
   // The models no assembly holds as a component (a drawing shows a model, it does not hold it:

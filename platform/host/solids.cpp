@@ -766,7 +766,7 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
     reads->Value(d.Signed());
   }
   reads->Value('|');
-  for (const Parameter& p : part.parameters) parameter(reads, p);
+  for (const Parameter& p : part.parameters()) parameter(reads, p);
   reads->Value(part.box.valid ? 'b' : '-');
   for (size_t k = 0; k < 3; ++k) {
     reads->Value(part.box.min[k]);

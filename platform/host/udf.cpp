@@ -831,7 +831,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   TheJournal().Add(JournalKind::Note, "UDF " + group.name + " placed in " + target->DisplayName() + " as group " +
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
-  target->groups.push_back(std::move(group));
+  target->AddGroup(std::move(group));
   target->ChangedFrom(first_added);
   return kOk;
 }
@@ -1033,7 +1033,7 @@ bool CarriesItsCuts(Model* target, const UdfIntersection& x, const std::vector<s
 // beside the plates it cuts, or one that moved into the way) is cut as well, as the cut would
 // have been made had the part stood there when it was placed: a part beside those it cuts, in
 // the same assembly, whose outline the space of a quilt crosses.
-void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space>& spaces,
+void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector<Space>& spaces,
                          const std::vector<ItemLocation>& located) {
   if (spaces.empty() || group->intersections.empty()) return;
   const Feature* first_cut = nullptr;
@@ -1066,6 +1066,8 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
     if (CarriesItsCuts(target, x, cut_names)) cut_paths.push_back(PathOfRecord(x.path, target).ids);
     else stale.push_back(i);
   }
+  // The records the new cuts make, written once the parts are cut.
+  std::vector<std::pair<size_t, UdfIntersection>> replaced;
   std::vector<UdfIntersection> added;
   for (const UdfIntersection& x : group->intersections) {
     if (x.cuts.size() != spaces.size() || !CarriesItsCuts(target, x, cut_names)) continue;
@@ -1095,7 +1097,6 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
         });
         now.cuts.push_back(cut->id);
       }
-      target->Changed();
       cut_paths.push_back(path.ids);
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
                                               target->DisplayName() + " now cuts " + now.part + ", in its way");
@@ -1104,14 +1105,18 @@ void CutPartsNowInTheWay(Model* target, UdfGroup* group, const std::vector<Space
         return PathOfRecord(group->intersections[i].path, target).ids == path.ids;
       });
       if (before != stale.end()) {
-        group->intersections[*before] = std::move(now);
+        replaced.emplace_back(*before, std::move(now));
         stale.erase(before);
       } else {
         added.push_back(std::move(now));
       }
     }
   }
-  for (UdfIntersection& x : added) group->intersections.push_back(std::move(x));
+  if (replaced.empty() && added.empty()) return;
+  target->EditGroup(*group, [&](UdfGroup& g) {
+    for (auto& [i, x] : replaced) g.intersections[i] = std::move(x);
+    for (UdfIntersection& x : added) g.intersections.push_back(std::move(x));
+  });
 }
 
 // The path to the assembly that holds the part a group cuts with quilts of other models (a
@@ -1180,10 +1185,11 @@ void PlaceInPartsNowInTheWay(Model* target, const UdfGroup& group) {
 
 void ForgetCutsOfPartsAddedAgain(Model* model) {
   if (!model) return;
-  for (UdfGroup& group : model->groups) {
+  for (const UdfGroup& group : model->groups()) {
     if (group.intersections.empty()) continue;
     const std::vector<std::string> cut_names = GroupCutNames(model, group);
-    for (UdfIntersection& x : group.intersections) {
+    for (size_t i = 0; i < group.intersections.size(); ++i) {
+      const UdfIntersection& x = group.intersections[i];
       Model* part = nullptr;
       if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, model), &part) || !part ||
           CarriesItsCuts(model, x, cut_names))
@@ -1191,8 +1197,7 @@ void ForgetCutsOfPartsAddedAgain(Model* model) {
       TheJournal().Add(JournalKind::Note, "group " + std::to_string(group.id) + " (" + group.name + ") of " +
                                               model->DisplayName() + ": " + part->DisplayName() +
                                               " no longer carries the cuts it made there");
-      x.cuts.clear();
-      model->Changed();
+      model->EditGroup(group, [i](UdfGroup& g) { g.intersections[i].cuts.clear(); });
     }
   }
 }
@@ -1228,7 +1233,7 @@ bool SameDescription(const std::string& a, const std::string& b) {
 
 // A group's geometry placed again (RegenerateGroup); with `behind`, nothing is written: the cuts
 // the placement would make again are listed instead.
-int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behind) {
+int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind) {
   if (!target || !group) return kBadInputs;
   const bool write = behind == nullptr;
   const UdfTemplate* udf = group->template_path.empty() ? nullptr : CachedTemplate(group->template_path);
@@ -1280,7 +1285,7 @@ int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
       seen.push_back(static_cast<double>(assembly->features.size()));
   }
   if (seen == group->seen) return kOk;
-  if (write) group->seen = seen;
+  if (write) target->SetGroupSeen(*group, seen);
   std::vector<double> values;
   for (const auto& d : udf->dimensions) values.push_back(d.value);
   for (const UdfValue& v : group->values)
@@ -1363,9 +1368,9 @@ int PlaceGroupAgain(Model* target, UdfGroup* group, std::vector<CutBehind>* behi
 
 }  // namespace
 
-int RegenerateGroup(Model* target, UdfGroup* group) { return PlaceGroupAgain(target, group, nullptr); }
+int RegenerateGroup(Model* target, const UdfGroup* group) { return PlaceGroupAgain(target, group, nullptr); }
 
-int GroupCutsBehind(Model* target, UdfGroup* group, std::vector<CutBehind>* behind) {
+int GroupCutsBehind(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind) {
   if (!target || !group || !behind) return kBadInputs;
   behind->clear();
   const int status = PlaceGroupAgain(target, group, behind);
@@ -1385,7 +1390,7 @@ namespace {
 void CollectCutsBehind(Model* model, std::vector<const Model*>* seen, std::vector<CutBehind>* found) {
   if (!model || std::find(seen->begin(), seen->end(), model) != seen->end()) return;
   seen->push_back(model);
-  for (UdfGroup& group : model->groups) {
+  for (const UdfGroup& group : model->groups()) {
     std::vector<CutBehind> behind;
     if (GroupCutsBehind(model, &group, &behind) == kOk) found->insert(found->end(), behind.begin(), behind.end());
   }
@@ -1406,7 +1411,7 @@ namespace {
 // A group is there while its record stands undissolved, or, in a model file that keeps no
 // record, while features carry its id.
 bool GroupStands(const Model* model, int group_id) {
-  const UdfGroup* group = const_cast<Model*>(model)->FindGroup(group_id);
+  const UdfGroup* group = model->FindGroup(group_id);
   if (group) return !group->dissolved;
   if (group_id <= 0) return false;
   for (const auto& f : model->features)
@@ -1422,7 +1427,7 @@ namespace {
 // record, every feature that carries its id.
 template <class Visit>
 void ForGroupFeatures(const Model* model, int group_id, Visit visit) {
-  if (const UdfGroup* group = const_cast<Model*>(model)->FindGroup(group_id)) {
+  if (const UdfGroup* group = model->FindGroup(group_id)) {
     for (int id : group->feature_ids)
       if (Feature* f = model->FindFeature(id); f && f->group_id == group_id) visit(f);
     return;
@@ -1449,8 +1454,8 @@ int UngroupUdf(Model* model, int group_id) {
     f->group_name.clear();
     written.push_back(f);
   });
-  UdfGroup* group = model->FindGroup(group_id);
-  if (group) group->dissolved = true;
+  const UdfGroup* group = model->FindGroup(group_id);
+  if (group) model->EditGroup(*group, [](UdfGroup& g) { g.dissolved = true; });
   // The group's features stand where its placement appended them, mostly at the model's end:
   // those before the first of them are as they were.
   size_t first = model->features.size();

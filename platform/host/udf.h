@@ -89,7 +89,7 @@ void CloseOutlinesAgain(Model* assembly);
 // may have moved with their components). A regeneration calls it once every component stands.
 // A group whose template cannot be read, or one of whose references is gone (a pin taken away),
 // stays as it was last made: kOk.
-int RegenerateGroup(Model* target, UdfGroup* group);
+int RegenerateGroup(Model* target, const UdfGroup* group);
 // A cut a group made that no longer is what the group's references make now: a regeneration
 // of an assembly that holds the group's model and its references would cut it again (the
 // quilt it was cut with changed since: a slider redefined without a rail, a pin grown).
@@ -102,7 +102,7 @@ struct CutBehind {
 // The cuts of the group that its placement again would change, as RegenerateGroup would place
 // it, changing nothing: none for a group that stands as its references place it, or one that
 // a regeneration leaves as it is (its template unread, a reference gone). kOk, or kBadInputs.
-int GroupCutsBehind(Model* target, UdfGroup* group, std::vector<CutBehind>* behind);
+int GroupCutsBehind(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind);
 // Those of every group of the model and of the models below it (each model once, its active
 // components'), in the tree's order.
 std::vector<CutBehind> CutsBehindBelow(Model* top);

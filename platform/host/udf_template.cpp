@@ -298,12 +298,12 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
   reach_parameter.name = "REACH";
   reach_parameter.value.type = ParamType::Real;
   reach_parameter.value.real = reach;
-  scratch.parameters.push_back(reach_parameter);
+  scratch.AddParameter(reach_parameter);
   for (const auto& [name, value] : read) {
     Parameter p = reach_parameter;
     p.name = name;
     p.value.real = value;
-    scratch.parameters.push_back(p);
+    scratch.AddParameter(p);
   }
   for (size_t i = 0; i < udf.dimensions.size() && i < values.size(); ++i) {
     Dimension d;

@@ -332,16 +332,16 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     out.failure = "only a drawing is rendered";
     return out;
   }
-  if (!drawing->sheet.valid) {
+  if (!drawing->sheet().valid) {
     out.failure = drawing->DisplayName() + " has no sheet";
     return out;
   }
-  const DrawingSheet& sheet = drawing->sheet;
+  const DrawingSheet& sheet = drawing->sheet();
   if (!(sheet.width >= 50 && sheet.height >= 50 && sheet.width <= 5000 && sheet.height <= 5000)) {
     out.failure = "the sheet must be 50 to 5000 mm each way";
     return out;
   }
-  Model* shown = drawing->drawing_models.empty() ? nullptr : drawing->drawing_models.front().model;
+  Model* shown = drawing->drawing_models().empty() ? nullptr : drawing->drawing_models().front().model;
 
   // The views: worked out first, then drawn at the sheet's scale. The mold's parts frame
   // every view; a view that asks for the reference bodies draws them beside it.

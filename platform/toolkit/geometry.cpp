@@ -150,7 +150,7 @@ namespace {
 host::Model* PickTop(host::Window* window) {
   host::Model* top = window ? window->model : nullptr;
   if (top && top->type == host::ModelType::Manufacturing)
-    top = top->drawing_models.empty() ? nullptr : top->drawing_models.front().model;
+    top = top->drawing_models().empty() ? nullptr : top->drawing_models().front().model;
   return top;
 }
 

@@ -11,7 +11,7 @@ bool IsSolid(const host::Model* model) {
   return model && (model->type == host::ModelType::Part || model->type == host::ModelType::Assembly);
 }
 
-host::Layer* LayerOf(const ProLayer* layer, host::Model** owner = nullptr) {
+const host::Layer* LayerOf(const ProLayer* layer, host::Model** owner = nullptr) {
   if (!layer || layer->type != PRO_LAYER) return nullptr;
   host::Model* model = ModelOf(layer->owner);
   if (!model) return nullptr;
@@ -37,15 +37,14 @@ ProError ProLayerCreate(ProMdl owner, const wchar_t* name, ProLayer* layer) {
   const std::string text = toolkit::Narrow(name);
   if (text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
   // A layer of that name is the layer asked for: its items and display stay as they are.
-  if (host::Layer* existing = model->FindLayer(text)) {
+  if (const host::Layer* existing = model->FindLayer(text)) {
     *layer = {PRO_LAYER, existing->id, owner};
     return PRO_TK_E_FOUND;
   }
   host::Layer created;
   created.id = model->NewId();
   created.name = win32::AsciiUpper(text);
-  model->layers.push_back(created);
-  model->Changed();
+  model->AddLayer(created);
   *layer = {PRO_LAYER, created.id, owner};
   return PRO_TK_NO_ERROR;
 }
@@ -67,7 +66,7 @@ ProError ProLayerItemInit(ProLayerType type, int item_id, ProMdl owner, ProLayer
 
 ProError ProLayerItemAdd(ProLayer* layer, ProLayerItem* item) {
   host::Model* model = nullptr;
-  host::Layer* target = LayerOf(layer, &model);
+  const host::Layer* target = LayerOf(layer, &model);
   if (!target || !item) return PRO_TK_BAD_INPUTS;
   host::Model* item_model = ModelOf(item->owner);
   if (!item_model) return PRO_TK_BAD_INPUTS;
@@ -76,20 +75,20 @@ ProError ProLayerItemAdd(ProLayer* layer, ProLayerItem* item) {
   if (ProLayerItemInit(item->type, item->id, item->owner, &checked) != PRO_TK_NO_ERROR) return PRO_TK_BAD_INPUTS;
   for (int id : target->item_ids)
     if (id == item->id) return PRO_TK_E_FOUND;
-  target->item_ids.push_back(item->id);
-  model->Changed();
+  model->AddLayerItem(target->id, item->id);
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProLayerDisplaystatusSet(ProLayer* layer, ProLayerDisplay status) {
-  host::Layer* target = LayerOf(layer);
+  host::Model* model = nullptr;
+  const host::Layer* target = LayerOf(layer, &model);
   if (!target || status < PRO_LAYER_TYPE_NORMAL || status > PRO_LAYER_TYPE_HIDDEN) return PRO_TK_BAD_INPUTS;
-  target->display = static_cast<host::LayerDisplay>(static_cast<int>(status));
+  model->SetLayerDisplay(target->id, static_cast<host::LayerDisplay>(static_cast<int>(status)));
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProLayerDisplaystatusGet(ProLayer* layer, ProLayerDisplay* status) {
-  host::Layer* target = LayerOf(layer);
+  const host::Layer* target = LayerOf(layer);
   if (!target || !status) return PRO_TK_BAD_INPUTS;
   *status = static_cast<ProLayerDisplay>(static_cast<int>(target->display));
   return PRO_TK_NO_ERROR;
@@ -98,9 +97,6 @@ ProError ProLayerDisplaystatusGet(ProLayer* layer, ProLayerDisplay* status) {
 ProError ProLayerDisplaystatusSave(ProMdl owner) {
   host::Model* model = ModelOf(owner);
   if (!IsSolid(model)) return PRO_TK_BAD_INPUTS;
-  for (auto& layer : model->layers) {
-    if (layer.saved_display != layer.display) model->Changed();
-    layer.saved_display = layer.display;
-  }
+  model->SaveLayerDisplays();
   return PRO_TK_NO_ERROR;
 }

@@ -22,21 +22,32 @@ namespace {
 
 host::Session& S() { return host::TheSession(); }
 
-// The parameter list an owner item stands for: the model's own, or a feature's.
-std::vector<host::Parameter>* ParameterListOf(const ProModelitem* owner) {
-  if (!owner) return nullptr;
+// The owner of a parameter list an owner item stands for: the model itself, whose writers take
+// its revision, or one of its features, whose list is written in place and the model revised.
+struct ParameterOwner {
+  host::Model* model = nullptr;
+  host::Feature* feature = nullptr;  // null: the model's own parameters
+
+  const std::vector<host::Parameter>& list() const { return feature ? feature->parameters : model->parameters(); }
+};
+
+bool ParameterOwnerOf(const ProModelitem* owner, ParameterOwner* out) {
+  if (!owner) return false;
   host::Model* model = ModelOf(owner->owner);
-  if (!model) return nullptr;
+  if (!model) return false;
   if (owner->type == PRO_FEATURE) {
     host::Feature* feature = model->FindFeature(owner->id);
-    return feature ? &feature->parameters : nullptr;
+    if (!feature) return false;
+    *out = {model, feature};
+    return true;
   }
-  if (owner->type == toolkit::ModelItemType(model->type)) return &model->parameters;
-  return nullptr;
+  if (owner->type != toolkit::ModelItemType(model->type)) return false;
+  *out = {model, nullptr};
+  return true;
 }
 
-host::Parameter* FindIn(std::vector<host::Parameter>* list, const std::string& name) {
-  for (auto& p : *list)
+const host::Parameter* FindIn(const std::vector<host::Parameter>& list, const std::string& name) {
+  for (const auto& p : list)
     if (win32::EqualsNoCase(p.name, name)) return &p;
   return nullptr;
 }
@@ -168,7 +179,7 @@ ProError ProMdlErase(ProMdl model) {
   for (host::Model* other : S().Models()) {
     for (const auto& f : other->features)
       if (f->component && f->component->model == m) return PRO_TK_E_IN_USE;
-    for (const auto& shown : other->drawing_models)
+    for (const auto& shown : other->drawing_models())
       if (shown.model == m) return PRO_TK_E_IN_USE;
   }
   S().EraseModel(m);
@@ -190,7 +201,7 @@ ProError ProSolidRegenerate(ProSolid solid, int /*flags*/) {
   // A regeneration that fails (a relation refused, a component its constraints no longer
   // place) answers the host's failure; what could be regenerated was.
   const int status = host::RegenerateSolid(m);
-  ++m->regenerations;
+  m->CountRegeneration();
   return static_cast<ProError>(status);
 }
 
@@ -286,7 +297,8 @@ ProError ProModelitemMdlGet(ProModelitem* item, ProMdl* model) {
 // Parameters.
 
 ProError ProModelitemToParamowner(ProModelitem* item, ProParamowner* owner) {
-  if (!item || !owner || !ParameterListOf(item)) return PRO_TK_BAD_INPUTS;
+  ParameterOwner list;
+  if (!item || !owner || !ParameterOwnerOf(item, &list)) return PRO_TK_BAD_INPUTS;
   owner->type = PRO_PARM_ITEM;
   owner->model = item->owner;
   owner->item = *item;
@@ -303,9 +315,8 @@ ProError ProMdlToParamowner(ProMdl model, ProParamowner* owner) {
 
 namespace {
 
-std::vector<host::Parameter>* ListOfParameter(ProParameter* param) {
-  if (!param || param->type != PRO_PARAMETER) return nullptr;
-  return ParameterListOf(&param->owner.item);
+bool OwnerOfParameter(const ProParameter* param, ParameterOwner* owner) {
+  return param && param->type == PRO_PARAMETER && ParameterOwnerOf(&param->owner.item, owner);
 }
 
 bool FillParameter(ProModelitem* owner, const std::string& name, ProParameter* param) {
@@ -342,32 +353,36 @@ ProError ToHostValue(const ProParamvalue* value, host::ParamValue* out) {
 
 ProError ProParameterInit(ProModelitem* owner, const wchar_t* name, ProParameter* param) {
   if (!owner || !name || !param) return PRO_TK_BAD_INPUTS;
-  std::vector<host::Parameter>* list = ParameterListOf(owner);
+  ParameterOwner list;
   std::string text = Narrow(name);
-  if (!list || text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
-  host::Parameter* p = FindIn(list, text);
+  if (!ParameterOwnerOf(owner, &list) || text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
+  const host::Parameter* p = FindIn(list.list(), text);
   if (!p) return PRO_TK_E_NOT_FOUND;
   return FillParameter(owner, p->name, param) ? PRO_TK_NO_ERROR : PRO_TK_BAD_INPUTS;
 }
 
 ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamvalue* value, ProParameter* param) {
   if (!owner || !name || !value || !param) return PRO_TK_BAD_INPUTS;
-  std::vector<host::Parameter>* list = ParameterListOf(owner);
+  ParameterOwner list;
   std::string text = Narrow(name);
-  if (!list || !ValidParamName(text)) return PRO_TK_BAD_INPUTS;
-  if (FindIn(list, text)) return PRO_TK_E_FOUND;
+  if (!ParameterOwnerOf(owner, &list) || !ValidParamName(text)) return PRO_TK_BAD_INPUTS;
+  if (FindIn(list.list(), text)) return PRO_TK_E_FOUND;
   host::Parameter created;
   created.name = win32::AsciiUpper(text);
   if (ProError status = ToHostValue(value, &created.value); status != PRO_TK_NO_ERROR) return status;
-  list->push_back(created);
-  if (host::Model* m = ModelOf(owner->owner)) m->Changed();
+  if (list.feature) {
+    list.feature->parameters.push_back(created);
+    list.model->Changed();
+  } else {
+    list.model->AddParameter(created);
+  }
   return FillParameter(owner, created.name, param) ? PRO_TK_NO_ERROR : PRO_TK_BAD_INPUTS;
 }
 
 ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value) {
-  std::vector<host::Parameter>* list = ListOfParameter(param);
-  if (!list || !value) return PRO_TK_BAD_INPUTS;
-  host::Parameter* p = FindIn(list, Narrow(param->id));
+  ParameterOwner list;
+  if (!OwnerOfParameter(param, &list) || !value) return PRO_TK_BAD_INPUTS;
+  const host::Parameter* p = FindIn(list.list(), Narrow(param->id));
   if (!p) return PRO_TK_E_NOT_FOUND;
   std::memset(value, 0, sizeof *value);
   switch (p->value.type) {
@@ -386,28 +401,34 @@ ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value) {
 }
 
 ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
-  std::vector<host::Parameter>* list = ListOfParameter(param);
-  if (!list || !value) return PRO_TK_BAD_INPUTS;
-  host::Parameter* p = FindIn(list, Narrow(param->id));
+  ParameterOwner list;
+  if (!OwnerOfParameter(param, &list) || !value) return PRO_TK_BAD_INPUTS;
+  const host::Parameter* p = FindIn(list.list(), Narrow(param->id));
   if (!p) return PRO_TK_E_NOT_FOUND;
   host::ParamValue converted;
   if (ProError status = ToHostValue(value, &converted); status != PRO_TK_NO_ERROR) return status;
   // A parameter keeps the type it was created with.
   if (converted.type != p->value.type) return PRO_TK_BAD_INPUTS;
-  p->value = converted;
   // Its value alone: the names of the model stand (host::Model::ValueChanged).
-  if (host::Model* m = ModelOf(param->owner.item.owner)) m->ValueChanged();
+  if (list.feature) {
+    list.feature->FindParameter(p->name)->value = converted;
+    list.model->ValueChanged();
+  } else {
+    list.model->SetParameterValue(p->name, converted);
+  }
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProParameterDelete(ProParameter* param) {
-  std::vector<host::Parameter>* list = ListOfParameter(param);
-  if (!list) return PRO_TK_BAD_INPUTS;
-  std::string name = Narrow(param->id);
-  for (auto it = list->begin(); it != list->end(); ++it)
+  ParameterOwner list;
+  if (!OwnerOfParameter(param, &list)) return PRO_TK_BAD_INPUTS;
+  const std::string name = Narrow(param->id);
+  if (!list.feature) return list.model->RemoveParameter(name) ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
+  std::vector<host::Parameter>& own = list.feature->parameters;
+  for (auto it = own.begin(); it != own.end(); ++it)
     if (win32::EqualsNoCase(it->name, name)) {
-      list->erase(it);
-      if (host::Model* m = ModelOf(param->owner.item.owner)) m->Changed();
+      own.erase(it);
+      list.model->Changed();
       return PRO_TK_NO_ERROR;
     }
   return PRO_TK_E_NOT_FOUND;

@@ -79,7 +79,7 @@ inline std::vector<std::string> WeighedBomTable(const std::string& drawing, size
     EXPECT_FALSE(host::IsReferenceBody(*part)) << name;
     const solid::Shape& shape = host::SolidOfPart(part).shape;
     EXPECT_FALSE(shape.IsNull()) << name << " has no solid";
-    const double density = part->mass.density == 1.0 ? 7.85e-06 : part->mass.density;
+    const double density = part->mass().density == 1.0 ? 7.85e-06 : part->mass().density;
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.3f", solid::Volume(shape) * density);
     EXPECT_EQ(row.at(mass_column), expected) << name;

@@ -165,7 +165,7 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
     // list of the assembly drawing names no model, so its rows are read from the host.
     host::Model* drawing = host::TheSession().FindModel(name.substr(0, name.size() - 4), host::ModelType::Drawing);
     ASSERT_NE(drawing, nullptr) << name;
-    const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models.front().model);
+    const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models().front().model);
     ASSERT_EQ(balloons.size(), rows.size()) << name << "\n" << out;
     for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(balloons[static_cast<int>(r + 1)], rows[r].part->name) << name;
   }

@@ -21,4 +21,26 @@ void SessionTest::Designer(host::StepKind kind, const std::string& verb, std::ve
 
 std::string InstallDir() { return TARNIS_INSTALL_DIR; }
 
+namespace {
+template <class Write>
+void SetParameter(host::Model* model, const std::string& name, Write write) {
+  const host::Parameter* p = model->FindParameter(name);
+  if (!p) {
+    ADD_FAILURE() << model->DisplayName() << " has no parameter " << name;
+    return;
+  }
+  host::ParamValue value = p->value;
+  write(&value);
+  model->SetParameterValue(name, std::move(value));
+}
+}  // namespace
+
+void SetParameterText(host::Model* model, const std::string& name, const std::string& text) {
+  SetParameter(model, name, [&text](host::ParamValue* value) { value->text = text; });
+}
+
+void SetParameterReal(host::Model* model, const std::string& name, double real) {
+  SetParameter(model, name, [real](host::ParamValue* value) { value->real = real; });
+}
+
 }  // namespace testing_support

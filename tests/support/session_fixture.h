@@ -31,4 +31,9 @@ class SessionTest : public ::testing::Test {
 // The project's installation folder.
 std::string InstallDir();
 
+// A model parameter's text or number written as a designer's edit writes it: through the
+// model's writer, the parameter's type kept. A parameter the model lacks fails the test.
+void SetParameterText(host::Model* model, const std::string& name, const std::string& text);
+void SetParameterReal(host::Model* model, const std::string& name, double real);
+
 }  // namespace testing_support

@@ -73,7 +73,7 @@ class BomTest : public dialog_test::DialogTest {
   const testing_support::TempDir& own() const { return own_; }
   static std::vector<std::string> ParamNames(const host::Model* model) {
     std::vector<std::string> names;
-    for (const auto& p : model->parameters) names.push_back(p.name);
+    for (const auto& p : model->parameters()) names.push_back(p.name);
     return names;
   }
 

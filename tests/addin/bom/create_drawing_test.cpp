@@ -57,11 +57,11 @@ TEST_F(CreateDrawing, AnA3DrawingOfThePartInItsOwnWindow) {
   EXPECT_EQ(FromWide(DrawingTemplatePath), (AddInRootFolder + "Template\\a3.drw").str());
   host::Model* drawing = session().FindModel("prt_0001", host::ModelType::Drawing);
   ASSERT_NE(drawing, nullptr);
-  EXPECT_EQ(drawing->sheet.size, "A3");
-  EXPECT_EQ(drawing->sheet.width, 420);
-  EXPECT_EQ(drawing->sheet.format, "A3_TITLE_2");  // the highest version
-  ASSERT_EQ(drawing->drawing_models.size(), 1u);
-  EXPECT_EQ(drawing->drawing_models[0].model, part);
+  EXPECT_EQ(drawing->sheet().size, "A3");
+  EXPECT_EQ(drawing->sheet().width, 420);
+  EXPECT_EQ(drawing->sheet().format, "A3_TITLE_2");  // the highest version
+  ASSERT_EQ(drawing->drawing_models().size(), 1u);
+  EXPECT_EQ(drawing->drawing_models()[0].model, part);
   EXPECT_EQ(session().CurrentModel(), drawing);
   EXPECT_EQ(WindowCount(), windows + 1);
   EXPECT_GE(session().CurrentWindow()->activations, 1);
@@ -79,7 +79,7 @@ TEST_F(CreateDrawing, AnA3DrawingOfThePartInItsOwnWindow) {
   RunNewDrawings(0, nullptr, nullptr);
   EXPECT_EQ(Boxes().back(), "工程图 PRT_0001 已经存在，没有创建新的工程图。");
   EXPECT_EQ(WindowCount(), before);
-  EXPECT_EQ(drawing->sheet.size, "A3");
+  EXPECT_EQ(drawing->sheet().size, "A3");
 }
 
 TEST_F(CreateDrawing, OnlyAPartOrAnAssemblyIsDrawn) {
@@ -91,7 +91,7 @@ TEST_F(CreateDrawing, OnlyAPartOrAnAssemblyIsDrawn) {
   RunNewDrawings(0, nullptr, nullptr);
   host::Model* drawing = session().FindModel("prt_0001", host::ModelType::Drawing);
   ASSERT_NE(drawing, nullptr);
-  EXPECT_EQ(drawing->sheet.size, "A2");
+  EXPECT_EQ(drawing->sheet().size, "A2");
   ASSERT_EQ(session().CurrentModel(), drawing);
   RunNewDrawings(0, nullptr, nullptr);
   EXPECT_EQ(Boxes().back(), "当前模型不是零件或组件。");

@@ -63,7 +63,7 @@ class InsertClassify : public bom_testing::BomTest {
   }
   static int CsysCopies(const host::Model* part) {
     int copies = 0;
-    for (const auto& g : part->groups) copies += g.name == "CSYS_COPY" ? 1 : 0;
+    for (const auto& g : part->groups()) copies += g.name == "CSYS_COPY" ? 1 : 0;
     return copies;
   }
   std::unique_ptr<CDlgInsertClassify> dialog_;

@@ -36,7 +36,7 @@ class QuiltCopy : public bom_testing::BomTest {
   // The quilts copied into a part, by the names of the quilts they copy.
   static std::vector<std::string> Copies(const host::Model* part) {
     std::vector<std::string> quilts;
-    for (const auto& g : part->groups)
+    for (const auto& g : part->groups())
       if (g.name == "QUILT_COPY")
         for (const auto& r : g.references) quilts.push_back(r.item_name + " of " + r.model);
     return quilts;

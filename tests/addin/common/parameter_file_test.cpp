@@ -31,10 +31,10 @@ class ParameterFile : public testing_support::SessionTest {
     SessionTest::TearDown();
   }
   void File(const std::string& bytes) { install_.WriteFile("text/Parameter.txt", bytes); }
-  host::Parameter* Stored(const char* name) {
+  const host::Parameter* Stored(const char* name) {
     return session().FindModel("PLATE", host::ModelType::Part)->FindParameter(name);
   }
-  size_t ParameterCount() { return session().FindModel("PLATE", host::ModelType::Part)->parameters.size(); }
+  size_t ParameterCount() { return session().FindModel("PLATE", host::ModelType::Part)->parameters().size(); }
 
   testing_support::TempDir install_;
   CString saved_root_;
@@ -63,7 +63,7 @@ TEST_F(ParameterFile, RefusesWhatIsNotAPartAndAMissingOrEmptyFile) {
   EXPECT_EQ(ApplyParameterFile(assembly_), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ApplyParameterFile(nullptr), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ParameterCount(), 2u);
-  EXPECT_TRUE(session().FindModel("MOLD", host::ModelType::Assembly)->parameters.empty());
+  EXPECT_TRUE(session().FindModel("MOLD", host::ModelType::Assembly)->parameters().empty());
 }
 
 TEST_F(ParameterFile, ReadsOnlyTheRecordsAtTheTopOfTheFile) {

@@ -33,7 +33,7 @@ class Parameters : public testing_support::SessionTest {
     ASSERT_EQ(ProModelitemInit(model_, 7, PRO_FEATURE, &feature7_), PRO_TK_NO_ERROR);
   }
 
-  host::Parameter* Stored(const std::string& name) {
+  const host::Parameter* Stored(const std::string& name) {
     return session().FindModel("PLATE", host::ModelType::Part)->FindParameter(name);
   }
   int Boxes(const char* text) {

@@ -161,7 +161,7 @@ TEST_F(Cylinders, RedefiningChangesTheCylinderAndItsNameOnlyWithItsBore) {
   EXPECT_EQ(cylinder->dimensions[13].value, 30);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
   // A cylinder of another type: its parameters and its connection only.
-  cylinder->FindParameter("TYPE")->value.text = "MOB";
+  testing_support::SetParameterText(cylinder, "TYPE", "MOB");
   const double before = cylinder->dimensions[13].value;
   ASSERT_TRUE(Open(false));
   Step("set", {std::to_string(kStroke), "99"});

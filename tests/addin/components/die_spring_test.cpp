@@ -254,13 +254,13 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   EXPECT_NE(Model("PIL_Spring_SWL20x50_3"), nullptr);
   EXPECT_EQ(Template(), nullptr);
   // Axis and face with the first face pick cancelled: nothing placed, the spring named.
-  const size_t groups = rig->groups.size();
+  const size_t groups = rig->groups().size();
   ASSERT_TRUE(Open(true));
   Act("check", {std::to_string(kAxisFace), "on"});
   Step("click", {"1"});
   Pick("cancel");
   Work();
-  EXPECT_EQ(rig->groups.size(), groups);
+  EXPECT_EQ(rig->groups().size(), groups);
   EXPECT_NE(Model("PIL_Spring_SWL20x50_4"), nullptr);
 }
 
@@ -366,14 +366,14 @@ TEST_F(DieSprings, ASpringPickedInAnAssemblyIsRedefinedAndTheAssemblyRegenerated
   WriteModel("rig.asm", R"({"format": "tarnis-model 1", "name": "rig", "type": "assembly",
     "features": [{"id": 100, "type": "component", "component": {"model": "pil_spring_swl20x50_1.prt"}}]})");
   session().OpenModel(work().path() + "/rig.asm", host::ModelType::Assembly);
-  const int regenerations = Model("rig", host::ModelType::Assembly)->regenerations;
+  const int regenerations = Model("rig", host::ModelType::Assembly)->regenerations();
   Pick("part PIL_Spring_SWL20x50_1 100");
   ASSERT_TRUE(Open(false));
   EXPECT_TRUE(HasMessage("请选择需要重定义的弹簧零件"));
   Act("set", {std::to_string(kPreload), "5"});
   Ok();
   EXPECT_EQ(Model("PIL_Spring_SWL20x50_1")->dimensions[1].value, 5);
-  EXPECT_GT(Model("rig", host::ModelType::Assembly)->regenerations, regenerations);
+  EXPECT_GT(Model("rig", host::ModelType::Assembly)->regenerations(), regenerations);
 }
 
 TEST_F(DieSprings, OpeningRefusals) {

@@ -212,8 +212,8 @@ TEST_F(Gears, RedefiningChangesThePickedGearAndKeepsItsType) {
   Ok();
   host::Model* gear = Model("PIL_gear_1");
   EXPECT_EQ(gear->FindParameter("Z")->value.integer, 32);
-  EXPECT_GT(gear->regenerations, 0);
-  EXPECT_EQ(drive->regenerations, 0);
+  EXPECT_GT(gear->regenerations(), 0);
+  EXPECT_EQ(drive->regenerations(), 0);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
 }
 

@@ -363,7 +363,7 @@ class Interlocks : public components_testing::ComponentsTest {
   }
   static std::vector<const host::UdfGroup*> Groups(const host::Model* model, const std::string& name) {
     std::vector<const host::UdfGroup*> found;
-    for (const auto& g : model->groups)
+    for (const auto& g : model->groups())
       if (g.name == name) found.push_back(&g);
     return found;
   }

@@ -212,8 +212,8 @@ TEST_F(LocatingRing, AChosenSpecAndOkWriteTheRingAndItsScrew) {
   // Type D: T1 10 + 0.8 x 8 = 16.4; the series of M8 gives 16.
   EXPECT_EQ(Dim(Screw(), "d1"), 8);
   EXPECT_EQ(Dim(Screw(), "d3"), 16);
-  EXPECT_GT(Model("pil_sprue_sys", host::ModelType::Assembly)->regenerations, 0);
-  EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations, 0);
+  EXPECT_GT(Model("pil_sprue_sys", host::ModelType::Assembly)->regenerations(), 0);
+  EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations(), 0);
 }
 
 TEST_F(LocatingRing, TheHornChoiceSetsTheSwitchAndAnUnknownTypeLeavesTheScrewLength) {

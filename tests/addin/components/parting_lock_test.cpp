@@ -31,7 +31,7 @@ class PartingLocks : public components_testing::ComponentsTest {
   // Every group of a template in a model, dissolved ones too.
   static std::vector<const host::UdfGroup*> Placed(const host::Model* model, const std::string& name) {
     std::vector<const host::UdfGroup*> found;
-    for (const auto& g : model->groups)
+    for (const auto& g : model->groups())
       if (g.name == name) found.push_back(&g);
     return found;
   }

@@ -192,11 +192,11 @@ TEST_F(Pillars, ASecondApplyUsesTheExistingPartsAsTheyAre) {
   host::Model* pillar = Model("PIL_SRB30");
   ASSERT_NE(pillar, nullptr);
   pillar->dimensions[2].value = 7;  // changed by hand
-  const int regenerations = pillar->regenerations;
+  const int regenerations = pillar->regenerations();
   Apply();
   EXPECT_EQ(Model("PIL_SRB30"), pillar);
   EXPECT_EQ(pillar->dimensions[2].value, 7);
-  EXPECT_EQ(pillar->regenerations, regenerations);
+  EXPECT_EQ(pillar->regenerations(), regenerations);
   EXPECT_EQ(Groups(CoreElse(), "PILLAR").size(), 8u);
   // A deeper screw head wants a shorter screw: a second screw part, the first one stays.
   Step("set", {std::to_string(kDepthEdit), "5"});
@@ -279,7 +279,7 @@ TEST_F(Pillars, ACancelledPickLeavesTheCoreAndTheNamesAsTheyWere) {
   Pick("cancel");
   Work();
   for (host::Model* m : Receivers()) {
-    EXPECT_TRUE(m->groups.empty()) << m->name;
+    EXPECT_TRUE(m->groups().empty()) << m->name;
     EXPECT_EQ(m->FindLayer("PILLAR_AXES"), nullptr) << m->name;
   }
   EXPECT_NE(Model("PIL_SRB30"), nullptr);

@@ -54,7 +54,7 @@ class RunnerLockPins : public components_testing::ComponentsTest {
   // Every group of the template in the model, dissolved (ungrouped) or not.
   static int Placed(const host::Model* model, const std::string& name) {
     int n = 0;
-    for (const auto& g : model->groups) n += g.name == name ? 1 : 0;
+    for (const auto& g : model->groups()) n += g.name == name ? 1 : 0;
     return n;
   }
   // The components of the sprue system that are the model.
@@ -243,7 +243,7 @@ TEST_F(RunnerLockPins, WithoutTheSetScrewTemplateThePinComesAlone) {
   EXPECT_EQ(Placed(sprue, "RLP_SETSCREW"), 0);
   EXPECT_EQ(Placed(sprue, "LOCKPIN"), 2);
   const double depth = std::atof(dialog_->m_values.h) + std::atof(dialog_->m_values.screw_length);
-  for (const auto& g : sprue->groups) {
+  for (const auto& g : sprue->groups()) {
     if (g.name != "LOCKPIN") continue;
     ASSERT_EQ(g.values.size(), 1u);
     EXPECT_EQ(g.values[0].value, depth) << "H and the set screw's length";

@@ -137,7 +137,7 @@ TEST_F(SprueBushings, TheOpeningShowsTheBushingsValuesAndTypeLayout) {
   EXPECT_EQ(ProbesRun(), 1);
   // Cancel changed nothing, and no pin template came into the session.
   EXPECT_EQ(Model("dowel_pin5x12"), nullptr);
-  EXPECT_EQ(Screw()->regenerations, 0);
+  EXPECT_EQ(Screw()->regenerations(), 0);
 }
 
 TEST_F(SprueBushings, TheAntiRotationSwitchReadsAtItsThreshold) {
@@ -160,11 +160,11 @@ TEST_F(SprueBushings, OkWithoutAChangeWritesEverySymbolBackAsItWas) {
       session().OpenModel(testing_support::InstallDir() + "/mold_model/common/sprue_bush.prt", host::ModelType::Part);
   ASSERT_NE(original, nullptr);
   for (const char* symbol : kSprueBushingSymbols) EXPECT_DOUBLE_EQ(Dim(bush, symbol), Dim(original, symbol)) << symbol;
-  EXPECT_GT(bush->regenerations, 0);
+  EXPECT_GT(bush->regenerations(), 0);
   // The screw: size 6, LL = 0.65 x 6 + 10 - 1 = 12.9, as long as the template's screw.
   EXPECT_EQ(Screw()->dimensions[1].value, 6);
   EXPECT_EQ(Param(Screw(), "LL"), "13");
-  EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations, 0);
+  EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations(), 0);
   EXPECT_EQ(Model("dowel_pin5x12"), nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(SprueBushings, ATypeClickEmptiesTheDiameterSoThatOkAsksForOne) {
   Step("click", {"2"});
   EXPECT_EQ(Run(), IDCANCEL);
   EXPECT_EQ(Boxes().back(), "请选择直径系列");
-  EXPECT_EQ(Bushing()->regenerations, 0);
+  EXPECT_EQ(Bushing()->regenerations(), 0);
 }
 
 TEST_F(SprueBushings, RefusalsLeaveEveryModelAsItWas) {
@@ -245,7 +245,7 @@ TEST_F(SprueBushings, RefusalsLeaveEveryModelAsItWas) {
   EXPECT_EQ(Run(), IDCANCEL);
   EXPECT_EQ(Boxes().back(), "遇到不适当的参数。");
   EXPECT_EQ(Dim(Bushing(), "d4"), 16);
-  EXPECT_EQ(Bushing()->regenerations, 0);
+  EXPECT_EQ(Bushing()->regenerations(), 0);
 }
 
 }  // namespace

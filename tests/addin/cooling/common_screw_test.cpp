@@ -314,7 +314,7 @@ TEST_F(CommonScrew, ASecondOkReusesTheScrewPartUnchanged) {
   EXPECT_EQ(Model("scd_screw_m10x20"), screw);
   EXPECT_DOUBLE_EQ(screw->FindDimensionBySymbol("d4")->value, 99);
   EXPECT_EQ(Groups(ScrewHost(), "SCREW").size(), 7u);
-  EXPECT_EQ(ScrewHost()->layers.size(), 1u);
+  EXPECT_EQ(ScrewHost()->layers().size(), 1u);
   EXPECT_EQ(ScrewLayer(ScrewHost())->item_ids.size(), 7u);
 }
 
@@ -387,7 +387,7 @@ TEST_F(CommonScrew, OkRefusesWhatItCannotPlaceAndKeepsTheReferences) {
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"请选择螺丝的直径和长度", "请选择螺丝的直径和长度",
                                                "请选择安装螺丝的参考面"}));
   EXPECT_TRUE(dialog_->m_bReferencesPicked);
-  EXPECT_TRUE(ScrewHost()->groups.empty());
+  EXPECT_TRUE(ScrewHost()->groups().empty());
   EXPECT_EQ(ScrewLayer(Insert()), nullptr);  // nothing changed
 }
 

@@ -152,7 +152,7 @@ TEST_F(WaterlinePlacers, EachOfTheFortyTwoHandsTheHostItsTemplatePromptsAndSymbo
       bool external;
     };
     std::vector<Expected> refs;
-    size_t groups = Insert()->groups.size();
+    size_t groups = Insert()->groups().size();
     int id = 0;
     ProSelection end_face = In(false, PRO_SURFACE, 2);
     if (e.two) {
@@ -177,8 +177,8 @@ TEST_F(WaterlinePlacers, EachOfTheFortyTwoHandsTheHostItsTemplatePromptsAndSymbo
               {"bottom_surface", "INSERT.PRT:END_FACE", false},
               {variant == 4 ? "axis" : "curve_end", variant == 4 ? "GUIDE.PRT:GA1" : "GUIDE.PRT:GC1", true}};
     }
-    ASSERT_EQ(Insert()->groups.size(), groups + 1) << "nothing placed: " << id;
-    const host::UdfGroup& g = Insert()->groups.back();
+    ASSERT_EQ(Insert()->groups().size(), groups + 1) << "nothing placed: " << id;
+    const host::UdfGroup& g = Insert()->groups().back();
     EXPECT_EQ(g.template_path,
               testing_support::InstallDir() + "\\udf\\udf_for_system\\" + family.templates[variant]);  // no extension
     ASSERT_EQ(g.references.size(), refs.size());
@@ -230,7 +230,7 @@ TEST_F(WaterlinePlacers, TheGroupLeavesTheFittingsPointOnTheEndFace) {
     int id = PlaceUdfWaterline(c.family, c.variant, insert_, insert_path_, c.first, In(false, PRO_SURFACE, 2),
                                c.second, dims, false, true);
     ASSERT_GT(id, 0);
-    const host::UdfGroup& g = Insert()->groups.back();
+    const host::UdfGroup& g = Insert()->groups().back();
     const host::GeomItem* point = nullptr;
     for (int feature : g.feature_ids) {
       host::Feature* f = Insert()->FindFeature(feature);
@@ -252,12 +252,12 @@ TEST_F(WaterlinePlacers, AnEdgeEndServesAsACurveEndAndARefusalIsNeverAnId) {
   int id = PlaceUdfWaterlineBlindRefEndPoint(insert_, insert_path_, In(false, PRO_SURFACE, 3),
                                              In(false, PRO_SURFACE, 2), In(false, PRO_EDGE_END, 4), dims, false, false);
   ASSERT_GT(id, 0);
-  const host::UdfGroup& g = Insert()->groups.back();
+  const host::UdfGroup& g = Insert()->groups().back();
   EXPECT_EQ(g.references[2].prompt, "curve_end");
   EXPECT_EQ(g.references[2].item_type, host::ItemType::Point);
   EXPECT_EQ(g.references[2].item_name, "EDGE");
 
-  const size_t groups = Insert()->groups.size();
+  const size_t groups = Insert()->groups().size();
   // A point where the curve belongs: the host's refusal, below 0.
   EXPECT_EQ(PlaceUdfWaterlineBlindCurve(insert_, insert_path_, In(false, PRO_POINT, 8), In(false, PRO_SURFACE, 2),
                                         dims, false),
@@ -274,7 +274,7 @@ TEST_F(WaterlinePlacers, AnEdgeEndServesAsACurveEndAndARefusalIsNeverAnId) {
   EXPECT_EQ(PlaceUdfWaterlineThreadCurve(insert_, insert_path_, In(false, PRO_CURVE, 6), In(false, PRO_SURFACE, 2),
                                          nullptr, false),
             PRO_TK_BAD_INPUTS);
-  EXPECT_EQ(Insert()->groups.size(), groups);
+  EXPECT_EQ(Insert()->groups().size(), groups);
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
 TEST_F(WaterlineSteel, TheBPlateLosesTheChannelsVolume) {
   const double before = solid::Volume(host::SolidOfPart(plate_).shape);
   Drill(Point(0, -45), 100);
-  ASSERT_EQ(plate_->groups.size(), 1u);
-  EXPECT_EQ(plate_->groups[0].name, "WATERLINE_P");
+  ASSERT_EQ(plate_->groups().size(), 1u);
+  EXPECT_EQ(plate_->groups()[0].name, "WATERLINE_P");
   const double tip = 4 / std::tan(59 * kPi / 180);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate_).shape), before - kPi * 16 * 100 - kPi / 3 * 16 * tip, 1e-3);
   const solid::Box channel = Removed("WATERLINE");
@@ -172,8 +172,8 @@ TEST_F(WaterlineSteel, AChannelTwoMillimetresFromAnEjectorsHoleIsFound) {
   const double axis = (cut.min[1] + cut.max[1]) / 2, z = -45, hole = 2.5;
   Drill(Point(axis + hole + 2 + 4, z), 100);
   Drill(Point(axis - hole - 10 - 4, z), 100);
-  ASSERT_EQ(plate_->groups.size(), 2u);
-  const int near = plate_->groups[0].feature_ids[1], far = plate_->groups[1].feature_ids[1];
+  ASSERT_EQ(plate_->groups().size(), 2u);
+  const int near = plate_->groups()[0].feature_ids[1], far = plate_->groups()[1].feature_ids[1];
 
   const std::vector<std::string> findings = Findings();
   const std::vector<std::string> steel = About(findings, "of steel");
@@ -209,11 +209,11 @@ TEST_F(WaterlineSteel, AChannelTooCloseToThePocketOrAScrewHoleIsFound) {
       {screws.max[1] - screw - 6 - 4, screw_z, ""},
   };
   for (const Case& c : cases) {
-    const size_t before = plate_->groups.size();
+    const size_t before = plate_->groups().size();
     Drill(Point(c.y, c.z), 100);
-    ASSERT_EQ(plate_->groups.size(), before + 1);
+    ASSERT_EQ(plate_->groups().size(), before + 1);
     const std::string channel =
-        "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups.back().feature_ids[1]) + " (WATERLINE) ";
+        "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups().back().feature_ids[1]) + " (WATERLINE) ";
     const std::vector<std::string> steel = About(About(Findings(), channel), "of steel");
     if (*c.near == 0) {
       EXPECT_TRUE(steel.empty()) << c.y << " " << c.z << testing::PrintToString(steel);
@@ -236,10 +236,10 @@ TEST_F(WaterlineSteel, AChannelAcrossAPinOrAScrewOrOutOfItsPlateIsFound) {
   const solid::Box screws = Removed("CR_SCREW_HOLES_R");
   ASSERT_FALSE(screws.empty);
   Drill(Point(94, screws.min[2] + 8), 100);
-  ASSERT_EQ(plate_->groups.size(), 3u);
-  const std::string across = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[0].feature_ids[1]) +
+  ASSERT_EQ(plate_->groups().size(), 3u);
+  const std::string across = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups()[0].feature_ids[1]) +
                              " (WATERLINE) at X ";
-  const std::string out = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[1].feature_ids[1]) +
+  const std::string out = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups()[1].feature_ids[1]) +
                           " (WATERLINE) at X ";
   const std::vector<std::string> findings = Findings();
   const std::vector<std::string> crossing = About(About(findings, across), " crosses ");
@@ -249,7 +249,7 @@ TEST_F(WaterlineSteel, AChannelAcrossAPinOrAScrewOrOutOfItsPlateIsFound) {
   EXPECT_TRUE(About(About(findings, across), "runs out").empty()) << testing::PrintToString(findings);
   const std::vector<std::string> leaving = About(About(findings, out), " runs out of its part (X -125 .. 125");
   EXPECT_EQ(leaving.size(), 1u) << testing::PrintToString(findings);
-  const std::string screwed = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups[2].feature_ids[1]) +
+  const std::string screwed = "T1_B_PLATE: waterline feature " + std::to_string(plate_->groups()[2].feature_ids[1]) +
                               " (WATERLINE) at X ";
   const std::vector<std::string> screw = About(About(findings, screwed), " crosses T1_SCREW_CR");
   EXPECT_EQ(screw.size(), 1u) << testing::PrintToString(findings);

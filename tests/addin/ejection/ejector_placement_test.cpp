@@ -56,7 +56,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   // The paths of the components each assembly cut acts on, in the order of the cuts.
   std::vector<std::vector<std::vector<int>>> Cuts() {
     std::vector<std::vector<std::vector<int>>> cuts;
-    for (const auto& g : core_->groups) {
+    for (const auto& g : core_->groups()) {
       if (g.name != "ASMQUILTCUT") continue;
       cuts.emplace_back();
       for (const auto& x : g.intersections) cuts.back().push_back(x.path.ids);

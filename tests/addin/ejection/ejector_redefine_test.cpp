@@ -60,7 +60,7 @@ class EjectorRedefine : public ejection_testing::EjectorDialogTest {
       std::snprintf(text, sizeof text, "%.2f", d.value);
       all[d.symbol] = text;
     }
-    for (const auto& p : m->parameters) all[p.name] = p.value.text;
+    for (const auto& p : m->parameters()) all[p.name] = p.value.text;
     return all;
   }
   static double Dim(const host::Model* m, const char* symbol) {
@@ -255,8 +255,7 @@ TEST_F(EjectorRedefine, EachOpeningFindsItsOwnCorePin) {
   host::Model* pin = PartNamed("P1_SLPIN2_5_1");
   const auto before = Snapshot(pin);
   host::Model* sleeve = PartNamed("P1_EJSLEEVE5X2_5_1");
-  for (auto& p : sleeve->parameters)
-    if (p.name == "SLPIN_NAME") p.value.text = "gone";
+  testing_support::SetParameterText(sleeve, "SLPIN_NAME", "gone");
   Pick({"part", "P1_ejsleeve5x2_5_1"});
   Step("set", {"2487", "3"});
   Step("click", {"1"});

@@ -42,7 +42,7 @@ class LifterDialogs : public LifterTest {
   // The cuts a lifter's quilt made in a plate.
   int Cuts(const std::string& plate) {
     int cuts = 0;
-    for (const auto& g : Prt(plate)->groups)
+    for (const auto& g : Prt(plate)->groups())
       if (g.name == "CUT_QUILT") ++cuts;
     return cuts;
   }
@@ -305,7 +305,7 @@ TEST_F(LifterDialogs, AnEditWritesIntoTheLifterItOpenedOn) {
   // A lifter renamed behind the dialog's back is not written into.
   ASSERT_EQ(session().OpenModel(work().path() + "/ejd_lifter_01.asm", host::ModelType::Assembly), lifter);
   ASSERT_TRUE(Open(a_));
-  lifter->FindParameter("LIFTER_INDEX")->value.text = "09";
+  testing_support::SetParameterText(lifter, "LIFTER_INDEX", "09");
   Set(2844, "21");
   Click(1);
   Work();

@@ -89,7 +89,7 @@ class CommandTest : public dialog_test::DialogTest {
   // The undissolved groups of a template in a model.
   static std::vector<const host::UdfGroup*> Groups(const host::Model* model, const std::string& name) {
     std::vector<const host::UdfGroup*> found;
-    for (const auto& g : model->groups)
+    for (const auto& g : model->groups())
       if (g.name == name && !g.dissolved && !g.feature_ids.empty()) found.push_back(&g);
     return found;
   }

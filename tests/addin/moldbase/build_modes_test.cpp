@@ -142,7 +142,7 @@ TEST_F(BuildModes, TheRedoneModelsTakeTheNewSizes) {
   EXPECT_EQ(Dim(comp, "d1")->value, 135);
   EXPECT_EQ(Dim(comp, "d2")->value, 150);
   EXPECT_EQ(Dim(Prt("T1_SRB30"), "d1")->value, 90);
-  EXPECT_EQ(Prt("T1_SRB30")->regenerations, 1);
+  EXPECT_EQ(Prt("T1_SRB30")->regenerations(), 1);
   const host::Model* eyebolt = Prt("T1_EYEBLOT_CR");
   EXPECT_EQ(eyebolt->dimensions[0].value, 20);  // the thread of the 20 mm eyebolt
   EXPECT_EQ(eyebolt->dimensions[4].value, 0);   // the part's own

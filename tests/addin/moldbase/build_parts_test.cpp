@@ -117,7 +117,7 @@ TEST_F(ModelUpdates, AnEyeboltTakesItsElevenSizesAndKeepsItsFifthDimension) {
   EyeboltData("16", {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110"});
   UpdateEyeboltModel(Load("eyebolt.prt"), "16", log_);
   EXPECT_EQ(Sizes("EYEBOLT"), (std::vector<double>{10, 20, 30, 40, 1004, 50, 60, 70, 80, 90, 100, 110}));
-  EXPECT_EQ(session().FindModel("EYEBOLT", ModelType::Part)->regenerations, 1);
+  EXPECT_EQ(session().FindModel("EYEBOLT", ModelType::Part)->regenerations(), 1);
   EXPECT_TRUE(result_.Failures.empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ModelUpdates, AnEyeboltWithoutItsDataFileStaysAsItIs) {
     result_.Failures.clear();
     UpdateEyeboltModel(Load("eyebolt.prt"), diameter, log_);
     EXPECT_EQ(Sizes("EYEBOLT")[0], 1000);
-    EXPECT_EQ(session().FindModel("EYEBOLT", ModelType::Part)->regenerations, 0);
+    EXPECT_EQ(session().FindModel("EYEBOLT", ModelType::Part)->regenerations(), 0);
     EXPECT_EQ(result_.Failures.size(), 1u);
   }
 }
@@ -161,7 +161,7 @@ TEST_F(ModelUpdates, ThePillarsTakeTheSpaceBlockThickness) {
   WriteModel("p1_srb30.prt", PartWithDimensions("p1_srb30", {{"d0", 30}}));
   UpdatePillarModel("P1", "90", log_);
   EXPECT_EQ(Sizes("P1_SRB20"), (std::vector<double>{20, 90, 1}));
-  EXPECT_EQ(session().FindModel("P1_SRB20", ModelType::Part)->regenerations, 1);
+  EXPECT_EQ(session().FindModel("P1_SRB20", ModelType::Part)->regenerations(), 1);
   EXPECT_EQ(Texts(result_.Saved), std::vector<std::string>{"P1_SRB20.PRT"});
   EXPECT_EQ(Sizes("P1_SRB30"), std::vector<double>{30});
   ASSERT_EQ(result_.Failures.size(), 1u);

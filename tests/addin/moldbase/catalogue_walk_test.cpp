@@ -335,7 +335,8 @@ void WriteRows(host::Model* model, const DimensionTable& rows) {
 }
 
 void SetText(host::Model* model, const char* name, const CString& text) {
-  host::Parameter* p = model->FindParameter(name);
+  if (model->FindParameter(name)) return testing_support::SetParameterText(model, name, text.str());
+  host::Parameter* p = nullptr;
   for (auto& f : model->features)
     if (!p) p = f->FindParameter(name);
   ASSERT_NE(p, nullptr) << name;
@@ -414,8 +415,8 @@ TEST_F(CatalogueWalk, TheEjectorSpacesPartsFindRoomOnEveryBase) {
               SetText(comp, "SCREWEP_COUNT", R().QTY_EPSCREW);
               // The return pins' diameter and number, which the top assembly's relations copy from
               // the injector model.
-              coreElse->FindParameter("RP_DIA")->value.real = RecordNumber(R().DIA_RP);
-              coreElse->FindParameter("RP_QTY")->value.real = RecordNumber(R().QTY_RP);
+              testing_support::SetParameterReal(coreElse, "RP_DIA", RecordNumber(R().DIA_RP));
+              testing_support::SetParameterReal(coreElse, "RP_QTY", RecordNumber(R().QTY_RP));
               host::RelationFailure failure;
               ASSERT_TRUE(host::EvaluateRelations(core, &failure)) << failure.Text();
               ++bases;

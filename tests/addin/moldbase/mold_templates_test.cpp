@@ -1310,8 +1310,8 @@ TEST_F(MoldTemplates, DrawingsShowTheirModelsAndTheFormatsAreThere) {
       const host::Model* m = Load(folder, d.drawing);
       ASSERT_NE(m, nullptr) << d.drawing;
       EXPECT_EQ(m->type, host::ModelType::Drawing);
-      ASSERT_EQ(m->drawing_models.size(), 1u) << d.drawing;
-      EXPECT_EQ(m->drawing_models[0].model_name, d.shows) << d.drawing;
+      ASSERT_EQ(m->drawing_models().size(), 1u) << d.drawing;
+      EXPECT_EQ(m->drawing_models()[0].model_name, d.shows) << d.drawing;
     }
     for (const char* file : kFormats) {
       const host::Model* m = Load(folder, file);

@@ -958,16 +958,15 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
             "(its thicknesses: 17, 22, 27, 36, 46, 56, 66, 76, 96, 116)\n");
   host::Model* bushing = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
   ASSERT_NE(bushing, nullptr);
-  bushing->FindParameter("STANDARD")->value.text = "HASCO";
-  bushing->Revise();
+  testing_support::SetParameterText(bushing, "STANDARD", "HASCO");
   host::Model* spring = nullptr;
   for (const char* name : {"T1_SPRING_RT1", "T1_SPRING_RT2"})
     if (!spring) spring = session().FindModel(name, host::ModelType::Part);
   EXPECT_NE(spring, nullptr) << "the return pins' springs of the template";
   if (spring) {
-    spring->FindParameter("SUPPLIER")->value.text = "DME";
-    spring->FindParameter("LOADSERIES")->value.text = "HD";
-    spring->FindParameter("DIAMETER")->value.text = "20";
+    testing_support::SetParameterText(spring, "SUPPLIER", "DME");
+    testing_support::SetParameterText(spring, "LOADSERIES", "HD");
+    testing_support::SetParameterText(spring, "DIAMETER", "20");
     spring->Revise();
   }
   findings.clear();

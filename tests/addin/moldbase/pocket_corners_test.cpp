@@ -26,7 +26,7 @@ class PocketCorners : public BuildTest {
   }
   static std::vector<const host::UdfGroup*> Groups(const host::Model* plate) {
     std::vector<const host::UdfGroup*> groups;
-    for (const auto& g : plate->groups) groups.push_back(&g);
+    for (const auto& g : plate->groups()) groups.push_back(&g);
     return groups;
   }
   static double ValueOf(const host::UdfGroup& g, const std::string& symbol) {

@@ -95,8 +95,8 @@ TEST_F(TemplateBomValues, EveryPartTemplateCarriesItsBomValues) {
     }
     if (buy != "no") {
       // Weighed in kilograms: a density of a material, not the host's default of 1.0.
-      EXPECT_GT(m->mass.density, 1e-06);
-      EXPECT_LT(m->mass.density, 1e-05);
+      EXPECT_GT(m->mass().density, 1e-06);
+      EXPECT_LT(m->mass().density, 1e-05);
     }
   }
 }
@@ -135,11 +135,11 @@ TEST_F(TemplateBomValues, AGearsSizeFollowsItsModuleAndTeeth) {
                                     host::ModelType::Part, &m),
             host::kOk);
   EXPECT_EQ(Text(*m, "ORD_NUMBER"), "M2x20");
-  host::Parameter* module = m->FindParameter("M");
-  host::Parameter* teeth = m->FindParameter("Z");
-  ASSERT_TRUE(module && teeth);
-  module->value.real = 2.5;
-  teeth->value.integer = 32;
+  ASSERT_TRUE(m->FindParameter("M") && m->FindParameter("Z"));
+  testing_support::SetParameterReal(m, "M", 2.5);
+  host::ParamValue teeth = m->FindParameter("Z")->value;
+  teeth.integer = 32;
+  m->SetParameterValue("Z", teeth);
   ASSERT_EQ(host::RegenerateSolid(m), host::kOk);
   EXPECT_EQ(Text(*m, "ORD_NUMBER"), "M2.5x32");
 }

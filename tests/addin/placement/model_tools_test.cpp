@@ -79,7 +79,7 @@ TEST_F(ModelTools, DatumSymbolsArePlacedForEachThreeFacesUntilTheDesignerCancels
     SCOPED_TRACE(c.role);
     session().Reset();
     host::Model* insert_asm = Open("cv_insert_asm.asm");
-    insert_asm->FindParameter("DESCRIPTION")->value.text = c.role;
+    testing_support::SetParameterText(insert_asm, "DESCRIPTION", c.role);
     Pick("surface INSERT_BOTTOM");
     Pick("surface INSERT_FRONT");
     Pick("surface INSERT_SIDE");

@@ -65,7 +65,7 @@ TEST_F(QuiltCut, AReferenceBodyTheQuiltPassesThroughIsLeftWhole) {
   host::Parameter marked;
   marked.name = "REFERENCE_BODY";
   marked.value.text = "YES";
-  Find("cv_plate.prt")->parameters.push_back(marked);
+  Find("cv_plate.prt")->AddParameter(marked);
   Pick("quilt CUT_QUILT");
   EXPECT_EQ(RunCutWithQuilt(0, nullptr, nullptr), 0);
   ExpectScriptFine();

@@ -34,7 +34,9 @@ class ScrewTools : public Toolbox {
       if (Has(m, n)) return false;
     return true;
   }
-  void SetRole(host::Model* model, const std::string& role) { model->FindParameter("DESCRIPTION")->value.text = role; }
+  void SetRole(host::Model* model, const std::string& role) {
+    testing_support::SetParameterText(model, "DESCRIPTION", role);
+  }
 };
 
 TEST(ScrewAxisNames, JoinThePointNameAndThePathIds) {

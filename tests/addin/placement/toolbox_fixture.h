@@ -86,7 +86,7 @@ class Toolbox : public testing_support::SessionTest {
   // The groups placed from a template, by its upper-case name.
   static std::vector<const host::UdfGroup*> Groups(const host::Model* model, const std::string& name) {
     std::vector<const host::UdfGroup*> found;
-    for (const auto& g : model->groups)
+    for (const auto& g : model->groups())
       if (g.name == name) found.push_back(&g);
     return found;
   }

@@ -399,10 +399,10 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.placer);
     host::Model* target = c.in_mold ? Mold() : Plate();
-    size_t groups = target->groups.size();
+    size_t groups = target->groups().size();
     int result = c.call();
-    ASSERT_EQ(target->groups.size(), groups + 1) << "nothing placed: " << result;
-    const host::UdfGroup& g = target->groups.back();
+    ASSERT_EQ(target->groups().size(), groups + 1) << "nothing placed: " << result;
+    const host::UdfGroup& g = target->groups().back();
     EXPECT_EQ(g.template_path, std::string(AddInRootFolder.GetString()) + "udf\\udf_for_system\\" + c.template_name);
     EXPECT_EQ(g.name, host::NormalizeName(c.template_name));
     ASSERT_EQ(g.references.size(), c.refs.size());
@@ -451,7 +451,7 @@ TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
   host::Feature* component = Mold()->FindFeature(id);
   ASSERT_TRUE(component->component);
   EXPECT_EQ(component->component->model->DisplayName(), "TAPERED_LOCK.ASM");
-  EXPECT_EQ(Mold()->groups.back().name, "TAPERLOCK_D");
+  EXPECT_EQ(Mold()->groups().back().name, "TAPERLOCK_D");
   // On the top plane, d4 (20) inside the edge plane (MOLD_FRONT, y -30, its normal out along
   // -y) and d5 (100) off the centre plane (MOLD_SIDE, x 40, normal +x).
   EXPECT_EQ(component->component->placement.origin, (host::Vec3{140, -10, 50}));
@@ -475,7 +475,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
     ASSERT_EQ(PlaceUdfWedgePocket(mold_, plate_path_, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                   M(PRO_SURFACE, L"MOLD_SIDE"), d, c.udf),
               PRO_TK_NO_ERROR);
-    const host::UdfGroup& group = Mold()->groups.back();
+    const host::UdfGroup& group = Mold()->groups().back();
     ASSERT_GE(group.feature_ids.size(), 2u);
     host::Feature* component = Mold()->FindFeature(group.feature_ids[1]);
     ASSERT_TRUE(component->component);
@@ -490,11 +490,11 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
   ASSERT_EQ(PlaceUdfLockPin(mold_, mold_root_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                             M(PRO_POINT, L"MOLD_PNT"), 21),
             PRO_TK_NO_ERROR);
-  const size_t n = Mold()->groups.size();
+  const size_t n = Mold()->groups().size();
   const std::vector<std::vector<std::string>> brought = {{"RLP.PRT", "SETSCREW.PRT"}, {"RLP.PRT"}};
   for (size_t i = 0; i < 2; ++i) {
     std::vector<std::string> models;
-    for (int id : Mold()->groups[n - 2 + i].feature_ids) {
+    for (int id : Mold()->groups()[n - 2 + i].feature_ids) {
       host::Feature* f = Mold()->FindFeature(id);
       if (!f->component) continue;
       models.push_back(f->component->model->DisplayName());
@@ -534,8 +534,8 @@ TEST_F(UdfPlacers, ARefusedCreationIsNeverAnId) {
             PRO_TK_BAD_INPUTS);
   EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), notes);
   EXPECT_EQ(plate->features.size(), features);
-  EXPECT_TRUE(plate->groups.empty());
-  EXPECT_TRUE(Mold()->groups.empty());
+  EXPECT_TRUE(plate->groups().empty());
+  EXPECT_TRUE(Mold()->groups().empty());
 }
 
 TEST_F(UdfPlacers, ATemplateWithTooFewFeaturesGivesNoId) {
@@ -550,8 +550,8 @@ TEST_F(UdfPlacers, ATemplateWithTooFewFeaturesGivesNoId) {
   int id = PlaceUdfPillar(plate_, plate_path_, M(PRO_POINT, L"MOLD_PNT"), M(PRO_SURFACE, L"MOLD_TOP"),
                           M(PRO_SURFACE, L"MOLD_FRONT"), 30);
   EXPECT_EQ(id, PRO_TK_GENERAL_ERROR);
-  ASSERT_EQ(Plate()->groups.size(), 1u);  // the group was placed and stays
-  EXPECT_FALSE(Plate()->groups[0].dissolved);
+  ASSERT_EQ(Plate()->groups().size(), 1u);  // the group was placed and stays
+  EXPECT_FALSE(Plate()->groups()[0].dissolved);
 }
 
 TEST_F(UdfPlacers, TheQuiltCutIntersectsEveryPathItIsGiven) {
@@ -560,18 +560,18 @@ TEST_F(UdfPlacers, TheQuiltCutIntersectsEveryPathItIsGiven) {
   ProSelection quilt = M(PRO_QUILT, L"MOLD_QUILT");
   // None: the cut is placed all the same, with no intersection.
   EXPECT_GT(PlaceUdfAsmQuiltCut(mold_, quilt, paths), 0);
-  EXPECT_TRUE(Mold()->groups.back().intersections.empty());
+  EXPECT_TRUE(Mold()->groups().back().intersections.empty());
   EXPECT_GT(PlaceUdfAsmQuiltCut(mold_, quilt, nullptr), 0);
-  EXPECT_TRUE(Mold()->groups.back().intersections.empty());
+  EXPECT_TRUE(Mold()->groups().back().intersections.empty());
   // More than the 38 a fixed table would have held: every one of them.
   for (int i = 0; i < 40; ++i)
     ProArrayObjectAdd(reinterpret_cast<ProArray*>(&paths), PRO_VALUE_UNUSED, 1,
                       i % 2 ? &other_plate_path_ : &plate_path_);
   EXPECT_GT(PlaceUdfAsmQuiltCut(mold_, quilt, paths), 0);
-  const auto& cuts = Mold()->groups.back().intersections;
+  const auto& cuts = Mold()->groups().back().intersections;
   ASSERT_EQ(cuts.size(), 40u);
   EXPECT_EQ(cuts[39].path.ids, std::vector<int>{41});
-  EXPECT_TRUE(Mold()->groups.back().dissolved);
+  EXPECT_TRUE(Mold()->groups().back().dissolved);
   ProArrayFree(reinterpret_cast<ProArray*>(&paths));
 }
 
@@ -579,13 +579,13 @@ TEST_F(UdfPlacers, ReplaceFollowsTheOtherModelAndPartModeFlags) {
   // The replacing surface in the same plate: internal.
   ASSERT_EQ(PlaceUdfReplace(plate_, plate_path_, P(PRO_SURFACE, L"TOP"), P(PRO_SURFACE, L"BOTTOM"), false, false),
             PRO_TK_NO_ERROR);
-  EXPECT_FALSE(Plate()->groups.back().references[1].external);
-  EXPECT_TRUE(Plate()->groups.back().has_context);
+  EXPECT_FALSE(Plate()->groups().back().references[1].external);
+  EXPECT_TRUE(Plate()->groups().back().has_context);
   // In part mode: both internal, no assembly reference, even when told of another model.
   ASSERT_EQ(PlaceUdfReplace(plate_, plate_path_, Own(PRO_SURFACE, L"TOP"), Own(PRO_SURFACE, L"BOTTOM"), true, true),
             PRO_TK_NO_ERROR);
-  EXPECT_FALSE(Plate()->groups.back().references[1].external);
-  EXPECT_FALSE(Plate()->groups.back().has_context);
+  EXPECT_FALSE(Plate()->groups().back().references[1].external);
+  EXPECT_FALSE(Plate()->groups().back().has_context);
   // Another model's surface handed over as internal is refused by the host.
   EXPECT_EQ(PlaceUdfReplace(plate_, plate_path_, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_TOP"), false, false),
             PRO_TK_BAD_CONTEXT);

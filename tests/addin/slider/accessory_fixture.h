@@ -101,7 +101,7 @@ class AccessoryTest : public SliderTest {
   // The groups of the assembly made from the UDF template of that name.
   static int Groups(const host::Model* assembly, const std::string& name) {
     int n = 0;
-    for (const auto& g : assembly->groups)
+    for (const auto& g : assembly->groups())
       if (g.name == host::NormalizeName(name)) ++n;
     return n;
   }

@@ -39,7 +39,7 @@ class AdjustmentPlates : public AccessoryTest {
   host::Model* Body() { return session().FindModel("slider_typ_a", host::ModelType::Part); }
   const host::UdfGroup* Pocket(int n) {
     int seen = 0;
-    for (const auto& g : slider_->groups)
+    for (const auto& g : slider_->groups())
       if ((g.name == "SAP_V" || g.name == "SAP_H") && seen++ == n) return &g;
     return nullptr;
   }

@@ -48,7 +48,7 @@ TEST_F(BalancePlates, OkPlacesTheUdfOfTheOrientationAtEveryRow) {
   EXPECT_EQ(balance_.GetSafeHwnd(), nullptr);
   EXPECT_EQ(Placed("balanceplt_v"), 2);  // the default
   EXPECT_EQ(Placed("balanceplt_h"), 0);
-  const host::UdfGroup& g = core_->groups[0];
+  const host::UdfGroup& g = core_->groups()[0];
   EXPECT_DOUBLE_EQ(g.values[0].value, 10);
   EXPECT_DOUBLE_EQ(g.values[1].value, 20);
   ASSERT_EQ(g.intersections.size(), 1u);

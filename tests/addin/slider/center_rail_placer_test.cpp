@@ -25,7 +25,7 @@ class CenterRails : public AccessoryTest {
   }
   std::vector<const host::UdfGroup*> RailGroups() {
     std::vector<const host::UdfGroup*> found;
-    for (const auto& g : slider_->groups)
+    for (const auto& g : slider_->groups())
       if (g.name == "CENTER_RAIL") found.push_back(&g);
     return found;
   }

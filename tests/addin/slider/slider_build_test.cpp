@@ -78,7 +78,7 @@ class SliderBuild : public SliderTest {
   }
   int Cuts(const std::string& plate) {
     int cuts = 0;
-    for (const auto& g : Prt(plate)->groups) cuts += g.name == "CUT_QUILT" ? 1 : 0;
+    for (const auto& g : Prt(plate)->groups()) cuts += g.name == "CUT_QUILT" ? 1 : 0;
     return cuts;
   }
   // The defaults with a few values of the test's own: a left rail of type T with R位 ends,
@@ -468,7 +468,7 @@ TEST_F(SliderBuild, RedefinitionsSwitchARailAndThePinCount) {
   // The right rail's quilt merged into the slider's once more (its first merge went with
   // nothing: the copies stand on the slider's quilt, not on the rail).
   int merges = 0;
-  for (const auto& g : slider->groups) merges += g.name == "SURFACE_COPY_MERGE" ? 1 : 0;
+  for (const auto& g : slider->groups()) merges += g.name == "SURFACE_COPY_MERGE" ? 1 : 0;
   EXPECT_EQ(merges, 7);  // pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
   EXPECT_EQ(work().ReadFile("sld_slider_01.asm"), saved);  // a redefinition saves nothing
   for (const char* name : {"SLD_GUIDERAIL_R01", "SLD_LOCKBLOCK01", "SLD_AGP_HOLDER01"}) EXPECT_NE(Asm(name), nullptr);

@@ -39,7 +39,7 @@ class Redefinition : public AccessoryTest {
 
 TEST_F(Redefinition, ThePlateIsShownWithItsCataloguesValuesAndOkWritesTheFields) {
   plate_->FindDimensionBySymbol("d22")->value = 11;  // hole 2's a: the catalogue's 10 is shown
-  const int regenerations = plate_->regenerations;
+  const int regenerations = plate_->regenerations();
   ASSERT_TRUE(OpenOnPlate());
   Probe([](HWND h) {
     EXPECT_EQ(Text(h, kW), "40");
@@ -72,7 +72,7 @@ TEST_F(Redefinition, ThePlateIsShownWithItsCataloguesValuesAndOkWritesTheFields)
   EXPECT_DOUBLE_EQ(D("d10"), 8);
   EXPECT_DOUBLE_EQ(D("d37"), 8);
   EXPECT_DOUBLE_EQ(D("d22"), 10);
-  EXPECT_EQ(plate_->regenerations, regenerations + 1);
+  EXPECT_EQ(plate_->regenerations(), regenerations + 1);
 }
 
 TEST_F(Redefinition, ASizeWithoutAFileShowsThePlatesOwnValues) {

@@ -71,7 +71,7 @@ class UserLibTest : public testing_support::SessionTest {
     return d ? d->value : -1;
   }
   static std::string Param(host::Model* model, const std::string& name) {
-    host::Parameter* p = model ? model->FindParameter(name) : nullptr;
+    const host::Parameter* p = model ? model->FindParameter(name) : nullptr;
     return p ? p->value.text : "(none)";
   }
   // The component features of a model, "id MODEL.PRT".

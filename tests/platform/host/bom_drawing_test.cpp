@@ -102,7 +102,7 @@ TEST_F(BomDrawingTest, TheTableListsWhatTheBomListsWeighedInKilograms) {
       {"4", "", "1", "0.000", "CAPITAL"}};
   EXPECT_EQ(out.table_rows, expected);
 
-  const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models.front().model);
+  const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models().front().model);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1].part->name, "PIN");
   EXPECT_EQ(rows[1].quantity, 3);

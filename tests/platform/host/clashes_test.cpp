@@ -140,10 +140,7 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
          plate->Changed();
        }},
       {"the bush's fit unmarked",
-       [&] {
-         bush->FindParameter("PRESS_FIT")->value.text = "NO";
-         bush->Changed();
-       }},
+       [&] { testing_support::SetParameterText(bush, "PRESS_FIT", "NO"); }},
       {"a larger tolerance", [] {}, 1e5},
       {"the same tolerance again", [] {}},
       {"the pin in its hole suppressed",
@@ -156,14 +153,10 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
          host::Parameter mark;
          mark.name = "REFERENCE_BODY";
          mark.value.text = "YES";
-         bush->parameters.push_back(mark);
-         bush->Changed();
+         bush->AddParameter(mark);
        }},
       {"the bush a reference body no more",
-       [&] {
-         bush->parameters.pop_back();
-         bush->Changed();
-       }},
+       [&] { bush->RemoveParameter("REFERENCE_BODY"); }},
       {"the pin in steel swapped for the bush",
        [&] {
          component(42)->component->model = bush;

@@ -52,7 +52,7 @@ TEST_F(Dependencies, ClipTakesEveryDependantAlongAndPlainRefusesThem) {
   ASSERT_EQ(host::DeleteFeatures(&plate_, {3}, host::DeleteMode::Clip, &deleted), host::kOk);
   EXPECT_EQ(deleted, (std::vector<int>{3, 5, 6}));
   EXPECT_EQ(Ids(), (std::vector<int>{1, 7, 8, 9}));
-  EXPECT_EQ(plate_.layers[0].item_ids, (std::vector<int>{10}));
+  EXPECT_EQ(plate_.layers()[0].item_ids, (std::vector<int>{10}));
   auto notes = session().journal().TextsOf(host::JournalKind::Model);
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes.back(), "deleted feature 3 (S_PNT0125) of PLATE.PRT with the features depending on it: 5, 6");
@@ -192,7 +192,7 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   host::Feature* far = append(host::kMaxFileId);
   host::Feature* negative = append(-7);
   host::Feature* zero = append(0);
-  host::Feature* beyond = append(model.next_id + 5000);
+  host::Feature* beyond = append(model.next_id() + 5000);
   append(made[10]->id);  // the first of the id stays the one found
   struct Case {
     int id;
@@ -200,7 +200,7 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   };
   const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
                                    {host::kMaxFileId, far},   {-7, negative},             {0, zero},
-                                   {model.next_id + 5000, beyond}, {model.next_id + 4999, nullptr}, {-8, nullptr}};
+                                   {model.next_id() + 5000, beyond}, {model.next_id() + 4999, nullptr}, {-8, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
   ASSERT_TRUE(model.RemoveFeature(made[5]->id));
   const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;

@@ -47,7 +47,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
   EXPECT_EQ(m.name, "MOLDBASE");
   EXPECT_EQ(m.type, host::ModelType::Assembly);
-  ASSERT_EQ(m.parameters.size(), 4u);
+  ASSERT_EQ(m.parameters().size(), 4u);
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
   EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
   EXPECT_TRUE(m.FindParameter("BUY")->value.boolean);
@@ -69,13 +69,13 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
   // Layers: the one written without an id takes the first id above the file's.
-  ASSERT_EQ(m.layers.size(), 2u);
+  ASSERT_EQ(m.layers().size(), 2u);
   EXPECT_EQ(m.FindLayer("screw")->id, 61);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->id, 60);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->display, host::LayerDisplay::Blank);
   EXPECT_EQ(m.FindLayer("SCREW_AXES")->saved_display, host::LayerDisplay::Blank);
   EXPECT_EQ(m.FindLayer("SCREW")->display, host::LayerDisplay::Normal);
-  EXPECT_EQ(m.next_id, 62);  // new ids go above every id of the file
+  EXPECT_EQ(m.next_id(), 62);  // new ids go above every id of the file
 }
 
 TEST(ModelFile, SerializedModelReadsBackTheSame) {
@@ -85,13 +85,13 @@ TEST(ModelFile, SerializedModelReadsBackTheSame) {
   std::string text = host::SerializeModel(first);
   ASSERT_TRUE(host::ParseModel(text, &second, &error)) << error;
   EXPECT_EQ(host::SerializeModel(second), text);
-  EXPECT_EQ(second.layers[0].item_ids, (std::vector<int>{2, 8}));
-  EXPECT_EQ(second.layers[0].id, first.layers[0].id);
-  EXPECT_EQ(second.layers[1].display, host::LayerDisplay::Blank);
+  EXPECT_EQ(second.layers()[0].item_ids, (std::vector<int>{2, 8}));
+  EXPECT_EQ(second.layers()[0].id, first.layers()[0].id);
+  EXPECT_EQ(second.layers()[1].display, host::LayerDisplay::Blank);
   EXPECT_EQ(second.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   // The file keeps the display saved with the layers, not the one set since.
-  second.layers[1].display = host::LayerDisplay::Normal;
-  second.layers[0].display = host::LayerDisplay::Hidden;
+  second.SetLayerDisplay(second.layers()[1].id, host::LayerDisplay::Normal);
+  second.SetLayerDisplay(second.layers()[0].id, host::LayerDisplay::Hidden);
   EXPECT_EQ(host::SerializeModel(second), text);
   EXPECT_EQ(second.FindItemByName("CS0", host::ItemType::Csys)->y_axis[0], -1);
 }
@@ -112,7 +112,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
         text.insert(at, special);
         host::ParamValue value;
         value.text = text;
-        first.parameters.push_back({"TEXT", value});
+        first.AddParameter({"TEXT", value});
         std::string written, error;
         ASSERT_TRUE(host::SerializeModel(first, &written, &error)) << error;
         host::Model second;
@@ -128,7 +128,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
     text[at < 17 ? at : 16] = '\xff';
     host::ParamValue value;
     value.text = text;
-    model.parameters.push_back({"TEXT", value});
+    model.AddParameter({"TEXT", value});
     std::string written, error;
     EXPECT_FALSE(host::SerializeModel(model, &written, &error)) << at;
     EXPECT_EQ(error, "a text that is not UTF-8") << at;
@@ -478,7 +478,7 @@ TEST(ModelFile, NumbersBeyondAnIntAndIdsBeyondTheBoundAreRefused) {
   host::Model m;
   std::string error;
   ASSERT_TRUE(host::ParseModel(head + cases[7].rest, &m, &error));
-  EXPECT_EQ(m.layers[0].id, 1000000000);
+  EXPECT_EQ(m.layers()[0].id, 1000000000);
 }
 
 TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {

@@ -288,8 +288,7 @@ class Stack : public HostRegeneration {
   const host::Transform& Placement(int id) { return stack_->FindFeature(id)->component->placement; }
   // String parameters of the stack that hold components' ids, as a build stores them.
   void AddIdParameters(const std::vector<std::pair<std::string, std::string>>& ids) {
-    for (const auto& [name, id] : ids) stack_->parameters.push_back({name, {host::ParamType::String, 0, 0, false, id}});
-    stack_->Changed();
+    for (const auto& [name, id] : ids) stack_->AddParameter({name, {host::ParamType::String, 0, 0, false, id}});
   }
   host::Model* stack_ = nullptr;
 };
@@ -760,8 +759,8 @@ TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNoth
       {{"CLAMP_ID = \"40\"", "IF exists(\"d0:CLAMP_ID\")", "d0:41 = 2", "ENDIF"}, "which a relation sets"},
   };
   AddIdParameters({{"BAD_ID", "4x"}, {"HALF_ID", "40.5"}, {"CLAMP_ID", "41"}});
-  stack_->parameters.push_back({"NEGATIVE_ID", {host::ParamType::Integer, 0, -40, false, ""}});
-  stack_->parameters.push_back({"FLAG", {host::ParamType::Boolean, 0, 0, true, ""}});
+  stack_->AddParameter({"NEGATIVE_ID", {host::ParamType::Integer, 0, -40, false, ""}});
+  stack_->AddParameter({"FLAG", {host::ParamType::Boolean, 0, 0, true, ""}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     stack_->SetRelations(c.relations);
@@ -865,13 +864,10 @@ TEST_F(Stack, ExistsAnswersAsTheTreeStandsAtEachRegeneration) {
   host::Model* clamp = Model("CLAMP");
   for (const bool named : {false, true, false}) {
     SCOPED_TRACE(named ? "the clamp has THICKNESS" : "the clamp has no THICKNESS");
-    if (named) {
-      clamp->parameters.push_back({"THICKNESS", {host::ParamType::Real, 25, 0, false, ""}});
-      clamp->Changed();
-    } else if (!clamp->parameters.empty() && clamp->parameters.back().name == "THICKNESS") {
-      clamp->parameters.pop_back();
-      clamp->Changed();
-    }
+    if (named)
+      clamp->AddParameter({"THICKNESS", {host::ParamType::Real, 25, 0, false, ""}});
+    else
+      clamp->RemoveParameter("THICKNESS");
     for (int again = 0; again < 2; ++again) {
       std::vector<std::string> failures;
       ASSERT_EQ(host::RegenerateSolid(stack_, &failures), host::kOk) << testing::PrintToString(failures);
@@ -888,8 +884,7 @@ TEST_F(Stack, ExistsAnswersAsTheTreeStandsAtEachRegeneration) {
 // to the parameter takes the relation to that component at the next regeneration.
 TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   AddIdParameters({{"CLAMP_ID", "41"}});
-  stack_->parameters.push_back({"PLATE_NO", {host::ParamType::Integer, 0, 40, false, ""}});
-  host::Parameter& clamp_id = stack_->parameters[stack_->parameters.size() - 2];
+  stack_->AddParameter({"PLATE_NO", {host::ParamType::Integer, 0, 40, false, ""}});
   struct Case {
     const char* what;
     const char* id;  // CLAMP_ID
@@ -920,8 +915,7 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
-    clamp_id.value.text = c.id;
-    stack_->Changed();
+    testing_support::SetParameterText(stack_, "CLAMP_ID", c.id);
     Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
     Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
     host::ForgetLeftOutRelations();
@@ -938,8 +932,7 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
 
   // The build writes another id through the toolkit: the next regeneration follows it.
   stack_->SetRelations({"d0:CLAMP_ID = 33"});
-  clamp_id.value.text = "41";
-  stack_->Changed();
+  testing_support::SetParameterText(stack_, "CLAMP_ID", "41");
   Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
   Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
@@ -962,11 +955,10 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
 // again, and the relations follow the new id. The writes come one after the other.
 TEST_F(Stack, AValueWrittenKeepsTheRelationsPlanButAnIdAPathReads) {
   AddIdParameters({{"CLAMP_ID", "41"}, {"SPARE_ID", "0"}});
-  stack_->parameters.push_back({"T", {host::ParamType::Real, 30, 0, false, ""}});
-  stack_->parameters.push_back({"OTHER", {host::ParamType::Real, 0, 0, false, ""}});
-  Model("CLAMP")->parameters.push_back({"GAP", {host::ParamType::Real, 1, 0, false, ""}});
+  stack_->AddParameter({"T", {host::ParamType::Real, 30, 0, false, ""}});
+  stack_->AddParameter({"OTHER", {host::ParamType::Real, 0, 0, false, ""}});
+  Model("CLAMP")->AddParameter({"GAP", {host::ParamType::Real, 1, 0, false, ""}});
   stack_->SetRelations({"d0:CLAMP_ID = T + GAP:41", "IF exists(\"d0:SPARE_ID\")", "d0:SPARE_ID = T + 2", "ENDIF"});
-  Model("CLAMP")->Changed();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ASSERT_EQ(Value(Model("CLAMP"), "d0"), 31);
   const auto param_value = [](ProParamvalueType type, double number, const wchar_t* text) {

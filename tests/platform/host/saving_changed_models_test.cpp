@@ -125,7 +125,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"a dimension flipped", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->flipped = true; }, {"plate.prt"}},
       {"what a dimension drives",
        [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->drive.size_axes = {true, true, false}; }, {"plate.prt"}},
-      {"a model parameter", [](T& t) { t.Pin()->FindParameter("LENGTH")->value.real = 45; }, {"pin.prt"}},
+      {"a model parameter", [](T& t) { testing_support::SetParameterReal(t.Pin(), "LENGTH", 45); }, {"pin.prt"}},
       {"a parameter added to a feature",
        [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
        {"top.asm"}},
@@ -142,19 +142,23 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
       {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
-      {"the mass", [](T& t) { t.Pin()->mass.density = 7.85; }, {"pin.prt"}},
-      {"a layer's items", [](T& t) { t.Plate()->layers[0].item_ids.push_back(3); }, {"plate.prt"}},
-      {"a layer's display saved", [](T& t) { t.Plate()->layers[0].saved_display = host::LayerDisplay::Blank; },
+      {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
+      {"a layer's items", [](T& t) { t.Plate()->AddLayerItem(t.Plate()->layers()[0].id, 3); }, {"plate.prt"}},
+      {"a layer's display saved",
+       [](T& t) {
+         t.Plate()->SetLayerDisplay(t.Plate()->layers()[0].id, host::LayerDisplay::Blank);
+         t.Plate()->SaveLayerDisplays();
+       },
        {"plate.prt"}},
       // Shown in the session only until the layers are saved: not the file's.
-      {"a layer's display, not saved", [](T& t) { t.Plate()->layers[0].display = host::LayerDisplay::Blank; }, {}},
+      {"a layer's display, not saved", [](T& t) { t.Plate()->SetLayerDisplay(t.Plate()->layers()[0].id, host::LayerDisplay::Blank); }, {}},
       {"a feature group placed",
        [](T& t) {
          host::UdfGroup group;
          group.id = 40;
          group.name = "HOLES";
          group.feature_ids = {3};
-         t.Plate()->groups.push_back(group);
+         t.Plate()->AddGroup(group);
        },
        {"plate.prt"}},
       {"a component moved", [](T& t) { t.Sub()->FindFeature(20)->component->placement.origin[2] = 10; }, {"sub.asm"}},
@@ -192,17 +196,25 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
          host::DrawingView view;
          view.projection = "front";
          view.width = view.height = 100;
-         t.Find("topd", host::ModelType::Drawing)->sheet.views.push_back(view);
+         host::Model* drawing = t.Find("topd", host::ModelType::Drawing);
+         host::DrawingSheet sheet = drawing->sheet();
+         sheet.views.push_back(view);
+         drawing->SetSheet(std::move(sheet));
        },
        {"topd.drw"}},
       {"a drawing's title block",
-       [](T& t) { t.Find("topd", host::ModelType::Drawing)->sheet.title_block.push_back({"名称", "NAME"}); },
+       [](T& t) {
+         host::Model* drawing = t.Find("topd", host::ModelType::Drawing);
+         host::DrawingSheet sheet = drawing->sheet();
+         sheet.title_block.push_back({"名称", "NAME"});
+         drawing->SetSheet(std::move(sheet));
+       },
        {"topd.drw"}},
       // What the session keeps beside the file changes no file.
       {"the session's own marks",
        [](T& t) {
          t.Plate()->modified = true;
-         t.Plate()->regenerations += 3;
+         for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
          t.Plate()->FindDimensionBySymbol("d0")->relation_target = false;
        },
        {}},
@@ -241,8 +253,8 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
   EXPECT_EQ(WrittenBySave(drawing), Files{});
 #ifndef NDEBUG
-  Pin()->FindParameter("LENGTH")->value.real = 45;
-  EXPECT_DEATH(session().SaveModel(drawing), "PIN.PRT was written without a new revision");
+  Plate()->FindFeature(3)->name = "BLOCK";
+  EXPECT_DEATH(session().SaveModel(drawing), "PLATE.PRT was written without a new revision");
 #endif
 }
 
@@ -263,8 +275,7 @@ TEST_F(SavingChangedModels, TemplatesRetrievedAgainAreAsTheirFilesHaveThem) {
     host::Model* drawing = nullptr;
     ASSERT_EQ(session().RetrieveModel("tpl\\topd.drw", host::ModelType::Drawing, &drawing), host::kOk);
     EXPECT_TRUE(session().ChangedModels().empty());
-    Pin()->FindParameter("LENGTH")->value.real = 41 + round;
-    Pin()->Changed();
+    testing_support::SetParameterReal(Pin(), "LENGTH", 41 + round);
     ASSERT_EQ(session().ChangedModels(), std::vector<host::Model*>{Pin()});
     EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
   }
@@ -335,8 +346,7 @@ TEST_F(SavingChangedModels, ModelsReadFromTheWorkingFolderAreWrittenOnlyOnceChan
   host::Model* drawing = session().OpenModel("topd.drw", host::ModelType::Drawing);
   ASSERT_NE(drawing, nullptr);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
-  Pin()->FindParameter("LENGTH")->value.real = 30;
-  Pin()->Changed();
+  testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
 
   // A version of a model's file is read as the model: the save writes the model's own file.
@@ -366,8 +376,7 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
 
   Plate()->FindDimensionBySymbol("d0")->value = 80;
   Plate()->Changed();
-  Pin()->FindParameter("LENGTH")->value.real = 30;
-  Pin()->Changed();
+  testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));
   EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});

@@ -71,7 +71,7 @@ TEST_F(SessionRetrieval, AModelInSessionIsReturnedAsItIs) {
   WriteModel("other/plate.prt", Part("plate", R"(, "parameters": [{"name": "X", "type": "integer", "value": 1}])"));
   host::Model *first = nullptr, *second = nullptr;
   ASSERT_EQ(session().RetrieveModel("plate.prt", host::ModelType::Part, &first), host::kOk);
-  first->parameters.push_back({"CHANGED", {}});
+  first->AddParameter({"CHANGED", {}});
   // Another folder does not matter while the name is in session.
   ASSERT_EQ(session().RetrieveModel("other\\plate.prt", host::ModelType::Part, &second), host::kOk);
   EXPECT_EQ(first, second);

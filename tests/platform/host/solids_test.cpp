@@ -452,7 +452,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
     host::UdfGroup group;
     group.id = id;
     group.name = name;
-    assembly.groups.push_back(group);
+    assembly.AddGroup(group);
   }
   host::GeomItem quilt;
   quilt.type = host::ItemType::Quilt;
@@ -460,7 +460,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
     host::Parameter description;
     description.name = "DESCRIPTION";
     description.value.text = text;
-    model->parameters.push_back(description);
+    model->AddParameter(description);
   };
   described(&other, "Balance Plate");
   described(&wear, "Wear Plate");

@@ -653,8 +653,8 @@ TEST_F(Regeneration, ComponentsFollowTheDatumsTheirConstraintsName) {
   host::Model* top = toolkit::ModelOf(top_);
   EXPECT_EQ(top->FindFeature(holder_)->component->placement.origin, (host::Vec3{1000, 0, 0}));
   EXPECT_EQ(top->FindFeature(40)->component->placement.origin, (host::Vec3{0, 0, 50}));
-  EXPECT_EQ(top->regenerations, 1);
-  EXPECT_EQ(Comp()->regenerations, 0);  // regenerated as a part of the top, not on its own
+  EXPECT_EQ(top->regenerations(), 1);
+  EXPECT_EQ(Comp()->regenerations(), 0);  // regenerated as a part of the top, not on its own
 
   // The axis AX_2 taken away: the pin aligned with it stays where it stood, and the
   // regeneration says it failed; the rest is regenerated.

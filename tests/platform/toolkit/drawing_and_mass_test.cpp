@@ -169,23 +169,22 @@ TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {
   EXPECT_EQ(ProSolidMassPropertyGet(block_, L"NO_SUCH", &mass), PRO_TK_E_NOT_FOUND);
 
   // The file's density and mass, kept through a save and a reading.
-  Block()->mass.density = 7.85e-6;
+  Block()->SetMass({7.85e-6, false, 0.0});
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_NEAR(mass.mass, 7.85e-6 * 288000, 1e-12);
-  Block()->mass.has_mass = true;
-  Block()->mass.mass = 2.5;
+  Block()->SetMass({7.85e-6, true, 2.5});
   host::Model read;
   std::string error;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Block()), &read, &error)) << error;
-  EXPECT_DOUBLE_EQ(read.mass.density, 7.85e-6);
-  EXPECT_DOUBLE_EQ(read.mass.mass, 2.5);
+  EXPECT_DOUBLE_EQ(read.mass().density, 7.85e-6);
+  EXPECT_DOUBLE_EQ(read.mass().mass, 2.5);
 
   // Without an outline the file's mass alone answers; without either the host cannot.
   Block()->box.valid = false;
   Block()->Revise();  // written by hand: a revision, as the host's writers give one
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_DOUBLE_EQ(mass.mass, 2.5);
-  Block()->mass.has_mass = false;
+  Block()->SetMass({7.85e-6, false, 0.0});
   EXPECT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_GENERAL_ERROR);
   for (const char* bad : {R"({"density": 0})", R"({"density": 1, "mass": -1})", R"({"volume": 3})"}) {
     SCOPED_TRACE(bad);
@@ -221,12 +220,12 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   host::Model* made = toolkit::ModelOf(drawing);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->DisplayName(), "BLOCK.DRW");
-  EXPECT_EQ(made->sheet.size, "A3");  // version 12, compared as a number
-  EXPECT_EQ(made->sheet.format, "TITLE_A3");
-  EXPECT_EQ(made->sheet.made_from, "a3");
-  ASSERT_EQ(made->sheet.title_block.size(), 2u);
-  ASSERT_EQ(made->drawing_models.size(), 1u);
-  EXPECT_EQ(made->drawing_models[0].model, Block());
+  EXPECT_EQ(made->sheet().size, "A3");  // version 12, compared as a number
+  EXPECT_EQ(made->sheet().format, "TITLE_A3");
+  EXPECT_EQ(made->sheet().made_from, "a3");
+  ASSERT_EQ(made->sheet().title_block.size(), 2u);
+  ASSERT_EQ(made->drawing_models().size(), 1u);
+  EXPECT_EQ(made->drawing_models()[0].model, Block());
 
   // Saved, it writes its sheet and the part; read again it shows the part.
   ASSERT_EQ(ProMdlSave(drawing), PRO_TK_NO_ERROR);
@@ -234,17 +233,17 @@ TEST_F(DrawingAndMass, ADrawingFromTheHighestVersionOfItsTemplate) {
   std::unique_ptr<host::Model> back;
   std::string error;
   ASSERT_TRUE(host::LoadModelFile(work().path() + "/block.drw", &back, &error)) << error;
-  EXPECT_EQ(back->sheet.made_from, "a3");
-  EXPECT_EQ(back->sheet.title_block[0].parameter, "PART_NAME");
+  EXPECT_EQ(back->sheet().made_from, "a3");
+  EXPECT_EQ(back->sheet().title_block[0].parameter, "PART_NAME");
   // The template's views and table come with the sheet, and are kept through a save.
-  ASSERT_EQ(back->sheet.views.size(), 1u);
-  EXPECT_EQ(back->sheet.views[0].projection, "front");
-  EXPECT_TRUE(back->sheet.views[0].has_section);
-  EXPECT_EQ(back->sheet.views[0].section_axis, "y");
-  ASSERT_TRUE(back->sheet.table.valid);
-  ASSERT_EQ(back->sheet.table.columns.size(), 2u);
-  EXPECT_EQ(back->sheet.table.columns[0].kind, "mass");
-  EXPECT_EQ(back->sheet.table.columns[1].parameter, "MATERIAL");
+  ASSERT_EQ(back->sheet().views.size(), 1u);
+  EXPECT_EQ(back->sheet().views[0].projection, "front");
+  EXPECT_TRUE(back->sheet().views[0].has_section);
+  EXPECT_EQ(back->sheet().views[0].section_axis, "y");
+  ASSERT_TRUE(back->sheet().table.valid);
+  ASSERT_EQ(back->sheet().table.columns.size(), 2u);
+  EXPECT_EQ(back->sheet().table.columns[0].kind, "mass");
+  EXPECT_EQ(back->sheet().table.columns[1].parameter, "MATERIAL");
 
   // A name in use (in session, or as a file of the working folder) is refused.
   EXPECT_EQ(Create(L"block", "a3.drw", &drawing), PRO_TK_E_FOUND);
@@ -273,7 +272,7 @@ TEST_F(DrawingAndMass, DrawingCreationRefusals) {
   EXPECT_EQ(ProDrawingFromTmpltCreate(L"x", path.c_str(), &data, 4, &drawing, nullptr), PRO_TK_BAD_INPUTS);
   // A drawing without a version in its name: a2.
   ASSERT_EQ(Create(L"block", "A2.DRW", &drawing), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(drawing)->sheet.size, "A2");
+  EXPECT_EQ(toolkit::ModelOf(drawing)->sheet().size, "A2");
 }
 
 TEST_F(DrawingAndMass, AManufacturingModelGivesItsAssembly) {

@@ -91,7 +91,7 @@ TEST_F(LayersAndCurves, ALayerIsCreatedOnceAndCollectsItemsOfItsModel) {
   ASSERT_EQ(ProLayerCreate(insert_, L"Screw_Axes", &again), PRO_TK_E_FOUND);
   EXPECT_EQ(again.id, layer.id);
   EXPECT_EQ(ProLayerItemAdd(&again, &point), PRO_TK_NO_ERROR);
-  EXPECT_EQ(Insert()->layers.size(), 2u);  // OLD and SCREW_AXES
+  EXPECT_EQ(Insert()->layers().size(), 2u);  // OLD and SCREW_AXES
   EXPECT_EQ(Insert()->FindLayer("SCREW_AXES")->item_ids, (std::vector<int>{3, 2, 6}));
 
   // Items of another model, items that are not there, kinds a layer does not hold.

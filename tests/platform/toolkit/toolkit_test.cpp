@@ -372,10 +372,10 @@ TEST_F(Toolkit, APartRetrievedByPathIsFoundByItsBareNameAndRegenerated) {
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->dimensions[1].symbol, "d3");
   EXPECT_DOUBLE_EQ(model->dimensions[1].value, 90);
-  EXPECT_EQ(model->regenerations, 0);
+  EXPECT_EQ(model->regenerations(), 0);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
-  EXPECT_EQ(model->regenerations, 2);
+  EXPECT_EQ(model->regenerations(), 2);
 }
 
 // A format and a manufacturing model are retrieved by name like any model; the model data

@@ -392,7 +392,7 @@ TEST_F(UdfPlacement, AGroupsFeaturesFollowRemovalsAndFilesWithoutRecords) {
   for (int id : plate->FindGroup(second.id)->feature_ids) EXPECT_EQ(plate->FindFeature(id)->group_id, second.id);
 
   // Without records, a group is the features that carry its id, in the model's order.
-  plate->groups.clear();
+  plate->EditGroups([](std::vector<host::UdfGroup>& groups) { groups.clear(); });
   const std::vector<int> carried = collected(&second);
   ASSERT_EQ(carried.size(), 3u);
   for (int id : carried) EXPECT_EQ(plate->FindFeature(id)->group_id, second.id);
@@ -409,8 +409,7 @@ TEST_F(UdfPlacement, ATemplatesRelationsJoinTheTargetsWithItsNewSymbols) {
   relates.replace(relates.find("\"name\": \"probe\""), 15, "\"name\": \"relates\"");
   relates.insert(relates.rfind('}'), ", \"relations\": [\"HOLE_SIZE = d1 / 2 + D0\"]");
   WriteModel("udf/relates.udf", relates);
-  Plate()->parameters.push_back({"HOLE_SIZE", host::ParamValue{}});
-  Plate()->parameters.back().value.type = host::ParamType::Real;
+  Plate()->AddParameter({"HOLE_SIZE", {host::ParamType::Real, 0, 0, false, ""}});
   Request r = ProbeInPlate();
   r.path = TemplatePath("relates");
   ProGroup group{};
@@ -462,7 +461,7 @@ TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
     EXPECT_EQ(Create(r, &group), c.expected) << c.what;
     EXPECT_EQ(plate->features.size(), features) << c.what;
     EXPECT_EQ(plate->dimensions.size(), dimensions) << c.what;
-    EXPECT_TRUE(plate->groups.empty()) << c.what;
+    EXPECT_TRUE(plate->groups().empty()) << c.what;
   }
   // Each refusal says why in the journal.
   EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), cases.size() - 1);
@@ -545,7 +544,7 @@ TEST_F(UdfPlacement, IntersectionsAreRecordedWithTheirParts) {
   EXPECT_FALSE(record->references[1].has_path);
   // The group lives in the mold; the plates are left as they were.
   EXPECT_EQ(Mold()->FindFeature(record->feature_ids[0])->name, "AX_MOLD_PNT");
-  EXPECT_TRUE(Plate()->groups.empty());
+  EXPECT_TRUE(Plate()->groups().empty());
 }
 
 TEST_F(UdfPlacement, AnEdgeEndStandsForAPoint) {
@@ -728,9 +727,9 @@ TEST_F(UdfPlacement, TheGroupRecordSurvivesTheModelFile) {
   host::Model copy;
   std::string error;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
-  ASSERT_EQ(copy.groups.size(), 1u);
-  const host::UdfGroup& a = plate->groups[0];
-  const host::UdfGroup& b = copy.groups[0];
+  ASSERT_EQ(copy.groups().size(), 1u);
+  const host::UdfGroup& a = plate->groups()[0];
+  const host::UdfGroup& b = copy.groups()[0];
   EXPECT_EQ(b.id, a.id);
   EXPECT_EQ(b.name, a.name);
   EXPECT_EQ(b.template_path, a.template_path);
@@ -749,10 +748,10 @@ TEST_F(UdfPlacement, TheGroupRecordSurvivesTheModelFile) {
   EXPECT_EQ(b.values[0].value, -7.0);
   EXPECT_EQ(b.values[0].dimension_id, a.values[0].dimension_id);
   EXPECT_EQ(b.context.ids, std::vector<int>{40});
-  EXPECT_GT(copy.next_id, a.id);
+  EXPECT_GT(copy.next_id(), a.id);
 
   // A group that lists a feature the model does not have is refused.
-  plate->groups[0].feature_ids.push_back(999);
+  plate->EditGroup(plate->groups()[0], [](host::UdfGroup& g) { g.feature_ids.push_back(999); });
   host::Model bad;
   EXPECT_FALSE(host::ParseModel(host::SerializeModel(*plate), &bad, &error));
   EXPECT_NE(error.find("no feature 999"), std::string::npos) << error;
