@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "solid/groups_that_meet.h"
 #include "solid/occt.h"
 
 namespace solid {
@@ -195,35 +196,15 @@ class FacedPlate {
     // Holes whose footprints meet (rows of counterbores closer than their diameter) make one
     // cluster, whose faces a Boolean of a small block makes: swept along u, so that each hole
     // is held only against those whose span along u it reaches.
-    std::vector<size_t> order(holes_.size()), root(holes_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = root[i] = i;
-    const auto find = [&](size_t i) {
-      while (root[i] != i) i = root[i] = root[root[i]];
-      return i;
-    };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      return holes_[a].at[u_] - holes_[a].widest < holes_[b].at[u_] - holes_[b].widest;
-    });
-    for (size_t i = 0; i < order.size(); ++i) {
-      const FacedHole& a = holes_[order[i]];
-      for (size_t j = i + 1; j < order.size(); ++j) {
-        const FacedHole& b = holes_[order[j]];
-        if (b.at[u_] - b.widest > a.at[u_] + a.widest + kOutlineClear) break;
-        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) > a.widest + b.widest + kOutlineClear) continue;
-        const size_t ra = find(order[i]), rb = find(order[j]);
-        if (ra != rb) root[std::max(ra, rb)] = std::min(ra, rb);
-      }
-    }
-    clusters_.clear();
-    std::vector<size_t> cluster_of(holes_.size(), SIZE_MAX);
+    std::vector<double> low(holes_.size()), high(holes_.size());
     for (size_t i = 0; i < holes_.size(); ++i) {
-      size_t& c = cluster_of[find(i)];
-      if (c == SIZE_MAX) {
-        c = clusters_.size();
-        clusters_.emplace_back();
-      }
-      clusters_[c].push_back(i);
+      low[i] = holes_[i].at[u_] - holes_[i].widest;
+      high[i] = holes_[i].at[u_] + holes_[i].widest + kOutlineClear;
     }
+    clusters_ = GroupsThatMeet(low, high, [&](size_t i, size_t j) {
+      const FacedHole &a = holes_[i], &b = holes_[j];
+      return std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear;
+    });
     // A cluster stands clear of the pockets: its holes cut the block from face to face.
     for (const std::vector<size_t>& cluster : clusters_)
       for (size_t i : cluster)

@@ -46,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "solid/groups_that_meet.h"
 #include "solid/occt.h"
 #include "solid/threads.h"
 
@@ -413,34 +414,15 @@ std::vector<std::vector<size_t>> ApartGroups(const std::vector<Drawn>& drawn, co
     const double margin = 1e-3 * (1 + Length(box.Size()));
     extents[i] = {e.u0 - margin, e.u1 + margin, e.v0 - margin, e.v1 + margin};
   }
-  std::vector<size_t> root(drawn.size());
-  for (size_t i = 0; i < root.size(); ++i) root[i] = i;
-  const auto find = [&](size_t i) {
-    while (root[i] != i) i = root[i] = root[root[i]];
-    return i;
-  };
-  // Sweep along u: each solid is compared only with those whose span along u it reaches.
-  std::vector<size_t> order(drawn.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return extents[a].u0 < extents[b].u0; });
-  for (size_t a = 0; a < order.size(); ++a)
-    for (size_t b = a + 1; b < order.size() && extents[order[b]].u0 <= extents[order[a]].u1; ++b) {
-      const Extent &ea = extents[order[a]], &eb = extents[order[b]];
-      if (eb.v0 > ea.v1 || ea.v0 > eb.v1) continue;
-      const size_t ra = find(order[a]), rb = find(order[b]);
-      if (ra != rb) root[std::max(ra, rb)] = std::min(ra, rb);
-    }
-  std::vector<std::vector<size_t>> groups;
-  std::vector<size_t> group_of_root(drawn.size(), SIZE_MAX);
+  // Swept along u: each solid is compared only with those whose span along u it reaches.
+  std::vector<double> low(drawn.size()), high(drawn.size());
   for (size_t i = 0; i < drawn.size(); ++i) {
-    size_t& g = group_of_root[find(i)];
-    if (g == SIZE_MAX) {
-      g = groups.size();
-      groups.emplace_back();
-    }
-    groups[g].push_back(i);
+    low[i] = extents[i].u0;
+    high[i] = extents[i].u1;
   }
-  return groups;
+  return GroupsThatMeet(low, high, [&](size_t a, size_t b) {
+    return !(extents[b].v0 > extents[a].v1 || extents[a].v0 > extents[b].v1);
+  });
 }
 
 // A group of solids that repeats an earlier one moved across the view: the same shapes, turned
