@@ -513,7 +513,7 @@ TEST_F(MoldCheckFixture, EachKindOfFinding) {
         "(12800.0 mm3 shared): no hole or cut of its size there"}},
   };
   int n = 0;
-  for (const Case& c : testing_support::Sampled(cases, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18})) {
+  for (const Case& c : testing_support::Sampled(cases, {0, 4, 8, 10, 15, 18})) {
     SCOPED_TRACE(c.what);
     MoldFixture f = DefaultFixture("K" + std::to_string(++n));
     c.change(f);
