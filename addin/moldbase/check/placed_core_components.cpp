@@ -30,6 +30,7 @@
 #include "common/wide_text.h"
 #include "moldbase/check/part_ends.h"
 #include "moldbase/check/placed_parts.h"
+#include "moldbase/record/record_numbers.h"
 
 namespace {
 
@@ -72,12 +73,6 @@ const StackedPlate* PlateOverTheSpaceBlocks(const PlacedCheck& check) {
 CString ParentName(const PlacedComponent& part) {
   const int dot = part.parent.ReverseFind('.');
   return dot < 0 ? part.parent : part.parent.Left(dot);
-}
-
-double NumberOf(const CString& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.str().c_str(), &end);
-  return end != text.str().c_str() && std::isfinite(value) ? value : 0;
 }
 
 // A return spring in plan: clear of the space blocks beside the retainer plate (the clearance
@@ -124,7 +119,7 @@ void JudgeLeftOutSpring(const PlacedCheck& check, const CString& holder) {
   if (shipped.IsEmpty() || shipped == order + "/" + CString(FormatLength(preload).c_str())) return;
   check.Add(spring.model.str() + " (return spring): " + order.str() + " left out of " + holder.str() +
             ": its bore of " + FormatLength(outer - 2 * section) + " does not clear the return pins of " +
-            FormatLength(NumberOf(GetParamValue("RP_DIA", &item))));
+            FormatLength(RecordNumber(GetParamValue("RP_DIA", &item))));
 }
 
 void CheckEjectorSide(const PlacedCheck& check) {
