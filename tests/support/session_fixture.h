@@ -35,5 +35,7 @@ std::string InstallDir();
 // model's writer, the parameter's type kept. A parameter the model lacks fails the test.
 void SetParameterText(host::Model* model, const std::string& name, const std::string& text);
 void SetParameterReal(host::Model* model, const std::string& name, double real);
+// The same of a parameter of one of the model's features (a plate assembly's ids on its feature).
+void SetFeatureParameterText(host::Model* model, int feature_id, const std::string& name, const std::string& text);
 
 }  // namespace testing_support
