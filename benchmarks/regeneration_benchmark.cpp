@@ -62,7 +62,7 @@ host::Model* Plate(int k) {
   d.drive.face_axis = d.drive.axis = 2;
   d.drive.face_max = d.drive.positive = true;
   d.drive.from = "-z";
-  m->dimensions.push_back(d);
+  m->AddDimension(d);
   return host::TheSession().AddModel(std::move(m));
 }
 

@@ -263,7 +263,7 @@ void RegenerateGeometry(Model* model) {
   FollowFaces(model);
   // In the order of the dimensions: a face or datum measured from another takes that one
   // where the dimensions before it left it.
-  for (const Dimension& d : model->dimensions) {
+  for (const Dimension& d : model->dimensions()) {
     const Drive& drive = d.drive;
     const size_t i = static_cast<size_t>(drive.axis);
     double from = 0.0;
@@ -299,7 +299,7 @@ void RegenerateGeometry(Model* model) {
   for (auto& f : model->features)
     for (auto& item : f->items)
       if (item.turned) KeepRest(&item);
-  for (const Dimension& d : model->dimensions) {
+  for (const Dimension& d : model->dimensions()) {
     if (d.drive.kind != DriveKind::Turn || d.drive.turned.empty()) continue;
     const GeomItem* axis = model->FindItemByName(d.drive.about, ItemType::Axis);
     if (!axis) continue;

@@ -621,7 +621,18 @@ struct Model {
   // Changed since it was read or saved: written with the model file. Set by Changed().
   bool modified = false;
   std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
-  std::vector<Dimension> dimensions;   // in file order
+  // The dimensions, in file order. Their writers mark the model to be saved and revise it: a
+  // value alone as ValueChanged does (the names it holds stand), a dimension added as ChangedFrom
+  // does (its features left as they were), anything else in full.
+  const std::vector<Dimension>& dimensions() const { return dimensions_; }
+  void AddDimension(Dimension dimension);
+  // The value and side of `dimension` (one of this model's, as FindDimension gives it).
+  void SetDimensionValue(const Dimension& dimension, double value, bool flipped);
+  // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
+  void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
+  // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
+  // session's own note, not kept in the file, which takes no revision.
+  void MarkRelationTarget(const Dimension& dimension);
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). Their writers mark the model to be
   // saved and take a revision (its features left as they were).
@@ -664,6 +675,7 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  std::vector<Dimension> dimensions_;
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
   std::vector<Parameter> parameters_;
@@ -792,8 +804,8 @@ struct Model {
   GeomItem* FindItem(int id, Feature** owner = nullptr) const;
   GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
   const Parameter* FindParameter(const std::string& name) const;
-  Dimension* FindDimension(int id);
-  Dimension* FindDimensionBySymbol(const std::string& symbol);
+  const Dimension* FindDimension(int id) const;
+  const Dimension* FindDimensionBySymbol(const std::string& symbol) const;
   const UdfGroup* FindGroup(int id) const;
   const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
   const Layer* FindLayerById(int id) const;
@@ -810,6 +822,7 @@ struct Model {
     written_floor_revision_ = 0;
   }
   UdfGroup& OwnGroup(const UdfGroup& group);
+  Dimension& OwnDimension(const Dimension& dimension);
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif

@@ -825,7 +825,6 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
-    model->dimensions.reserve(model->dimensions.size() + dims->size());
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
       const json& j = (*dims)[i];
@@ -843,7 +842,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return false;
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
-      model->dimensions.push_back(std::move(d));
+      model->AddDimension(std::move(d));
     }
   }
   for (const auto& f : model->features)

@@ -668,9 +668,9 @@ void WriteModel(Sink& out, const Model& model) {
   for (const auto& f : model.features) WriteFeature(out, *f);
   out.End();
   if (!model.relations().empty()) out.Put("relations", model.relations());
-  if (!model.dimensions.empty()) {
+  if (!model.dimensions().empty()) {
     out.BeginList("dimensions");
-    for (const auto& d : model.dimensions) {
+    for (const auto& d : model.dimensions()) {
       out.Begin(nullptr);
       out.Put("id", d.id);
       out.Put("symbol", d.symbol);

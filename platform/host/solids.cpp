@@ -761,7 +761,7 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   }
   if (reads_end) *reads_end = reads->Written();
   reads->Value('|');
-  for (const Dimension& d : part.dimensions) {
+  for (const Dimension& d : part.dimensions()) {
     reads->Text(d.symbol);
     reads->Value(d.Signed());
   }

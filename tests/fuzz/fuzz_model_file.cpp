@@ -148,9 +148,9 @@ void CheckModel(const Model& a, const Model& b) {
   for (size_t i = 0; i < a.features.size(); ++i)
     CheckFeature(*a.features[i], *b.features[i], "features[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.relations() == b.relations(), "the relations");
-  FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
-  for (size_t i = 0; i < a.dimensions.size(); ++i)
-    CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.dimensions().size() == b.dimensions().size(), "the dimensions");
+  for (size_t i = 0; i < a.dimensions().size(); ++i)
+    CheckDimension(a.dimensions()[i], b.dimensions()[i], "dimensions[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.layers().size() == b.layers().size(), "the layers");
   for (size_t i = 0; i < a.layers().size(); ++i) {
     const host::Layer &x = a.layers()[i], &y = b.layers()[i];

@@ -38,7 +38,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   }
   host::Model* PartNamed(const std::string& name) { return session().FindModel(name, host::ModelType::Part); }
   static double Dim(const host::Model* m, const char* symbol) {
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (d.symbol == symbol) return d.value;
     return -999;
   }

@@ -71,7 +71,7 @@ class HostRegeneration : public testing_support::SessionTest {
     return m;
   }
   static int Set(host::Model* m, const char* symbol, double value) {
-    host::Dimension* d = m->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = m->FindDimensionBySymbol(symbol);
     EXPECT_NE(d, nullptr) << symbol;
     if (!d) return PRO_TK_E_NOT_FOUND;
     ProDimension dimension{PRO_DIMENSION, d->id, toolkit::HandleOf(m)};
@@ -114,8 +114,8 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   std::string error;
   host::Model copy;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
-  for (size_t i = 0; i < plate->dimensions.size(); ++i)
-    EXPECT_EQ(copy.dimensions[i].drive, plate->dimensions[i].drive) << plate->dimensions[i].symbol;
+  for (size_t i = 0; i < plate->dimensions().size(); ++i)
+    EXPECT_EQ(copy.dimensions()[i].drive, plate->dimensions()[i].drive) << plate->dimensions()[i].symbol;
   EXPECT_EQ(copy.FindItem(2)->on, "+z");
 }
 
@@ -155,8 +155,7 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
   EXPECT_EQ(status(24), "suppressed");
   EXPECT_EQ(status(25), "active");
   EXPECT_EQ(status(26), "program_suppressed");
-  washer->FindDimensionBySymbol("d0")->value = 1;
-  washer->Changed();
+  testing_support::SetDimensionValue(washer, "d0", 1);
   ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
   Regenerate(holder);
   EXPECT_EQ(status(21), "active");
@@ -605,9 +604,8 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
     d.id = clamp->NewId();
     d.symbol = "d" + std::to_string(k);
     d.value = k;
-    clamp->dimensions.push_back(d);
+    clamp->AddDimension(d);
   }
-  clamp->Changed();
   ASSERT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
@@ -651,8 +649,7 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
 
-  spacer->FindDimensionBySymbol("d0")->value = 7;  // as a designer's edit of a driven value
-  spacer->Changed();
+  testing_support::SetDimensionValue(spacer, "d0", 7);  // as a designer's edit of a driven value
   f->status = host::FeatureStatus::Suppressed;
   stack_->Changed();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
@@ -836,8 +833,8 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();  // as a new session does
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -916,8 +913,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
     testing_support::SetParameterText(stack_, "CLAMP_ID", c.id);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -933,8 +930,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   // The build writes another id through the toolkit: the next regeneration follows it.
   stack_->SetRelations({"d0:CLAMP_ID = 33"});
   testing_support::SetParameterText(stack_, "CLAMP_ID", "41");
-  Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-  Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+  testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+  testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 33);
   ProModelitem item;

@@ -536,7 +536,7 @@ class Regeneration : public AssemblyConstraints {
   }
   host::Model* Comp() { return toolkit::ModelOf(comp_); }
   void Set(const char* symbol, double value) {
-    host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
     ASSERT_NE(d, nullptr) << symbol;
     ProDimension dimension{PRO_DIMENSION, d->id, comp_};
     ASSERT_EQ(ProDimensionValueSet(&dimension, value), PRO_TK_NO_ERROR) << symbol;
