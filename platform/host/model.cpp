@@ -405,6 +405,17 @@ void Model::ChangedFrom(size_t first) {
   written_[written_count_++] = {revision_, std::min(first, features.size())};
 }
 
+void Model::SetBox(const Box& box) {
+  box_ = box;
+  ChangedFrom(features.size());
+}
+
+void Model::MoveBox(const Box& box) {
+  if (box.valid == box_.valid && box.min == box_.min && box.max == box_.max) return;
+  box_ = box;
+  Revise();
+}
+
 void Model::SetRelations(std::vector<std::string> relations) {
   relations_ = std::move(relations);
   ChangedFrom(features.size());
@@ -797,7 +808,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   for (const UdfGroup& group : from.groups()) to->AddGroup(group);
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());
-  to->box = from.box;
+  to->box_ = from.box_;
   to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;

@@ -655,7 +655,13 @@ struct Model {
   void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
-  Box box;                       // the solid's outline in its own frame
+  // The solid's outline in its own frame. SetBox writes it as a model file or a designer gives it:
+  // the model is to be saved and takes a revision, its features left as they were. MoveBox writes
+  // it as a regeneration moves it after the dimensions: a new revision when it moved, nothing to
+  // save.
+  const Box& box() const { return box_; }
+  void SetBox(const Box& box);
+  void MoveBox(const Box& box);
   // The parameters of the model itself. Their writers mark the model to be saved and revise it:
   // a value alone as ValueChanged does (the names it holds stand), anything else in full.
   const std::vector<Parameter>& parameters() const { return parameters_; }
@@ -676,6 +682,7 @@ struct Model {
 
  private:
   std::vector<Dimension> dimensions_;
+  Box box_;
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
   std::vector<Parameter> parameters_;

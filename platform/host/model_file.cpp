@@ -985,14 +985,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->SetMass(read);
   }
   if (auto box = doc.find("box"); box != doc.end()) {
-    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
-        !reader.Vector(*box, "max", "box", &model->box.max))
+    Box read;
+    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &read.min) ||
+        !reader.Vector(*box, "max", "box", &read.max))
       return false;
-    model->box.valid = true;
+    read.valid = true;
+    model->SetBox(read);
   }
   for (const auto& f : model->features)
     for (const auto& item : f->items)
-      if (!item.on.empty() && !model->box.valid)
+      if (!item.on.empty() && !model->box().valid)
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
                                                                       " lies on a face of an outline the model does not have");
   model->FixNextId();

@@ -702,10 +702,10 @@ void WriteModel(Sink& out, const Model& model) {
     for (const auto& g : model.groups()) WriteGroup(out, g);
     out.End();
   }
-  if (model.box.valid) {
+  if (model.box().valid) {
     out.Begin("box");
-    out.Put("min", model.box.min);
-    out.Put("max", model.box.max);
+    out.Put("min", model.box().min);
+    out.Put("max", model.box().max);
     out.End();
   }
   if (!model.drawing_models().empty()) {

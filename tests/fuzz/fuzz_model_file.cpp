@@ -165,7 +165,7 @@ void CheckModel(const Model& a, const Model& b) {
     FUZZ_CHECK(a.drawing_models()[i].model_name == b.drawing_models()[i].model_name,
                "models[" + std::to_string(i) + "]: \"" + a.drawing_models()[i].model_name + "\" became \"" +
                    b.drawing_models()[i].model_name + "\"");
-  FUZZ_CHECK(SameBox(a.box, b.box), "the model's box");
+  FUZZ_CHECK(SameBox(a.box(), b.box()), "the model's box");
   FUZZ_CHECK(a.next_id() == b.next_id(), "new ids start at the same place");
 }
 

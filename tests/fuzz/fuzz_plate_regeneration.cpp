@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::Model* plate = Plate();
   const std::vector<host::Dimension> kept = plate->dimensions();
-  const host::Box box = plate->box;
+  const host::Box box = plate->box();
   std::istringstream in(fuzz::Text(data, size));
   std::string line;
   std::set<std::string> named;
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plate->features[i]->status = statuses[i];
   }
   plate->EditDimensions([&kept](std::vector<host::Dimension>& dimensions) { dimensions = kept; });
-  plate->box = box;
+  plate->MoveBox(box);
   plate->Revise();
   // The journal of every input would grow without end.
   host::TheJournal().Clear();

@@ -138,12 +138,12 @@ TEST_F(Latch, EverySizeIsAnAssemblyOfItsOwnWhosePartsStandClearOfEachOther) {
       EXPECT_EQ(o.name.find("Z171"), std::string::npos) << o.name;
     host::Model* housing = Part("PIL_housing_" + n);
     ASSERT_NE(housing, nullptr);
-    EXPECT_DOUBLE_EQ(housing->box.max[1] - housing->box.min[1], c.housing_width);
-    EXPECT_DOUBLE_EQ(housing->box.max[0] - housing->box.min[0], c.housing_depth);
+    EXPECT_DOUBLE_EQ(housing->box().max[1] - housing->box().min[1], c.housing_width);
+    EXPECT_DOUBLE_EQ(housing->box().max[0] - housing->box().min[0], c.housing_depth);
     host::Model* bar = Part("PIL_latch01_" + n);
     ASSERT_NE(bar, nullptr);
-    EXPECT_DOUBLE_EQ(bar->box.max[0] - bar->box.min[0], c.bar_height);
-    EXPECT_DOUBLE_EQ(bar->box.max[2] - bar->box.min[2], 150);  // L1 as typed
+    EXPECT_DOUBLE_EQ(bar->box().max[0] - bar->box().min[0], c.bar_height);
+    EXPECT_DOUBLE_EQ(bar->box().max[2] - bar->box().min[2], 150);  // L1 as typed
     for (const auto& f : latch->features) {
       if (f->component && f->component->model == bar) {
         EXPECT_DOUBLE_EQ(f->component->placement.origin[1], c.bar_middle);

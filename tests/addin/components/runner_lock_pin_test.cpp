@@ -40,7 +40,7 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     host::Model* top = Model("top_plate");
     testing_support::SetDimensionValue(top, "d12", 50 + 70);
     host::RegenerateSolid(plates);
-    ASSERT_DOUBLE_EQ(top->box.min[2], 50 + 70);
+    ASSERT_DOUBLE_EQ(top->box().min[2], 50 + 70);
     AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, 0}}, {"G2", {0, -20, 0}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.

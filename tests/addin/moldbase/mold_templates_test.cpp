@@ -1102,7 +1102,7 @@ TEST_F(MoldTemplates, EjectorPartsCarryTheirQuiltAndTheirLength) {
                 d.symbol == p.length)
           << p.file << " " << d.symbol;
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), nullptr) << p.file;
-    EXPECT_EQ(m->box.max[2], 0.0) << p.file;  // the pin's top is its origin
+    EXPECT_EQ(m->box().max[2], 0.0) << p.file;  // the pin's top is its origin
   }
 }
 
@@ -1463,9 +1463,9 @@ TEST_F(MoldTemplates, TheLocatingRingsOutlineFollowsItsSize) {
     testing_support::SetDimensionValue(ring, symbol, value);
   }
   host::RegenerateSolid(ring);
-  ASSERT_TRUE(ring->box.valid);
-  EXPECT_EQ(ring->box.min, (host::Vec3{-60, -60, -8}));
-  EXPECT_EQ(ring->box.max, (host::Vec3{60, 60, 12}));
+  ASSERT_TRUE(ring->box().valid);
+  EXPECT_EQ(ring->box().min, (host::Vec3{-60, -60, -8}));
+  EXPECT_EQ(ring->box().max, (host::Vec3{60, 60, 12}));
 }
 
 }  // namespace mold_templates_ring_test

@@ -65,7 +65,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   ASSERT_EQ(m.dimensions().size(), 2u);
   EXPECT_TRUE(m.dimensions()[1].reldriven);
   EXPECT_EQ(m.dimensions()[1].kind, host::DimensionKind::Angular);
-  EXPECT_TRUE(m.box.valid);
+  EXPECT_TRUE(m.box().valid);
   EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
   // Layers: the one written without an id takes the first id above the file's.

@@ -97,8 +97,8 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   ASSERT_EQ(Set(plate, "d3", 60), PRO_TK_NO_ERROR);
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-    ExpectNear(plate->box.min, {-150, -125, -105}, "min");
-    ExpectNear(plate->box.max, {150, 125, -60}, "max");
+    ExpectNear(plate->box().min, {-150, -125, -105}, "min");
+    ExpectNear(plate->box().max, {150, 125, -60}, "max");
     ExpectNear(At(plate, "TOP"), {0, 0, -60}, "TOP");
     ExpectNear(At(plate, "BOTTOM"), {0, 0, -105}, "BOTTOM");
     ExpectNear(At(plate, "PNT"), {10, 10, -60}, "PNT keeps x and y");
@@ -107,8 +107,8 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   // A seat written negative flips: the plate stands above the parting plane.
   ASSERT_EQ(Set(plate, "d3", -10), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-  ExpectNear(plate->box.max, {150, 125, 10}, "flipped seat");
-  ExpectNear(plate->box.min, {-150, -125, -35}, "thickness from the moved top");
+  ExpectNear(plate->box().max, {150, 125, 10}, "flipped seat");
+  ExpectNear(plate->box().min, {-150, -125, -35}, "thickness from the moved top");
 
   // The drives survive the file.
   std::string error;
@@ -677,7 +677,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_TRUE(plate->FindParameter("POCKET")->value.boolean);
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
   EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  EXPECT_EQ(plate->box().max[2], 5);  // the top 5 above the parting plane
   // A number in a string parameter as short as it reads back, a whole number in its digits.
   for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
                                        {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
@@ -689,7 +689,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   plate->SetRelations({"d3 = d2 - 15"});
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], -5);
+  EXPECT_EQ(plate->box().max[2], -5);
 }
 
 // A size written from dimensions: str() writes a number as a catalogue prints it (three

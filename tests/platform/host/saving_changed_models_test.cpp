@@ -152,7 +152,13 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
        {"plate.prt"}},
       {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
-      {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
+      {"the outline",
+       [](T& t) {
+         host::Box outline = t.Plate()->box();
+         outline.max[2] = 5;
+         t.Plate()->SetBox(outline);
+       },
+       {"plate.prt"}},
       {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
       {"a layer's items", [](T& t) { t.Plate()->AddLayerItem(t.Plate()->layers()[0].id, 3); }, {"plate.prt"}},
       {"a layer's display saved",

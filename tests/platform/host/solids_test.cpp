@@ -340,7 +340,7 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
       << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
-  plate.box = {true, {-100, -100, -40}, {100, 100, 60}};
+  plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
   assembly.type = host::ModelType::Assembly;
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY");
@@ -428,7 +428,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
         << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
       << error;
-  steel.box = {true, {-50, -50, -50}, {100, 50, 50}};
+  steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
   assembly.type = host::ModelType::Assembly;
   auto add = [&assembly](host::Model* model, int group) {
     host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
@@ -524,7 +524,9 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          p.value.type = host::ParamType::Real;
          p.value.real = 4;
          append(m, 60)->parameters.push_back(p);
-         m->box.max[2] = 60;
+         host::Box grown = m->box();
+         grown.max[2] = 60;
+         m->SetBox(grown);
          m->ChangedFrom(4);
        }},
       {"nine holes appended one by one",

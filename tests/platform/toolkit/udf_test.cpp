@@ -822,9 +822,9 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
   ASSERT_EQ(ProMdlRetrieve(L"pin.prt", PRO_MDL_PART, &pin), PRO_TK_NO_ERROR);
   ProDimension d4{PRO_DIMENSION, 2, pin};
   ASSERT_EQ(ProDimensionValueSet(&d4, 80), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -100);  // until it regenerates
+  EXPECT_EQ(toolkit::ModelOf(pin)->box().min[2], -100);  // until it regenerates
   ASSERT_EQ(ProSolidRegenerate(pin, 0), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -80);
+  EXPECT_EQ(toolkit::ModelOf(pin)->box().min[2], -80);
 
   Request r;
   r.path = TemplatePath("stands");
@@ -845,7 +845,7 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
 
   // The quilt against the plates: the lower plate (100 .. 120 high, as its box says) lies
   // inside the pin's reach, the upper one (200 ..) does not.
-  toolkit::ModelOf(plate_)->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  toolkit::ModelOf(plate_)->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   auto record_of = [&](ProMdl solid, std::vector<int> ids, int code, int id) {
     ProLegacySelection w{};
     w.word[0] = reinterpret_cast<ProLegacyWord>(solid);
@@ -1031,7 +1031,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   WriteModel("mark.prt", R"({"format": "tarnis-model 1", "name": "mark", "type": "part", "features": [
     {"id": 1, "type": "datum_point", "name": "M", "items": [{"id": 2, "type": "point", "name": "M1", "origin": [-2, 20, 70]}]}]})");
   host::Model* plate = Plate();
-  plate->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   const double block = 100.0 * 100 * 20;
   auto channel = [](double d, double depth) {
     const double r = d / 2;
