@@ -392,7 +392,7 @@ void Model::Revise() {
 }
 
 void Model::ChangedFrom(size_t first) {
-  modified = true;
+  modified_ = true;
   revision_ = NewRevision();
   names_revision_ = revision_;
   if (written_count_ == written_.size()) {
@@ -813,7 +813,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
   to->next_id_ = from.next_id_;
-  to->modified = from.modified;
+  to->modified_ = from.modified_;
   return to;
 }
 

@@ -618,8 +618,11 @@ struct Model {
 
  public:
   ModelType type = ModelType::Part;
-  // Changed since it was read or saved: written with the model file. Set by Changed().
-  bool modified = false;
+  // Changed since it was read or saved: written with the model file. Set by Changed() and the
+  // writers, cleared by MarkSaved once the file holds the model as it is (a save, a read), which
+  // changes nothing a kept answer depends on and so takes no revision.
+  bool modified() const { return modified_; }
+  void MarkSaved() { modified_ = false; }
   std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
   // The dimensions, in file order. Their writers mark the model to be saved and revise it: a
   // value alone as ValueChanged does (the names it holds stand), a dimension added as ChangedFrom
@@ -681,6 +684,7 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  bool modified_ = false;
   std::vector<Dimension> dimensions_;
   Box box_;
   std::vector<std::string> relations_;
@@ -758,7 +762,7 @@ struct Model {
   unsigned long long revision() const { return revision_; }
   // A write the model file keeps: the model is to be saved, and takes a new revision.
   void Changed() {
-    modified = true;
+    modified_ = true;
     Revise();
   }
   // A write of what the host works out (a feature's status after its solid is built, the outline
@@ -770,7 +774,7 @@ struct Model {
   // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
   // relation's path reads.
   void ValueChanged() {
-    modified = true;
+    modified_ = true;
     revision_ = NewRevision();
     KeepFeaturesFromHere();
   }

@@ -1003,7 +1003,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     if (layer.id > kMaxFileId)
       return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
                                        layer.name + "\"");
-  model->modified = false;
+  model->MarkSaved();
   return true;
 }
 

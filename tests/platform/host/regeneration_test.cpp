@@ -568,7 +568,7 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 32.5);
   EXPECT_EQ(top->features[0]->FindParameter("NOTE")->value.text, "DAI-60");
   ExpectNear(Placement(42).origin, {60, 40, 97.5}, "the stack follows the relations");
-  EXPECT_TRUE(Model("CLAMP")->modified);
+  EXPECT_TRUE(Model("CLAMP")->modified());
   EXPECT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_BAD_CONTEXT);
   ProBoolean driven = PRO_B_FALSE;
   ProDimension d{PRO_DIMENSION, Model("CLAMP")->FindDimensionBySymbol("d0")->id, toolkit::HandleOf(Model("CLAMP"))};

@@ -230,7 +230,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       // What the session keeps beside the file changes no file.
       {"the session's own marks",
        [](T& t) {
-         t.Plate()->modified = true;
+         t.Plate()->Changed();  // marked changed, its file's content as it was
          for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
          t.Plate()->MarkRelationTarget(*t.Plate()->FindDimensionBySymbol("d0"));
        },

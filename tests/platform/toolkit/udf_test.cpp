@@ -302,7 +302,7 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   ASSERT_EQ(count, 3);
   for (int i = 0; i < count; ++i) EXPECT_EQ(features[i].id, record->feature_ids[static_cast<size_t>(i)]);
   ProArrayFree(reinterpret_cast<ProArray*>(&features));
-  EXPECT_TRUE(plate->modified);
+  EXPECT_TRUE(plate->modified());
 }
 
 // A model file may carry any symbol: the next ones count on past the range of int.
