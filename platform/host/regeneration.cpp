@@ -222,7 +222,7 @@ bool Turns(const Model& assembly, const Drive& drive, int id) {
 void TurnComponent(Model* assembly, const Feature* feature, bool placed_now) {
   const Component& c = *feature->component;
   std::vector<const Dimension*> turns;
-  for (const Dimension& d : assembly->dimensions)
+  for (const Dimension& d : assembly->dimensions())
     if (d.drive.kind == DriveKind::Turn && Turns(*assembly, d.drive, feature->id)) turns.push_back(&d);
   if (turns.empty() && !c.turned) return;
   if (placed_now || !c.turned)

@@ -55,4 +55,13 @@ void SetFeatureParameterText(host::Model* model, int feature_id, const std::stri
   model->SetFeatureParameterValue(feature_id, name, std::move(value));
 }
 
+void SetDimensionValue(host::Model* model, const std::string& symbol, double value) {
+  const host::Dimension* d = model->FindDimensionBySymbol(symbol);
+  if (!d) {
+    ADD_FAILURE() << model->DisplayName() << " has no dimension " << symbol;
+    return;
+  }
+  model->SetDimensionValue(*d, value, d->flipped);
+}
+
 }  // namespace testing_support

@@ -95,7 +95,7 @@ TEST_F(Dependencies, ADimensionKeepsOnlyTheDrivesOfWhatIsLeft) {
       << error_;
   ASSERT_TRUE(plate.RemoveFeature(4));
   std::vector<std::string> symbols;
-  for (const host::Dimension& d : plate.dimensions) symbols.push_back(d.symbol);
+  for (const host::Dimension& d : plate.dimensions()) symbols.push_back(d.symbol);
   EXPECT_EQ(symbols, (std::vector<std::string>{"d0", "d1", "d2", "d3", "d4"}));  // the pocket's own d5 went
   EXPECT_EQ(plate.FindDimensionBySymbol("d0")->value, 30);
   for (const char* lost : {"d0", "d1", "d2"})
@@ -280,7 +280,7 @@ TEST(FeatureWriters, EachTakesTheRevisionItsWriteCallsFor) {
     const unsigned long long before = m.revision(), names = m.names_revision();
     EXPECT_EQ(c.make(m), c.done);
     EXPECT_EQ(m.revision() != before, c.revised);
-    EXPECT_EQ(m.modified, c.saved);
+    EXPECT_EQ(m.modified(), c.saved);
     EXPECT_EQ(m.names_revision() == names, c.names_stand);
     EXPECT_EQ(std::min<size_t>(m.FeaturesKeptSince(before), 3), c.kept);
     const auto rows = m.FeatureRowsOf();
