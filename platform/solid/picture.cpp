@@ -12,7 +12,9 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBndLib.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -29,6 +31,9 @@
 #include <Poly_Triangulation.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -42,6 +47,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -589,7 +595,7 @@ constexpr int kTileTriangles = 128;
 // The mesh of a plane face cut into tiles by the middles of its triangles on a grid of the face's
 // parameters, each tile a face of its own on the face's plane, without edges: together they hide
 // what the face hides, and a segment meets only the tiles whose boxes it crosses.
-void AddTiles(const TopoDS_Face& face, TopoDS_Shell* into) {
+void AddTiles(const TopoDS_Face& face, std::vector<TopoDS_Face>* into) {
   const TopoDS_Face bare = TopoDS::Face(face.Located(TopLoc_Location()));
   TopLoc_Location mesh_place;
   const Handle(Poly_Triangulation)& mesh = BRep_Tool::Triangulation(bare, mesh_place);
@@ -657,7 +663,7 @@ void AddTiles(const TopoDS_Face& face, TopoDS_Shell* into) {
     TopoDS_Face tile;
     builder.MakeFace(tile, surface, surface_place, BRep_Tool::Tolerance(bare));
     builder.UpdateFace(tile, piece);
-    builder.Add(*into, tile.Located(face.Location()).Oriented(face.Orientation()));
+    into->push_back(TopoDS::Face(tile.Located(face.Location()).Oriented(face.Orientation())));
   }
 }
 
@@ -669,26 +675,116 @@ bool Tiled(const TopoDS_Face& face) {
          BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane;
 }
 
+// A solid of more faces than kClusteredFaces is loaded for the polygonal removal in shells of
+// about kClusterFaces faces that stand near one another: the removal tests each segment against
+// every face of each shell whose box it meets, and a plate drilled for hundreds of pins has
+// thousands of faces in one box.
+constexpr int kClusteredFaces = 256;
+constexpr int kClusterFaces = 64;
+
+// The place of a point along a curve that fills space (three coordinates of 0 to 1023 each,
+// their bits interleaved): points near along it stand near in space.
+std::uint32_t SpaceOrder(const std::array<std::uint32_t, 3>& at) {
+  std::uint32_t order = 0;
+  for (int bit = 9; bit >= 0; --bit)
+    for (const std::uint32_t coordinate : at) order = (order << 1) | ((coordinate >> bit) & 1);
+  return order;
+}
+
+// The faces in shells of about kClusterFaces faces each, taken in their order in space. Faces
+// that meet smoothly stay in one shell, so that the edges between them are still known as
+// smooth (and left out); the edges between shells are drawn as the edges of one face each.
+TopoDS_Compound InClusters(const TopoDS_Shape& solid, const std::vector<TopoDS_Face>& tiles) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(solid, TopAbs_FACE, faces);
+  std::vector<int> root(faces.Extent());
+  for (size_t i = 0; i < root.size(); ++i) root[i] = static_cast<int>(i);
+  const auto find = [&](int i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  TopTools_IndexedDataMapOfShapeListOfShape faces_of_edge;
+  TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, faces_of_edge);
+  for (int e = 1; e <= faces_of_edge.Extent(); ++e) {
+    const TopTools_ListOfShape& two = faces_of_edge(e);
+    if (two.Extent() != 2) continue;
+    const TopoDS_Edge& edge = TopoDS::Edge(faces_of_edge.FindKey(e));
+    const TopoDS_Face& a = TopoDS::Face(two.First());
+    const TopoDS_Face& b = TopoDS::Face(two.Last());
+    if (!BRep_Tool::HasContinuity(edge, a, b) || BRep_Tool::Continuity(edge, a, b) == GeomAbs_C0) continue;
+    root[find(faces.FindIndex(a) - 1)] = find(faces.FindIndex(b) - 1);
+  }
+  // The pieces to place: each set of faces that meet smoothly, each tile.
+  std::vector<std::vector<TopoDS_Face>> pieces;
+  std::map<int, size_t> piece_of;
+  for (int i = 0; i < faces.Extent(); ++i) {
+    const auto [at, added] = piece_of.try_emplace(find(i), pieces.size());
+    if (added) pieces.emplace_back();
+    pieces[at->second].push_back(TopoDS::Face(faces(i + 1)));
+  }
+  for (const TopoDS_Face& tile : tiles) pieces.push_back({tile});
+  std::vector<Bnd_Box> boxes(pieces.size());
+  Bnd_Box all;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (const TopoDS_Face& face : pieces[i]) BRepBndLib::Add(face, boxes[i], Standard_True);
+    all.Add(boxes[i]);
+  }
+  std::vector<std::pair<std::uint32_t, size_t>> order(pieces.size());
+  double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  if (!all.IsVoid()) all.Get(lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    std::array<std::uint32_t, 3> at{0, 0, 0};
+    if (!boxes[i].IsVoid()) {
+      double min[3], max[3];
+      boxes[i].Get(min[0], min[1], min[2], max[0], max[1], max[2]);
+      for (int k = 0; k < 3; ++k) {
+        const double middle = (min[k] + max[k]) / 2, span = std::max(hi[k] - lo[k], 1e-9);
+        at[k] = static_cast<std::uint32_t>(std::clamp((middle - lo[k]) / span, 0.0, 1.0) * 1023);
+      }
+    }
+    order[i] = {SpaceOrder(at), i};
+  }
+  std::sort(order.begin(), order.end());
+  BRep_Builder builder;
+  TopoDS_Compound loaded;
+  builder.MakeCompound(loaded);
+  TopoDS_Shell shell;
+  int in_shell = 0;
+  for (const auto& [place, i] : order) {
+    if (in_shell == 0) builder.MakeShell(shell);
+    for (const TopoDS_Face& face : pieces[i]) builder.Add(shell, face);
+    in_shell += static_cast<int>(pieces[i].size());
+    if (in_shell >= kClusterFaces) {
+      builder.Add(loaded, shell);
+      in_shell = 0;
+    }
+  }
+  if (in_shell > 0) builder.Add(loaded, shell);
+  return loaded;
+}
+
 // The shape the polygonal removal takes for a solid: the solid itself, or a copy without the
 // meshes of some of its faces: of those whose wires touch (they hide nothing then; their edges
 // are drawn with their neighbours'), and of the large plane ones, whose meshes stand beside the
-// copy in tiles (AddTiles).
+// copy in tiles (AddTiles); a solid of many faces, or with tiles, in clusters (InClusters).
 TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
   std::vector<TopoDS_Face> touching, tiled;
-  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+  int face_count = 0;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next(), ++face_count) {
     const TopoDS_Face& face = TopoDS::Face(f.Current());
     if (WiresTouch(face))
       touching.push_back(face);
     else if (Tiled(face))
       tiled.push_back(face);
   }
-  if (touching.empty() && tiled.empty()) return shape;
+  const bool clustered = face_count > kClusteredFaces || !tiled.empty();
+  if (touching.empty() && tiled.empty()) return clustered ? InClusters(shape, {}) : shape;
   BRepBuilderAPI_Copy copy(shape, Standard_False, Standard_True);
   if (!copy.IsDone()) return shape;
   BRep_Builder builder;
   for (const TopoDS_Face& face : touching)
     builder.UpdateFace(TopoDS::Face(copy.ModifiedShape(face)), Handle(Poly_Triangulation)());
-  if (tiled.empty()) return copy.Shape();
+  if (!clustered) return copy.Shape();
   // A tiled face keeps the nodes of its mesh, which its edges' polygons name, and one of its
   // triangles (the removal takes no mesh without one): its edges are drawn as before, its tiles
   // do the hiding.
@@ -711,16 +807,9 @@ TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
     for (const auto& [edge, polygon] : polygons)
       if (!polygon.IsNull()) builder.UpdateEdge(edge, polygon, nodes, place);
   }
-  // The tiles in a shell of their own: faces outside every shell would be taken as a sheet of
-  // loose faces, and the solid's faces with them.
-  TopoDS_Shell tiles;
-  builder.MakeShell(tiles);
+  std::vector<TopoDS_Face> tiles;
   for (const TopoDS_Face& face : tiled) AddTiles(face, &tiles);
-  TopoDS_Compound loaded;
-  builder.MakeCompound(loaded);
-  builder.Add(loaded, copy.Shape());
-  builder.Add(loaded, tiles);
-  return loaded;
+  return InClusters(copy.Shape(), tiles);
 }
 
 // ForPolygons of a drawn solid, worked out once for each solid and kept with it (so that a
