@@ -19,8 +19,10 @@
 // on more. The machine's load is printed before and after, and the threads every parallel step
 // runs on (solid/threads.h).
 //
-//   first_steps_benchmark [--pins 0,200,1000] [--keep DIR]
+//   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]
 //     --pins  the molds to make (default all three)
+//     --steps the steps to time (default all four; after the placing, a step left out is one
+//             the later steps no longer find done)
 //     --keep  writes each mold's session scripts (the placing and the opening) into DIR
 #include <sys/resource.h>
 
@@ -143,7 +145,7 @@ std::string PlacingSteps(int pins) {
 }
 
 // The first steps the designer asks, by name.
-const std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
+std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
                                                                  {"clashes", "clashes b1\n"},
                                                                  {"picture", "picture b1 iso.svg iso\n"},
                                                                  {"export-step", "export-step b1 b1.step\n"}};
@@ -202,12 +204,19 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--keep") {
       keep = argv[i + 1];
+    } else if (flag == "--steps") {
+      std::vector<std::pair<std::string, std::string>> chosen;
+      std::stringstream list(argv[i + 1]);
+      for (std::string n; std::getline(list, n, ',');)
+        for (const auto& step : kSteps)
+          if (step.first == n) chosen.push_back(step);
+      kSteps = chosen;
     } else if (flag == "--pins") {
       molds.clear();
       std::stringstream list(argv[i + 1]);
       for (std::string n; std::getline(list, n, ',');) molds.push_back(std::atoi(n.c_str()));
     } else {
-      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--keep DIR]\n");
+      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]\n");
       return 2;
     }
   }
