@@ -25,6 +25,7 @@
 //             the later steps no longer find done)
 //     --keep  writes each mold's session scripts (the placing and the opening) into DIR
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -164,7 +165,10 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
 
 // Makes the mold of `pins` pins, times each first step after the placing and after opening.
 bool Measure(int pins, const std::string& keep) {
-  const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(pins))).string();
+  // A folder of this process's own: another run of the benchmark beside it keeps to its own.
+  const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(getpid()) +
+                                                                      "-" + std::to_string(pins)))
+                               .string();
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
   std::string placing;
