@@ -52,7 +52,7 @@ host::Model* Plate(int k) {
   Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
   Plane(m.get(), "BOTTOM", {0, 0, 0}, {0, 0, -1}, "-z");
   host::Feature* top = Plane(m.get(), "TOP", {0, 0, 20}, {0, 0, 1}, "+z");
-  m->box = {true, {-100, -100, 0}, {100, 100, 20}};
+  m->SetBox({true, {-100, -100, 0}, {100, 100, 20}});
   host::Dimension d;
   d.id = m->NewId();
   d.symbol = "d0";
@@ -62,7 +62,7 @@ host::Model* Plate(int k) {
   d.drive.face_axis = d.drive.axis = 2;
   d.drive.face_max = d.drive.positive = true;
   d.drive.from = "-z";
-  m->dimensions.push_back(d);
+  m->AddDimension(d);
   return host::TheSession().AddModel(std::move(m));
 }
 

@@ -1024,7 +1024,7 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
 
 void SessionRunner::PrintDimensions(const host::Model& model) {
   out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations() << "):\n";
-  for (const auto& d : model.dimensions) {
+  for (const auto& d : model.dimensions()) {
     out_ << "  " << d.symbol << " = " << Number(d.value);
     if (d.reldriven) out_ << " (driven by a relation)";
     out_ << "\n";

@@ -392,7 +392,7 @@ void Model::Revise() {
 }
 
 void Model::ChangedFrom(size_t first) {
-  modified = true;
+  modified_ = true;
   revision_ = NewRevision();
   names_revision_ = revision_;
   if (written_count_ == written_.size()) {
@@ -403,6 +403,17 @@ void Model::ChangedFrom(size_t first) {
     --written_count_;
   }
   written_[written_count_++] = {revision_, std::min(first, features.size())};
+}
+
+void Model::SetBox(const Box& box) {
+  box_ = box;
+  ChangedFrom(features.size());
+}
+
+void Model::MoveBox(const Box& box) {
+  if (box.valid == box_.valid && box.min == box_.min && box.max == box_.max) return;
+  box_ = box;
+  Revise();
 }
 
 void Model::SetRelations(std::vector<std::string> relations) {
@@ -464,9 +475,9 @@ bool Model::RemoveFeature(int id) {
   if (it == features.end()) return false;
   std::vector<int> gone{id};
   for (const auto& item : (*it)->items) gone.push_back(item.id);
-  dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
-                                  [id](const Dimension& d) { return d.feature_id == id; }),
-                   dimensions.end());
+  dimensions_.erase(std::remove_if(dimensions_.begin(), dimensions_.end(),
+                                   [id](const Dimension& d) { return d.feature_id == id; }),
+                    dimensions_.end());
   for (auto& layer : layers_)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
@@ -490,7 +501,7 @@ bool Model::RemoveFeature(int id) {
     bool max_side = false;
     return !name.empty() && !BoxFaceFromName(name, &axis, &max_side) && !FindDrivenDatum(*this, name);
   };
-  for (auto& d : dimensions) {
+  for (auto& d : dimensions_) {
     Drive& drive = d.drive;
     switch (drive.kind) {
       case DriveKind::Datum:
@@ -571,17 +582,36 @@ bool Model::RemoveParameter(const std::string& param_name) {
   return false;
 }
 
-Dimension* Model::FindDimension(int id) {
-  for (auto& d : dimensions)
+const Dimension* Model::FindDimension(int id) const {
+  for (const auto& d : dimensions_)
     if (d.id == id) return &d;
   return nullptr;
 }
 
-Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
-  for (auto& d : dimensions)
+const Dimension* Model::FindDimensionBySymbol(const std::string& symbol) const {
+  for (const auto& d : dimensions_)
     if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
   return nullptr;
 }
+
+void Model::AddDimension(Dimension dimension) {
+  dimensions_.push_back(std::move(dimension));
+  ChangedFrom(features.size());
+}
+
+void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped) {
+  Dimension& d = OwnDimension(dimension);
+  d.value = value;
+  d.flipped = flipped;
+  ValueChanged();
+}
+
+void Model::EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit) {
+  edit(dimensions_);
+  Changed();
+}
+
+void Model::MarkRelationTarget(const Dimension& dimension) { OwnDimension(dimension).relation_target = true; }
 
 const UdfGroup* Model::FindGroup(int group_id) const {
   // Ids are the model's own, one a group: the group asked for is most often the last one
@@ -591,14 +621,23 @@ const UdfGroup* Model::FindGroup(int group_id) const {
   return nullptr;
 }
 
-UdfGroup& Model::OwnGroup(const UdfGroup& group) {
-  const std::less<const UdfGroup*> before;
-  if (groups_.empty() || before(&group, groups_.data()) || !before(&group, groups_.data() + groups_.size())) {
-    std::fprintf(stderr, "host: %s was asked to write a group record it does not hold\n", DisplayName().c_str());
+namespace {
+// The record of `list` that `held` is, by its address: one the model does not hold is a caller's
+// fault, which would write elsewhere.
+template <class T>
+T& Held(std::vector<T>& list, const T& held, const Model& model, const char* what) {
+  const std::less<const T*> before;
+  if (list.empty() || before(&held, list.data()) || !before(&held, list.data() + list.size())) {
+    std::fprintf(stderr, "host: %s was asked to write a %s it does not hold\n", model.DisplayName().c_str(), what);
     std::abort();
   }
-  return groups_[static_cast<size_t>(&group - groups_.data())];
+  return list[static_cast<size_t>(&held - list.data())];
 }
+}  // namespace
+
+UdfGroup& Model::OwnGroup(const UdfGroup& group) { return Held(groups_, group, *this, "group record"); }
+
+Dimension& Model::OwnDimension(const Dimension& dimension) { return Held(dimensions_, dimension, *this, "dimension"); }
 
 void Model::AddGroup(UdfGroup group) {
   groups_.push_back(std::move(group));
@@ -690,7 +729,7 @@ void Model::FixNextId() {
     highest = std::max(highest, f->id);
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
-  for (const auto& d : dimensions) highest = std::max(highest, d.id);
+  for (const auto& d : dimensions_) highest = std::max(highest, d.id);
   next_id_ = std::max(next_id_, highest + 1);
   bool numbered = false;
   for (auto& layer : layers_)
@@ -764,17 +803,17 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
     }
     to->features.push_back(std::move(copy));
   }
-  to->dimensions = from.dimensions;
+  to->dimensions_ = from.dimensions_;
   for (const Layer& layer : from.layers()) to->AddLayer(layer);
   for (const UdfGroup& group : from.groups()) to->AddGroup(group);
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());
-  to->box = from.box;
+  to->box_ = from.box_;
   to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
   to->next_id_ = from.next_id_;
-  to->modified = from.modified;
+  to->modified_ = from.modified_;
   return to;
 }
 

@@ -618,10 +618,24 @@ struct Model {
 
  public:
   ModelType type = ModelType::Part;
-  // Changed since it was read or saved: written with the model file. Set by Changed().
-  bool modified = false;
+  // Changed since it was read or saved: written with the model file. Set by Changed() and the
+  // writers, cleared by MarkSaved once the file holds the model as it is (a save, a read), which
+  // changes nothing a kept answer depends on and so takes no revision.
+  bool modified() const { return modified_; }
+  void MarkSaved() { modified_ = false; }
   std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
-  std::vector<Dimension> dimensions;   // in file order
+  // The dimensions, in file order. Their writers mark the model to be saved and revise it: a
+  // value alone as ValueChanged does (the names it holds stand), a dimension added as ChangedFrom
+  // does (its features left as they were), anything else in full.
+  const std::vector<Dimension>& dimensions() const { return dimensions_; }
+  void AddDimension(Dimension dimension);
+  // The value and side of `dimension` (one of this model's, as FindDimension gives it).
+  void SetDimensionValue(const Dimension& dimension, double value, bool flipped);
+  // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
+  void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
+  // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
+  // session's own note, not kept in the file, which takes no revision.
+  void MarkRelationTarget(const Dimension& dimension);
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). Their writers mark the model to be
   // saved and take a revision (its features left as they were).
@@ -644,7 +658,13 @@ struct Model {
   void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
-  Box box;                       // the solid's outline in its own frame
+  // The solid's outline in its own frame. SetBox writes it as a model file or a designer gives it:
+  // the model is to be saved and takes a revision, its features left as they were. MoveBox writes
+  // it as a regeneration moves it after the dimensions: a new revision when it moved, nothing to
+  // save.
+  const Box& box() const { return box_; }
+  void SetBox(const Box& box);
+  void MoveBox(const Box& box);
   // The parameters of the model itself. Their writers mark the model to be saved and revise it:
   // a value alone as ValueChanged does (the names it holds stand), anything else in full.
   const std::vector<Parameter>& parameters() const { return parameters_; }
@@ -664,6 +684,9 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  bool modified_ = false;
+  std::vector<Dimension> dimensions_;
+  Box box_;
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
   std::vector<Parameter> parameters_;
@@ -739,7 +762,7 @@ struct Model {
   unsigned long long revision() const { return revision_; }
   // A write the model file keeps: the model is to be saved, and takes a new revision.
   void Changed() {
-    modified = true;
+    modified_ = true;
     Revise();
   }
   // A write of what the host works out (a feature's status after its solid is built, the outline
@@ -751,7 +774,7 @@ struct Model {
   // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
   // relation's path reads.
   void ValueChanged() {
-    modified = true;
+    modified_ = true;
     revision_ = NewRevision();
     KeepFeaturesFromHere();
   }
@@ -792,8 +815,8 @@ struct Model {
   GeomItem* FindItem(int id, Feature** owner = nullptr) const;
   GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
   const Parameter* FindParameter(const std::string& name) const;
-  Dimension* FindDimension(int id);
-  Dimension* FindDimensionBySymbol(const std::string& symbol);
+  const Dimension* FindDimension(int id) const;
+  const Dimension* FindDimensionBySymbol(const std::string& symbol) const;
   const UdfGroup* FindGroup(int id) const;
   const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
   const Layer* FindLayerById(int id) const;
@@ -810,6 +833,7 @@ struct Model {
     written_floor_revision_ = 0;
   }
   UdfGroup& OwnGroup(const UdfGroup& group);
+  Dimension& OwnDimension(const Dimension& dimension);
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif

@@ -825,7 +825,6 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
-    model->dimensions.reserve(model->dimensions.size() + dims->size());
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
       const json& j = (*dims)[i];
@@ -843,7 +842,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return false;
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
-      model->dimensions.push_back(std::move(d));
+      model->AddDimension(std::move(d));
     }
   }
   for (const auto& f : model->features)
@@ -986,14 +985,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->SetMass(read);
   }
   if (auto box = doc.find("box"); box != doc.end()) {
-    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
-        !reader.Vector(*box, "max", "box", &model->box.max))
+    Box read;
+    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &read.min) ||
+        !reader.Vector(*box, "max", "box", &read.max))
       return false;
-    model->box.valid = true;
+    read.valid = true;
+    model->SetBox(read);
   }
   for (const auto& f : model->features)
     for (const auto& item : f->items)
-      if (!item.on.empty() && !model->box.valid)
+      if (!item.on.empty() && !model->box().valid)
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
                                                                       " lies on a face of an outline the model does not have");
   model->FixNextId();
@@ -1002,7 +1003,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     if (layer.id > kMaxFileId)
       return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
                                        layer.name + "\"");
-  model->modified = false;
+  model->MarkSaved();
   return true;
 }
 

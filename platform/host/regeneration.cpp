@@ -220,7 +220,7 @@ bool Turns(const Model& assembly, const Drive& drive, int id) {
 void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
   Component& c = *feature->component;
   std::vector<const Dimension*> turns;
-  for (const Dimension& d : assembly->dimensions)
+  for (const Dimension& d : assembly->dimensions())
     if (d.drive.kind == DriveKind::Turn && Turns(*assembly, d.drive, feature->id)) turns.push_back(&d);
   if (turns.empty() && !c.turned) return;
   if (placed_now || !c.turned) c.rest = c.placement;

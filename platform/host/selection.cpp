@@ -158,7 +158,7 @@ std::vector<int> MatchItems(const Model& model, PickKind kind, const std::string
     return ids;
   }
   if (kind == PickKind::Dimension) {
-    for (const auto& d : model.dimensions) {
+    for (const auto& d : model.dimensions()) {
       bool named = by_id ? d.id == wanted_id : win32::EqualsNoCase(d.symbol, name);
       if (!named) continue;
       const Feature* f = model.FindFeature(d.feature_id);
@@ -184,7 +184,7 @@ Vec3 DefaultPoint(const PickedItem& picked) {
   FollowPath(picked.path, nullptr, &placement);
   if (IsModelKind(picked.kind)) return placement.origin;
   if (picked.kind == PickKind::Dimension) {
-    Dimension* d = picked.owner->FindDimension(picked.id);
+    const Dimension* d = picked.owner->FindDimension(picked.id);
     Feature* f = d ? picked.owner->FindFeature(d->feature_id) : nullptr;
     if (f && !f->items.empty()) return placement.Apply(f->items.front().origin);
     return placement.origin;
@@ -351,7 +351,7 @@ std::string DescribePick(const PickedItem& picked) {
       if (picked.kind == PickKind::Feature) {
         if (Feature* f = picked.owner->FindFeature(picked.id)) name = f->name;
       } else if (picked.kind == PickKind::Dimension) {
-        if (Dimension* d = picked.owner->FindDimension(picked.id)) name = d->symbol;
+        if (const Dimension* d = picked.owner->FindDimension(picked.id)) name = d->symbol;
       } else if (GeomItem* item = picked.owner->FindItem(picked.id)) {
         name = item->name;
       }

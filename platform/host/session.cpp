@@ -740,7 +740,7 @@ int Session::EndSaves() {
     const auto known = saves.before.find(m);
     if (known != saves.before.end() && known->second) written_[m] = *known->second;
     else written_.erase(m);
-    m->modified = true;
+    m->Changed();
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }
   std::string kept;
@@ -763,7 +763,7 @@ namespace {
 // Marks a model and every model below it saved.
 void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
   if (!marked->insert(model).second) return;
-  model->modified = false;
+  model->MarkSaved();
   for (const auto& f : model->features)
     if (f->component && f->component->model) MarkSaved(f->component->model, marked);
   for (const auto& shown : model->drawing_models())

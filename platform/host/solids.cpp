@@ -300,8 +300,8 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
       // The part's outline.
       e.ReadsModel();
       for (size_t i = 0; i < 3; ++i) {
-        b.min[i] = model.box.min[i];
-        b.max[i] = model.box.max[i];
+        b.min[i] = model.box().min[i];
+        b.max[i] = model.box().max[i];
         e.Note(b.min[i]);
         e.Note(b.max[i]);
       }
@@ -481,8 +481,8 @@ std::string FeatureLabel(const Feature& f) {
 void PlanOutline(Model* part, Plan* plan) {
   solid::Block b;
   for (size_t i = 0; i < 3; ++i) {
-    b.min[i] = part->box.min[i];
-    b.max[i] = part->box.max[i];
+    b.min[i] = part->box().min[i];
+    b.max[i] = part->box().max[i];
   }
   plan->features.push_back({"outline", b});
   plan->owners.push_back(nullptr);
@@ -595,7 +595,7 @@ Plan WorkedOutPlan(Model* part) {
   // in it) is the block of its outline, cut by them.
   bool based = false;
   const std::vector<std::pair<Feature*, const json*>> described = DescribedFrom(part, 0, &based);
-  if (!based && part->box.valid) PlanOutline(part, &plan);
+  if (!based && part->box().valid) PlanOutline(part, &plan);
   AddWorkedOut(part, described, &plan);
   return plan;
 }
@@ -761,16 +761,16 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   }
   if (reads_end) *reads_end = reads->Written();
   reads->Value('|');
-  for (const Dimension& d : part.dimensions) {
+  for (const Dimension& d : part.dimensions()) {
     reads->Text(d.symbol);
     reads->Value(d.Signed());
   }
   reads->Value('|');
   for (const Parameter& p : part.parameters()) parameter(reads, p);
-  reads->Value(part.box.valid ? 'b' : '-');
+  reads->Value(part.box().valid ? 'b' : '-');
   for (size_t k = 0; k < 3; ++k) {
-    reads->Value(part.box.min[k]);
-    reads->Value(part.box.max[k]);
+    reads->Value(part.box().min[k]);
+    reads->Value(part.box().max[k]);
   }
 }
 

@@ -246,7 +246,7 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
 // number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
   long long next = 0;
-  for (const Dimension& d : model.dimensions) {
+  for (const Dimension& d : model.dimensions()) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
     char* end = nullptr;
     errno = 0;
@@ -448,7 +448,7 @@ std::vector<std::pair<std::string, double>> ReadDimensions(
   if (item.reads.empty()) return read;
   for (const auto& [name, feature] : components) {
     if (name != item.reads || !feature->component || !feature->component->model) continue;
-    for (const Dimension& d : feature->component->model->dimensions) read.emplace_back(name + "_" + d.symbol, d.Signed());
+    for (const Dimension& d : feature->component->model->dimensions()) read.emplace_back(name + "_" + d.symbol, d.Signed());
   }
   return read;
 }
@@ -470,7 +470,7 @@ std::string WithSymbols(const std::string& relation, const UdfTemplate& udf, con
     std::string replaced = token;
     if (const UdfTemplateDimension* d = udf.FindDimension(token)) {
       const int id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
-      for (const Dimension& made : target.dimensions)
+      for (const Dimension& made : target.dimensions())
         if (made.id == id) replaced = made.symbol;
     }
     out += replaced;
@@ -758,7 +758,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         d.value = -d.value;
         d.flipped = true;
       }
-      target->dimensions.push_back(d);
+      target->AddDimension(d);
       dimension_ids[index] = d.id;
     }
     group.feature_ids.push_back(f->id);
@@ -931,7 +931,7 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
   const double distance = StretchDistance(p, resolved, placement.z);
   const double change = distance - p.measured;
   if (std::fabs(change) < 1e-9) return kOk;
-  Dimension* length = c.model->FindDimensionBySymbol(p.stretch);
+  const Dimension* length = c.model->FindDimensionBySymbol(p.stretch);
   if (!length || length->IsRelationDriven()) {
     *why = "its model " + c.model->DisplayName() + " has no length " + p.stretch + " it can set";
     return kNotFound;
@@ -944,8 +944,7 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
       *why = "its length " + p.stretch + " would come to " + std::to_string(length->value + change);
       return kGeneralError;
     }
-    length->value += change;
-    c.model->Changed();
+    c.model->SetDimensionValue(*length, length->value + change, length->flipped);
     RelationFailure ignored;
     EvaluateRelations(c.model, &ignored);
     RegenerateGeometry(c.model);
@@ -1261,7 +1260,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
     if (g.type != ItemType::Quilt) continue;
     const Model* part = located[i].owner;
     seen.push_back(static_cast<double>(part->features.size()));
-    for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
+    for (const Dimension& d : part->dimensions()) seen.push_back(d.Signed());
   }
   // A group that cuts its part with quilts of other models: what stands beside its part.
   if (ModelPath beside; BesideOfPartGroup(target, *group, &beside)) {
@@ -1271,7 +1270,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
   // The dimensions of the components it brings, which its cuts may read (a spring redefined).
   for (int id : group->feature_ids)
     if (const Feature* f = target->FindFeature(id); f && f->component && f->component->model)
-      for (const Dimension& d : f->component->model->dimensions) seen.push_back(d.Signed());
+      for (const Dimension& d : f->component->model->dimensions()) seen.push_back(d.Signed());
   // And the parts it cut, where they stand, and what stands beside them.
   for (const UdfIntersection& x : group->intersections) {
     Transform part_at;

@@ -59,7 +59,7 @@ bool ValidParamName(const std::string& name) {
   return true;
 }
 
-host::Dimension* DimensionOf(const ProDimension* item, host::Model** model_out = nullptr) {
+const host::Dimension* DimensionOf(const ProDimension* item, host::Model** model_out = nullptr) {
   if (!item || item->type != PRO_DIMENSION) return nullptr;
   host::Model* model = ModelOf(item->owner);
   if (!model) return nullptr;
@@ -443,7 +443,7 @@ ProError ProSolidDimensionVisit(ProSolid solid, ProBoolean refdim, ProDimensionV
   if (!m || !action) return PRO_TK_BAD_INPUTS;
   if (refdim) return PRO_TK_E_NOT_FOUND;  // models of this host carry no reference dimensions
   std::vector<int> ids;
-  for (const auto& d : m->dimensions) ids.push_back(d.id);
+  for (const auto& d : m->dimensions()) ids.push_back(d.id);
   bool visited = false;
   for (int id : ids) {
     if (!m->FindDimension(id)) continue;  // removed by an earlier action
@@ -458,13 +458,13 @@ ProError ProSolidDimensionVisit(ProSolid solid, ProBoolean refdim, ProDimensionV
 }
 
 ProError ProDimensionSymbolGet(ProDimension* dimension, ProName symbol) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !symbol) return PRO_TK_BAD_INPUTS;
   return CopyWide(d->symbol, symbol, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProDimensionValueGet(ProDimension* dimension, double* value) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !value) return PRO_TK_BAD_INPUTS;
   *value = d->value;
   return PRO_TK_NO_ERROR;
@@ -472,22 +472,23 @@ ProError ProDimensionValueGet(ProDimension* dimension, double* value) {
 
 ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   host::Model* m = nullptr;
-  host::Dimension* d = DimensionOf(dimension, &m);
+  const host::Dimension* d = DimensionOf(dimension, &m);
   if (!d || !std::isfinite(value)) return PRO_TK_BAD_INPUTS;
   if (d->IsRelationDriven()) return PRO_TK_BAD_CONTEXT;  // a relation drives it
   // A size beyond what the host can build is refused, as a CAD host refuses such a value.
   std::string why;
   if (!host::DimensionValueFits(d->kind, d->kind == host::DimensionKind::Linear ? std::fabs(value) : value, &why))
     return PRO_TK_BAD_INPUTS;
+  bool flipped = d->flipped;
   if (value < 0 && d->kind == host::DimensionKind::Linear) {
     // A negative length flips the dimension's direction and keeps its size.
-    d->flipped = !d->flipped;
+    flipped = !flipped;
     value = -value;
   } else if (value <= 0 && (d->kind == host::DimensionKind::Radius || d->kind == host::DimensionKind::Diameter)) {
     return PRO_TK_BAD_INPUTS;
   }
-  d->value = value;
-  m->Changed();
+  // Its value alone: the names of the model stand (host::Model::ValueChanged).
+  m->SetDimensionValue(*d, value, flipped);
   return PRO_TK_NO_ERROR;
 }
 
@@ -503,7 +504,7 @@ ProError ProDisplaymodeSet(ProDisplaymode mode) {
 
 ProError ProDimensionShow(ProDimension* dimension, ProView /*view*/, ProDimension* /*parent*/, ProAsmcomppath* path) {
   host::Model* m = nullptr;
-  host::Dimension* d = DimensionOf(dimension, &m);
+  const host::Dimension* d = DimensionOf(dimension, &m);
   if (!d) return PRO_TK_BAD_INPUTS;
   host::Window* window = S().CurrentWindow();
   if (!window || !window->model) return PRO_TK_BAD_CONTEXT;
@@ -521,14 +522,14 @@ ProError ProDimensionShow(ProDimension* dimension, ProView /*view*/, ProDimensio
 }
 
 ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !flipped) return PRO_TK_BAD_INPUTS;
   *flipped = d->flipped ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriven) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !is_reldriven) return PRO_TK_BAD_INPUTS;
   *is_reldriven = d->IsRelationDriven() ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;

@@ -551,7 +551,7 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
     const std::string name = model->DisplayName();
     // The dimensions of the features that stand: a suppressed feature's place or size moves
     // nothing.
-    for (const host::Dimension& d : model->dimensions) {
+    for (const host::Dimension& d : model->dimensions()) {
       const host::Feature* owner = model->FindFeature(d.feature_id);
       if (!owner || owner->status == host::FeatureStatus::Active)
         (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));

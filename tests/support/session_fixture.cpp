@@ -43,4 +43,13 @@ void SetParameterReal(host::Model* model, const std::string& name, double real) 
   SetParameter(model, name, [real](host::ParamValue* value) { value->real = real; });
 }
 
+void SetDimensionValue(host::Model* model, const std::string& symbol, double value) {
+  const host::Dimension* d = model->FindDimensionBySymbol(symbol);
+  if (!d) {
+    ADD_FAILURE() << model->DisplayName() << " has no dimension " << symbol;
+    return;
+  }
+  model->SetDimensionValue(*d, value, d->flipped);
+}
+
 }  // namespace testing_support

@@ -35,5 +35,9 @@ std::string InstallDir();
 // model's writer, the parameter's type kept. A parameter the model lacks fails the test.
 void SetParameterText(host::Model* model, const std::string& name, const std::string& text);
 void SetParameterReal(host::Model* model, const std::string& name, double real);
+// A dimension's value (of the symbol, without regard to case) written as a designer's edit
+// writes it: through the model's writer, its side kept. A dimension the model lacks fails the
+// test.
+void SetDimensionValue(host::Model* model, const std::string& symbol, double value);
 
 }  // namespace testing_support

@@ -191,11 +191,11 @@ TEST_F(Pillars, ASecondApplyUsesTheExistingPartsAsTheyAre) {
   Apply();
   host::Model* pillar = Model("PIL_SRB30");
   ASSERT_NE(pillar, nullptr);
-  pillar->dimensions[2].value = 7;  // changed by hand
+  testing_support::SetDimensionValue(pillar, pillar->dimensions()[2].symbol, 7);  // changed by hand
   const int regenerations = pillar->regenerations();
   Apply();
   EXPECT_EQ(Model("PIL_SRB30"), pillar);
-  EXPECT_EQ(pillar->dimensions[2].value, 7);
+  EXPECT_EQ(pillar->dimensions()[2].value, 7);
   EXPECT_EQ(pillar->regenerations(), regenerations);
   EXPECT_EQ(Groups(CoreElse(), "PILLAR").size(), 8u);
   // A deeper screw head wants a shorter screw: a second screw part, the first one stays.

@@ -38,9 +38,9 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     // The top clamp plate sits on the A plate in the template; its height raised by 70, as the
     // build raises it by the runner stripper plate's thickness, it leaves room for the pin.
     host::Model* top = Model("top_plate");
-    top->FindDimensionBySymbol("d12")->value = 50 + 70;
+    testing_support::SetDimensionValue(top, "d12", 50 + 70);
     host::RegenerateSolid(plates);
-    ASSERT_DOUBLE_EQ(top->box.min[2], 50 + 70);
+    ASSERT_DOUBLE_EQ(top->box().min[2], 50 + 70);
     AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, 0}}, {"G2", {0, -20, 0}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.

@@ -319,7 +319,7 @@ TEST_F(Wedges, ASecondOkReusesTheModelsOfTheProjectNames) {
   Ok();
   host::Model* part = Model("PIL_WEDGE20X25X50");
   ASSERT_NE(part, nullptr);
-  part->FindDimensionBySymbol("d4")->value = 21;  // a change the second OK must not undo
+  testing_support::SetDimensionValue(part, "d4", 21);  // a change the second OK must not undo
   ASSERT_TRUE(OpenOnCavity());
   ChooseLength();
   Ok();

@@ -306,7 +306,7 @@ TEST_F(CommonScrew, ASecondOkReusesTheScrewPartUnchanged) {
   Work();
   host::Model* screw = Model("scd_screw_m10x20");
   ASSERT_NE(screw, nullptr);
-  screw->FindDimensionBySymbol("d4")->value = 99;  // the designer changed the part
+  testing_support::SetDimensionValue(screw, "d4", 99);  // the designer changed the part
   PickReferences();
   Step("click", {"1"});
   Pick("point SP1 100/100");  // the insert's own points this time (four)

@@ -198,9 +198,9 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   EXPECT_NE(Model("scd_screw_m10x25"), nullptr);
   host::Model* washer = Model("scd_spring_washer10");
   ASSERT_NE(washer, nullptr);
-  EXPECT_DOUBLE_EQ(washer->dimensions[1].value, 10);   // by position: the screw's size
-  EXPECT_DOUBLE_EQ(washer->dimensions[4].value, 2.2);  // the thickness
-  EXPECT_DOUBLE_EQ(washer->dimensions[0].value, 0.5);  // kept
+  EXPECT_DOUBLE_EQ(washer->dimensions()[1].value, 10);   // by position: the screw's size
+  EXPECT_DOUBLE_EQ(washer->dimensions()[4].value, 2.2);  // the thickness
+  EXPECT_DOUBLE_EQ(washer->dimensions()[0].value, 0.5);  // kept
   for (const char* placement : {"screw", "spring_washer"}) EXPECT_EQ(Model(placement), nullptr);
 
   // The insert screw deletion finds them in the host, the A plate and the insert.

@@ -137,17 +137,17 @@ TEST_F(WaterlineApply, AnORingIsSizedOnItsFirstCopyAndReusedUnchanged) {
   EXPECT_EQ(Groups(Insert(), "WL_RING_P").size(), 1u);
   host::Model* ring = Model("scd_o_ring_or12x2");
   ASSERT_NE(ring, nullptr);
-  EXPECT_DOUBLE_EQ(ring->dimensions[2].value, 2);   // the cord
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 12);  // the inner diameter
+  EXPECT_DOUBLE_EQ(ring->dimensions()[2].value, 2);   // the cord
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 12);  // the inner diameter
   EXPECT_EQ(Fittings("scd_o_ring_or12x2").size(), 1u);
-  ring->dimensions[3].value = 99;
+  testing_support::SetDimensionValue(ring, ring->dimensions()[3].symbol, 99);
 
   Click(1);
   Pick("point WP1 100/100");
   Pick("surface END_FACE_F 100/100");
   Work();
   EXPECT_EQ(Fittings("scd_o_ring_or12x2").size(), 2u);
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 99);
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 99);
 
   Choose(kSpecTree, "14");
   Click(1);
@@ -156,8 +156,8 @@ TEST_F(WaterlineApply, AnORingIsSizedOnItsFirstCopyAndReusedUnchanged) {
   Work();
   host::Model* other = Model("scd_o_ring_or14x2");
   ASSERT_NE(other, nullptr);
-  EXPECT_DOUBLE_EQ(other->dimensions[3].value, 14);
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 99);
+  EXPECT_DOUBLE_EQ(other->dimensions()[3].value, 14);
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 99);
   EXPECT_EQ(Model("_o_ring"), nullptr);
 }
 

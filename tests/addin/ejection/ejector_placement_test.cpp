@@ -38,7 +38,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   }
   host::Model* PartNamed(const std::string& name) { return session().FindModel(name, host::ModelType::Part); }
   static double Dim(const host::Model* m, const char* symbol) {
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (d.symbol == symbol) return d.value;
     return -999;
   }
@@ -98,7 +98,7 @@ TEST_F(EjectorPlacement, RoundPinsOnePartAPoint) {
         {"d9", 0.5}, {"d10", 0.5}, {"d12", 45}, {"d15", 1.5}, {"d16", 0.5}, {"d17", 20}, {"d19", 0.5}, {"d20", 14}};
     for (const auto& [symbol, value] : expected) EXPECT_DOUBLE_EQ(Dim(part, symbol.c_str()), value) << symbol;
     // The part stands on ADTM1 (its length reaches down from its point, less T1, plus L1).
-    EXPECT_DOUBLE_EQ(part->box.min[2], -(115 + p.height));
+    EXPECT_DOUBLE_EQ(part->box().min[2], -(115 + p.height));
     EXPECT_EQ(Param(part, "SUPPLIER"), "HASCO");
     EXPECT_EQ(Param(part, "SUPPLIER_STD"), "HASCO");
     EXPECT_EQ(Param(part, "SPECIFICATION"), "3");

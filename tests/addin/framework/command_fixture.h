@@ -106,7 +106,7 @@ class CommandTest : public dialog_test::DialogTest {
   }
   // The value of a dimension of a model by its symbol (NaN when there is none).
   static double Dim(const host::Model* model, const std::string& symbol) {
-    for (const auto& d : model->dimensions)
+    for (const auto& d : model->dimensions())
       if (d.symbol == symbol) return d.value;
     return std::numeric_limits<double>::quiet_NaN();
   }

@@ -103,7 +103,7 @@ class ModelUpdates : public RecordTest {
   }
   std::vector<double> Sizes(const char* name) {
     std::vector<double> sizes;
-    for (const auto& d : session().FindModel(name, ModelType::Part)->dimensions) sizes.push_back(d.value);
+    for (const auto& d : session().FindModel(name, ModelType::Part)->dimensions()) sizes.push_back(d.value);
     return sizes;
   }
   void EyeboltData(const char* diameter, const std::vector<std::string>& lines) {

@@ -80,7 +80,7 @@ class StandardParts : public BuildTest {
         if (f->id == 7)
           for (const auto& p : f->parameters) snapshot[m->name + ":" + p.name] = p.value.text;
       }
-      for (const auto& d : m->dimensions)
+      for (const auto& d : m->dimensions())
         snapshot[m->name + ":" + d.symbol] = std::to_string(d.value) + (d.flipped ? " flipped" : "");
     }
     return snapshot;

@@ -328,10 +328,8 @@ host::Model* Below(host::Model* top, std::vector<int> path) {
 // with its side.
 void WriteRows(host::Model* model, const DimensionTable& rows) {
   for (const DimensionRow& row : rows)
-    if (host::Dimension* d = row.set ? model->FindDimensionBySymbol(row.symbol) : nullptr) {
-      d->value = std::fabs(row.value);
-      d->flipped = row.value < 0;
-    }
+    if (const host::Dimension* d = row.set ? model->FindDimensionBySymbol(row.symbol) : nullptr)
+      model->SetDimensionValue(*d, std::fabs(row.value), row.value < 0);
 }
 
 void SetText(host::Model* model, const char* name, const CString& text) {

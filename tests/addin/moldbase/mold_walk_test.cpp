@@ -899,9 +899,8 @@ TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
   BuildAndCheck(bases[0], false);
   host::Model* top = session().FindModel("T1_TOP_PLATE", host::ModelType::Part);
   ASSERT_NE(top, nullptr);
-  top->FindDimensionBySymbol("d0")->value = 0.4;
-  top->FindDimensionBySymbol("d2")->value = 0;
-  top->Revise();
+  testing_support::SetDimensionValue(top, "d0", 0.4);
+  testing_support::SetDimensionValue(top, "d2", 0);
   ASSERT_TRUE(Cuts("T1_TOP_PLATE", "GP_HOLES"));
   std::vector<std::string> findings;
   std::string error;

@@ -73,7 +73,7 @@ TEST(DatumPoint, GoesWhereItIsAskedOrOntoTheSurface) {
     ASSERT_NE(point, nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(point->origin[i], c.expected[i], 1e-9) << c.surface << " " << i;
     EXPECT_EQ(made->parents, c.parent ? std::vector<int>{c.parent} : std::vector<int>{}) << c.surface;
-    EXPECT_TRUE(part.modified);
+    EXPECT_TRUE(part.modified());
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Dependencies, ADimensionKeepsOnlyTheDrivesOfWhatIsLeft) {
       << error_;
   ASSERT_TRUE(plate.RemoveFeature(4));
   std::vector<std::string> symbols;
-  for (const host::Dimension& d : plate.dimensions) symbols.push_back(d.symbol);
+  for (const host::Dimension& d : plate.dimensions()) symbols.push_back(d.symbol);
   EXPECT_EQ(symbols, (std::vector<std::string>{"d0", "d1", "d2", "d3", "d4"}));  // the pocket's own d5 went
   EXPECT_EQ(plate.FindDimensionBySymbol("d0")->value, 30);
   for (const char* lost : {"d0", "d1", "d2"})

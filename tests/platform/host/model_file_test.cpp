@@ -62,10 +62,10 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_FALSE(comp->component->placed);
   EXPECT_EQ(comp->component->placement.origin[2], 25);
   EXPECT_DOUBLE_EQ(comp->component->constraints[0].offset, 2.5);
-  ASSERT_EQ(m.dimensions.size(), 2u);
-  EXPECT_TRUE(m.dimensions[1].reldriven);
-  EXPECT_EQ(m.dimensions[1].kind, host::DimensionKind::Angular);
-  EXPECT_TRUE(m.box.valid);
+  ASSERT_EQ(m.dimensions().size(), 2u);
+  EXPECT_TRUE(m.dimensions()[1].reldriven);
+  EXPECT_EQ(m.dimensions()[1].kind, host::DimensionKind::Angular);
+  EXPECT_TRUE(m.box().valid);
   EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
   // Layers: the one written without an id takes the first id above the file's.

@@ -71,7 +71,7 @@ class HostRegeneration : public testing_support::SessionTest {
     return m;
   }
   static int Set(host::Model* m, const char* symbol, double value) {
-    host::Dimension* d = m->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = m->FindDimensionBySymbol(symbol);
     EXPECT_NE(d, nullptr) << symbol;
     if (!d) return PRO_TK_E_NOT_FOUND;
     ProDimension dimension{PRO_DIMENSION, d->id, toolkit::HandleOf(m)};
@@ -97,8 +97,8 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   ASSERT_EQ(Set(plate, "d3", 60), PRO_TK_NO_ERROR);
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-    ExpectNear(plate->box.min, {-150, -125, -105}, "min");
-    ExpectNear(plate->box.max, {150, 125, -60}, "max");
+    ExpectNear(plate->box().min, {-150, -125, -105}, "min");
+    ExpectNear(plate->box().max, {150, 125, -60}, "max");
     ExpectNear(At(plate, "TOP"), {0, 0, -60}, "TOP");
     ExpectNear(At(plate, "BOTTOM"), {0, 0, -105}, "BOTTOM");
     ExpectNear(At(plate, "PNT"), {10, 10, -60}, "PNT keeps x and y");
@@ -107,15 +107,15 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   // A seat written negative flips: the plate stands above the parting plane.
   ASSERT_EQ(Set(plate, "d3", -10), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-  ExpectNear(plate->box.max, {150, 125, 10}, "flipped seat");
-  ExpectNear(plate->box.min, {-150, -125, -35}, "thickness from the moved top");
+  ExpectNear(plate->box().max, {150, 125, 10}, "flipped seat");
+  ExpectNear(plate->box().min, {-150, -125, -35}, "thickness from the moved top");
 
   // The drives survive the file.
   std::string error;
   host::Model copy;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
-  for (size_t i = 0; i < plate->dimensions.size(); ++i)
-    EXPECT_EQ(copy.dimensions[i].drive, plate->dimensions[i].drive) << plate->dimensions[i].symbol;
+  for (size_t i = 0; i < plate->dimensions().size(); ++i)
+    EXPECT_EQ(copy.dimensions()[i].drive, plate->dimensions()[i].drive) << plate->dimensions()[i].symbol;
   EXPECT_EQ(copy.FindItem(2)->on, "+z");
 }
 
@@ -155,8 +155,7 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
   EXPECT_EQ(status(24), "suppressed");
   EXPECT_EQ(status(25), "active");
   EXPECT_EQ(status(26), "program_suppressed");
-  washer->FindDimensionBySymbol("d0")->value = 1;
-  washer->Changed();
+  testing_support::SetDimensionValue(washer, "d0", 1);
   ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
   Regenerate(holder);
   EXPECT_EQ(status(21), "active");
@@ -569,7 +568,7 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 32.5);
   EXPECT_EQ(top->features[0]->FindParameter("NOTE")->value.text, "DAI-60");
   ExpectNear(Placement(42).origin, {60, 40, 97.5}, "the stack follows the relations");
-  EXPECT_TRUE(Model("CLAMP")->modified);
+  EXPECT_TRUE(Model("CLAMP")->modified());
   EXPECT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_BAD_CONTEXT);
   ProBoolean driven = PRO_B_FALSE;
   ProDimension d{PRO_DIMENSION, Model("CLAMP")->FindDimensionBySymbol("d0")->id, toolkit::HandleOf(Model("CLAMP"))};
@@ -605,9 +604,8 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
     d.id = clamp->NewId();
     d.symbol = "d" + std::to_string(k);
     d.value = k;
-    clamp->dimensions.push_back(d);
+    clamp->AddDimension(d);
   }
-  clamp->Changed();
   ASSERT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
@@ -651,8 +649,7 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
 
-  spacer->FindDimensionBySymbol("d0")->value = 7;  // as a designer's edit of a driven value
-  spacer->Changed();
+  testing_support::SetDimensionValue(spacer, "d0", 7);  // as a designer's edit of a driven value
   f->status = host::FeatureStatus::Suppressed;
   stack_->Changed();
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
@@ -680,7 +677,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_TRUE(plate->FindParameter("POCKET")->value.boolean);
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
   EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  EXPECT_EQ(plate->box().max[2], 5);  // the top 5 above the parting plane
   // A number in a string parameter as short as it reads back, a whole number in its digits.
   for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
                                        {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
@@ -692,7 +689,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   plate->SetRelations({"d3 = d2 - 15"});
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], -5);
+  EXPECT_EQ(plate->box().max[2], -5);
 }
 
 // A size written from dimensions: str() writes a number as a catalogue prints it (three
@@ -836,8 +833,8 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();  // as a new session does
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -916,8 +913,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
     testing_support::SetParameterText(stack_, "CLAMP_ID", c.id);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -933,8 +930,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   // The build writes another id through the toolkit: the next regeneration follows it.
   stack_->SetRelations({"d0:CLAMP_ID = 33"});
   testing_support::SetParameterText(stack_, "CLAMP_ID", "41");
-  Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-  Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+  testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+  testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 33);
   ProModelitem item;

@@ -121,10 +121,21 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
   using T = SavingChangedModels;
   const Case cases[] = {
       {"nothing", [](T&) {}, {}},
-      {"a dimension's value", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->value = 90; }, {"plate.prt"}},
-      {"a dimension flipped", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->flipped = true; }, {"plate.prt"}},
+      {"a dimension's value", [](T& t) { testing_support::SetDimensionValue(t.Plate(), "d0", 90); }, {"plate.prt"}},
+      {"a dimension flipped",
+       [](T& t) {
+         const host::Dimension* d = t.Plate()->FindDimensionBySymbol("d0");
+         t.Plate()->SetDimensionValue(*d, d->value, true);
+       },
+       {"plate.prt"}},
       {"what a dimension drives",
-       [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->drive.size_axes = {true, true, false}; }, {"plate.prt"}},
+       [](T& t) {
+         t.Plate()->EditDimensions([](std::vector<host::Dimension>& dimensions) {
+           for (host::Dimension& d : dimensions)
+             if (d.symbol == "d0") d.drive.size_axes = {true, true, false};
+         });
+       },
+       {"plate.prt"}},
       {"a model parameter", [](T& t) { testing_support::SetParameterReal(t.Pin(), "LENGTH", 45); }, {"pin.prt"}},
       {"a parameter added to a feature",
        [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
@@ -141,7 +152,13 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
        {"plate.prt"}},
       {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
-      {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
+      {"the outline",
+       [](T& t) {
+         host::Box outline = t.Plate()->box();
+         outline.max[2] = 5;
+         t.Plate()->SetBox(outline);
+       },
+       {"plate.prt"}},
       {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
       {"a layer's items", [](T& t) { t.Plate()->AddLayerItem(t.Plate()->layers()[0].id, 3); }, {"plate.prt"}},
       {"a layer's display saved",
@@ -213,9 +230,9 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       // What the session keeps beside the file changes no file.
       {"the session's own marks",
        [](T& t) {
-         t.Plate()->modified = true;
+         t.Plate()->Changed();  // marked changed, its file's content as it was
          for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
-         t.Plate()->FindDimensionBySymbol("d0")->relation_target = false;
+         t.Plate()->MarkRelationTarget(*t.Plate()->FindDimensionBySymbol("d0"));
        },
        {}},
   };
@@ -288,8 +305,7 @@ TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
   ASSERT_NE(drawing, nullptr);
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
-  Top()->FindDimensionBySymbol("d0")->value = 60;
-  Top()->Changed();
+  testing_support::SetDimensionValue(Top(), "d0", 60);
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(Plate()->FindDimensionBySymbol("d0")->value, 120);
   EXPECT_EQ(WrittenBySave(drawing), (Files{"plate.prt", "top.asm"}));
@@ -374,8 +390,7 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
   EXPECT_EQ(Written([&] { ASSERT_EQ(session().BackupModel(drawing, work().path()), host::kOk); }).size(), 5u);
   EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
 
-  Plate()->FindDimensionBySymbol("d0")->value = 80;
-  Plate()->Changed();
+  testing_support::SetDimensionValue(Plate(), "d0", 80);
   testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));

@@ -19,6 +19,7 @@
 #include "host/solids.h"
 #include "solid/shape.h"
 #include "solid/soundness.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -142,12 +143,9 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
   EXPECT_NEAR(solid::Volume(first.shape), block - 4 * Hole(20, 50) - Pocket(100, 150, 30, 5), 1e-3);
 
   // New values: wider holes, a deeper pocket, the screw hole switched on.
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d3") dimension.value = 25;
-    if (dimension.symbol == "d6") dimension.value = 40;
-    if (dimension.symbol == "d7") dimension.value = 1;
-  }
-  m.Revise();  // written by hand: a revision, as the host's writers give one
+  testing_support::SetDimensionValue(&m, "d3", 25);
+  testing_support::SetDimensionValue(&m, "d6", 40);
+  testing_support::SetDimensionValue(&m, "d7", 1);
   const solid::Shape second = host::SolidOfPart(&m).shape;
   EXPECT_NEAR(solid::Volume(second),
               block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
@@ -221,17 +219,12 @@ TEST(PartSolids, APolygonsPointsFollowTheDimensions) {
   EXPECT_NEAR(box.min[2], -10, 1e-6);
   EXPECT_NEAR(box.max[2], 35, 1e-6);
 
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d6") dimension.value = 20;
-    if (dimension.symbol == "d7") dimension.value = 25;
-  }
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d6", 20);
+  testing_support::SetDimensionValue(&m, "d7", 25);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 60 * (40.0 * 45 - wedge(20, 25)), 1e-3);
 
   // An angle that takes the inclined face past the block's outer face folds the section over.
-  for (auto& dimension : m.dimensions)
-    if (dimension.symbol == "d7") dimension.value = 70;
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d7", 70);
   const host::PartSolid& folded = host::SolidOfPart(&m);
   EXPECT_TRUE(folded.shape.IsNull());
   ASSERT_EQ(folded.failures.size(), 1u);
@@ -244,10 +237,8 @@ TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
   std::string error;
   ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &m, &error)) << error;
   // Guide holes beyond the plate's sides; a pocket deeper than the plate, which cuts through.
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d1") dimension.value = 120;
-    if (dimension.symbol == "d6") dimension.value = 80;
-  }
+  testing_support::SetDimensionValue(&m, "d1", 120);
+  testing_support::SetDimensionValue(&m, "d6", 80);
   host::TheJournal().Clear();
   const host::PartSolid& s = host::SolidOfPart(&m);
   ASSERT_FALSE(s.shape.IsNull());
@@ -263,9 +254,7 @@ TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
   EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - Pocket(100, 150, 50, 5), 1e-3);
 
   // Back in the plate, the holes build again and the feature is active.
-  for (auto& dimension : m.dimensions)
-    if (dimension.symbol == "d1") dimension.value = 80;
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d1", 80);
   EXPECT_TRUE(host::SolidOfPart(&m).failures.empty());
   EXPECT_EQ(m.FindFeature(2)->status, host::FeatureStatus::Active);
 
@@ -351,7 +340,7 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
       << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
-  plate.box = {true, {-100, -100, -40}, {100, 100, 60}};
+  plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
   assembly.type = host::ModelType::Assembly;
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY");
@@ -439,7 +428,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
         << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
       << error;
-  steel.box = {true, {-50, -50, -50}, {100, 50, 50}};
+  steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
   assembly.type = host::ModelType::Assembly;
   auto add = [&assembly](host::Model* model, int group) {
     host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
@@ -472,7 +461,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   host::Dimension stroke;
   stroke.symbol = "STROKE";
   stroke.value = 15;
-  assembly.dimensions.push_back(stroke);
+  assembly.AddDimension(stroke);
   std::string bodies;
   ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
   steel.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
@@ -535,7 +524,9 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          p.value.type = host::ParamType::Real;
          p.value.real = 4;
          append(m, 60)->parameters.push_back(p);
-         m->box.max[2] = 60;
+         host::Box grown = m->box();
+         grown.max[2] = 60;
+         m->SetBox(grown);
          m->ChangedFrom(4);
        }},
       {"nine holes appended one by one",

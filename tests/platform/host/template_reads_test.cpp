@@ -47,7 +47,7 @@ TEST_F(TemplateReads, EachRetrievalIsACopyOfItsOwnAndAChangedFileIsReadAgain) {
   Settle();
   EXPECT_EQ(Retrieved(), 40);
   // The copy is the session's to change: the next is the template's.
-  session().FindModel("PIN_1", host::ModelType::Part)->FindDimensionBySymbol("d0")->value = 55;
+  testing_support::SetDimensionValue(session().FindModel("PIN_1", host::ModelType::Part), "d0", 55);
   EXPECT_EQ(Retrieved(), 40);
   // Replaced through the file layer.
   ASSERT_TRUE(win32::WriteFileBytes(work().Path("tpl/pin.prt"), Pin("45")));

@@ -389,7 +389,7 @@ TEST_F(OldReferences, AreRewrittenWhereTheyReadOneWay) {
   EXPECT_EQ(k[1].context.ids, std::vector<int>{60});
   EXPECT_TRUE(Near(ComponentOf(in_sub_).placement.origin, {before_[0], before_[1], before_[2] + 30}))
       << Show(ComponentOf(in_sub_).placement.origin);
-  EXPECT_TRUE(toolkit::ModelOf(sub_)->modified);
+  EXPECT_TRUE(toolkit::ModelOf(sub_)->modified());
 }
 
 // The sub-assembly twice in the top: each reference reads two ways, so both are left as they
@@ -536,7 +536,7 @@ class Regeneration : public AssemblyConstraints {
   }
   host::Model* Comp() { return toolkit::ModelOf(comp_); }
   void Set(const char* symbol, double value) {
-    host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
     ASSERT_NE(d, nullptr) << symbol;
     ProDimension dimension{PRO_DIMENSION, d->id, comp_};
     ASSERT_EQ(ProDimensionValueSet(&dimension, value), PRO_TK_NO_ERROR) << symbol;

@@ -629,8 +629,9 @@ TEST_F(GeometryAndFeatures, AnswersKeptThroughASearchFollowWrites) {
        0},
       {"the cutter's outline grown into block 13",
        [&] {
-         cutter->box.min = {-20, 5, 5};
-         cutter->Changed();
+         host::Box grown = cutter->box();
+         grown.min = {-20, 5, 5};
+         cutter->SetBox(grown);
        },
        1},
   };

@@ -270,7 +270,7 @@ TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
       {"a status", [&] { status_of(3, host::FeatureStatus::Active); }},
       {"a feature added at the end", [&] { plate.AddFeature(host::feature_type::kCut, "CUT"); plate.Changed(); }},
       {"a feature deleted", [&] { int id = 7; ASSERT_EQ(ProFeatureDelete(static_cast<ProSolid>(plate_), &id, 1, nullptr, 0), PRO_TK_NO_ERROR); }},
-      {"a value alone", [&] { plate.dimensions[0].value = 160; plate.ValueChanged(); }},
+      {"a value alone", [&] { plate.SetDimensionValue(plate.dimensions()[0], 160, plate.dimensions()[0].flipped); }},
       {"a regeneration", [&] { ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(plate_), 0), PRO_TK_NO_ERROR); }},
       {"features reordered", [&] { std::swap(plate.features[0], plate.features[1]); plate.Changed(); }},
       {"a status while a visit runs",
@@ -370,8 +370,8 @@ TEST_F(Toolkit, APartRetrievedByPathIsFoundByItsBareNameAndRegenerated) {
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   const host::Model* model = session().FindModelByName("b_plate");
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->dimensions[1].symbol, "d3");
-  EXPECT_DOUBLE_EQ(model->dimensions[1].value, 90);
+  EXPECT_EQ(model->dimensions()[1].symbol, "d3");
+  EXPECT_DOUBLE_EQ(model->dimensions()[1].value, 90);
   EXPECT_EQ(model->regenerations(), 0);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
