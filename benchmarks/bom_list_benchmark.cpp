@@ -42,13 +42,13 @@ int BuildMold(int occurrences) {
   host::Session& session = host::TheSession();
   auto top = std::make_unique<host::Model>();
   top->name = "BOM_MOLD";
-  top->type = host::ModelType::Assembly;
+  top->SetType(host::ModelType::Assembly);
   host::Model* mold = session.AddModel(std::move(top));
   std::vector<host::Model*> subs;
   for (int s = 0; s < 10; ++s) {
     auto sub = std::make_unique<host::Model>();
     sub->name = "BOM_SUB_" + std::to_string(s);
-    sub->type = host::ModelType::Assembly;
+    sub->SetType(host::ModelType::Assembly);
     subs.push_back(session.AddModel(std::move(sub)));
     AddComponent(mold, subs.back());
   }
@@ -56,7 +56,7 @@ int BuildMold(int occurrences) {
   for (int p = 0; p < occurrences / 2; ++p) {
     auto part = std::make_unique<host::Model>();
     part->name = "BOM_PART_" + std::to_string(p);
-    part->type = host::ModelType::Part;
+    part->SetType(host::ModelType::Part);
     const bool bought = p % 10 == 9;
     rows += bought ? 0 : 1;
     part->SetParameters({Text("PART_NAME", "螺丝"), Text("ORD_NUMBER", "M8x" + std::to_string(20 + p % 40)),

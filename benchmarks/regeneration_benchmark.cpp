@@ -47,7 +47,7 @@ host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::
 host::Model* Plate(int k) {
   auto m = std::make_unique<host::Model>();
   m->name = "P" + std::to_string(k);
-  m->type = host::ModelType::Part;
+  m->SetType(host::ModelType::Part);
   Plane(m.get(), "RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
   Plane(m.get(), "BOTTOM", {0, 0, 0}, {0, 0, -1}, "-z");
@@ -72,7 +72,7 @@ host::Model* Stack(int n) {
   if (auto it = built.find(n); it != built.end()) return it->second;
   auto a = std::make_unique<host::Model>();
   a->name = "STACK" + std::to_string(n);
-  a->type = host::ModelType::Assembly;
+  a->SetType(host::ModelType::Assembly);
   a->AddParameter({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
   Plane(a.get(), "ASM_RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(a.get(), "ASM_FRONT", {0, 0, 0}, {0, 1, 0});

@@ -824,8 +824,8 @@ unsigned long long ComponentComing() {
 }
 
 int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created) {
-  if (!assembly || !component_model || assembly->type != ModelType::Assembly ||
-      (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
+  if (!assembly || !component_model || assembly->type() != ModelType::Assembly ||
+      (component_model->type() != ModelType::Part && component_model->type() != ModelType::Assembly) ||
       Contains(component_model, assembly))
     return kBadInputs;
   // A component set down beyond the solids' reach (or at no finite place) could not be

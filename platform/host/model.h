@@ -617,7 +617,10 @@ struct Model {
   unsigned long long revision_ = NewRevision();
 
  public:
-  ModelType type = ModelType::Part;
+  // What kind of model it is, which its file's extension tells. The writer, for a model being
+  // made, marks it to be saved and revises it.
+  ModelType type() const { return type_; }
+  void SetType(ModelType type);
   // Changed since it was read or saved: written with the model file. Set by Changed() and the
   // writers, cleared by MarkSaved once the file holds the model as it is (a save, a read), which
   // changes nothing a kept answer depends on and so takes no revision.
@@ -684,6 +687,7 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  ModelType type_ = ModelType::Part;
   bool modified_ = false;
   std::vector<Dimension> dimensions_;
   Box box_;

@@ -247,7 +247,7 @@ void CutIntersectedParts(Model* assembly) {
     for (int id : f->intersect_parts) {
       Model* part = nullptr;
       Transform part_at;
-      if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type != ModelType::Part) continue;
+      if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type() != ModelType::Part) continue;
       const std::string description = any ? QuiltCutDescription(bodies, Inverse(part_at)) : std::string();
       Feature* cut = nullptr;
       for (const auto& g : part->features)
@@ -334,7 +334,7 @@ void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   if (!model->groups().empty()) run->grouped.push_back(model);
-  if (model->type != ModelType::Assembly) {
+  if (model->type() != ModelType::Assembly) {
     RegenerateGeometry(model);
     return;
   }

@@ -204,7 +204,7 @@ Model* Session::FindModel(const std::string& name, ModelType type) const {
   auto named = by_name_.find(NormalizeName(name));
   if (named == by_name_.end()) return nullptr;
   for (const auto& [order, m] : named->second)
-    if (m->type == type) return m;
+    if (m->type() == type) return m;
   return nullptr;
 }
 
@@ -220,7 +220,7 @@ std::vector<Model*> Session::Models() const {
 }
 
 Model* Session::AddModel(std::unique_ptr<Model> model) {
-  if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type)) return nullptr;
+  if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type())) return nullptr;
   model->name = NormalizeName(model->name);
   Keep(std::move(model));
   return models_.back().get();
@@ -246,7 +246,7 @@ unsigned long long Session::Unname(Model* model) {
 
 bool Session::RenameModel(Model* model, const std::string& new_name) {
   if (!model || !IsValidModelName(new_name)) return false;
-  Model* other = FindModel(new_name, model->type);
+  Model* other = FindModel(new_name, model->type());
   if (other && other != model) return false;
   std::string old = model->DisplayName();
   const bool in_session = live_.count(model) != 0;
@@ -328,11 +328,11 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
-    const char* const kind = raw->type == ModelType::Drawing ? "model " : "component ";
+    const char* const kind = raw->type() == ModelType::Drawing ? "model " : "component ";
     if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name == NormalizeName(name)) *target = other.get();
     // A model being loaded above this one (or this one itself) would hold itself: a host
     // refuses such an assembly, whose tree has no end.
     if (auto again = std::find(within->begin(), within->end(), *target); *target && again != within->end()) {
@@ -360,7 +360,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
       return kNotFound;
     }
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name == NormalizeName(name)) *target = other.get();
   }
   for (size_t i = 0; i < shown.size(); ++i) raw->LinkDrawingModel(i, shown[i]);
   within->pop_back();
@@ -469,7 +469,7 @@ namespace {
 std::uint64_t ListedNames(const Model& model) {
   std::uint64_t digest = 0;
   auto add = [&digest](const Model* listed, const std::string& name) {
-    const std::size_t h = listed ? std::hash<std::string>()(listed->name) ^ static_cast<std::size_t>(listed->type)
+    const std::size_t h = listed ? std::hash<std::string>()(listed->name) ^ static_cast<std::size_t>(listed->type())
                                  : std::hash<std::string>()(name);
     digest = (digest ^ h) * 0x100000001b3ULL + 1;
   };
@@ -661,12 +661,12 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   };
   for (Model* top : saved) mark(top);
   for (Model* top : saved)
-    if (!below.count(top) && top->type != ModelType::Drawing) tops.push_back(top);
+    if (!below.count(top) && top->type() != ModelType::Drawing) tops.push_back(top);
   // A project is named by its assemblies: the drawing formats a build backs up beside them are
   // no part of its name.
   std::vector<Model*> assemblies;
   for (Model* top : tops)
-    if (top->type == ModelType::Assembly) assemblies.push_back(top);
+    if (top->type() == ModelType::Assembly) assemblies.push_back(top);
   if (!assemblies.empty()) return Listed(assemblies);
   const std::string label = Listed(tops.empty() ? saved : tops);
   // No assembly of the project is saved yet: the project is named by the part prefix its
@@ -674,7 +674,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   // one alone; their own names may still be the templates'.
   std::string prefix;
   for (const auto& m : models_) {
-    if (m->type != ModelType::Assembly) continue;
+    if (m->type() != ModelType::Assembly) continue;
     auto take = [&prefix](const std::vector<Parameter>& parameters) {
       for (const Parameter& p : parameters)
         if (win32::EqualsNoCase(p.name, "PARTPREFIX") && p.value.type == ParamType::String && !p.value.text.empty()) {

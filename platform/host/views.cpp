@@ -65,11 +65,11 @@ std::vector<PlacedPart> PartsOf(Model* model) {
   std::vector<PlacedPart> parts;
   std::function<void(Model*, const Transform&, int)> walk = [&](Model* m, const Transform& at, int depth) {
     if (!m || depth > 64) return;
-    if (m->type == ModelType::Part) {
+    if (m->type() == ModelType::Part) {
       parts.push_back({m, at});
       return;
     }
-    if (m->type != ModelType::Assembly) return;
+    if (m->type() != ModelType::Assembly) return;
     for (const auto& f : m->features)
       if (f->component && f->component->model && f->status == FeatureStatus::Active)
         walk(f->component->model, f->component->placement.Then(at), depth + 1);
@@ -160,7 +160,7 @@ BomWeights BomWeightsOf(Model* model) {
 }
 
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, std::vector<std::string>* unbuilt) {
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) {
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly)) {
     *failure = "only a part or an assembly is written as STEP";
     return false;
   }
@@ -172,7 +172,7 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
         if (depth > 64) return false;
         out->name = NameOf(*m);
         out->frame = FrameOf(at);
-        if (m->type == ModelType::Part) {
+        if (m->type() == ModelType::Part) {
           const PartSolid& s = SolidOfPart(m);
           if (s.shape.IsNull()) return false;
           if (unbuilt && named.insert(m).second)
@@ -184,7 +184,7 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
         for (const auto& f : m->features) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           Model* child = f->component->model;
-          if (child->type != ModelType::Part && child->type != ModelType::Assembly) continue;
+          if (child->type() != ModelType::Part && child->type() != ModelType::Assembly) continue;
           solid::AssemblyNode c;
           if (node(child, f->component->placement, depth + 1, &c)) out->children.push_back(std::move(c));
         }
@@ -328,7 +328,7 @@ solid::Box PartsBox(Model* model) {
 
 RenderedDrawing RenderDrawing(Model* drawing) {
   RenderedDrawing out;
-  if (!drawing || drawing->type != ModelType::Drawing) {
+  if (!drawing || drawing->type() != ModelType::Drawing) {
     out.failure = "only a drawing is rendered";
     return out;
   }

@@ -113,7 +113,7 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
   }
   host::Model drawing;
   drawing.name = "SHEET";
-  drawing.type = host::ModelType::Drawing;
+  drawing.SetType(host::ModelType::Drawing);
   EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
 }
 

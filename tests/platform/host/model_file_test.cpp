@@ -46,7 +46,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   std::string error;
   ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
   EXPECT_EQ(m.name, "MOLDBASE");
-  EXPECT_EQ(m.type, host::ModelType::Assembly);
+  EXPECT_EQ(m.type(), host::ModelType::Assembly);
   ASSERT_EQ(m.parameters().size(), 4u);
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
   EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
@@ -107,7 +107,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
       for (size_t at = 0; at <= length; ++at) {
         host::Model first;
         first.name = "P";
-        first.type = host::ModelType::Part;
+        first.SetType(host::ModelType::Part);
         std::string text(length, 'a');
         text.insert(at, special);
         host::ParamValue value;
@@ -123,7 +123,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
   for (size_t at = 0; at <= 17; ++at) {
     host::Model model;
     model.name = "P";
-    model.type = host::ModelType::Part;
+    model.SetType(host::ModelType::Part);
     std::string text(17, 'a');
     text[at < 17 ? at : 16] = '\xff';
     host::ParamValue value;

@@ -361,7 +361,7 @@ TEST_F(SessionRetrieval, ModelsAreFoundByTheirNamesAfterEveryWrite) {
   auto add = [&](const char* label, const char* name, ModelType type) {
     auto model = std::make_unique<host::Model>();
     model->name = name;
-    model->type = type;
+    model->SetType(type);
     made[label] = session().AddModel(std::move(model));
   };
   struct Found {

@@ -341,7 +341,7 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
   plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY");
   inclined->component = std::make_unique<host::Component>();
@@ -391,7 +391,7 @@ TEST(PartSolids, AQuiltTakesAPolygonsBaseAsTheRectangleRoundIt) {
       << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   host::Feature* turned = assembly.AddFeature(host::feature_type::kComponent, "BLOCK");
   turned->component = std::make_unique<host::Component>();
   turned->component->model = &block;
@@ -429,7 +429,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
       << error;
   steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   auto add = [&assembly](host::Model* model, int group) {
     host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
     f->component = std::make_unique<host::Component>();
