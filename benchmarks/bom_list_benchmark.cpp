@@ -29,7 +29,7 @@ host::Parameter Text(const std::string& name, const std::string& value) {
 }
 
 void AddComponent(host::Model* assembly, host::Model* model) {
-  host::Feature* feature = assembly->AddFeature(host::feature_type::kComponent, model->name);
+  host::Feature* feature = assembly->AddFeature(host::feature_type::kComponent, model->name());
   feature->component = std::make_unique<host::Component>();
   feature->component->model = model;
   feature->component->model_name = model->FileName();
@@ -41,13 +41,13 @@ int BuildMold(int occurrences) {
   benchmark_support::FreshSession("BOM");
   host::Session& session = host::TheSession();
   auto top = std::make_unique<host::Model>();
-  top->name = "BOM_MOLD";
+  top->SetName("BOM_MOLD");
   top->SetType(host::ModelType::Assembly);
   host::Model* mold = session.AddModel(std::move(top));
   std::vector<host::Model*> subs;
   for (int s = 0; s < 10; ++s) {
     auto sub = std::make_unique<host::Model>();
-    sub->name = "BOM_SUB_" + std::to_string(s);
+    sub->SetName("BOM_SUB_" + std::to_string(s));
     sub->SetType(host::ModelType::Assembly);
     subs.push_back(session.AddModel(std::move(sub)));
     AddComponent(mold, subs.back());
@@ -55,7 +55,7 @@ int BuildMold(int occurrences) {
   int rows = 0;
   for (int p = 0; p < occurrences / 2; ++p) {
     auto part = std::make_unique<host::Model>();
-    part->name = "BOM_PART_" + std::to_string(p);
+    part->SetName("BOM_PART_" + std::to_string(p));
     part->SetType(host::ModelType::Part);
     const bool bought = p % 10 == 9;
     rows += bought ? 0 : 1;

@@ -46,7 +46,7 @@ host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::
 
 host::Model* Plate(int k) {
   auto m = std::make_unique<host::Model>();
-  m->name = "P" + std::to_string(k);
+  m->SetName("P" + std::to_string(k));
   m->SetType(host::ModelType::Part);
   Plane(m.get(), "RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
@@ -71,7 +71,7 @@ host::Model* Stack(int n) {
   static std::map<int, host::Model*> built;
   if (auto it = built.find(n); it != built.end()) return it->second;
   auto a = std::make_unique<host::Model>();
-  a->name = "STACK" + std::to_string(n);
+  a->SetName("STACK" + std::to_string(n));
   a->SetType(host::ModelType::Assembly);
   a->AddParameter({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
   Plane(a.get(), "ASM_RIGHT", {0, 0, 0}, {1, 0, 0});
@@ -80,7 +80,7 @@ host::Model* Stack(int n) {
   int previous = 0;
   for (int k = 0; k < n; ++k) {
     host::Model* plate = Plate(n * 100000 + k);
-    host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name);
+    host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name());
     f->component = std::make_unique<host::Component>();
     f->component->model = plate;
     f->component->model_name = plate->FileName();

@@ -832,7 +832,7 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
-  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
+  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name(), [&](Feature* f) {
     f->component = std::make_unique<Component>();
     f->component->model = component_model;
     f->component->model_name = component_model->FileName();

@@ -241,7 +241,7 @@ class KeptPartsWalk {
     if (m->type() == ModelType::Part) {
       if (next_ >= kept_.size()) return false;
       const KeptPart& k = kept_[next_++];
-      return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name &&
+      return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name() &&
              (k.revision == m->revision() || k.state == SolidState(m));
     }
     if (m->type() != ModelType::Assembly || depth > 64) return true;
@@ -299,7 +299,7 @@ void KeepReport(Model* top, double tolerance, bool with_references, const ClashR
   k.parts.reserve(parts.size());
   for (PartOccurrence& o : parts) {
     std::shared_ptr<const void> state = SolidState(o.part);
-    k.parts.push_back({o.part, o.part->revision(), std::move(state), o.placement, o.part->name, std::move(o.path.ids)});
+    k.parts.push_back({o.part, o.part->revision(), std::move(state), o.placement, o.part->name(), std::move(o.path.ids)});
   }
   kept.push_back(std::move(k));
 }

@@ -181,7 +181,7 @@ bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids,
   std::string found;
   for (const auto& f : model->features) {
     const bool by_model = f->component && f->component->model &&
-                          (win32::EqualsNoCase(f->component->model->name, item) ||
+                          (win32::EqualsNoCase(f->component->model->name(), item) ||
                            win32::EqualsNoCase(f->component->model->DisplayName(), item));
     if (win32::EqualsNoCase(f->name, item) || by_model) {
       ids->push_back(f->id);

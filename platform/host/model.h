@@ -676,7 +676,11 @@ struct Model {
   // False, and nothing written, when the model has no parameter of that name.
   bool SetParameterValue(const std::string& name, ParamValue value);
   bool RemoveParameter(const std::string& name);
-  std::string name;             // without extension, upper case
+  // Its name, without extension, upper case. The writer marks the model to be saved and revises
+  // it; a model in session is renamed through Session::RenameModel, which keeps the session's
+  // index of names.
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);
   // The id NewId gives next: above every id of the model. Ids are given before the write that
   // uses them, which takes the revision.
   int next_id() const { return next_id_; }
@@ -688,6 +692,7 @@ struct Model {
 
  private:
   ModelType type_ = ModelType::Part;
+  std::string name_;
   bool modified_ = false;
   std::vector<Dimension> dimensions_;
   Box box_;

@@ -762,13 +762,13 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                    {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
                     "box", "models", "mass", "sheet"}))
     return false;
-  std::string format, type_name;
-  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
+  std::string format, name, type_name;
+  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &name, true) ||
       !reader.Text(doc, "type", "model", &type_name, true))
     return false;
   if (format != "tarnis-model 1") return reader.Fail("model", "unknown format \"" + format + "\"");
-  if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
-  model->name = NormalizeName(model->name);
+  if (!IsValidModelName(name)) return reader.Fail("model", "invalid model name \"" + name + "\"");
+  model->SetName(NormalizeName(name));
   ModelType type = ModelType::Part;
   if (!ModelTypeFromName(type_name, &type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
   model->SetType(type);

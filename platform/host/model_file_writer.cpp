@@ -661,7 +661,7 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
 template <class Sink>
 void WriteModel(Sink& out, const Model& model) {
   out.Put("format", "tarnis-model 1");
-  out.Put("name", win32::AsciiLower(model.name));
+  out.Put("name", win32::AsciiLower(model.name()));
   out.Put("type", ModelTypeName(model.type()));
   if (!model.parameters().empty()) WriteParameters(out, model.parameters());
   out.BeginList("features");

@@ -73,7 +73,7 @@ std::string PathText(const ModelPath& path) {
 // A model named as the designer writes it: with or without its extension.
 bool ModelNamed(const Model& model, const std::string& name) {
   std::string upper = NormalizeName(name);
-  return upper == NormalizeName(model.name) || upper == model.DisplayName();
+  return upper == NormalizeName(model.name()) || upper == model.DisplayName();
 }
 
 bool Active(const Feature& f) { return f.status == FeatureStatus::Active; }

@@ -220,20 +220,21 @@ std::vector<Model*> Session::Models() const {
 }
 
 Model* Session::AddModel(std::unique_ptr<Model> model) {
-  if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type())) return nullptr;
-  model->name = NormalizeName(model->name);
+  if (!model || !IsValidModelName(model->name()) || FindModel(model->name(), model->type())) return nullptr;
+  // A model made by hand may come named in lower case; one read from its file comes as it is.
+  if (std::string upper = NormalizeName(model->name()); upper != model->name()) model->SetName(std::move(upper));
   Keep(std::move(model));
   return models_.back().get();
 }
 
 void Session::Keep(std::unique_ptr<Model> model) {
   live_.insert(model.get());
-  by_name_[model->name].emplace_back(++kept_, model.get());
+  by_name_[model->name()].emplace_back(++kept_, model.get());
   models_.push_back(std::move(model));
 }
 
 unsigned long long Session::Unname(Model* model) {
-  auto named = by_name_.find(model->name);
+  auto named = by_name_.find(model->name());
   if (named == by_name_.end()) return 0;
   auto& list = named->second;
   auto it = std::find_if(list.begin(), list.end(), [model](const auto& entry) { return entry.second == model; });
@@ -251,14 +252,13 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
   std::string old = model->DisplayName();
   const bool in_session = live_.count(model) != 0;
   const unsigned long long order = in_session ? Unname(model) : 0;
-  model->name = NormalizeName(new_name);
+  model->SetName(NormalizeName(new_name));
   if (in_session) {
     // Among the models of its new name (another type's) it keeps its place in the session.
-    auto& list = by_name_[model->name];
+    auto& list = by_name_[model->name()];
     list.insert(std::find_if(list.begin(), list.end(), [order](const auto& entry) { return entry.first > order; }),
                 {order, model});
   }
-  model->Changed();
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
 }
@@ -332,7 +332,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
-      if (other->type() == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
     // A model being loaded above this one (or this one itself) would hold itself: a host
     // refuses such an assembly, whose tree has no end.
     if (auto again = std::find(within->begin(), within->end(), *target); *target && again != within->end()) {
@@ -360,7 +360,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
       return kNotFound;
     }
     for (const auto& other : *loaded)
-      if (other->type() == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
   }
   for (size_t i = 0; i < shown.size(); ++i) raw->LinkDrawingModel(i, shown[i]);
   within->pop_back();
@@ -469,7 +469,7 @@ namespace {
 std::uint64_t ListedNames(const Model& model) {
   std::uint64_t digest = 0;
   auto add = [&digest](const Model* listed, const std::string& name) {
-    const std::size_t h = listed ? std::hash<std::string>()(listed->name) ^ static_cast<std::size_t>(listed->type())
+    const std::size_t h = listed ? std::hash<std::string>()(listed->name()) ^ static_cast<std::size_t>(listed->type())
                                  : std::hash<std::string>()(name);
     digest = (digest ^ h) * 0x100000001b3ULL + 1;
   };

@@ -26,7 +26,7 @@ const solid::Colour kPalette[] = {
     {0x31, 0x82, 0xbd}, {0xe6, 0x55, 0x0d}, {0x31, 0xa3, 0x54}, {0x75, 0x6b, 0xb1}, {0x63, 0x63, 0x63},
 };
 
-std::string NameOf(const Model& m) { return m.name; }
+std::string NameOf(const Model& m) { return m.name(); }
 
 // The index of each distinct part in the order the parts first stand.
 std::map<const Model*, size_t> PartIndices(const std::vector<PlacedPart>& parts) {
@@ -291,7 +291,7 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
       } else if (c.kind == "quantity") {
         row.push_back(std::to_string(bom[r].quantity));
       } else if (c.kind == "model") {
-        row.push_back(part->name);
+        row.push_back(part->name());
       } else if (c.kind == "mass") {
         double kilograms = 0;
         char text[64] = "-";
@@ -420,7 +420,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       boxes[p.part] = s.shape.IsNull() ? solid::Box() : solid::BoundingBox(s.shape, FrameOf(p.placement));
     }
     for (size_t r = 0; r < bom.size(); ++r)
-      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name, boxes[bom[r].part]});
+      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name(), boxes[bom[r].part]});
   }
   out.items.resize(sheet.views.size());
   out.cutting_lines.resize(sheet.views.size());
@@ -524,7 +524,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
 
   // The title block: in the sheet's bottom-right corner, two cells to a row.
   if (!sheet.title_block.empty()) {
-    HostValues host_values{out.scale_text, shown ? shown->name : "", Today(), ""};
+    HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), ""};
     if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
           return c.parameter.find("&extent") != std::string::npos;
         }))

@@ -74,13 +74,12 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
   if (ProError status = DescribedModel(model, &shown); status != PRO_TK_NO_ERROR) return status;
 
   auto created = std::make_unique<host::Model>();
-  created->name = name;
+  created->SetName(name);
   created->SetType(host::ModelType::Drawing);
   host::DrawingSheet sheet = sheet_source->sheet();
-  sheet.made_from = win32::AsciiLower(sheet_source->name);
+  sheet.made_from = win32::AsciiLower(sheet_source->name());
   created->SetSheet(std::move(sheet));
   created->AddDrawingModel({shown, shown->FileName()});
-  created->Changed();
   host::Model* added = S().AddModel(std::move(created));
   if (!added) return PRO_TK_E_FOUND;
   host::TheJournal().Add(host::JournalKind::Model, "created drawing " + added->DisplayName() + " of " +

@@ -277,7 +277,7 @@ ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName n
   if (!c || !type || !name) return PRO_TK_BAD_INPUTS;
   if (!c->model) return PRO_TK_E_NOT_FOUND;
   *type = toolkit::ToMdlType(c->model->type());
-  return CopyWide(c->model->name, name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+  return CopyWide(c->model->name(), name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {

@@ -90,7 +90,7 @@ ProError ProMdlTypeGet(ProMdl model, ProMdlType* type) {
 ProError ProMdlNameGet(ProMdl model, ProName name) {
   host::Model* m = ModelOf(model);
   if (!m || !name) return PRO_TK_BAD_INPUTS;
-  return CopyWide(m->name, name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+  return CopyWide(m->name(), name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProMdlRetrieve(const wchar_t* name, ProMdlType type, ProMdl* model) {
@@ -142,7 +142,7 @@ ProError ProMdlDataGet(ProMdl model, ProMdldata* data) {
   if (!m || !data) return PRO_TK_BAD_INPUTS;
   std::string type = win32::AsciiUpper(host::ModelTypeExtension(m->type()) + 1);
   std::string folder = m->source_folder.empty() ? S().working_dir() : m->source_folder;
-  if (!CopyWide(m->name, data->name, PRO_NAME_SIZE) || !CopyWide(type, data->type, PRO_NAME_SIZE) ||
+  if (!CopyWide(m->name(), data->name, PRO_NAME_SIZE) || !CopyWide(type, data->type, PRO_NAME_SIZE) ||
       !CopyWide(folder, data->path, PRO_PATH_SIZE))
     return PRO_TK_LINE_TOO_LONG;
   return PRO_TK_NO_ERROR;
@@ -239,7 +239,7 @@ ProError ProModelitemNameGet(ProModelitem* item, ProName name) {
     if (!f) return PRO_TK_BAD_INPUTS;
     text = f->name;
   } else if (item->type == toolkit::ModelItemType(m->type())) {
-    text = m->name;
+    text = m->name();
   } else {
     host::GeomItem* geom = m->FindItem(item->id);
     if (!geom) return PRO_TK_BAD_INPUTS;

@@ -28,7 +28,7 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
   // keep their names.
   for (host::Model* m : session().Models()) {
     if (m->type() == ModelType::Format) continue;
-    EXPECT_EQ(m->name.rfind("T1", 0), 0u) << m->DisplayName();
+    EXPECT_EQ(m->name().rfind("T1", 0), 0u) << m->DisplayName();
   }
   host::Model* moldBase = Asm("T1_MOLDBASE");
   ASSERT_NE(moldBase, nullptr);
@@ -50,7 +50,7 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
                                             "T1_CORE_COMP"};
   for (host::Model* m : session().Models()) {
     if (m->type() != ModelType::Assembly || !m->FindFeature(7)) continue;
-    const bool given = std::find(without.begin(), without.end(), m->name) == without.end();
+    const bool given = std::find(without.begin(), without.end(), m->name()) == without.end();
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), given ? "T1" : "") << m->DisplayName();
   }
 

@@ -175,7 +175,7 @@ TEST_F(BuildModes, APrefixChangeRetrievesByTheOldPrefixAndNamesByTheNew) {
     }
     for (host::Model* m : session().Models()) {
       if (m->type() == ModelType::Format) continue;
-      EXPECT_EQ(m->name.rfind(next + std::string("_"), 0) == 0 || m->name == next, true) << m->DisplayName();
+      EXPECT_EQ(m->name().rfind(next + std::string("_"), 0) == 0 || m->name() == next, true) << m->DisplayName();
     }
     const host::Model* moldBase = Asm(next + std::string("_MOLDBASE"));
     ASSERT_NE(moldBase, nullptr);

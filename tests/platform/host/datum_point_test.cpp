@@ -16,7 +16,7 @@ namespace {
 // along y through (5, 0, 0)) and a point P already there.
 host::Model Part() {
   host::Model part;
-  part.name = "PLATE";
+  part.SetName("PLATE");
   host::Feature* plane = part.AddFeature(host::feature_type::kDatumPlane, "FLOOR");
   host::GeomItem floor;
   floor.id = part.NewId();
@@ -112,7 +112,7 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
     EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), 1u) << c.why;
   }
   host::Model drawing;
-  drawing.name = "SHEET";
+  drawing.SetName("SHEET");
   drawing.SetType(host::ModelType::Drawing);
   EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
 }

@@ -45,7 +45,7 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   host::Model m;
   std::string error;
   ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
-  EXPECT_EQ(m.name, "MOLDBASE");
+  EXPECT_EQ(m.name(), "MOLDBASE");
   EXPECT_EQ(m.type(), host::ModelType::Assembly);
   ASSERT_EQ(m.parameters().size(), 4u);
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
@@ -106,7 +106,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
     for (size_t length = 0; length <= 20; ++length)
       for (size_t at = 0; at <= length; ++at) {
         host::Model first;
-        first.name = "P";
+        first.SetName("P");
         first.SetType(host::ModelType::Part);
         std::string text(length, 'a');
         text.insert(at, special);
@@ -122,7 +122,7 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
   }
   for (size_t at = 0; at <= 17; ++at) {
     host::Model model;
-    model.name = "P";
+    model.SetName("P");
     model.SetType(host::ModelType::Part);
     std::string text(17, 'a');
     text[at < 17 ? at : 16] = '\xff';

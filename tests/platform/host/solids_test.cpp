@@ -431,7 +431,7 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
   assembly.SetType(host::ModelType::Assembly);
   auto add = [&assembly](host::Model* model, int group) {
-    host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
+    host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name());
     f->component = std::make_unique<host::Component>();
     f->component->model = model;
     f->group_id = group;
