@@ -600,26 +600,29 @@ bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& m
     if (auto names = j.find("turn"); names != j.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
-        GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
+        const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
         if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(name));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
-        if (!item->turned) {
-          item->turned = true;
-          item->rest.Edit() = {item->origin, item->direction, item->x_axis, item->y_axis};
-        }
+        if (!item->turned)
+          model.PlaceItems([item](const Model::ItemWriter& write) {
+            GeomItem& turned = write(*item);
+            turned.turned = true;
+            turned.rest.Edit() = {turned.origin, turned.direction, turned.x_axis, turned.y_axis};
+          });
         drive.turned.push_back(name.get<std::string>());
       }
     }
     if (auto ids = j.find("components"); ids != j.end()) {
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
-        Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
+        const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
         if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(id));
-        if (!f->component->turned) {
-          f->component->turned = true;
-          f->component->rest = f->component->placement;
-        }
+        if (!f->component->turned)
+          model.NoteComponent(f->id, [](Component& c) {
+            c.turned = true;
+            c.rest = c.placement;
+          });
         drive.components.push_back(id.get<int>());
       }
     }
@@ -801,17 +804,17 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
       if (!feature->intersect_parts.empty() && model->type() != ModelType::Assembly)
         return reader.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
-      model->features.push_back(std::move(feature));
+      model->AppendFeature(std::move(feature));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (int id : f->intersect_parts) {
       const Feature* part = model->FindFeature(id);
       if (!part || !part->component)
         return reader.Fail("feature " + std::to_string(f->id) + ".intersect",
                            "part " + std::to_string(id) + " is no component of the assembly");
     }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (const auto& item : f->items)
       if (item.outline_feature) {
         const Feature* outlined = model->FindFeature(item.outline_feature);
@@ -819,10 +822,10 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           return reader.Fail("feature " + std::to_string(f->id),
                              "no component " + std::to_string(item.outline_feature) + " whose outline it closes off");
       }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (int parent : f->parents) {
-      Feature* p = model->FindFeature(parent);
-      if (!p || p == f.get())
+      const Feature* p = model->FindFeature(parent);
+      if (!p || p == f)
         return reader.Fail("feature " + std::to_string(f->id), "parent " + std::to_string(parent) + " is not another feature");
     }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
@@ -847,7 +850,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       model->AddDimension(std::move(d));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component)
       for (const auto& k : f->component->constraints)
         if (!k.offset_dimension.empty() && !model->FindDimensionBySymbol(k.offset_dimension))
@@ -920,7 +923,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       model->AddGroup(std::move(group));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->by_group->group && !model->FindGroup(f->component->by_group->group))
       return reader.Fail("feature " + std::to_string(f->id),
                          "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
@@ -994,7 +997,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     read.valid = true;
     model->SetBox(read);
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (const auto& item : f->items)
       if (!item.on.empty() && !model->box().valid)
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +

@@ -665,7 +665,7 @@ void WriteModel(Sink& out, const Model& model) {
   out.Put("type", ModelTypeName(model.type()));
   if (!model.parameters().empty()) WriteParameters(out, model.parameters());
   out.BeginList("features");
-  for (const auto& f : model.features) WriteFeature(out, *f);
+  for (const auto& f : model.features()) WriteFeature(out, *f);
   out.End();
   if (!model.relations().empty()) out.Put("relations", model.relations());
   if (!model.dimensions().empty()) {

@@ -37,7 +37,7 @@ constexpr int kMaxDepth = 64;  // models below a root, as the regeneration allow
 void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* seen, std::vector<Model*>* out) {
   if (!model || depth > kMaxDepth || !seen->insert(model).second) return;
   out->push_back(model);
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->model && f->status == FeatureStatus::Active)
       CollectModels(f->component->model, depth + 1, seen, out);
 }
@@ -365,7 +365,7 @@ bool PathReadsStand(const RelationPlan& plan, const Model& model) {
 // written since, too, unless one of them is an id a component path of the plan reads.
 bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
   if (seen->model != &model || seen->dimensions != model.dimensions().size() ||
-      seen->features != model.features.size() || seen->relations->texts.size() != model.relations().size())
+      seen->features != model.features().size() || seen->relations->texts.size() != model.relations().size())
     return false;
   const unsigned long long revision = model.revision();
   if (revision == seen->revision) return true;
@@ -394,7 +394,7 @@ std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& m
     seen.revision = model->revision();
     seen.names_revision = model->names_revision();
     seen.dimensions = model->dimensions().size();
-    seen.features = model->features.size();
+    seen.features = model->features().size();
     plan->models.push_back(std::move(seen));
   }
   Evaluator evaluator;
@@ -567,8 +567,8 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
         case ParamType::String: changed = p.text != v.text(), p.text = v.text(); break;
       }
       if (changed && slot.feature >= 0)
-        slot.model->features[static_cast<size_t>(slot.feature)]->parameters[static_cast<size_t>(slot.parameter)].value =
-            std::move(p);
+        slot.model->SetFeatureParameterValue(slot.model->features()[static_cast<size_t>(slot.feature)]->id,
+                                             slot.parameter_at()->name, std::move(p));
       else if (changed)
         slot.model->SetParameterValue(slot.parameter_at()->name, std::move(p));
       if (changed) entry.target.model->Changed();

@@ -563,11 +563,11 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
       (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
                                                                 : Number(solid::Volume(solid.shape), 1e-2));
     }
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
           std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
       Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
                f->component->placement.Then(placement), items, seen);

@@ -71,7 +71,7 @@ const std::vector<std::set<std::string>>& SymbolsOfFeatures() {
     std::set<std::string> all;
     for (const host::Dimension& d : plate->dimensions()) all.insert(d.symbol);
     std::vector<std::set<std::string>> of;
-    for (const auto& f : plate->features) {
+    for (const auto& f : plate->features()) {
       std::set<std::string> used;
       for (const std::string& word : WordsOf(f->solid))
         if (all.count(word)) used.insert(word);
@@ -115,13 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::set<std::string>>& symbols = SymbolsOfFeatures();
   std::vector<host::FeatureStatus> statuses;
   std::vector<bool> reached;
-  for (size_t i = 0; i < plate->features.size(); ++i) {
-    host::Feature& f = *plate->features[i];
+  for (size_t i = 0; i < plate->features().size(); ++i) {
+    const host::Feature& f = *plate->features()[i];
     statuses.push_back(f.status);
     bool kept_here = symbols[i].empty();
     for (const std::string& symbol : named) kept_here = kept_here || symbols[i].count(symbol) > 0;
     reached.push_back(kept_here);
-    if (!kept_here) f.status = host::FeatureStatus::Suppressed;
+    if (!kept_here) plate->SetFeatureStatus(f.id, host::FeatureStatus::Suppressed);
   }
   // The statuses are written here as a writer of the host writes them: with a new revision, so
   // that nothing kept of the plate's last solid stands for this one.
@@ -136,12 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double volume = solid::Volume(s.shape);
     FUZZ_CHECK(std::isfinite(volume) && volume > 0, "the solid has a volume");
   }
-  for (size_t i = 0; i < plate->features.size(); ++i) {
-    const host::Feature& f = *plate->features[i];
+  for (size_t i = 0; i < plate->features().size(); ++i) {
+    const host::Feature& f = *plate->features()[i];
     if (!f.solid.empty() && reached[i])
       FUZZ_CHECK(f.status == host::FeatureStatus::Active || f.status == host::FeatureStatus::Failed,
                  "a feature is built or failed");
-    plate->features[i]->status = statuses[i];
+    plate->SetFeatureStatus(f.id, statuses[i]);
   }
   plate->EditDimensions([&kept](std::vector<host::Dimension>& dimensions) { dimensions = kept; });
   plate->MoveBox(box);

@@ -222,7 +222,7 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   EXPECT_TRUE(HasMessage("请选择弹簧的安装面"));
   EXPECT_TRUE(HasMessage("请选择弹簧的安装轴线"));
   size_t holes = 0;
-  for (const auto& f : rig->features) holes += f->name == "SPRING_HOLE";
+  for (const auto& f : rig->features()) holes += f->name == "SPRING_HOLE";
   EXPECT_EQ(holes, 2u);  // the axis UDF is ungrouped by its placer
   host::Model* spring = Model("PIL_Spring_SWL20x50_1");
   ASSERT_NE(spring, nullptr);

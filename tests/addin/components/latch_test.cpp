@@ -144,7 +144,7 @@ TEST_F(Latch, EverySizeIsAnAssemblyOfItsOwnWhosePartsStandClearOfEachOther) {
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(bar->box().max[0] - bar->box().min[0], c.bar_height);
     EXPECT_DOUBLE_EQ(bar->box().max[2] - bar->box().min[2], 150);  // L1 as typed
-    for (const auto& f : latch->features) {
+    for (const auto& f : latch->features()) {
       if (f->component && f->component->model == bar) {
         EXPECT_DOUBLE_EQ(f->component->placement.origin[1], c.bar_middle);
       }

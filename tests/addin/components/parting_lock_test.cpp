@@ -130,7 +130,7 @@ TEST_F(PartingLocks, OkPlacesThreeLocksWithTheirHolesAndOnePart) {
   EXPECT_EQ(Dim(part, "d2"), 30);
   EXPECT_EQ(Model("parting_lock"), nullptr);
   int brought = 0;
-  for (const auto& f : CoreElse()->features)
+  for (const auto& f : CoreElse()->features())
     if (f->component && f->component->model == part) ++brought;
   EXPECT_EQ(brought, 3);
 

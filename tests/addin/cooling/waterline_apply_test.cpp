@@ -59,9 +59,9 @@ class WaterlineApply : public cooling_testing::CoolingTest {
   // The components of the fitting host that place a model.
   std::vector<const host::Feature*> Fittings(const std::string& model) {
     std::vector<const host::Feature*> found;
-    for (const auto& f : ScrewHost()->features)
+    for (const auto& f : ScrewHost()->features())
       if (f->component && f->component->model && f->component->model->name() == host::NormalizeName(model))
-        found.push_back(f.get());
+        found.push_back(f);
     return found;
   }
   int Activations() {
@@ -263,7 +263,7 @@ TEST_F(WaterlineApply, HoleOnlyAndBlindHolesTakeNoFitting) {
   // φd 8, L 50, φd2 5, L2 28, β 59.
   const std::pair<const char*, double> values[] = {{"d2", 8}, {"d3", 50}, {"d4", 5}, {"d5", 28}, {"d6", 59}};
   for (const auto& [symbol, value] : values) EXPECT_DOUBLE_EQ(Value(*blind[0], symbol), value) << symbol;
-  for (const auto& f : ScrewHost()->features) EXPECT_FALSE(f->component) << f->name;
+  for (const auto& f : ScrewHost()->features()) EXPECT_FALSE(f->component) << f->name;
   EXPECT_FALSE(HasMessage("没找到相关的3D文件"));
   EXPECT_EQ(Activations(), 2);
 }

@@ -49,7 +49,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   // The components of the core that bring a model, by feature id.
   std::vector<int> ComponentsOf(const host::Model* model) {
     std::vector<int> ids;
-    for (const auto& f : core_->features)
+    for (const auto& f : core_->features())
       if (f->component && f->component->model == model) ids.push_back(f->id);
     return ids;
   }
@@ -123,9 +123,9 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
   WriteCore();
   host::Model* plate = PartNamed("B_PLATE");
   ASSERT_NE(plate, nullptr);
-  plate->features.front()->solid = R"({"kind": "block"})";
-  plate->AddFeature(host::feature_type::kHole, "EJ_HOLE")->solid =
-      R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 4})";
+  plate->EditFeature(plate->features().front()->id, [](host::Feature& f) { f.solid = R"({"kind": "block"})"; });
+  plate->AddFeature(host::feature_type::kHole, "EJ_HOLE",
+                    [](host::Feature* f) { f->solid = R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 4})"; });
   Pick({"point", "P0"});
   Step("select", {"2458", "3"});
   Step("set", {"2466", "1.5"});  // L1
@@ -237,7 +237,7 @@ TEST_F(EjectorPlacement, ASleeveAndItsCorePinStandInTheirOwnCuts) {
   Step("click", {"1"});
   Run();
   const host::Model* pin = nullptr;
-  for (const auto& f : core_->features)
+  for (const auto& f : core_->features())
     if (f->component && f->component->model && Param(f->component->model, "DESCRIPTION") == "Sleeve_Core_Pin")
       pin = f->component->model;
   ASSERT_NE(pin, nullptr);

@@ -100,7 +100,7 @@ class CommandTest : public dialog_test::DialogTest {
     return 0.0;
   }
   static bool HasFeature(const host::Model* model, const std::string& name) {
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       if (f->name == name) return true;
     return false;
   }

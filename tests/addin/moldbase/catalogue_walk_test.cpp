@@ -334,11 +334,11 @@ void WriteRows(host::Model* model, const DimensionTable& rows) {
 
 void SetText(host::Model* model, const char* name, const CString& text) {
   if (model->FindParameter(name)) return testing_support::SetParameterText(model, name, text.str());
-  host::Parameter* p = nullptr;
-  for (auto& f : model->features)
-    if (!p) p = f->FindParameter(name);
-  ASSERT_NE(p, nullptr) << name;
-  p->value.text = text.str();
+  const host::Feature* owner = nullptr;
+  for (const host::Feature* f : model->features())
+    if (!owner && f->FindParameter(name)) owner = f;
+  ASSERT_NE(owner, nullptr) << name;
+  testing_support::SetFeatureParameterText(model, owner->id, name, text.str());
 }
 
 double Real(host::Model* model, const char* name) {

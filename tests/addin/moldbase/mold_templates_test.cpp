@@ -619,7 +619,7 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
             << folder << "/" << e.name;
       }
       std::map<std::string, std::string> names;
-      for (const auto& f : m->features)
+      for (const auto& f : m->features())
         for (const auto& item : f->items) {
           if (item.name.empty()) continue;
           auto [it, fresh] = names.emplace(Lower(item.name) + "/" + std::to_string(static_cast<int>(item.type)), item.name);
@@ -727,7 +727,7 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
     }
     for (const char* part : kLatchParts) {
       const host::Model* latch = Load(kLatch, "z171.asm");
-      EXPECT_TRUE(latch && std::any_of(latch->features.begin(), latch->features.end(), [&](const auto& f) {
+      EXPECT_TRUE(latch && std::any_of(latch->features().begin(), latch->features().end(), [&](const auto& f) {
                     return f->component && f->component->model_name == part;
                   }))
           << part;
@@ -883,7 +883,7 @@ TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
     // Every optional plate the templates place is recorded (only A, B and the bottom
     // clamp plate are there for good).
     for (const char* assembly : {"cavity_plate.asm", "core_plate.asm"})
-      for (const auto& f : Load(folder, assembly)->features)
+      for (const auto& f : Load(folder, assembly)->features())
         if (f->component && f->id != 50 && f->id != 64 && f->id != 71) {
           EXPECT_TRUE(recorded.count(f->id)) << customer << " " << assembly << " " << f->id;
         }

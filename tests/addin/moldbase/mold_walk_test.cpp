@@ -616,7 +616,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   std::string StoredIdOf(const std::string& assembly, const char* name) {
     host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
     if (!model) return "";
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       if (const host::Parameter* p = f->FindParameter(name)) return p->value.text;
     return "";
   }

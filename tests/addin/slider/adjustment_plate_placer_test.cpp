@@ -181,9 +181,10 @@ TEST_F(AdjustmentPlates, ASliderWhoseDimensionsCannotPlaceThePointsIsRefused) {
 
 TEST_F(AdjustmentPlates, AMissingDatumEndsTheOpeningWithAMessage) {
   OpenSlider();
-  for (auto& f : slider_->features)
-    for (auto& item : f->items)
-      if (item.name == "ADTMSAP") item.name = "ADTMSAP_GONE";
+  for (const host::Feature* f : slider_->features())
+    for (size_t k = 0; k < f->items.size(); ++k)
+      if (f->items[k].name == "ADTMSAP")
+        slider_->EditFeature(f->id, [k](host::Feature& written) { written.items[k].name = "ADTMSAP_GONE"; });
   EXPECT_TRUE(OpenAdjustmentPlates());  // the window stays, empty: nothing was picked
   EXPECT_EQ(Messages().back(), std::string(kMissingReferenceMessage) + "ADTMSAP");
   EXPECT_TRUE(Rows(sap_, kPointList).empty());

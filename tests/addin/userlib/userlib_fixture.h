@@ -75,10 +75,10 @@ class UserLibTest : public testing_support::SessionTest {
     return p ? p->value.text : "(none)";
   }
   // The component features of a model, "id MODEL.PRT".
-  static std::vector<host::Feature*> Components(host::Model* model) {
-    std::vector<host::Feature*> found;
-    for (const auto& f : model->features)
-      if (f->component) found.push_back(f.get());
+  static std::vector<const host::Feature*> Components(host::Model* model) {
+    std::vector<const host::Feature*> found;
+    for (const auto& f : model->features())
+      if (f->component) found.push_back(f);
     return found;
   }
 };

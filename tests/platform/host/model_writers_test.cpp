@@ -72,7 +72,7 @@ TEST(ModelWriters, EachWriteTakesTheRevisionItCallsFor) {
     c.make(m);
     EXPECT_EQ(m.revision() != revision, c.took.revision);
     EXPECT_EQ(m.names_revision() != names, c.took.names);
-    EXPECT_EQ(m.FeaturesKeptSince(revision) >= m.features.size(), c.took.features_kept);
+    EXPECT_EQ(m.FeaturesKeptSince(revision) >= m.features().size(), c.took.features_kept);
     EXPECT_EQ(m.modified(), c.took.modified);
   }
 }

@@ -321,9 +321,8 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
 // at once, from where the clamp plate stood, and the clamp plate's new place one regeneration
 // later; the pin's hole, in the A plate listed before it, is where it is now.
 TEST_F(Stack, AComponentOnOneListedAfterItTakesThatOnesModelNowAndItsPlaceAsItStood) {
-  std::vector<std::unique_ptr<host::Feature>>& features = stack_->features;
-  ASSERT_EQ(features[4]->id, 41);
-  std::swap(features[4], features[5]);  // the pin, then the clamp plate
+  ASSERT_EQ(stack_->features()[4]->id, 41);
+  ASSERT_TRUE(stack_->MoveFeature(stack_->features()[5]->id, 4));  // the pin, then the clamp plate
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 50}, "clamp on the A plate");
@@ -348,14 +347,15 @@ TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
   host::Model* clamp = Model("CLAMP");
   const host::ItemType kinds[] = {host::ItemType::Point, host::ItemType::Axis, host::ItemType::Csys};
   for (host::ItemType kind : kinds) {
-    host::Feature* f = clamp->AddFeature(host::feature_type::kDatumPoint, "DECOY");
-    host::GeomItem item;
-    item.id = clamp->NewId();
-    item.type = kind;
-    item.name = "bottom";
-    item.origin = {1, 2, 3};
-    f->items.push_back(item);
-    std::rotate(clamp->features.begin(), clamp->features.end() - 1, clamp->features.end());  // listed first
+    const host::Feature* f = clamp->AddFeature(host::feature_type::kDatumPoint, "DECOY", [&](host::Feature* made) {
+      host::GeomItem item;
+      item.id = clamp->NewId();
+      item.type = kind;
+      item.name = "bottom";
+      item.origin = {1, 2, 3};
+      made->items.push_back(item);
+    });
+    clamp->MoveFeature(f->id, 0);  // listed first
   }
   host::ItemNameIndex index;
   const std::vector<host::GeomItem> indexed = host::ItemsOfReference(clamp, "BOTTOM", &index);
@@ -380,23 +380,26 @@ TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
 TEST_F(Stack, AConstraintKeepsTheItemItWasMadeOnWhateverSharesItsName) {
   host::Model* plate = Model("A_PLATE");
   const auto add_outer = [plate](double z) {
-    host::Feature* f = plate->AddFeature(host::feature_type::kDatumPlane, "OUTER");
     host::GeomItem item;
-    item.id = plate->NewId();
-    item.type = host::ItemType::Surface;
-    item.name = "OUTER";
-    item.origin = {0, 0, z};
-    item.direction = {0, 0, 1};
-    f->items.push_back(item);
-    std::rotate(plate->features.begin(), plate->features.end() - 1, plate->features.end());  // listed first
-    plate->Changed();
+    const host::Feature* f = plate->AddFeature(host::feature_type::kDatumPlane, "OUTER", [&](host::Feature* made) {
+      item.id = plate->NewId();
+      item.type = host::ItemType::Surface;
+      item.name = "OUTER";
+      item.origin = {0, 0, z};
+      item.direction = {0, 0, 1};
+      made->items.push_back(item);
+    });
+    plate->MoveFeature(f->id, 0);  // listed first
     return item.id;
   };
   const int higher = add_outer(80);
-  host::Constraint& mate = stack_->FindFeature(41)->component->constraints[0];
+  const host::Constraint& mate = stack_->FindFeature(41)->component->constraints[0];
+  const auto mate_on = [this](int item) {
+    stack_->EditFeature(41, [item](host::Feature& clamp) { clamp.component->constraints[0].asm_item = item; });
+  };
   ASSERT_EQ(mate.asm_ref, "40:OUTER");
 
-  mate.asm_item = 4;  // the plate's own outer face
+  mate_on(4);  // the plate's own outer face
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 50}, "the clamp plate on the face it was mated to");
   host::Model read;
@@ -404,7 +407,7 @@ TEST_F(Stack, AConstraintKeepsTheItemItWasMadeOnWhateverSharesItsName) {
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*stack_), &read, &error)) << error;
   EXPECT_EQ(read.FindFeature(41)->component->constraints[0].asm_item, 4);
 
-  mate.asm_item = 0;  // the name alone: its first item that fits, kept by its id
+  mate_on(0);  // the name alone: its first item that fits, kept by its id
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 80}, "the clamp plate on the first face of the name");
   EXPECT_EQ(mate.asm_item, higher);
@@ -444,14 +447,13 @@ TEST_F(Stack, AConstraintMarkedIgnorePlacesNothing) {
   };
   const Case cases[] = {{"ignore", true},    {" force\tignore ", true}, {"ignore force", true},
                         {"ignored", false},  {"force", false},          {"", false}};
-  std::vector<host::Constraint>& constraints = stack_->FindFeature(41)->component->constraints;
   host::Constraint stray;
   stray.type = "mate";
   stray.asm_ref = "NOSUCH";
   stray.comp_ref = "BOTTOM";
-  constraints.push_back(stray);
+  stack_->EditFeature(41, [&stray](host::Feature& clamp) { clamp.component->constraints.push_back(stray); });
   for (const Case& c : cases) {
-    constraints.back().attributes = c.attributes;
+    stack_->EditFeature(41, [&c](host::Feature& clamp) { clamp.component->constraints.back().attributes = c.attributes; });
     std::vector<std::string> failures;
     EXPECT_EQ(host::RegenerateSolid(stack_, &failures) == host::kOk, c.ignored) << "\"" << c.attributes << "\"";
     if (c.ignored) ExpectNear(Placement(41).origin, {0, 0, 50}, c.attributes);
@@ -476,12 +478,13 @@ TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
     "features": [{"type": "component", "name": "ROD", "model": "rod.prt", "at": ["point", "top"], "along": "top",
                   "stretch": {"dimension": "d0", "from": "top", "to": "parting"}}]})");
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
-  host::Feature* point = stack_->AddFeature(host::feature_type::kDatumPoint, "PNT");
   host::GeomItem p;
-  p.id = stack_->NewId();
-  p.name = "PNT";
-  p.origin = {-30, 20, 10};
-  point->items.push_back(p);
+  stack_->AddFeature(host::feature_type::kDatumPoint, "PNT", [&](host::Feature* made) {
+    p.id = stack_->NewId();
+    p.name = "PNT";
+    p.origin = {-30, 20, 10};
+    made->items.push_back(p);
+  });
   host::Model* rod = Model("ROD");
   ASSERT_EQ(Set(rod, "d0", 75), PRO_TK_NO_ERROR);  // as the placing command writes it: from the top down to 0
 
@@ -499,7 +502,7 @@ TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
                         reference("parting", Model("A_PLATE"), 2, {40})};
   int group = 0;
   ASSERT_EQ(host::PlaceUdf(stack_, request, &group), host::kOk);
-  const host::Feature* placed = stack_->features.back().get();
+  const host::Feature* placed = stack_->features().back();
   ASSERT_TRUE(placed->component);
   ExpectNear(placed->component->placement.origin, {-30, 20, 75}, "the rod on the clamp plate's top");
   EXPECT_DOUBLE_EQ(Value(rod, "d0"), 75);  // placing writes nothing
@@ -566,7 +569,7 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
   ASSERT_EQ(Regenerate(top), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 65);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 32.5);
-  EXPECT_EQ(top->features[0]->FindParameter("NOTE")->value.text, "DAI-60");
+  EXPECT_EQ(top->features()[0]->FindParameter("NOTE")->value.text, "DAI-60");
   ExpectNear(Placement(42).origin, {60, 40, 97.5}, "the stack follows the relations");
   EXPECT_TRUE(Model("CLAMP")->modified());
   EXPECT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_BAD_CONTEXT);
@@ -639,27 +642,25 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   for (int k = 0; k < 2; ++k) ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 25) << "not below the stack yet";
 
-  host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER");
-  f->component = std::make_unique<host::Component>();
-  f->component->model = spacer;
-  f->component->model_name = spacer->FileName();
-  f->component->constraints = {host::Constraint{}};
-  f->component->constraints[0].type = "default";
-  stack_->Changed();
+  const host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER", [&](host::Feature* made) {
+    made->component = std::make_unique<host::Component>();
+    made->component->model = spacer;
+    made->component->model_name = spacer->FileName();
+    made->component->constraints = {host::Constraint{}};
+    made->component->constraints[0].type = "default";
+  });
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
 
   testing_support::SetDimensionValue(spacer, "d0", 7);  // as a designer's edit of a driven value
-  f->status = host::FeatureStatus::Suppressed;
-  stack_->Changed();
+  stack_->SetFeatureStatus(f->id, host::FeatureStatus::Suppressed);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 7) << "suppressed, the spacer is below the stack no more";
 
   // The clamp's component given the spacer's model: the spacer's relation applies again.
   stack_->RemoveFeature(f->id);
   stack_->SetRelations({});
-  stack_->FindFeature(41)->component->model = spacer;
-  stack_->Changed();
+  stack_->EditFeature(41, [spacer](host::Feature& clamp) { clamp.component->model = spacer; });
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12);
   ExpectNear(Placement(42).origin, {60, 40, 62}, "the pin's head on the spacer's top");
@@ -1298,7 +1299,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - pin_in, 1e-3);  // not the bare pin's
 
   // Moved 10 deeper, the described pin takes its hole with it.
-  holder->FindFeature(12)->component->placement.origin = {30, 0, -30};
+  holder->EditFeature(12, [](host::Feature& pin) { pin.component->placement.origin = {30, 0, -30}; });
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - 3.14159265358979 * 9 * 30, 1e-3);
 
@@ -1310,8 +1311,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
   EXPECT_EQ(copy.FindFeature(11)->intersect_descriptions, std::vector<std::string>{"Pin Set"});
 
   // Suppressed, the described component leaves the block whole.
-  holder->FindFeature(12)->status = host::FeatureStatus::Suppressed;
-  holder->Changed();
+  holder->SetFeatureStatus(12, host::FeatureStatus::Suppressed);
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole, 1e-3);
 

@@ -138,19 +138,28 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
        {"plate.prt"}},
       {"a model parameter", [](T& t) { testing_support::SetParameterReal(t.Pin(), "LENGTH", 45); }, {"pin.prt"}},
       {"a parameter added to a feature",
-       [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
+       [](T& t) {
+         t.Top()->EditFeature(1, [](host::Feature& f) {
+           f.parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}});
+         });
+       },
        {"top.asm"}},
       {"a feature added", [](T& t) { t.Plate()->AddFeature(host::feature_type::kHole, "HOLE"); }, {"plate.prt"}},
       {"a feature removed", [](T& t) { t.Plate()->RemoveFeature(1); }, {"plate.prt"}},
       {"a feature suppressed",
-       [](T& t) { t.Plate()->FindFeature(3)->status = host::FeatureStatus::Suppressed; }, {"plate.prt"}},
-      {"a feature renamed", [](T& t) { t.Plate()->FindFeature(3)->name = "BLOCK"; }, {"plate.prt"}},
+       [](T& t) { t.Plate()->SetFeatureStatus(3, host::FeatureStatus::Suppressed); }, {"plate.prt"}},
+      {"a feature renamed", [](T& t) { t.Plate()->EditFeature(3, [](host::Feature& f) { f.name = "BLOCK"; }); },
+       {"plate.prt"}},
       {"a feature's solid",
        [](T& t) {
-         t.Plate()->FindFeature(3)->solid = R"({"kind": "block", "min": [-50, -40, -20], "max": [50, 40, 0]})";
+         t.Plate()->EditFeature(3, [](host::Feature& f) {
+           f.solid = R"({"kind": "block", "min": [-50, -40, -20], "max": [50, 40, 0]})";
+         });
        },
        {"plate.prt"}},
-      {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
+      {"a datum moved",
+       [](T& t) { t.Plate()->EditFeature(1, [](host::Feature& f) { f.items[0].origin[2] = -1; }); },
+       {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
       {"the outline",
        [](T& t) {
@@ -178,30 +187,34 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
          t.Plate()->AddGroup(group);
        },
        {"plate.prt"}},
-      {"a component moved", [](T& t) { t.Sub()->FindFeature(20)->component->placement.origin[2] = 10; }, {"sub.asm"}},
+      {"a component moved",
+       [](T& t) { t.Sub()->EditFeature(20, [](host::Feature& f) { f.component->placement.origin[2] = 10; }); },
+       {"sub.asm"}},
       {"a component's constraint",
        [](T& t) {
          host::Constraint mate;
          mate.type = "mate";
          mate.asm_ref = "A";
          mate.comp_ref = "B";
-         t.Sub()->FindFeature(20)->component->constraints.push_back(mate);
+         t.Sub()->EditFeature(20, [&mate](host::Feature& f) { f.component->constraints.push_back(mate); });
        },
        {"sub.asm"}},
       {"a component replaced",
        [](T& t) {
-         host::Component& c = *t.Sub()->FindFeature(20)->component;
-         c.model = t.Pin();
-         c.model_name = "pin.prt";
+         t.Sub()->EditFeature(20, [&t](host::Feature& f) {
+           f.component->model = t.Pin();
+           f.component->model_name = "pin.prt";
+         });
        },
        {"sub.asm"}},
       {"a component removed", [](T& t) { t.Top()->RemoveFeature(11); }, {"top.asm"}},
       {"a component added",
        [](T& t) {
-         host::Feature* f = t.Top()->AddFeature(host::feature_type::kComponent, "");
-         f->component = std::make_unique<host::Component>();
-         f->component->model = t.Pin();
-         f->component->model_name = "pin.prt";
+         t.Top()->AddFeature(host::feature_type::kComponent, "", [&t](host::Feature* f) {
+           f->component = std::make_unique<host::Component>();
+           f->component->model = t.Pin();
+           f->component->model_name = "pin.prt";
+         });
        },
        {"top.asm"}},
       // The file of the renamed model, and those of the models that list it.
@@ -270,7 +283,8 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
   EXPECT_EQ(WrittenBySave(drawing), Files{});
 #ifndef NDEBUG
-  Plate()->FindFeature(3)->name = "BLOCK";
+  // A write past the model's writers, which all take a revision.
+  const_cast<host::Feature*>(Plate()->FindFeature(3))->name = "BLOCK";
   EXPECT_DEATH(session().SaveModel(drawing), "PLATE.PRT was written without a new revision");
 #endif
 }

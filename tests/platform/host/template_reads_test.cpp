@@ -91,8 +91,7 @@ TEST_F(TemplateReads, CopiesOfATemplateKeepTheirOwnSolidOnceWritten) {
   host::Model* second = retrieve("PLATE_2");
   ASSERT_TRUE(first && second);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(10), 1e-3);
-  first->FindFeature(2)->solid = R"({"kind": "hole", "at": [[50, 50, 20]], "diameter": 30})";
-  first->Revise();
+  first->EditFeature(2, [](host::Feature& f) { f.solid = R"({"kind": "hole", "at": [[50, 50, 20]], "diameter": 30})"; });
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(30), 1e-3);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(second).shape), drilled(10), 1e-3);
   host::Model* third = retrieve("PLATE_3");

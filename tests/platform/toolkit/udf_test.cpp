@@ -242,7 +242,7 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   ASSERT_EQ(record->feature_ids.size(), 3u);
   std::vector<std::string> names;
   for (int id : record->feature_ids) {
-    host::Feature* f = plate->FindFeature(id);
+    const host::Feature* f = plate->FindFeature(id);
     names.push_back(f->name);
     EXPECT_EQ(f->group_id, group.id);
     EXPECT_EQ(f->group_name, "PROBE");
@@ -321,7 +321,7 @@ TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
   host::Model model;
   model.SetName("M");
   auto add = [&model](const char* symbol) {
-    host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
+    const host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
     host::Dimension d;
     d.id = model.NewId();
     d.symbol = symbol;
@@ -348,7 +348,7 @@ TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
       {"the dimensions grown past their room", [&] {
          for (int i = 0; i < 100; ++i) add(("d" + std::to_string(10 + i)).c_str()); }, kModel, 110},
       {"the model copied", [&] { copy = host::CopyModel(model); }, kCopy, 110},
-      {"the copy's highest removed", [&] { copy->RemoveFeature(copy->features.back()->id); }, kCopy, 109},
+      {"the copy's highest removed", [&] { copy->RemoveFeature(copy->features().back()->id); }, kCopy, 109},
       {"the original unchanged by it", [] {}, kModel, 110},
       {"the model read back from its file", [&] {
          std::string error;
@@ -453,13 +453,13 @@ TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
       {"no target", [&](Request& r) { r.target = nullptr; }, PRO_TK_BAD_INPUTS},
   };
   host::Model* plate = Plate();
-  size_t features = plate->features.size(), dimensions = plate->dimensions().size();
+  size_t features = plate->features().size(), dimensions = plate->dimensions().size();
   for (const auto& c : cases) {
     Request r = ProbeInPlate();
     c.change(r);
     ProGroup group{};
     EXPECT_EQ(Create(r, &group), c.expected) << c.what;
-    EXPECT_EQ(plate->features.size(), features) << c.what;
+    EXPECT_EQ(plate->features().size(), features) << c.what;
     EXPECT_EQ(plate->dimensions().size(), dimensions) << c.what;
     EXPECT_TRUE(plate->groups().empty()) << c.what;
   }
@@ -606,7 +606,7 @@ TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {
   ASSERT_EQ(ProMdlRetrieve(L"insert.prt", PRO_MDL_PART, &insert), PRO_TK_NO_ERROR);
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   const host::UdfGroup* record = Mold()->FindGroup(group.id);
-  host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
+  const host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
   ASSERT_TRUE(component->component);
   EXPECT_EQ(component->component->model, toolkit::ModelOf(insert));
   EXPECT_TRUE(component->component->placed);
@@ -672,9 +672,9 @@ TEST_F(UdfPlacement, AComponentStandsOnItsSeatPlane) {
   WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part"})");
   ProMdl cap = nullptr;
   ASSERT_EQ(ProMdlRetrieve(L"cap.prt", PRO_MDL_PART, &cap), PRO_TK_NO_ERROR);
-  const size_t features = Mold()->features.size();
+  const size_t features = Mold()->features().size();
   EXPECT_EQ(Create(r, &group), PRO_TK_E_NOT_FOUND);
-  EXPECT_EQ(Mold()->features.size(), features);
+  EXPECT_EQ(Mold()->features().size(), features);
   ProMdlErase(cap);
   WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part", "features": [
     {"id": 1, "type": "datum_plane", "name": "UNDER_HEAD",
