@@ -697,12 +697,7 @@ std::uint32_t SpaceOrder(const std::array<std::uint32_t, 3>& at) {
 TopoDS_Compound InClusters(const TopoDS_Shape& solid, const std::vector<TopoDS_Face>& tiles) {
   TopTools_IndexedMapOfShape faces;
   TopExp::MapShapes(solid, TopAbs_FACE, faces);
-  std::vector<int> root(faces.Extent());
-  for (size_t i = 0; i < root.size(); ++i) root[i] = static_cast<int>(i);
-  const auto find = [&](int i) {
-    while (root[i] != i) i = root[i] = root[root[i]];
-    return i;
-  };
+  JoinedItems smooth(static_cast<size_t>(faces.Extent()));
   TopTools_IndexedDataMapOfShapeListOfShape faces_of_edge;
   TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, faces_of_edge);
   for (int e = 1; e <= faces_of_edge.Extent(); ++e) {
@@ -712,15 +707,13 @@ TopoDS_Compound InClusters(const TopoDS_Shape& solid, const std::vector<TopoDS_F
     const TopoDS_Face& a = TopoDS::Face(two.First());
     const TopoDS_Face& b = TopoDS::Face(two.Last());
     if (!BRep_Tool::HasContinuity(edge, a, b) || BRep_Tool::Continuity(edge, a, b) == GeomAbs_C0) continue;
-    root[find(faces.FindIndex(a) - 1)] = find(faces.FindIndex(b) - 1);
+    smooth.Join(static_cast<size_t>(faces.FindIndex(a) - 1), static_cast<size_t>(faces.FindIndex(b) - 1));
   }
   // The pieces to place: each set of faces that meet smoothly, each tile.
   std::vector<std::vector<TopoDS_Face>> pieces;
-  std::map<int, size_t> piece_of;
-  for (int i = 0; i < faces.Extent(); ++i) {
-    const auto [at, added] = piece_of.try_emplace(find(i), pieces.size());
-    if (added) pieces.emplace_back();
-    pieces[at->second].push_back(TopoDS::Face(faces(i + 1)));
+  for (const std::vector<size_t>& group : smooth.Groups()) {
+    pieces.emplace_back();
+    for (const size_t i : group) pieces.back().push_back(TopoDS::Face(faces(static_cast<int>(i) + 1)));
   }
   for (const TopoDS_Face& tile : tiles) pieces.push_back({tile});
   std::vector<Bnd_Box> boxes(pieces.size());
