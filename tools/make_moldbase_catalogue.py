@@ -440,12 +440,12 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
 def ejector_screw_rows_clear_of_the_eyebolts(v, first):
     """The ejector plates' eyebolts' tapped holes reach in from their sides in the middle of the
     length, past the ejector plates' screws' column where the screws stand near the side: there
-    the screws' further rows (lines 25 and 26, spaced over the nearer first row) keep GAP to
+    the screws' further rows (lines 25 and 26, spaced over the nearer first row) keep WALL to
     them; where they would stand in the eyebolts' holes the size takes four screws fewer."""
     counterbore = SCREW_COUNTERBORE[v["eps"]] / 2
-    if v["epx"] - counterbore >= eyebolt_reach(v["eye3"]) + GAP:
+    if v["epx"] - counterbore >= eyebolt_reach(v["eye3"]) + WALL:
         return
-    need = v["eye3"] / 2 + counterbore + GAP
+    need = v["eye3"] / 2 + counterbore + WALL
     while v["ep_count"] > 4:
         if min([v["ep_row5"], v["ep_row9"]][:(v["ep_count"] - 4) // 4]) >= need:
             return
@@ -642,6 +642,21 @@ def cavity_pocket(supplier, v, p, width, length):
     return best
 
 
+def eyebolt_holes_in_plan(v, half_w):
+    """The tapped eyebolt holes the puller bolts pass, in the middle of the length of the
+    plates' sides (the A and B plates' and the clamping plates'), as puller_bolt_places takes
+    what a bolt keeps clear of: circles along each hole's axis, from the side as deep as the
+    templates cut it, at most a millimetre apart, each as wide as keeps WALL of steel between
+    the hole and the bolt's widest hole (its head's seat, PULLER_BOLT_CLEARANCE), whatever the
+    height of either in the plate."""
+    circles = []
+    for eye in sorted({v["eye1"], v["eye2"]}):
+        reach = eyebolt_reach(eye)
+        steps = int(math.ceil(reach))
+        circles += [(half_w - reach * k / steps, 0, eye / 2 + WALL - GAP) for k in range(steps + 1)]
+    return circles
+
+
 def puller_bolt_places(supplier, gate, v, p, width, length):
     """The edge distances (X, Y) of the puller bolts A and, beside them, B (used when the two
     stand apart): near the support pins' column, as near the ends as they stand clear of the
@@ -662,9 +677,8 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
             (half_w - v["gx"], half_l - v["gy_pp"], guide_bush_head(supplier, v["gp"]) / 2),
             (half_w - v["gx"], half_l - v["gy_pp"] + 2, guide_bush_head(supplier, v["gp"]) / 2),
             (inner - v["rx"], half_l - v["ry"], (v["rp"] + 5) / 2),
-            (inner - v["ex"], half_l - v["ey"], egp_bush_head(supplier, v["egp"]) / 2),
-            # the eyebolts' tapped holes in the plates' sides, at the middle of the length
-            (half_w - 12, 0, 14)]
+            (inner - v["ex"], half_l - v["ey"], egp_bush_head(supplier, v["egp"]) / 2)]
+    pins += eyebolt_holes_in_plan(v, half_w)
     obstacles = pins + [(half_w - v["sx"], y, cb) for y in rows]
     # Bolt A crosses the A and B plates, where a pin-point gate has no cavity screws: its
     # holes there, as wide as its head (PULLER_BOLT_HEAD_HOLE), keep clear of the core screws'
@@ -730,11 +744,15 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
 # The pin-point sizes whose holes leave puller bolt A no place outside the cavity pocket
 # (cavity_pocket) with POCKET_WALL of steel, (supplier, gate, width, length): the bases 150 wide
 # up to 200 long, where the support pins, guide pins, return pins and core screws stand round a
-# pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98. There
+# pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98; and the
+# square bases 180 and 200 wide, where the pocket (60 x 170 to 72 x 190) leaves beside it only
+# the middle of the length, which the eyebolts' holes and the wall round them take. There
 # bolt A takes the place nearest the ends clear of the holes (or, with no such place, of the
 # holes the other gates' layout leaves out).
-NO_ROOM_BESIDE_THE_POCKET = {(supplier, gate, 150, length) for supplier in ("HASCO", "LKM")
-                             for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)}
+NO_ROOM_BESIDE_THE_POCKET = ({(supplier, gate, 150, length) for supplier in ("HASCO", "LKM")
+                              for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)} |
+                             {(supplier, gate, size, size) for supplier, size in (("HASCO", 200), ("LKM", 180), ("LKM", 200))
+                              for gate in ("细水口", "简化型细水口")})
 
 
 def component_param_lines(supplier, gate, width, length):

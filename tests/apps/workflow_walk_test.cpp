@@ -89,12 +89,6 @@ const std::vector<Declared>& DeclaredFindings() {
        "the space blocks of the catalogue's smallest bases leave the ejector plates less travel than the "
        "ejection stroke (the template's 20, or the return springs' dialog's)",
        false},
-      // The pin-point bases: the plates' screw and puller bolt holes stand where the side eyebolts
-      // go in.
-      {"(EYEBOLT_HOLES", ") with no wall between them",
-       "on the pin-point bases 300 x 300 and 250 x 250 the core plates' screw holes and the puller bolts' holes "
-       "open into the eyebolt holes of the plates' sides (the catalogue's places, a fault still open)",
-       true},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
       // A pin-point base's sprue bushing: the length the template writes, counted from its head.

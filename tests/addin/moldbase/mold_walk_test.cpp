@@ -612,6 +612,37 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
+  // The steel the tapped eyebolt holes in the sides of the mold base's plates keep to the other
+  // holes and cuts of their plate where it is less than a toolmaker's wall (the catalogue's,
+  // 3 mm): a line for each, "T1_EP: EYEBOLT_HOLES keeps 2.00 to EP_SCREW_HOLES".
+  std::vector<std::string> EyeboltHolesShortOfTheirWall() {
+    constexpr double kWall = 3;
+    host::Model* base =
+        session().FindModel(ProjectSettings.PartPrefix.str() + "_MOLDBASE", host::ModelType::Assembly);
+    if (!base) return {"there is no mold-base assembly"};
+    std::set<host::Model*> parts;
+    for (const host::PartOccurrence& occurrence : host::PartsBelow(base)) parts.insert(occurrence.part);
+    std::vector<std::string> lines;
+    for (host::Model* part : parts)
+      for (const auto& f : part->features()) {
+        std::vector<std::pair<int, double>> near;
+        if (f->status != host::FeatureStatus::Active || f->name.rfind("EYEBOLT_HOLES", 0) != 0 ||
+            !host::CutClearances(part, f->id, kWall - 1e-6, &near))
+          continue;
+        for (const auto& [id, distance] : near) {
+          const host::Feature* other = part->FindFeature(id);
+          // A clamp plate's thinned edge is a face of the plate, not a hole: its eyebolts stand
+          // in the middle of the flange the edge leaves.
+          if (other && other->name.rfind("CLAMP_EDGE", 0) == 0) continue;
+          char kept[32];
+          std::snprintf(kept, sizeof kept, "%.2f", distance);
+          lines.push_back(part->name() + ": " + f->name + " keeps " + kept + " to " +
+                          (other ? other->name : "feature " + std::to_string(id)));
+        }
+      }
+    return lines;
+  }
+
   // A parameter of an assembly of the session ("" when there is none).
   std::string StoredIdOf(const std::string& assembly, const char* name) {
     host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
@@ -983,7 +1014,8 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
 }
 
 // The catalogue's parts keep a wall to each other's holes, and the templates cut a hole only
-// where a part reaches it: on the square bases the cavity and core screws' middle rows stand
+// where a part reaches it: every plate's eyebolt holes keep a toolmaker's wall to its other
+// holes; on the square bases the cavity and core screws' middle rows stand
 // clear of the eyebolts' tapped holes in the plates' sides (the screws one row fewer where the
 // rows would stand in them); on the narrow pin-point bases the core screws stand past the
 // guide bushes' seats in the B plate, the 4th of them 2 mm nearer the middle; the puller bolts
@@ -1004,7 +1036,19 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::Cushion},
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
   };
-  EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
+  for (const Base& b : bases) {
+    SCOPED_TRACE(b.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
+    // The narrowest bases leave their core screws no place but the middle of the length,
+    // where the eyebolts go in (a finding the walk knows).
+    if (b.width != "150") EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
+  }
+  // The ejector plates' screws keep the wall to the eyebolts' holes in the plates' sides:
+  // where their further rows would stand within it (LKM's pin-point bases 230 wide and 300 to
+  // 400 long), the size takes four screws fewer.
+  const Base ejectorScrews{"LKM", kPinPointGate, "LKM", "230", "300", "DAI型", false};
+  EXPECT_EQ(Joined(BuildAndCheck(ejectorScrews, false)), "");
+  EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
 }
 
 // Puller bolt B is a shoulder bolt screwed into the runner stripper plate: the top clamp plate
