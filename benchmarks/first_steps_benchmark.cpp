@@ -16,8 +16,10 @@
 // 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
 // the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
 // on one thread (a loaded machine's wall time waits for other programs too), of the wall time
-// on more. The machine's load is printed before and after, and the threads every parallel step
-// runs on (solid/threads.h).
+// on more. The machine's load is printed before and after, the threads every parallel step
+// runs on (solid/threads.h), and Open CASCADE's allocator, which the environment chooses as the
+// library loads (MMGT_OPT: unset, malloc; 2, TBB's scalable allocator), so that runs of both
+// can be set side by side. The allocator's arenas are limited as in the host.
 //
 //   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]
 //     --pins  the molds to make (default all three)
@@ -202,6 +204,8 @@ bool Measure(int pins, const std::string& keep) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The allocator's arenas as the command-line host sets them (apps/tarnis-host/main.cpp).
+  solid::LimitAllocatorArenas();
   std::vector<int> molds = {0, 200, 1000};
   std::string keep;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -224,8 +228,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::printf("first steps of molds of ejector pins, %zu threads, load before %s\n", solid::WorkerThreads(),
-              Load().c_str());
+  const char* allocator = std::getenv("MMGT_OPT");
+  std::printf("first steps of molds of ejector pins, %zu threads, the modeller's allocator MMGT_OPT=%s, load before %s\n",
+              solid::WorkerThreads(), allocator ? allocator : "unset (malloc)", Load().c_str());
   const bool one_thread = solid::WorkerThreads() == 1;
   bool made = true;
   for (int pins : molds) made = Measure(pins, keep) && made;
@@ -246,6 +251,6 @@ int main(int argc, char** argv) {
       }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("  peak memory %.0f MB; load after %s\n", usage.ru_maxrss / 1024.0, Load().c_str());
+  std::printf("  peak memory: %.0f MB; load after %s\n", usage.ru_maxrss / 1024.0, Load().c_str());
   return made ? 0 : 1;
 }

@@ -11,24 +11,38 @@
 # mold base, of this tree and of REV's where its program counts them (--instructions), in
 # moldbase_build_benchmark's.
 #
-#   scripts/run-benchmarks.sh [--against REV] [--rounds N] [PROGRAM...]
+#   scripts/run-benchmarks.sh [--against REV] [--threads N,M...] [--rounds N] [--args WORDS] [PROGRAM...]
 #
 # PROGRAM...: only these programs (first_steps_benchmark ...; default: every one).
 # --against REV: the same programs of the tree at REV too (exported with git archive, built in
 #   build-bench-against/), run by turns with this tree's, N rounds each (default 2); each
 #   program's section then also shows its figures side by side, each the median of its rounds,
 #   this tree's against REV's.
+# --threads N,M...: each program runs on each of these numbers of threads (TARNIS_THREADS), by
+#   turns, N rounds each (default 2); its section shows the figures side by side, each the
+#   median of its rounds, with the machine's load beside each run. With --against, each tree
+#   runs on each number.
+# --args WORDS: words given to every program run (as "--pins 0,200" to first_steps_benchmark).
 # JOBS=N sets the build jobs (default: the machine's cores); the programs' own threads follow
-# the same setting (platform/solid/threads.h).
+# the same setting (platform/solid/threads.h) unless --threads or TARNIS_THREADS sets them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 against=""
 rounds=2
+threads=()
+words=()
 programs=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --against) against=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
+    --args) read -r -a words <<<"$2"; shift 2 ;;
+    --threads)
+      IFS=, read -r -a threads <<<"$2"
+      for n in "${threads[@]}"; do
+        [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "--threads takes whole numbers, as 1,8" >&2; exit 2; }
+      done
+      shift 2 ;;
     *)
       [ -f "$root/benchmarks/${1%.cpp}.cpp" ] || { echo "no benchmark $1 in benchmarks/" >&2; exit 2; }
       programs+=("${1%.cpp}"); shift ;;
@@ -37,7 +51,7 @@ done
 if [ ${#programs[@]} -eq 0 ]; then
   for source in "$root"/benchmarks/*_benchmark.cpp; do programs+=("$(basename "$source" .cpp)"); done
 fi
-[ -n "$against" ] || rounds=1
+[ -n "$against" ] || [ ${#threads[@]} -gt 1 ] || rounds=1
 "$root/scripts/install-deps.sh"
 
 build="$root/build-bench"
@@ -61,7 +75,9 @@ results="$root/benchmarks/RESULTS.md"
 # Replaces (or adds) a program's section of RESULTS.md with the lines of a file.
 keep_figures() {
   local program=$1 lines=$2 stamp
-  stamp="$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo none), $(nproc) cores, threads ${TARNIS_THREADS:-${JOBS:-$(nproc)}}, load before $3, after $(cut -d' ' -f1-3 /proc/loadavg)"
+  local threads_run=${TARNIS_THREADS:-${JOBS:-$(nproc)}}
+  [ ${#threads[@]} -eq 0 ] || threads_run="$(IFS=,; echo "${threads[*]}") by turns"
+  stamp="$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo none), $(nproc) cores, threads $threads_run, load before $3, after $(cut -d' ' -f1-3 /proc/loadavg)"
   awk -v program="$program" '
     /^## / { skip = ($2 == program) }
     !skip { print }' "$results" >"$results.new"
@@ -77,23 +93,37 @@ trap 'rm -rf "$outputs"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for program in "${programs[@]}"; do
   program_load=$(cut -d' ' -f1-3 /proc/loadavg)
+  # The runs of a round: each tree (this one, REV's) on each number of threads.
+  variants=()
+  for tree in here ${against:+against}; do
+    if [ ${#threads[@]} -eq 0 ]; then variants+=("$tree"); else for n in "${threads[@]}"; do variants+=("$tree-$n"); done; fi
+  done
   for round in $(seq 1 "$rounds"); do
-    # By turns, the tree run first changing from round to round.
-    trees=(here)
-    if [ -n "$against" ]; then
-      if [ $((round % 2)) -eq 1 ]; then trees=(here against); else trees=(against here); fi
+    # By turns, the run first changing from round to round.
+    order=("${variants[@]}")
+    if [ $((round % 2)) -eq 0 ]; then
+      order=()
+      for ((i = ${#variants[@]} - 1; i >= 0; i--)); do order+=("${variants[$i]}"); done
     fi
-    for tree in "${trees[@]}"; do
+    for variant in "${order[@]}"; do
+      tree=${variant%%-*}
       folder="$build"
       [ "$tree" = against ] && folder="$other/build"
-      echo "=== $program ($tree, round $round) ==="
-      "$folder/benchmarks/$program" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$tree.$program.$round" || true
+      settings=()
+      [ "$variant" = "$tree" ] || settings=("TARNIS_THREADS=${variant#*-}")
+      echo "=== $program ($variant, round $round) ==="
+      before=$(cut -d' ' -f1 /proc/loadavg)
+      env "${settings[@]}" "$folder/benchmarks/$program" "${words[@]}" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$variant.$program.$round" || true
+      echo "$round $variant $before $(cut -d' ' -f1 /proc/loadavg)" >>"$outputs/loads.$program"
     done
   done
   # All this tree's last round printed (google benchmark's table and the figures) ...
-  grep -v -E '^-+$' "$outputs/here.$program.$rounds" | sed 's/^ *//' >"$outputs/mine" || true
+  grep -v -E '^-+$' "$outputs/${variants[0]}.$program.$rounds" | sed 's/^ *//' >"$outputs/mine" || true
   # ... every line that sets a figure against a target for the summary ...
-  grep -E 'target .*: (met|MISSED)$' "$outputs/here.$program.$rounds" | sed "s|^ *|$program\t|" >>"$outputs/targets" || true
+  for variant in "${variants[@]}"; do
+    case "$variant" in here) label=$program ;; here-*) label="$program (${variant#here-} threads)" ;; *) continue ;; esac
+    grep -E 'target .*: (met|MISSED)$' "$outputs/$variant.$program.$rounds" | sed "s|^ *|$label\t|" >>"$outputs/targets" || true
+  done
   # ... the regeneration's instructions, counted by callgrind in RegenerateTimes alone ...
   if [ "$program" = regeneration_benchmark ] && command -v valgrind >/dev/null; then
     for n in 100 1000 10000; do
@@ -117,21 +147,34 @@ for program in "${programs[@]}"; do
     done >"$outputs/regeneration"
   fi
   # ... and the figures side by side, with the growth, in the program's section.
-  python3 - "$outputs" "$program" "$rounds" "$against" >>"$outputs/mine" <<'PYTHON'
+  python3 - "$outputs" "$program" "$rounds" "$against" "${variants[@]}" >>"$outputs/mine" <<'PYTHON'
 import os, re, statistics, sys
 outputs, program, rounds, against = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+variants = sys.argv[5:]
 figure = re.compile(r"^\s*(?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|s|MB)\b")
+processor = re.compile(r"\(CPU (?P<value>[0-9.]+) s\)")
 
-def figures(tree):
-    """Each figure's name -> (its values, one a round; its unit)."""
+def figures(variant):
+    """Each figure's name -> (its values, one a round; its unit); a figure printed with its
+    processor time gives that too, as a figure of its own."""
     found = {}
     for r in range(1, rounds + 1):
-        path = os.path.join(outputs, f"{tree}.{program}.{r}")
+        path = os.path.join(outputs, f"{variant}.{program}.{r}")
         for line in open(path, errors="replace") if os.path.exists(path) else []:
             m = figure.match(line)
             if m:
                 found.setdefault(m["name"], ([], m["unit"]))[0].append(float(m["value"]))
+                cpu = processor.search(line)
+                if cpu:
+                    found.setdefault(m["name"] + ", CPU", ([], "s"))[0].append(float(cpu["value"]))
     return found
+
+def label(variant):
+    tree, _, threads = variant.partition("-")
+    name = [] if not against else [against if tree == "against" else "this tree"]
+    if threads:
+        name.append(f"{threads} thread" + ("" if threads == "1" else "s"))
+    return " ".join(name)
 
 growth = os.path.join(outputs, "growth")
 if os.path.exists(growth):
@@ -154,15 +197,32 @@ if os.path.exists(regeneration):
         if tree in counted:
             print(f"\nInstructions of the built mold base's regeneration ({label}, callgrind): "
                   f"{int(counted[tree]) / 10:,.0f} a regeneration")
-if against:
-    theirs = figures("against")
-    print(f"\nSide by side with {against}, each figure the median of {rounds} runs of each tree, run by turns:")
-    print(f"{'figure':<48} {against:>12} {'this tree':>12}  ratio")
-    for name, (values, unit) in figures("here").items():
-        if theirs.get(name, ([], ""))[0]:
-            a, b = statistics.median(theirs[name][0]), statistics.median(values)
-            ratio = f"{b / a:.2f}" if a > 0 else ""
-            print(f"{name[:48]:<48} {a:>9.4g} {unit:<2} {b:>9.4g} {unit:<2} {ratio}")
+if len(variants) > 1:
+    # REV's runs first, then this tree's.
+    columns = [v for v in variants if v.startswith("against")] + [v for v in variants if v.startswith("here")]
+    found = {v: figures(v) for v in columns}
+    what = " and ".join(filter(None, [f"with {against}" if against else "",
+                                      "on each number of threads" if "-" in columns[0] else ""]))
+    print(f"\nSide by side {what}, each figure the median of {rounds} runs, run by turns:")
+    widths = [max(12, len(label(v))) for v in columns]
+    print(f"{'figure':<48}" + "".join(f" {label(v):>{w}}" for v, w in zip(columns, widths)) + "".join(
+        f"  ratio {i + 1}:1" for i in range(1, len(columns))))
+    for name, (values, unit) in found[columns[0]].items():
+        medians = [statistics.median(found[v][name][0]) if found[v].get(name, ([], ""))[0] else None for v in columns]
+        if None in medians:
+            continue
+        row = f"{name[:48]:<48}" + "".join(f" {m:>{w - 3}.4g} {unit:<2}" for m, w in zip(medians, widths))
+        row += "".join(f"  {m / medians[0]:>9.2f}" if medians[0] > 0 else f"  {'':>9}" for m in medians[1:])
+        print(row)
+    loads = os.path.join(outputs, f"loads.{program}")
+    if os.path.exists(loads):
+        print("\nThe runs, each with the machine's load (1 minute) before and after it:")
+        by_round = {}
+        for row in open(loads):
+            r, variant, before, after = row.split()
+            by_round.setdefault(r, []).append(f"{label(variant)} {before} to {after}")
+        for r, runs in by_round.items():
+            print(f"round {r}: " + ", ".join(runs))
 PYTHON
   keep_figures "$program" "$outputs/mine" "$program_load"
 done 2>&1
