@@ -60,10 +60,11 @@ struct FacedPocket {
 bool PocketInBlock(const FacedPocket& pocket, const Box& block, int axis);
 
 // The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
-// volume; a null shape where the cuts are not of the kind built here or the faces do not close
-// into the solid their tools leave (then the Boolean makes it).
+// volume and the most holes one small Boolean cut (0: none); a null shape where the cuts are not
+// of the kind built here or the faces do not close into the solid their tools leave (then the
+// Boolean makes it).
 TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
-                             const std::vector<FacedPocket>& pockets, double* volume);
+                             const std::vector<FacedPocket>& pockets, double* volume, size_t* most_in_one_boolean);
 
 }  // namespace solid
 
