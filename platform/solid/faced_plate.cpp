@@ -53,7 +53,7 @@ namespace {
 constexpr double kOutlineClear = 0.01;
 
 // How many holes of a cluster whose footprints meet one small Boolean builds the faces of.
-constexpr size_t kPieceHoles = 4;
+constexpr size_t kPieceHoles = 2;
 // How many pieces' layouts are kept to be matched by later pieces: the few of equal holes in
 // rows, without a search that grows with the square of a plate of holes all unlike.
 constexpr size_t kPiecesKept = 64;

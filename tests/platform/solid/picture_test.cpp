@@ -179,6 +179,25 @@ TEST_F(SolidPicture, APlateOfRepeatedHolesHasTheExactLinesLength) {
   ExpectTheExactLinesLength(items);
 }
 
+// Counterbores side by side at their diameter, from below: the plate's lower face has their rims
+// touching. Its lines are drawn all the same, as long as the exact removal finds them: seen
+// from above, the rims hidden by the plate; in an isometric view, what the holes show of them.
+TEST(SolidPictureTouching, RimsThatTouchAreDrawn) {
+  solid::Hole counterbores;
+  for (int i = 0; i < 4; ++i) counterbores.at.push_back({20.0 + 20 * i, 0, 0});
+  counterbores.direction = {0, 0, 1};
+  counterbores.diameter = 13.5;
+  counterbores.form = solid::HoleForm::Counterbored;
+  counterbores.counterbore_diameter = 20;
+  counterbores.counterbore_depth = 13;
+  const solid::BuiltPart plate =
+      solid::BuildPart({{"BODY", solid::Block{{0, -40, 0}, {100, 40, 30}}}, {"SCREW_HOLES", counterbores}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  ExpectTheExactLinesLength(items, solid::View::Iso, {"visible"});
+  ExpectTheExactLinesLength(items, solid::View::Top);
+}
+
 // A plate drilled for many pins, some of them standing in its holes and out of it: the plate's
 // faces hold thousands of triangles, which the polygonal removal takes in tiles, and the pins'
 // lines inside the plate are hidden by them as the exact removal hides them behind its faces.
