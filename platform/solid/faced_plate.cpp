@@ -318,7 +318,8 @@ class FacedPlate {
   // and the islands of the plate's faces between the holes are closed from the edges of those
   // faces in the plate's planes. The work grows with the cluster's holes, each small Boolean
   // with the few and their neighbours, where one Boolean of the whole cluster intersects every
-  // tool with the faces it shares with all the others. Other holes are cut in one small block.
+  // tool with the faces it shares with all the others. A cluster of holes with slanted sides
+  // is cut in one small block (WholeClusterFaces).
   bool ClusterFaces(const std::vector<size_t>& cluster) {
     if (!Straight(cluster)) return WholeClusterFaces(cluster);
     const std::vector<std::vector<size_t>> near = Neighbours(cluster);
@@ -338,7 +339,9 @@ class FacedPlate {
       return std::make_pair(p[along], p[across]) < std::make_pair(q[along], q[across]);
     });
     Handle(IntTools_Context) context = new IntTools_Context();
-    std::vector<std::pair<TopoDS_Edge, int>> rims;  // edges in the plate's planes, as their faces run; the end
+    // The edges of the faces taken that lie in the plate's end planes, each as its face runs,
+    // with the end (0 the low, 1 the high).
+    std::vector<std::pair<TopoDS_Edge, int>> rims;
     for (size_t start = 0; start < order.size(); start += kPieceHoles) {
       std::vector<size_t> few, cutting;  // of `cluster`'s positions, then of holes_
       std::vector<bool> in_few(cluster.size(), false), taken(cluster.size(), false);
