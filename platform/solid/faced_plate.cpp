@@ -2,6 +2,7 @@
 // (faced_plate.h).
 #include "solid/faced_plate.h"
 
+#include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
@@ -10,29 +11,37 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
 #include <GeomAbs_Shape.hxx>
+#include <IntTools_Context.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "solid/groups_that_meet.h"
 #include "solid/occt.h"
@@ -43,11 +52,20 @@ namespace {
 // Closer than this (millimetres), two outlines are taken as touching.
 constexpr double kOutlineClear = 0.01;
 
+// How many holes of a cluster whose footprints meet one small Boolean builds the faces of.
+constexpr size_t kPieceHoles = 2;
+// How many pieces' layouts are kept to be matched by later pieces: the few of equal holes in
+// rows, without a search that grows with the square of a plate of holes all unlike.
+constexpr size_t kPiecesKept = 64;
+
 class FacedPlate {
  public:
   // `shape` is the block's solid, `block` its corners.
   FacedPlate(const TopoDS_Shape& shape, const Box& block, int axis)
       : block_shape_(shape), block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
+
+  // The most holes one small Boolean cut.
+  size_t most_in_one_boolean() const { return most_in_one_boolean_; }
 
   // The solid, or a null shape where the cuts are not of the kind built here or the faces do
   // not close into the solid their tools leave (then the Boolean makes it).
@@ -212,32 +230,32 @@ class FacedPlate {
     return true;
   }
 
-  // The faces of holes whose footprints meet, as the Boolean makes them: a block just wider
-  // than their footprints, from face to face of the plate, cut by their tools. Its faces that
-  // lie inside it (the holes' walls, cut where they meet; their floors, split where the
-  // circles cross) are the plate's; the outlines its end faces keep open are the plate's
-  // openings. The work grows with the cluster, not with the plate's other holes.
-  bool ClusterFaces(const std::vector<size_t>& cluster) {
-    Vec3 lo, hi;
-    lo[k_] = block_.min[k_];
-    hi[k_] = block_.max[k_];
-    lo[u_] = lo[v_] = HUGE_VAL;
-    hi[u_] = hi[v_] = -HUGE_VAL;
-    const double margin = kOutlineClear / 2;  // nearer than any other hole's footprint
-    TopTools_ListOfShape tools;
-    for (size_t i : cluster) {
+  // A small block round footprints: from face to face of the plate along the axis, just wider
+  // than the footprints of `around` across it (nearer than any other hole's footprint).
+  TopoDS_Shape SmallBlock(const std::vector<size_t>& around, Vec3* lo, Vec3* hi) const {
+    (*lo)[k_] = block_.min[k_];
+    (*hi)[k_] = block_.max[k_];
+    (*lo)[u_] = (*lo)[v_] = HUGE_VAL;
+    (*hi)[u_] = (*hi)[v_] = -HUGE_VAL;
+    const double margin = kOutlineClear / 2;
+    for (size_t i : around) {
       const FacedHole& h = holes_[i];
       for (int a : {u_, v_}) {
-        lo[a] = std::min(lo[a], h.at[a] - h.widest - margin);
-        hi[a] = std::max(hi[a], h.at[a] + h.widest + margin);
+        (*lo)[a] = std::min((*lo)[a], h.at[a] - h.widest - margin);
+        (*hi)[a] = std::max((*hi)[a], h.at[a] + h.widest + margin);
       }
     }
-    // Each body of a tool on its own, as the plate's Boolean takes them: the bodies of a quilt
-    // cut touch end to end, and given as one compound they are not all cut. Those that keep
-    // clear of the small block are left out, as there.
-    const TopoDS_Shape local = occt::BoxSolid(lo, hi);
+    return occt::BoxSolid(*lo, *hi);
+  }
+
+  // A small block cut by the tools of some holes, or a null shape where the Boolean fails. Each
+  // body of a tool on its own, as the plate's Boolean takes them: the bodies of a quilt cut
+  // touch end to end, and given as one compound they are not all cut. Those that keep clear of
+  // the small block are left out, as there.
+  TopoDS_Shape CutByHoles(const TopoDS_Shape& local, const std::vector<size_t>& cutting) {
     const Box local_box = occt::BoxOf(local, false);
-    for (size_t i : cluster) {
+    TopTools_ListOfShape tools;
+    for (size_t i : cutting) {
       const TopoDS_Shape& tool = holes_[i].tool;
       std::vector<TopoDS_Shape> bodies;
       if (tool.ShapeType() == TopAbs_COMPOUND)
@@ -247,6 +265,7 @@ class FacedPlate {
       for (const TopoDS_Shape& body : bodies)
         if (BoxesMeet(occt::BoxOf(body, false), local_box)) tools.Append(body);
     }
+    most_in_one_boolean_ = std::max(most_in_one_boolean_, cutting.size());
     BRepAlgoAPI_Cut cut;
     TopTools_ListOfShape arguments;
     arguments.Append(local);
@@ -254,23 +273,393 @@ class FacedPlate {
     cut.SetTools(tools);
     cut.SetNonDestructive(Standard_True);
     cut.Build();
-    if (cut.HasErrors() || occt::SolidsIn(cut.Shape()) != 1) return false;
-    const TopoDS_Shape kept = cut.Shape();
+    if (cut.HasErrors()) return TopoDS_Shape();
+    return cut.Shape();
+  }
+
+  // Which of the small block's planes (lo, hi) a face lies in: 2 k + end, or -1 inside it.
+  int SideOf(const TopoDS_Face& face, const Vec3& lo, const Vec3& hi) const {
+    BRepAdaptor_Surface surface(face, Standard_False);
+    if (surface.GetType() != GeomAbs_Plane) return -1;
+    const gp_Pln plane = surface.Plane();
+    const gp_Dir n = plane.Axis().Direction();
+    for (int a = 0; a < 3; ++a) {
+      if (std::fabs(std::fabs(n.Coord(a + 1)) - 1) > 1e-12) continue;
+      const double at = plane.Location().Coord(a + 1);
+      if (std::fabs(at - lo[a]) < 1e-9) return 2 * a;
+      if (std::fabs(at - hi[a]) < 1e-9) return 2 * a + 1;
+    }
+    return -1;
+  }
+
+  // Whether each hole of a cluster runs straight within the block: its sides there round
+  // walls along the axis and flat steps across it (counterbores, ejector holes), so that what
+  // the cluster takes is a stack of slabs, each the union of discs.
+  bool Straight(const std::vector<size_t>& cluster) const {
+    const double w0 = block_.min[k_], w1 = block_.max[k_];
+    for (size_t i : cluster) {
+      const FacedHole& h = holes_[i];
+      for (size_t s = 0; s + 1 < h.profile.size(); ++s) {
+        const auto [r0, a0] = h.profile[s];
+        const auto [r1, a1] = h.profile[s + 1];
+        const double z0 = h.at[k_] + h.direction[k_] * a0, z1 = h.at[k_] + h.direction[k_] * a1;
+        if (a0 != a1 && r0 != r1 && std::max(z0, z1) > w0 && std::min(z0, z1) < w1) return false;
+      }
+    }
+    return true;
+  }
+
+  // The faces of holes whose footprints meet, as the Boolean of the plate makes them. Holes
+  // that run straight are taken a few at a time (`kPieceHoles`, neighbours in space): a small
+  // block round their footprints is cut by their tools and those of every hole of the cluster
+  // whose footprint meets one of theirs. A face of the plate inside the footprints of those few
+  // is cut there by every tool that cuts it in the plate, and so is the Boolean's; each such
+  // face is taken from the pieces once, by the first hole whose footprint holds it. The openings
+  // and the islands of the plate's faces between the holes are closed from the edges of those
+  // faces in the plate's planes. The work grows with the cluster's holes, each small Boolean
+  // with the few and their neighbours, where one Boolean of the whole cluster intersects every
+  // tool with the faces it shares with all the others. A cluster of holes with slanted sides
+  // is cut in one small block (WholeClusterFaces).
+  bool ClusterFaces(const std::vector<size_t>& cluster) {
+    if (!Straight(cluster)) return WholeClusterFaces(cluster);
+    const std::vector<std::vector<size_t>> near = Neighbours(cluster);
+    // The holes along the longer spread of their centres, a few at a time.
+    std::vector<size_t> order(cluster.size());
+    for (size_t c = 0; c < cluster.size(); ++c) order[c] = c;
+    double spread[2] = {0, 0};
+    for (int a = 0; a < 2; ++a) {
+      const int axis = a == 0 ? u_ : v_;
+      double low = HUGE_VAL, high = -HUGE_VAL;
+      for (size_t i : cluster) low = std::min(low, holes_[i].at[axis]), high = std::max(high, holes_[i].at[axis]);
+      spread[a] = high - low;
+    }
+    const int along = spread[0] >= spread[1] ? u_ : v_, across = along == u_ ? v_ : u_;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const Vec3 &p = holes_[cluster[a]].at, &q = holes_[cluster[b]].at;
+      return std::make_pair(p[along], p[across]) < std::make_pair(q[along], q[across]);
+    });
+    Handle(IntTools_Context) context = new IntTools_Context();
+    // The edges of the faces taken that lie in the plate's end planes, each as its face runs,
+    // with the end (0 the low, 1 the high).
+    std::vector<std::pair<TopoDS_Edge, int>> rims;
+    for (size_t start = 0; start < order.size(); start += kPieceHoles) {
+      std::vector<size_t> few, cutting;  // of `cluster`'s positions, then of holes_
+      std::vector<bool> in_few(cluster.size(), false), taken(cluster.size(), false);
+      for (size_t o = start; o < std::min(order.size(), start + kPieceHoles); ++o) {
+        few.push_back(order[o]);
+        in_few[order[o]] = true;
+      }
+      for (size_t c : few)
+        for (size_t n : near[c]) taken[n] = true;
+      for (size_t c : few) taken[c] = true;
+      std::vector<size_t> few_holes;
+      for (size_t c : few) few_holes.push_back(cluster[c]);
+      for (size_t c = 0; c < cluster.size(); ++c)
+        if (taken[c]) cutting.push_back(cluster[c]);
+      // A piece laid out as one built before (equal holes in rows) is that one's faces moved.
+      const Vec3& origin = holes_[few_holes[0]].at;
+      const std::vector<double> layout = LayoutOf(cluster, few, taken, origin);
+      TopoDS_Compound taken_faces;
+      const BuiltPiece* same = nullptr;
+      for (const BuiltPiece& piece : pieces_)
+        if (!layout.empty() && Alike(piece.layout, layout)) same = &piece;
+      if (same) {
+        gp_Trsf move;
+        move.SetTranslation(occt::Vector(Subtract(origin, same->origin)));
+        taken_faces = TopoDS::Compound(BRepBuilderAPI_Transform(same->faces, move, Standard_True).Shape());
+      } else {
+        Vec3 lo, hi;
+        const TopoDS_Shape kept = CutByHoles(SmallBlock(few_holes, &lo, &hi), cutting);
+        if (kept.IsNull()) return false;
+        BRep_Builder builder;
+        builder.MakeCompound(taken_faces);
+        for (TopExp_Explorer f(kept, TopAbs_FACE); f.More(); f.Next()) {
+          const TopoDS_Face& face = TopoDS::Face(f.Current());
+          if (SideOf(face, lo, hi) >= 0) continue;  // the small block's, or the plate's face between holes
+          gp_Pnt inside;
+          gp_Pnt2d on_surface;
+          if (BOPTools_AlgoTools3D::PointInFace(face, inside, on_surface, context) != 0) return false;
+          size_t holder = static_cast<size_t>(-1);  // the first hole of the cluster whose footprint holds it
+          for (size_t c = 0; c < cluster.size() && holder == static_cast<size_t>(-1); ++c) {
+            if (!taken[c]) continue;
+            const FacedHole& h = holes_[cluster[c]];
+            if (std::hypot(inside.Coord(u_ + 1) - h.at[u_], inside.Coord(v_ + 1) - h.at[v_]) <= h.widest + 1e-7)
+              holder = c;
+          }
+          if (holder == static_cast<size_t>(-1)) return false;  // inside no footprint
+          if (in_few[holder]) builder.Add(taken_faces, face);  // else another piece's
+        }
+        if (!layout.empty() && pieces_.size() < kPiecesKept) pieces_.push_back({layout, origin, taken_faces});
+      }
+      for (TopExp_Explorer f(taken_faces, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        faces_.push_back(face);
+        for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+          const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+          const int end = EndPlaneOf(edge);
+          if (end >= 0) rims.push_back({edge, end});
+        }
+      }
+    }
+    if (!CloseRims(rims)) return false;
+    expected_volume_ -= TakenVolume(cluster, near);
+    return true;
+  }
+
+  // A piece of a cluster as numbers that tell whether another is laid out alike: its holes'
+  // places from `origin` (one of its own), each with its tool (ToolOf), whether the piece builds
+  // its faces and which of them comes first in the cluster, and the origin's place along the
+  // axis. Empty where a tool is of a kind not told so.
+  std::vector<double> LayoutOf(const std::vector<size_t>& cluster, const std::vector<size_t>& few,
+                               const std::vector<bool>& taken, const Vec3& origin) {
+    std::vector<size_t> in;  // of `cluster`'s positions, in their order in the cluster
+    for (size_t c = 0; c < cluster.size(); ++c)
+      if (taken[c]) in.push_back(c);
+    std::vector<size_t> placed(in.size());  // `in`'s ranks, by their places
+    for (size_t r = 0; r < in.size(); ++r) placed[r] = r;
+    std::sort(placed.begin(), placed.end(), [&](size_t a, size_t b) {
+      const Vec3 &p = holes_[cluster[in[a]]].at, &q = holes_[cluster[in[b]]].at;
+      return std::make_tuple(p[u_], p[v_], p[k_]) < std::make_tuple(q[u_], q[v_], q[k_]);
+    });
+    std::vector<double> layout{origin[k_], static_cast<double>(in.size())};
+    for (size_t r : placed) {
+      const size_t c = in[r];
+      const FacedHole& h = holes_[cluster[c]];
+      const std::vector<double>& tool = ToolOf(cluster[c]);
+      if (tool.empty()) return {};
+      const bool built = std::find(few.begin(), few.end(), c) != few.end();
+      layout.insert(layout.end(), {static_cast<double>(r), built ? 1.0 : 0.0, h.at[0] - origin[0], h.at[1] - origin[1],
+                                   h.at[2] - origin[2], h.widest, static_cast<double>(tool.size())});
+      layout.insert(layout.end(), tool.begin(), tool.end());
+    }
+    return layout;
+  }
+
+  static bool Alike(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::fabs(a[i] - b[i]) > 1e-9) return false;
+    return true;
+  }
+
+  // A hole's tool as numbers from the hole's place (kept once worked out): each face of each
+  // body, the kind of its surface, its axes and size, its bounds on it and its orientation;
+  // empty where a surface is not a plane, a cylinder or a cone.
+  const std::vector<double>& ToolOf(size_t i) {
+    if (tools_.size() != holes_.size()) tools_.assign(holes_.size(), {});
+    std::vector<double>& numbers = tools_[i];
+    if (!numbers.empty()) return numbers;
+    const FacedHole& h = holes_[i];
+    for (TopExp_Explorer f(h.tool, TopAbs_FACE); f.More(); f.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(f.Current());
+      BRepAdaptor_Surface on(face, Standard_False);
+      gp_Ax3 axes;
+      double size[2] = {0, 0};
+      switch (on.GetType()) {
+        case GeomAbs_Plane: axes = on.Plane().Position(); break;
+        case GeomAbs_Cylinder:
+          axes = on.Cylinder().Position();
+          size[0] = on.Cylinder().Radius();
+          break;
+        case GeomAbs_Cone:
+          axes = on.Cone().Position();
+          size[0] = on.Cone().RefRadius();
+          size[1] = on.Cone().SemiAngle();
+          break;
+        default: numbers.clear(); return numbers;
+      }
+      double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+      BRepTools::UVBounds(face, u0, u1, v0, v1);
+      const gp_Pnt& p = axes.Location();
+      numbers.insert(numbers.end(),
+                     {static_cast<double>(on.GetType()), static_cast<double>(face.Orientation()), p.X() - h.at[0],
+                      p.Y() - h.at[1], p.Z() - h.at[2], axes.Direction().X(), axes.Direction().Y(),
+                      axes.Direction().Z(), axes.XDirection().X(), axes.XDirection().Y(), axes.XDirection().Z(),
+                      size[0], size[1], u0, u1, v0, v1});
+    }
+    return numbers;
+  }
+
+  // The cluster's holes (positions in it) whose footprints meet each one's, found by a sweep.
+  std::vector<std::vector<size_t>> Neighbours(const std::vector<size_t>& cluster) const {
+    std::vector<size_t> order(cluster.size());
+    for (size_t c = 0; c < cluster.size(); ++c) order[c] = c;
+    auto low = [&](size_t c) { return holes_[cluster[c]].at[u_] - holes_[cluster[c]].widest; };
+    auto high = [&](size_t c) { return holes_[cluster[c]].at[u_] + holes_[cluster[c]].widest + kOutlineClear; };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low(a) < low(b); });
+    std::vector<std::vector<size_t>> near(cluster.size());
+    for (size_t x = 0; x < order.size(); ++x)
+      for (size_t y = x + 1; y < order.size() && low(order[y]) <= high(order[x]); ++y) {
+        const FacedHole &a = holes_[cluster[order[x]]], &b = holes_[cluster[order[y]]];
+        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) > a.widest + b.widest + kOutlineClear) continue;
+        near[order[x]].push_back(order[y]);
+        near[order[y]].push_back(order[x]);
+      }
+    return near;
+  }
+
+  // Which of the plate's end planes an edge lies in (0 the low, 1 the high), or -1.
+  int EndPlaneOf(const TopoDS_Edge& edge) const {
+    BRepAdaptor_Curve curve(edge);
+    const double t0 = curve.FirstParameter(), t1 = curve.LastParameter();
+    for (int end = 0; end < 2; ++end) {
+      const double w = end == 0 ? block_.min[k_] : block_.max[k_];
+      bool in = true;
+      for (double t : {t0, (t0 + t1) / 2, t1}) in = in && std::fabs(curve.Value(t).Coord(k_ + 1) - w) < 1e-9;
+      if (in) return end;
+    }
+    return -1;
+  }
+
+  // The outlines in the plate's end planes that the cluster's faces leave open, from their edges
+  // there, each as it runs in its face: about the axis, an outline round what the holes take
+  // turns against the end face's outer normal as its faces run, and then is an opening in the
+  // end face; one round the plate's face standing between holes turns with it, and is an
+  // island, a face of its own.
+  bool CloseRims(const std::vector<std::pair<TopoDS_Edge, int>>& rims) {
+    constexpr double kJoin = 1e-6;  // the sewing's tolerance
+    std::vector<std::array<gp_Pnt, 2>> ends(rims.size());
+    std::vector<double> low(rims.size()), high(rims.size());
+    for (size_t i = 0; i < rims.size(); ++i) {
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(rims[i].first, first, last);
+      if (first.IsNull() || last.IsNull()) return false;
+      ends[i] = {BRep_Tool::Pnt(first), BRep_Tool::Pnt(last)};
+      low[i] = std::min(ends[i][0].Coord(u_ + 1), ends[i][1].Coord(u_ + 1)) - kJoin;
+      high[i] = std::max(ends[i][0].Coord(u_ + 1), ends[i][1].Coord(u_ + 1)) + kJoin;
+    }
+    const std::vector<std::vector<size_t>> loops = GroupsThatMeet(low, high, [&](size_t a, size_t b) {
+      if (rims[a].second != rims[b].second) return false;
+      for (const gp_Pnt& p : ends[a])
+        for (const gp_Pnt& q : ends[b])
+          if (p.Distance(q) <= kJoin) return true;
+      return false;
+    });
+    for (const std::vector<size_t>& loop : loops) {
+      const int end = rims[loop[0]].second;
+      const double w = end == 0 ? block_.min[k_] : block_.max[k_];
+      // Twice the area the edges close off counter-clockwise about the axis, as they run.
+      double twice_area = 0;
+      Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape();
+      for (size_t i : loop) {
+        const TopoDS_Edge& edge = rims[i].first;
+        edges->Append(edge);
+        BRepAdaptor_Curve curve(edge);
+        const double t0 = curve.FirstParameter(), t1 = curve.LastParameter();
+        constexpr int kSamples = 16;
+        const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+        gp_Pnt previous = curve.Value(reversed ? t1 : t0);
+        for (int s = 1; s <= kSamples; ++s) {
+          const gp_Pnt p = curve.Value(reversed ? t1 - (t1 - t0) * s / kSamples : t0 + (t1 - t0) * s / kSamples);
+          twice_area +=
+              previous.Coord(u_ + 1) * p.Coord(v_ + 1) - p.Coord(u_ + 1) * previous.Coord(v_ + 1);
+          previous = p;
+        }
+      }
+      Handle(TopTools_HSequenceOfShape) wires;
+      ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, kJoin, Standard_False, wires);
+      if (wires.IsNull() || wires->Length() != 1) return false;
+      const TopoDS_Wire wire = TopoDS::Wire(wires->Value(1));
+      if (!BRep_Tool::IsClosed(wire)) return false;
+      const double outward = end == 1 ? 1 : -1;
+      if (twice_area * outward > 0) {
+        cluster_openings_[end].push_back(wire);
+        continue;
+      }
+      BRepBuilderAPI_MakeFace island(gp_Pln(occt::Point(At(0, 0, w)), occt::Direction(Normal(outward))), wire,
+                                     Standard_True);
+      if (!island.IsDone()) return false;
+      faces_.push_back(island.Face());
+    }
+    return true;
+  }
+
+  // The volume the holes of a cluster that run straight take from the block: slab by slab
+  // between the steps of their profiles, the area of the union of their discs there (each
+  // disc's rim outside the others', by the area its arcs close off).
+  double TakenVolume(const std::vector<size_t>& cluster, const std::vector<std::vector<size_t>>& near) const {
+    const double w0 = block_.min[k_], w1 = block_.max[k_];
+    std::vector<double> steps{w0, w1};
+    for (size_t i : cluster)
+      for (const auto& [r, a] : holes_[i].profile) {
+        const double w = holes_[i].at[k_] + holes_[i].direction[k_] * a;
+        if (w > w0 && w < w1) steps.push_back(w);
+      }
+    std::sort(steps.begin(), steps.end());
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    // Coordinates from the first hole's axis, so that nothing large is taken from anything.
+    const double u0 = holes_[cluster[0]].at[u_], v0 = holes_[cluster[0]].at[v_];
+    double volume = 0;
+    std::vector<double> radius(cluster.size());
+    for (size_t s = 0; s + 1 < steps.size(); ++s) {
+      const double middle = (steps[s] + steps[s + 1]) / 2;
+      for (size_t c = 0; c < cluster.size(); ++c) radius[c] = RadiusAt(holes_[cluster[c]], middle);
+      double twice_area = 0;
+      for (size_t c = 0; c < cluster.size(); ++c) {
+        const double r = radius[c];
+        if (r <= 0) continue;
+        const double cu = holes_[cluster[c]].at[u_] - u0, cv = holes_[cluster[c]].at[v_] - v0;
+        std::vector<std::pair<double, double>> covered;  // angles of the rim inside other discs
+        bool inside = false;
+        for (size_t n : near[c]) {
+          const double rn = radius[n];
+          if (rn <= 0) continue;
+          const double du = holes_[cluster[n]].at[u_] - u0 - cu, dv = holes_[cluster[n]].at[v_] - v0 - cv;
+          const double apart = std::hypot(du, dv);
+          // Within the other disc (of two alike, the first counts).
+          if (apart <= rn - r && !(apart == 0 && rn == r && n > c)) inside = true;
+          if (inside) break;
+          if (apart >= r + rn || apart <= r - rn) continue;
+          const double towards = std::atan2(dv, du);
+          const double half = std::acos(std::clamp((r * r + apart * apart - rn * rn) / (2 * r * apart), -1.0, 1.0));
+          double from = towards - half;
+          from -= 2 * M_PI * std::floor(from / (2 * M_PI));
+          const double to = from + 2 * half;
+          covered.push_back({from, std::min(to, 2 * M_PI)});
+          if (to > 2 * M_PI) covered.push_back({0, to - 2 * M_PI});
+        }
+        if (inside) continue;
+        std::sort(covered.begin(), covered.end());
+        double at = 0;
+        auto arc = [&](double t0, double t1) {
+          if (t1 > t0)
+            twice_area += r * r * (t1 - t0) + r * (cu * (std::sin(t1) - std::sin(t0)) - cv * (std::cos(t1) - std::cos(t0)));
+        };
+        for (const auto& [from, to] : covered) {
+          arc(at, from);
+          at = std::max(at, to);
+        }
+        arc(at, 2 * M_PI);
+      }
+      volume += (steps[s + 1] - steps[s]) * twice_area / 2;
+    }
+    return volume;
+  }
+
+  // A hole's radius at w along the block's axis (0 outside it), on a profile that runs straight.
+  double RadiusAt(const FacedHole& h, double w) const {
+    for (size_t s = 0; s + 1 < h.profile.size(); ++s) {
+      const auto [r0, a0] = h.profile[s];
+      const auto [r1, a1] = h.profile[s + 1];
+      const double z0 = h.at[k_] + h.direction[k_] * a0, z1 = h.at[k_] + h.direction[k_] * a1;
+      if (a0 != a1 && std::min(z0, z1) < w && w < std::max(z0, z1)) return std::max(r0, r1);
+    }
+    return 0;
+  }
+
+  // The faces of holes whose footprints meet in one Boolean: a block just wider than their
+  // footprints, from face to face of the plate, cut by their tools. Its faces that lie inside
+  // it (the holes' walls, cut where they meet; their floors, split where the circles cross)
+  // are the plate's; the outlines its end faces keep open are the plate's openings.
+  bool WholeClusterFaces(const std::vector<size_t>& cluster) {
+    Vec3 lo, hi;
+    const TopoDS_Shape local = SmallBlock(cluster, &lo, &hi);
+    const TopoDS_Shape kept = CutByHoles(local, cluster);
+    if (kept.IsNull() || occt::SolidsIn(kept) != 1) return false;
     expected_volume_ -= occt::VolumeOf(local) - occt::VolumeOf(kept);
     for (TopExp_Explorer f(kept, TopAbs_FACE); f.More(); f.Next()) {
       const TopoDS_Face& face = TopoDS::Face(f.Current());
-      BRepAdaptor_Surface surface(face, Standard_False);
-      int side = -1;  // which of the small block's planes the face lies in: 2 k + end
-      if (surface.GetType() == GeomAbs_Plane) {
-        const gp_Pln plane = surface.Plane();
-        const gp_Dir n = plane.Axis().Direction();
-        for (int a = 0; a < 3 && side < 0; ++a) {
-          if (std::fabs(std::fabs(n.Coord(a + 1)) - 1) > 1e-12) continue;
-          const double at = plane.Location().Coord(a + 1);
-          if (std::fabs(at - lo[a]) < 1e-9) side = 2 * a;
-          if (std::fabs(at - hi[a]) < 1e-9) side = 2 * a + 1;
-        }
-      }
+      const int side = SideOf(face, lo, hi);
       if (side < 0) {
         faces_.push_back(face);  // inside the small block: a face of the plate
         continue;
@@ -703,6 +1092,16 @@ class FacedPlate {
   std::vector<std::vector<TopoDS_Wire>> cluster_openings_;  // in the block's low and high face
   std::vector<Vec3> seams_;  // a point of each relief's seam line
   double expected_volume_ = 0;
+  size_t most_in_one_boolean_ = 0;
+  // Pieces of clusters built, each with its layout (LayoutOf), its origin and the faces taken
+  // from it; and each hole's tool as numbers (ToolOf).
+  struct BuiltPiece {
+    std::vector<double> layout;
+    Vec3 origin;
+    TopoDS_Compound faces;
+  };
+  std::vector<BuiltPiece> pieces_;
+  std::vector<std::vector<double>> tools_;
 };
 
 }  // namespace
@@ -717,8 +1116,11 @@ bool PocketInBlock(const FacedPocket& p, const Box& block, int axis) {
 }
 
 TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
-                             const std::vector<FacedPocket>& pockets, double* volume) {
-  return FacedPlate(shape, block, axis).Build(std::move(holes), pockets, volume);
+                             const std::vector<FacedPocket>& pockets, double* volume, size_t* most_in_one_boolean) {
+  FacedPlate plate(shape, block, axis);
+  const TopoDS_Shape solid = plate.Build(std::move(holes), pockets, volume);
+  *most_in_one_boolean = plate.most_in_one_boolean();
+  return solid;
 }
 
 }  // namespace solid

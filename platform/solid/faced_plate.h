@@ -6,9 +6,9 @@
 // holes intersects every tool with every face it meets and classifies the pieces; here the
 // footprints of the cuts keep apart (or a hole stands wholly in a pocket's footprint), so
 // each face is known before it is made. Holes whose footprints meet (counterbores in rows
-// closer than their diameter) are built together by the Boolean of a small block round them
-// alone, whose inner faces and openings the plate takes. The solid is the Boolean's, face
-// for face.
+// closer than their diameter) are built by Booleans of small blocks round a few of them with
+// their neighbours (pieces laid out alike built once), whose inner faces the plate takes.
+// The solid is the Boolean's, face for face.
 #ifndef TARNIS_SOLID_FACED_PLATE_H
 #define TARNIS_SOLID_FACED_PLATE_H
 
@@ -60,10 +60,11 @@ struct FacedPocket {
 bool PocketInBlock(const FacedPocket& pocket, const Box& block, int axis);
 
 // The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
-// volume; a null shape where the cuts are not of the kind built here or the faces do not close
-// into the solid their tools leave (then the Boolean makes it).
+// volume and the most holes one small Boolean cut (0: none); a null shape where the cuts are not
+// of the kind built here or the faces do not close into the solid their tools leave (then the
+// Boolean makes it).
 TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
-                             const std::vector<FacedPocket>& pockets, double* volume);
+                             const std::vector<FacedPocket>& pockets, double* volume, size_t* most_in_one_boolean);
 
 }  // namespace solid
 

@@ -1039,7 +1039,9 @@ class Builder {
     if (judged.tangent || !judged.all_cut) return false;
     try {
       double volume = 0;
-      const TopoDS_Shape result = BuildFacedPlate(solid_, block, axis, std::move(holes), pockets, &volume);
+      size_t most_in_one_boolean = 0;
+      const TopoDS_Shape result =
+          BuildFacedPlate(solid_, block, axis, std::move(holes), pockets, &volume, &most_in_one_boolean);
       if (result.IsNull()) return false;
       std::vector<Prepared> left;
       for (size_t i = 0; i < prepared.size(); ++i) {
@@ -1052,6 +1054,7 @@ class Builder {
       solid_ = result;
       volume_ = volume;
       result_.cut_directly = true;
+      result_.most_holes_in_one_boolean = most_in_one_boolean;
       return true;
     } catch (const Standard_Failure&) {
       return false;

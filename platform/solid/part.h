@@ -230,6 +230,9 @@ struct BuiltPart {
   // Whether a block's cuts were made as an extrusion of its section with its through holes,
   // not by the general Boolean (the same solid, face for face).
   bool cut_directly = false;
+  // Of a block cut directly, the most holes one small Boolean cut (holes whose footprints meet
+  // are built by Booleans of a few of them at a time); 0 where none did.
+  size_t most_holes_in_one_boolean = 0;
   int FailedCount() const;
 };
 

@@ -667,6 +667,13 @@ void AddTiles(const TopoDS_Face& face, std::vector<TopoDS_Face>* into) {
   }
 }
 
+// Whether a face has a mesh that tiles can be made of.
+bool HasTriangles(const TopoDS_Face& face) {
+  TopLoc_Location place;
+  const Handle(Poly_Triangulation)& mesh = BRep_Tool::Triangulation(face, place);
+  return !mesh.IsNull() && mesh->NbTriangles() > 0 && mesh->HasUVNodes();
+}
+
 // Whether a face's mesh is taken in tiles (AddTiles).
 bool Tiled(const TopoDS_Face& face) {
   TopLoc_Location place;
@@ -757,17 +764,19 @@ TopoDS_Compound InClusters(const TopoDS_Shape& solid, const std::vector<TopoDS_F
 }
 
 // The shape the polygonal removal takes for a solid: the solid itself, or a copy without the
-// meshes of some of its faces: of those whose wires touch (they hide nothing then; their edges
-// are drawn with their neighbours'), and of the large plane ones, whose meshes stand beside the
-// copy in tiles (AddTiles); a solid of many faces, or with tiles, in clusters (InClusters).
+// meshes of some of its faces, which stand beside the copy in tiles (AddTiles): of the large
+// plane ones, and of those whose wires touch (holes side by side whose rims touch), on whose
+// own mesh the removal fails (left without a mesh, a face leaves its edges undrawn; one with no
+// triangles to tile is still left so). A solid of many faces, or with tiles, is taken in
+// clusters (InClusters).
 TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
   std::vector<TopoDS_Face> touching, tiled;
   int face_count = 0;
   for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next(), ++face_count) {
     const TopoDS_Face& face = TopoDS::Face(f.Current());
-    if (WiresTouch(face))
+    if (WiresTouch(face) && !HasTriangles(face))
       touching.push_back(face);
-    else if (Tiled(face))
+    else if (WiresTouch(face) || Tiled(face))
       tiled.push_back(face);
   }
   const bool clustered = face_count > kClusteredFaces || !tiled.empty();

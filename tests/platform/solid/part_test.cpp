@@ -440,10 +440,20 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
     cuts.insert(cuts.end(), more.begin(), more.end());
     return cuts;
   };
+  // Ejector holes under counterbores that overlap, `across` by `along` of them 8.5 apart.
+  auto ejector_block = [&](int across, int along) {
+    std::vector<Vec3> at;
+    for (int i = 0; i < across; ++i)
+      for (int j = 0; j < along; ++j) at.push_back({(i - across / 2) * 8.5, (j - along / 2) * 8.5, 0});
+    return counterbored(from_below(at, 5), 9, 3);
+  };
   struct Layout {
     const char* name;
     std::vector<solid::FeatureKind> cuts;
     bool face_by_face;
+    // The most holes one small Boolean may cut (0: not judged): a long run of holes that meet
+    // is built a few at a time.
+    size_t most_in_one_boolean = 0;
   };
   const std::vector<Layout> layouts = {
       {"counterbores from both faces, plain holes",
@@ -484,6 +494,10 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
        with(ejector_pins(8.5), {sideways}), false},
       {"ejector holes whose counterbores keep 0.02 apart", {ejector_rows(9.02)}, true},
       {"ejector holes whose counterbores overlap", {ejector_rows(8.5)}, true},
+      // A column of 19 in a chain, each meeting the next, and a square of 3 by 3 whose holes
+      // meet across and along, each four round an island of the plate's face.
+      {"a column of ejector holes whose counterbores overlap in a chain", {ejector_block(1, 19)}, true, 6},
+      {"a square of ejector holes whose counterbores overlap", {ejector_block(3, 3)}, true},
       {"ejector holes whose counterbores overlap through a pocket's floor",
        {pocket(0, 0, 100, 100, 10, 0, false), ejector_rows(8.5)}, false},
       {"ejector holes whose counterbores meet rim to rim", {ejector_rows(9)}, false},
@@ -498,6 +512,7 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
     const solid::BuiltPart boolean = solid::BuildPartByBooleans(features);
     EXPECT_EQ(built.FailedCount(), 0) << Failures(built);
     EXPECT_EQ(built.cut_directly, layout.face_by_face);
+    if (layout.most_in_one_boolean > 0) EXPECT_LE(built.most_holes_in_one_boolean, layout.most_in_one_boolean);
     EXPECT_FALSE(boolean.cut_directly);
     ASSERT_FALSE(built.solid.IsNull());
     ASSERT_FALSE(boolean.solid.IsNull());

@@ -95,6 +95,19 @@ TEST_F(SolidPicture, HiddenEdgesDashedOrLeftOut) {
   EXPECT_EQ(iso.scale_text, "1:5");
 }
 
+// A plate counterbored from below six times, the counterbores side by side at their diameter:
+// the plate's lower face has their rims touching.
+solid::BuiltPart RimToRimCounterbores() {
+  solid::Hole counterbores;
+  for (int i = 0; i < 6; ++i) counterbores.at.push_back({20.0 + 20 * i, 0, 0});
+  counterbores.direction = {0, 0, 1};
+  counterbores.diameter = 13.5;
+  counterbores.form = solid::HoleForm::Counterbored;
+  counterbores.counterbore_diameter = 20;
+  counterbores.counterbore_depth = 13;
+  return solid::BuildPart({{"BODY", solid::Block{{0, -40, 0}, {140, 40, 30}}}, {"SCREW_HOLES", counterbores}});
+}
+
 // The polygons of the meshes the solids keep stand where the exact curves stand: the same
 // solids and cut faces, the same extent within the mesh's fineness; a solid drawn again gives
 // the same bytes. Counterbores side by side at their diameter (their round faces only touch),
@@ -112,15 +125,7 @@ TEST_F(SolidPicture, PolygonsStandWhereTheExactCurvesStand) {
     EXPECT_EQ(solid::Project(items_, solid::View::Iso, section, true).Svg(0.5, 100, 100, "v"),
               polygons.Svg(0.5, 100, 100, "v"));
   }
-  solid::Hole counterbores;
-  for (int i = 0; i < 6; ++i) counterbores.at.push_back({20.0 + 20 * i, 0, 0});
-  counterbores.direction = {0, 0, 1};
-  counterbores.diameter = 13.5;
-  counterbores.form = solid::HoleForm::Counterbored;
-  counterbores.counterbore_diameter = 20;
-  counterbores.counterbore_depth = 13;
-  const solid::BuiltPart plate =
-      solid::BuildPart({{"BODY", solid::Block{{0, -40, 0}, {140, 40, 30}}}, {"SCREW_HOLES", counterbores}});
+  const solid::BuiltPart plate = RimToRimCounterbores();
   ASSERT_EQ(plate.FailedCount(), 0);
   const solid::Picture picture = solid::DrawPicture({{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}}, {});
   ASSERT_TRUE(picture.failure.empty()) << picture.failure;
@@ -177,6 +182,17 @@ TEST_F(SolidPicture, APlateOfRepeatedHolesHasTheExactLinesLength) {
   ASSERT_EQ(plate.FailedCount(), 0);
   const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
   ExpectTheExactLinesLength(items);
+}
+
+// Counterbores side by side at their diameter: the lines of the face where their rims touch
+// are drawn all the same, as long as the exact removal finds them: seen from above, the rims
+// hidden by the plate; in an isometric view, what the holes show of them.
+TEST(SolidPictureTouching, RimsThatTouchAreDrawn) {
+  const solid::BuiltPart plate = RimToRimCounterbores();
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  ExpectTheExactLinesLength(items, solid::View::Iso, {"visible"});
+  ExpectTheExactLinesLength(items, solid::View::Top);
 }
 
 // A plate drilled for many pins, some of them standing in its holes and out of it: the plate's
