@@ -36,6 +36,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Cone.hxx>
 #include <gp_Cylinder.hxx>
+#include <gp_Lin.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
@@ -132,6 +133,7 @@ class FacedPlate {
       const TopoDS_Face& b = TopoDS::Face(faces.Last());
       GeomAbs_Shape continuity = GeomAbs_C0;
       BRepAdaptor_Curve curve(edge);
+      if (curve.GetType() == GeomAbs_Line && OneCylinder(a, b)) continuity = GeomAbs_CN;
       if (curve.GetType() == GeomAbs_Line) {
         const gp_Pnt middle = curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2);
         for (const Vec3& seam : seams_) {
@@ -142,6 +144,17 @@ class FacedPlate {
       }
       builder.Continuity(edge, a, b, continuity);
     }
+  }
+
+  // Whether two faces lie on one cylinder: where they meet along its length, the wall runs on
+  // smoothly (a hole's wall whose pieces came from a piece of a cluster moved into place meets
+  // its other pieces at its seam, which the Boolean keeps inside one face).
+  static bool OneCylinder(const TopoDS_Face& a, const TopoDS_Face& b) {
+    BRepAdaptor_Surface sa(a, Standard_False), sb(b, Standard_False);
+    if (sa.GetType() != GeomAbs_Cylinder || sb.GetType() != GeomAbs_Cylinder) return false;
+    const gp_Cylinder ca = sa.Cylinder(), cb = sb.Cylinder();
+    return std::fabs(ca.Radius() - cb.Radius()) < 1e-9 && ca.Axis().IsParallel(cb.Axis(), 1e-12) &&
+           gp_Lin(ca.Axis()).Distance(cb.Location()) < 1e-9;
   }
 
   Vec3 At(double cu, double cv, double w) const {

@@ -195,6 +195,32 @@ TEST(SolidPictureTouching, RimsThatTouchAreDrawn) {
   ExpectTheExactLinesLength(items, solid::View::Top);
 }
 
+// Ejector pins in a column, their heads' counterbores running into one another, cut from a
+// plate: the plate built face by face (its cluster of counterbores a few holes at a time, the
+// pieces laid out alike moved into place) draws the lines the Boolean's plate draws, no seam of
+// a counterbore's wall among them.
+TEST(SolidPictureClusters, APlateBuiltInPiecesDrawsAsTheBooleansPlate) {
+  std::vector<solid::Feature> features{{"BODY", solid::Block{{-30, -60, 0}, {30, 60, 40}}}};
+  for (int j = -4; j <= 4; ++j) {
+    solid::QuiltCut pin;
+    pin.frame = solid::FrameFromAxes({0, j * 8.5, 0}, {0, 0, 1}, {1, 0, 0});
+    pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50}}};
+    features.push_back({"PIN", pin});
+  }
+  const solid::BuiltPart built = solid::BuildPart(features), boolean = solid::BuildPartByBooleans(features);
+  ASSERT_EQ(built.FailedCount(), 0);
+  ASSERT_TRUE(built.cut_directly);
+  const std::string faced = solid::Project({{"P", {1, 2, 3}, built.solid, solid::Frame()}}, solid::View::Iso,
+                                           std::nullopt, true, true).Svg(1, 100, 100, "f");
+  const std::string general = solid::Project({{"P", {1, 2, 3}, boolean.solid, solid::Frame()}}, solid::View::Iso,
+                                             std::nullopt, true, true).Svg(1, 100, 100, "b");
+  for (const char* kind : {"visible", "hidden"}) {
+    const double want = LineLength(general, kind);
+    EXPECT_GT(want, 0) << kind;
+    EXPECT_NEAR(LineLength(faced, kind), want, 1e-6 * want) << kind;
+  }
+}
+
 // A plate drilled for many pins, some of them standing in its holes and out of it: the plate's
 // faces hold thousands of triangles, which the polygonal removal takes in tiles, and the pins'
 // lines inside the plate are hidden by them as the exact removal hides them behind its faces.
