@@ -157,6 +157,17 @@ STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
 # The limit pin (16 across) reaches no further than the guide rod's spring across the middle
 # from it: both stand for the templates' return spring's radius.
 LIMIT_PIN_REACH = springs.RETURN_SPRING["diameter"] / 2
+# The templates' return spring stands as long as its free length less its preload.
+RETURN_SPRING_INSTALLED = springs.RETURN_SPRING["length"] - springs.RETURN_SPRING["preload"]
+# The steel a return spring's bore leaves under the B plate's upper face: the cavity pocket's
+# depth beside it (the pocket the definition dialog offers, 30) and a toolmaker's wall of 5;
+# the safety strap's screw, 25 under that face, stands clear above it. Where the spring's
+# length leaves less, the templates leave the spring out.
+SPRING_BORE_STEEL = 35
+# The templates' ejection stroke (core_else's EJ_STROKE until the return-spring command writes
+# another); the guide rod hangs to it over the retainer plate.
+EJECTION_STROKE = 20
+GUIDE_ROD_LENGTH = RETURN_SPRING_INSTALLED - EJECTION_STROKE
 GUIDE_ROD = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
                                 springs.RETURN_SPRING["diameter"])[1] - 1
 
@@ -246,10 +257,13 @@ def ejector_space_relations(src, targets):
         x, y = place(p)
         relations.append("EJS_P%d = if(%s >= %s & %s >= %s & %s, 1, 0)" % (
             n, x, figure(r + EJECTOR_SPACE_GAP / 2), y, figure(r + EJECTOR_SPACE_GAP / 2), clear(x, y, r)))
+    # The guide rod's spring across the middle from the limit pin has its bore in the plate over
+    # the space blocks: that keeps SPRING_BORE_WALL to the plate's end.
+    bore = springs.hole_diameter(springs.RETURN_SPRING["diameter"]) / 2 + catalogue.SPRING_BORE_WALL
     for n, l in enumerate(limits, 1):
         x, y = place(l)
-        relations.append("EJS_L%d = if(%s >= %s & %s, 1, 0)" % (
-            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), clear(x, y, LIMIT_PIN_REACH)))
+        relations.append("EJS_L%d = if(%s >= %s & %s + %s <= EJS_HLS & %s, 1, 0)" % (
+            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), y, figure(bore), clear(x, y, LIMIT_PIN_REACH)))
     pairs = []
     for r, p, l in EJECTOR_SPACE_PAIRS:
         (px, py), (lx, ly) = place(p), place(l)
@@ -278,6 +292,22 @@ PILLAR_AT = (EJECTOR_SPACE_PAIRS[0][1][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][1][
 LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][2][1] * HALF_L)
 
 
+def spring_bore_values(customer):
+    """The return springs' bores as the plates over the space blocks carry them on the
+    template's own base (the core's relations keep them in step with the springs): the
+    templates' spring on the return pins (where its bore clears them) and on the guide rod,
+    each standing on the retainer plate under its preload."""
+    spring = springs.RETURN_SPRING
+    _, inner, _, _, hole, _ = springs.spring_data(spring["supplier"], spring["series"], spring["diameter"])
+    z = core_stack(customer)
+    top = float(z["erp"] + RETURN_SPRING_INSTALLED)
+    fits = top >= z["space_block_r"] and -top >= SPRING_BORE_STEEL
+    clears = inner >= RP_DIAMETER + catalogue.SPRING_PIN_CLEARANCE
+    return {"RP_SPRING_BORE": float(hole) if clears and fits else 0.0, "RP_SPRING_TOP": top,
+            "ROD_SPRING_BORE": float(hole) if fits else 0.0, "ROD_SPRING_TOP": top, "ROD_X": float(LIMIT_PIN_AT[0]),
+            "ROD_Y": float(LIMIT_PIN_AT[1])}
+
+
 # The designer's points of core_else.asm: (name, where).
 # The parting locks' points: where the catalogue keeps the puller bolts clear of them, in three
 # quarters (catalogue.PARTING_LOCK_AT).
@@ -298,7 +328,7 @@ def core_else_asm(customer, spare):
     yes = "NO" if spare else "YES"
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
-    m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    m.param("EJ_STROKE", 0.0 if spare else float(EJECTION_STROKE), "real")
     # Where the limit pin (the guide rod across the middle from it) and the support pillars'
     # points stand in the first quarter, the pillars they leave room for, and the return pins'
     # diameter: the top assembly's relations set them on every base (the spare variant carries
@@ -308,11 +338,19 @@ def core_else_asm(customer, spare):
     # The pillars the points leave room for beside the limit pin: 30 across, or 25.
     m.param("PILLAR_ROOM", float(PILLAR_ROOM[EJECTOR_SPACE_PAIRS[0][0]]), "real")
     m.param("RP_DIA", float(RP_DIAMETER), "real").param("RP_QTY", 4.0, "real")
+    # How far under the parting plane the springs' bores may reach up, and whether the return
+    # pins and the guide rod leave the bores of their springs room beside the guide pins' seats
+    # and the puller bolts (1) or not (0): the core's relations set them on every base.
+    m.param("SPRING_CEILING", float(SPRING_BORE_STEEL), "real").param("RP_ROOM", 1.0, "real")
+    m.param("ROD_ROOM", 1.0, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
         # Whether the spring on the return pins stands: while its bore clears the return pins
         # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
+        # Whether the spring on the guide rod stands, and the rod with it: while its bore
+        # leaves room (its own relation).
+        m.param("ROD_SPRING", "YES")
         # Whether the limit pin stands: while the ejector space leaves it room over the stroke
         # (its own relation).
         m.param("LIMIT_PIN", "YES")
@@ -397,10 +435,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     the retainer plate, spring_rt1 coaxial with each return pin and spring_rt2 round its guide
     rod. The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
-    the injector model's stack and the core components' axes (top_asm). The springs act between
-    the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
-    stand compressed into that space. The limit pin stands as long as the space less the
-    ejection stroke (EJ_STROKE), and no shorter than its screw's hold: its d10, which a relation
+    the injector model's stack and the core components' axes (top_asm). The springs stand on the
+    retainer plate as long as their free length less their preload, up into their bores in the
+    plate over the space blocks (OVER_BOTTOM, its lower face; the core's relations give the
+    plates the bores); the guide rod hangs from its spring's upper end to the stroke over the retainer
+    plate, a stop. The limit pin stands as long as the space less the ejection stroke (EJ_STROKE), and no
+    shorter than its screw's hold: its d10, which a relation
     sets, while the return-spring command writes its d1 by position. Its screw, its head in the
     retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
@@ -423,7 +463,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             [(fid, "spring_rt1") for fid in RP_SPRINGS[1:]] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
-    space = erp_top - over
+    installed = RETURN_SPRING_INSTALLED
     m.dims([("d20", -erp_top, "ERP_TOP", None, drive("ERP_TOP", "-z")),
             ("d21", -bp_top, "BP_TOP", None, drive("BP_TOP", "-z")),
             ("d22", RP_XY[0], "RP1_X", None, drive("RP1_X", "+x")),
@@ -431,8 +471,8 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             ("d24", RP_XY[0], "RP3_X", None, drive("RP3_X", "-x")),
             ("d25", RP_XY[1], "RP3_Y", None, drive("RP3_Y", "-y")),
             ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
-            ("d27", space, "ERP_TOP"),               # the springs' tops over the plate
-            ("d28", space, "ERP_TOP"),
+            ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
+            ("d28", installed, "ERP_TOP"),
             ("d29", -(erp - 4), "ERP_TOP"),          # the limit pin's screw head in the plate
             ("d50", RP_XY[0], "RP2_X", None, drive("RP2_X", "-x")),
             ("d51", RP_XY[1], "RP2_Y", None, drive("RP2_Y", "+y")),
@@ -452,10 +492,20 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     if not parts:
         return
     space = "(d20 - d31)"
-    # The guide rod hangs from the plate over the space blocks through its spring down to the
-    # retainer plate's upper face: no further, as neither ejector plate has a hole for it.
-    m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
-                    "d1:105 = " + space,
+
+    # A spring's length as it stands, its free length less its preload (the spring's own d6,
+    # which its relation sets when the spring regenerates, after these).
+    def standing(spring):
+        return "(d0:%d - d1:%d)" % (spring, spring)
+
+    # The guide rod hangs from the floor of its spring's bore through the spring, down to the
+    # ejection stroke over the retainer plate: the plates stop against its foot after the
+    # stroke, so that the springs are never compressed further than the preload and the stroke
+    # together (which the return-spring dialog holds within the spring's limit), where no limit
+    # pin stands as much as where one does. Where the space is no longer than the stroke its
+    # foot is at the plate's lower face and the plates travel the space.
+    m.relations += ["d27 = %s" % standing(103), "d28 = %s" % standing(104),
+                    "d1:105 = %s - min(max(EJ_STROKE, 0), %s)" % (standing(104), space),
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     # The limit pin stands as long as the space less the ejection stroke, the length the
     # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
@@ -464,9 +514,15 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # (a pin as long as its screw's hold would stop the plates short of it).
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
     m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
-    # The spring on the return pins stands while its bore clears them.
-    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
-        catalogue.SPRING_PIN_CLEARANCE))
+    # A spring stands where it reaches the plate over the space blocks and its bore there stays
+    # under SPRING_CEILING; the spring on the return pins besides only while its bore clears
+    # them and the guide pins' seats leave it room, the spring on the guide rod while the puller
+    # bolts do.
+    def fits(spring):
+        return "%s >= %s & d20 - %s >= SPRING_CEILING" % (standing(spring), space, standing(spring))
+    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s, "YES", "NO")' % (
+        figure(catalogue.SPRING_PIN_CLEARANCE), fits(103)))
+    m.relations.append('ROD_SPRING = if(ROD_ROOM > 0 & %s, "YES", "NO")' % fits(104))
     # A stop pin under each return pin, and the spring on the return pins round each of them
     # while its bore clears them.
     for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
@@ -494,6 +550,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
+        m.find(fid)["component"]["when"] = 'ROD_SPRING != "NO"'
 
 
 
@@ -557,6 +614,54 @@ def core_asm(customer):
     limit = "LIMIT_PIN:46:ERP_ID"
     m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50")', "%s = LIMIT_PIN:50" % limit,
                                              "ELSE", '%s = "NO"' % limit, "ENDIF"])
+    # Where the springs find room, which core_else's relations judge them by: under the B
+    # plate's upper face (its depth under the parting plane; a stripper plate may lie over it), and
+    # whether the bore of the spring on the return pins keeps the catalogue's wall between two
+    # counterbores (WALL) to the guide pins' seats in the B plate's lower face (return pin 1,
+    # turned with the layout, against the nearest of the four guide pins).
+    b = lambda symbol: "%s:46:64" % symbol  # noqa: E731
+    rp_x = "(%s * cos(%s) + %s * sin(%s))" % (b("d43"), b("d39"), b("d44"), b("d39"))
+    rp_y = "(%s * cos(%s) - %s * sin(%s))" % (b("d44"), b("d39"), b("d43"), b("d39"))
+    seat = "if(%s != 0, max(%s, %s + 6.5), %s)" % (b("d6"), b("d36"), b("d26"), b("d36"))
+    gaps = ["sqrt((%s - %s%s) * (%s - %s%s) + (%s - %s%s) * (%s - %s%s))" % (
+        rp_x, "-" if sx < 0 else "", b("d%d" % (27 + 2 * n)), rp_x, "-" if sx < 0 else "", b("d%d" % (27 + 2 * n)),
+        rp_y, "-" if sy < 0 else "", b("d%d" % (28 + 2 * n)), rp_y, "-" if sy < 0 else "", b("d%d" % (28 + 2 * n)))
+        for n, (sx, sy) in enumerate(QUADRANTS)]
+    nearest = gaps[0]
+    for gap in gaps[1:]:
+        nearest = "min(%s, %s)" % (nearest, gap)
+    from templates_plate_models import puller_a_head  # it reads this module's values
+    # The spring on the guide rod (turned with the layout like the plate's bore of it) keeps the
+    # wall to the pin-point gates' puller bolts A that reach the B plate, as wide as their heads.
+    rod_x = "(-LIMIT_PIN_X:50 * cos(%s) + LIMIT_PIN_Y:50 * sin(%s))" % (b("d39"), b("d39"))
+    rod_y = "(LIMIT_PIN_Y:50 * cos(%s) + LIMIT_PIN_X:50 * sin(%s))" % (b("d39"), b("d39"))
+    bolts = []
+    for n, (sx, sy) in enumerate(QUADRANTS):
+        first = 238 + 6 * n
+        x, y = ("-" if sx < 0 else "") + b("d%d" % first), ("-" if sy < 0 else "") + b("d%d" % (first + 1))
+        bolts.append("if(%s > %s + 0.01, sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) - %s / 2, 1000)" % (
+            b("d%d" % (first + 3)), b("d14"), rod_x, x, rod_x, x, rod_y, y, rod_y, y,
+            puller_a_head(b("d%d" % (first + 2)))))
+    bolt = bolts[0]
+    for other in bolts[1:]:
+        bolt = "min(%s, %s)" % (bolt, other)
+    # The bores leave SPRING_BORE_STEEL under the B plate's upper face, and the B plate's pocket
+    # and a wall where it is deeper.
+    m.relations += ["SPRING_CEILING:50 = %s + max(%s, if(%s == 0, %s + %s, 0))" % (
+                        b("d14"), figure(SPRING_BORE_STEEL), b("d9"), b("d261"), figure(catalogue.SPRING_BORE_WALL)),
+                    "RP_ROOM:50 = if(%s - %s / 2 - d5:50:103 / 2 >= %s, 1, 0)" % (
+                        nearest, seat, figure(catalogue.WALL)),
+                    "ROD_ROOM:50 = if(%s - d5:50:104 / 2 >= %s, 1, 0)" % (bolt, figure(catalogue.WALL))]
+    # The plates over the space blocks bore the return springs as they stand: the springs on
+    # the return pins (while they stand) and the spring on the guide rod, up from the retainer
+    # plate's upper face by their length; the rod across the middle from the limit pin.
+    for plate in ("46:64", "46:SUPPORT_PLT_ID", "46:CORE_ADDPLT1_ID"):
+        values = ['RP_SPRING_BORE:%s = if(RP_SPRING:50 == "NO", 0, d5:50:103)' % plate,
+                  'ROD_SPRING_BORE:%s = if(ROD_SPRING:50 == "NO", 0, d5:50:104)' % plate,
+                  "RP_SPRING_TOP:%s = d0:50:103 - d1:50:103 - d20:50" % plate,
+                  "ROD_SPRING_TOP:%s = d0:50:104 - d1:50:104 - d20:50" % plate,
+                  "ROD_X:%s = LIMIT_PIN_X:50" % plate, "ROD_Y:%s = LIMIT_PIN_Y:50" % plate]
+        m.relations += values if plate == "46:64" else guarded_relations("RP_SPRING_BORE:" + plate, values)
     # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
     # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
     # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing

@@ -12,7 +12,7 @@ from templates_config import MODEL_NAMES, OPTIONS
 from templates_plates import EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
-from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations
+from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
 from templates_plate_tables import core_screw_order, d, plate_dimensions
 
 
@@ -102,6 +102,24 @@ def count_of(flag, first=0, most=None):
     if first:
         n = "%s - %d" % (n, first)
     return "min(%s, %d)" % (n, most) if most else n
+
+
+# The return springs reach up from the ejector retainer plate into the plate over the space
+# blocks (and on through it into the plate above, where they are longer than it), each in a
+# bore of its hole diameter as far as its upper end: the springs on the return pins round
+# them, the spring on the guide rod on the rod's axis, across the middle from the limit pin.
+# The core's relations copy the springs' upper ends (in the mold's frame), their bores and the
+# rod's place onto the plates as they stand; a bore of 0 (a spring left out) cuts nothing.
+def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
+    """A core plate's bores of the return springs, from its lower face up to each spring's
+    upper end, no deeper than the plate."""
+    def bore(name, at, spring, **keys):
+        reach = "%s_TOP - (%s)" % (spring, bottom)
+        return hole(name, turned(at, angle), spring + "_BORE", (0, 0, 1),
+                    when="%s & %s_BORE > 0 & %s > 0.01" % (has_space_blocks, spring, reach), through=False,
+                    depth="min(%s, %s)" % (reach, thickness), **keys)
+    return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
+            bore("ROD_SPRING_BORE", [["-ROD_X", "ROD_Y", bottom]], "ROD_SPRING")]
 
 
 def core_screw_pairs(first, packed_first, step, first_y=1):
@@ -237,7 +255,8 @@ def b_plate_solid(top, bottom):
         # The simplified gate's support-pin bushings stand up into the plate from its lower face
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
-             when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")]
+             when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")] + \
+        spring_bores([43, 45, 47, 49], "d39", bottom, "d13", count_of(3, most=4), "d2 == 0")
 
 
 def top_plate_solid(top, bottom):
@@ -641,7 +660,8 @@ def support_or_pallet_solid(top, bottom, pallet):
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) \
-      + pry_slots(top, -1, "d257", "d258", "d13 / 2")
+      + pry_slots(top, -1, "d257", "d258", "d13 / 2") \
+      + spring_bores([41, 43, 45, 47], "d37", bottom, "d13", count_of(4, most=4), "d3 == 0")
 
 
 def stripper_plate_solid(top, bottom):
@@ -1121,6 +1141,9 @@ def plate_model(name, customer):
         # How far past puller bolt A's end its holes' depth row runs (the mold base's relations
         # keep it in step with the cushion plate).
         m.param("PULLER_PAST", float(PULLER_A_PAST_ITS_END), "real")
+    if name in ("b_plate", "support_plate", "pallet_plate"):
+        for p, value in spring_bore_values(customer).items():
+            m.param(p, value, "real")
     if name == "erp":
         # Whether the limit pin stands on it, with its screw in the plate (the core's relations
         # keep it in step with core_else's LIMIT_PIN).

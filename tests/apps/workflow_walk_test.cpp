@@ -58,6 +58,12 @@ struct Declared {
   bool pending;
 };
 
+const char* const kSpringUnderASlider =
+    "the guide rod's return spring and the rod stand where the templates put them, across the middle from the "
+    "limit pin, up into their bore in the plate over the space blocks; a slider placed later over them reaches "
+    "down into the bore with its wear plate and its screws (a template fault still open: the spring's place does "
+    "not know the parts placed after it)";
+
 const char* const kSupportPinRule =
     "a pin-point base's support pins take the length the plate dialogs work out by their rule once a plate's "
     "thickness is typed (173 on LKM's 250 x 250 against the size's 200, and 10 longer for an A plate 10 thicker): "
@@ -134,22 +140,17 @@ const std::vector<Declared>& DeclaredFindings() {
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
       {"(SP_HOLES_", "holds no part", kSupportPinRule, false},
+      // The guide rod's return spring stands where the templates put it, across the middle from
+      // the limit pin, up into its bore in the plate over the space blocks: a slider placed later
+      // over it has its wear plate and screws in that bore.
+      {"_SPRING_RT2.PRT (", "_WEAR_PLATE_", kSpringUnderASlider, true},
+      {"_SPRING_GP.PRT (", "_WEAR_PLATE_", kSpringUnderASlider, true},
+      {"_SPRING_RT2.PRT (", "_F_M5X12.PRT (", kSpringUnderASlider, true},
       // The user library's guide set keeps the depth its set gives its pin.
       {"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5",
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
        "pin's hole leaves 1 mm of floor",
        false},
-      // The return springs of the spring command: modelled as long as the gap between the
-      // plates, with no bore in the plate over the space blocks; the walk's spring, 32 across,
-      // stands in a space block and past the plates' ends where a base's return pins leave less
-      // room, and is left out round return pins its bore of 16 does not clear (the mold check
-      // names both).
-      {"_SPRING_RT", "",
-       "the return springs are modelled as long as the gap between the retainer plate and the plate over the "
-       "space blocks, with no bore in that plate (a template fault still open); the walk's DME LD 32 stands in a "
-       "space block and past the plates' ends where the catalogue's return pins leave a spring 32 across no "
-       "room, and is left out round return pins of 16 and more",
-       true},
   };
   return declared;
 }

@@ -69,12 +69,32 @@
       "value": 4.0
     },
     {
+      "name": "SPRING_CEILING",
+      "type": "real",
+      "value": 35.0
+    },
+    {
+      "name": "RP_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
       "name": "LIMIT_PIN_HOLD",
       "type": "real",
       "value": 8.0
     },
     {
       "name": "RP_SPRING",
+      "type": "string",
+      "value": "YES"
+    },
+    {
+      "name": "ROD_SPRING",
       "type": "string",
       "value": "YES"
     },
@@ -728,7 +748,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d32"
           }
-        ]
+        ],
+        "when": "ROD_SPRING != \"NO\""
       }
     },
     {
@@ -756,7 +777,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d32"
           }
-        ]
+        ],
+        "when": "ROD_SPRING != \"NO\""
       }
     },
     {
@@ -1008,13 +1030,13 @@
     {
       "id": 127,
       "symbol": "d27",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 24
     },
     {
       "id": 128,
       "symbol": "d28",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 24
     },
     {
@@ -1209,16 +1231,15 @@
     }
   ],
   "relations": [
-    "d27 = (d20 - d31)",
-    "d28 = (d20 - d31)",
-    "d6:103 = (d20 - d31)",
-    "d6:104 = (d20 - d31)",
-    "d1:105 = (d20 - d31)",
+    "d27 = (d0:103 - d1:103)",
+    "d28 = (d0:104 - d1:104)",
+    "d1:105 = (d0:104 - d1:104) - min(max(EJ_STROKE, 0), (d20 - d31))",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
     "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
-    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
+    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5 & RP_ROOM > 0 & (d0:103 - d1:103) >= (d20 - d31) & d20 - (d0:103 - d1:103) >= SPRING_CEILING, \"YES\", \"NO\")",
+    "ROD_SPRING = if(ROD_ROOM > 0 & (d0:104 - d1:104) >= (d20 - d31) & d20 - (d0:104 - d1:104) >= SPRING_CEILING, \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",
     "d32 = d25 + LIMIT_PIN_Y",

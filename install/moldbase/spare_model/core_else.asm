@@ -67,6 +67,21 @@
       "name": "RP_QTY",
       "type": "real",
       "value": 4.0
+    },
+    {
+      "name": "SPRING_CEILING",
+      "type": "real",
+      "value": 35.0
+    },
+    {
+      "name": "RP_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_ROOM",
+      "type": "real",
+      "value": 1.0
     }
   ],
   "features": [
@@ -625,13 +640,13 @@
     {
       "id": 110,
       "symbol": "d27",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 19
     },
     {
       "id": 111,
       "symbol": "d28",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 19
     },
     {
