@@ -257,13 +257,10 @@ def ejector_space_relations(src, targets):
         x, y = place(p)
         relations.append("EJS_P%d = if(%s >= %s & %s >= %s & %s, 1, 0)" % (
             n, x, figure(r + EJECTOR_SPACE_GAP / 2), y, figure(r + EJECTOR_SPACE_GAP / 2), clear(x, y, r)))
-    # The guide rod's spring across the middle from the limit pin has its bore in the plate over
-    # the space blocks: that keeps SPRING_BORE_WALL to the plate's end.
-    bore = springs.hole_diameter(springs.RETURN_SPRING["diameter"]) / 2 + catalogue.SPRING_BORE_WALL
     for n, l in enumerate(limits, 1):
         x, y = place(l)
-        relations.append("EJS_L%d = if(%s >= %s & %s + %s <= EJS_HLS & %s, 1, 0)" % (
-            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), y, figure(bore), clear(x, y, LIMIT_PIN_REACH)))
+        relations.append("EJS_L%d = if(%s >= %s & %s, 1, 0)" % (
+            n, x, figure(LIMIT_PIN_REACH + EJECTOR_SPACE_GAP / 2), clear(x, y, LIMIT_PIN_REACH)))
     pairs = []
     for r, p, l in EJECTOR_SPACE_PAIRS:
         (px, py), (lx, ly) = place(p), place(l)
@@ -515,14 +512,17 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
     m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
     # A spring stands where it reaches the plate over the space blocks and its bore there stays
-    # under SPRING_CEILING; the spring on the return pins besides only while its bore clears
-    # them and the guide pins' seats leave it room, the spring on the guide rod while the puller
-    # bolts do.
+    # under SPRING_CEILING; the spring on the guide rod while the puller bolts, the eyebolts and
+    # the plate's sides leave its bore room, the spring on the return pins while its bore clears
+    # them and the guide pins' seats and the plate's ends leave it room.
     def fits(spring):
         return "%s >= %s & d20 - %s >= SPRING_CEILING" % (standing(spring), space, standing(spring))
-    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s, "YES", "NO")' % (
-        figure(catalogue.SPRING_PIN_CLEARANCE), fits(103)))
     m.relations.append('ROD_SPRING = if(ROD_ROOM > 0 & %s, "YES", "NO")' % fits(104))
+    # The springs on the return pins want a stop besides: the limit pin or the guide rod, or a
+    # space that the spring takes whole within its limit (its MAXRATIO of its free length).
+    stopped = 'LIMIT_PIN == "YES" | ROD_SPRING == "YES" | d1:103 + %s <= num(MAXRATIO:103, 0) * d0:103' % space
+    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s & (%s), "YES", '
+                       '"NO")' % (figure(catalogue.SPRING_PIN_CLEARANCE), fits(103), stopped))
     # A stop pin under each return pin, and the spring on the return pins round each of them
     # while its bore clears them.
     for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
@@ -618,7 +618,8 @@ def core_asm(customer):
     # plate's upper face (its depth under the parting plane; a stripper plate may lie over it), and
     # whether the bore of the spring on the return pins keeps the catalogue's wall between two
     # counterbores (WALL) to the guide pins' seats in the B plate's lower face (return pin 1,
-    # turned with the layout, against the nearest of the four guide pins).
+    # turned with the layout, against the nearest of the four guide pins) and, below, to the
+    # plate's ends.
     b = lambda symbol: "%s:46:64" % symbol  # noqa: E731
     rp_x = "(%s * cos(%s) + %s * sin(%s))" % (b("d43"), b("d39"), b("d44"), b("d39"))
     rp_y = "(%s * cos(%s) - %s * sin(%s))" % (b("d44"), b("d39"), b("d43"), b("d39"))
@@ -630,7 +631,7 @@ def core_asm(customer):
     nearest = gaps[0]
     for gap in gaps[1:]:
         nearest = "min(%s, %s)" % (nearest, gap)
-    from templates_plate_models import puller_a_head  # it reads this module's values
+    from templates_plate_models import eyebolt_depth, puller_a_head  # it reads this module's values
     # The spring on the guide rod (turned with the layout like the plate's bore of it) keeps the
     # wall to the pin-point gates' puller bolts A that reach the B plate, as wide as their heads.
     rod_x = "(-LIMIT_PIN_X:50 * cos(%s) + LIMIT_PIN_Y:50 * sin(%s))" % (b("d39"), b("d39"))
@@ -642,6 +643,19 @@ def core_asm(customer):
         bolts.append("if(%s > %s + 0.01, sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) - %s / 2, 1000)" % (
             b("d%d" % (first + 3)), b("d14"), rod_x, x, rod_x, x, rod_y, y, rod_y, y,
             puller_a_head(b("d%d" % (first + 2)))))
+    # Both bores keep SPRING_BORE_WALL to the plate's sides and ends (its width d16 and length
+    # d13).
+    def walls(x, y, spring):
+        return " & ".join("abs(%s) + d5:50:%d / 2 + %s <= %s / 2" % (at, spring, figure(catalogue.SPRING_BORE_WALL),
+                                                                   b(size)) for at, size in ((x, "d16"), (y, "d13")))
+    ends, rp_ends = walls(rod_x, rod_y, 104), walls(rp_x, rp_y, 103)
+    # The spring on the guide rod, which may stand near the middle of a side, keeps the wall to
+    # the eyebolts' tapped holes in the middle of each side face (the B plate's eyebolt, whose
+    # holes the support plate's match).
+    eyebolt = "num(EYEBOLT_DIA:46:64, 12)"
+    for across, along, size in ((rod_x, rod_y, "d16"), (rod_y, rod_x, "d13")):
+        ends += " & (abs(%s) >= %s / 2 + d5:50:104 / 2 + %s | abs(%s) + d5:50:104 / 2 + %s <= %s / 2 - (%s))" % (
+            along, eyebolt, figure(catalogue.WALL), across, figure(catalogue.WALL), b(size), eyebolt_depth(eyebolt))
     bolt = bolts[0]
     for other in bolts[1:]:
         bolt = "min(%s, %s)" % (bolt, other)
@@ -649,9 +663,9 @@ def core_asm(customer):
     # and a wall where it is deeper.
     m.relations += ["SPRING_CEILING:50 = %s + max(%s, if(%s == 0, %s + %s, 0))" % (
                         b("d14"), figure(SPRING_BORE_STEEL), b("d9"), b("d261"), figure(catalogue.SPRING_BORE_WALL)),
-                    "RP_ROOM:50 = if(%s - %s / 2 - d5:50:103 / 2 >= %s, 1, 0)" % (
-                        nearest, seat, figure(catalogue.WALL)),
-                    "ROD_ROOM:50 = if(%s - d5:50:104 / 2 >= %s, 1, 0)" % (bolt, figure(catalogue.WALL))]
+                    "RP_ROOM:50 = if(%s - %s / 2 - d5:50:103 / 2 >= %s & %s, 1, 0)" % (
+                        nearest, seat, figure(catalogue.WALL), rp_ends),
+                    "ROD_ROOM:50 = if(%s - d5:50:104 / 2 >= %s & %s, 1, 0)" % (bolt, figure(catalogue.WALL), ends)]
     # The plates over the space blocks bore the return springs as they stand: the springs on
     # the return pins (while they stand) and the spring on the guide rod, up from the retainer
     # plate's upper face by their length; the rod across the middle from the limit pin.

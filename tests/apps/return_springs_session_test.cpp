@@ -3,9 +3,9 @@
 // then the mold check and the clash check. The springs stand on the retainer plate as long as
 // their free length less their preload, up into their bores in the plate over the space
 // blocks, and the guide rod stops the plates at the stroke; the check names a spring the
-// plates' travel compresses past its limit, one that stands in a space block or leaves less
-// than the wall to the plate's end, and one the designer ticked that the mold leaves out (not
-// the templates' own, which core_else leaves out where it has no room).
+// plates' travel compresses past its limit, and one the designer ticked that the mold leaves
+// out where it has no room, with why (not the templates' own, which core_else leaves out
+// likewise).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,16 +32,6 @@ std::string Session(const std::string& script) {
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("OK was refused"), std::string::npos) << output;
   return output;
-}
-
-// The findings of the session's only mold check that name a return spring or its guide rod.
-std::vector<std::string> SpringFindings(const std::string& output) {
-  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
-  EXPECT_EQ(checks.size(), 1u) << output;
-  std::vector<std::string> found;
-  for (const std::string& f : checks.empty() ? std::vector<std::string>{} : checks.back())
-    if (f.find("_SPRING_RT") != std::string::npos || f.find("_SPRING_GP") != std::string::npos) found.push_back(f);
-  return found;
 }
 
 // The component lines of each `components T1_CORE_ELSE` step, in the session's order.
@@ -135,37 +125,13 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
   EXPECT_EQ(compressed, 5) << output;
 }
 
-TEST(ReturnSpringsSession, TheCheckNamesASpringThatStandsInASpaceBlock) {
-  // DME's LD 38 round the return pins of the sample base (250 x 300, pins of 15), which stand
-  // 14 from the space blocks and the plates' ends: each spring stands 3 into a space block and
-  // 5 out of the mold at its end, and its bore of 40 breaks out of the plate's end.
-  const std::string output = Session(testing_support::SampleBase() + ReturnSprings("DME", "LD", "38", "60", "6", "15") +
-                                     "check-mold t1\n");
-  int blocks = 0, outline = 0, walls = 0;
-  for (const std::string& f : SpringFindings(output)) {
-    ASSERT_EQ(f.rfind("T1_SPRING_RT1 at (", 0), 0u) << f;
-    if (f.find("(return spring): stands 3 into T1_SPACE_BLOCK_") != std::string::npos &&
-        f.find("a spring 38 across has no room there") != std::string::npos)
-      ++blocks;
-    else if (f.find(": stands 5 past the mold's outline on its ") != std::string::npos)
-      ++outline;
-    else if (f.find("(return spring): its bore of 40 in T1_B_PLATE leaves a wall of -6 to the plate's ") !=
-             std::string::npos)
-      ++walls;
-    else
-      ADD_FAILURE() << f;
-  }
-  EXPECT_EQ(blocks, 4) << output;
-  EXPECT_EQ(outline, 4) << output;
-  EXPECT_EQ(walls, 4) << output;
-}
-
 TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
   // The sample base's return pins are 15 across: the templates' own spring, whose bore of 12.5
   // does not clear them, is left out and not named. A spring the designer ticks is named where
   // the mold leaves it out: SWM 30 there (its bore of 15 clears no pin of 15 by the half
   // millimetre), whose 75 on the guide rod would leave its bore 25 under the B plate's upper
-  // face; SWM 25 x 70 ticked on the base 200 x 250, whose pins of 12 it clears, after a rebuild
+  // face; DME's LD 38 there, whose bore of 40 would break out of the plates' ends (the return
+  // pins stand 14 from them); SWM 25 x 70 ticked on the base 200 x 250, whose pins of 12 it clears, after a rebuild
   // to the sample's base; SWM 25 x 80 on the base 200 x 250 with a B plate of 70, too long for
   // the steel over its bores.
   const struct {
@@ -185,6 +151,10 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
            "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\nopen t1.asm\nregenerate\n",
        {"T1_SPRING_RT1 (return spring): SWM25x70 left out of T1_CORE_ELSE: its bore of 12.5 does not clear the "
         "return pins of 15"}},
+      {"LD 38 on pins of 15",
+       testing_support::SampleBase() + "check-mold t1\n" + ReturnSprings("DME", "LD", "38", "60", "6", "15"),
+       {"T1_SPRING_RT1 (return spring): LD38x60 left out of T1_CORE_ELSE: its bore of 40 round the return pins would "
+        "meet the guide pins' seats or come within the wall of the plate's end"}},
       {"SWM 25 x 80 on B 70", Base200("first") + "check-mold t1\n" + ReturnSprings("MISUMI", "SWM", "25", "80", "5", "20"),
        {"T1_SPRING_RT1 (return spring): SWM25x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
         "-100, it reaches up to -25: its bore would leave 25 of steel under T1_B_PLATE's upper face",

@@ -180,15 +180,17 @@ void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
   }
 }
 
-// The springs core_else leaves out (RP_SPRING or ROD_SPRING "NO": the spring on the return pins
-// where its bore does not clear them; either where, standing on the retainer plate, it does not
-// reach the plate over the space blocks or its bore there would leave less steel under the B
-// plate's upper face than the templates keep, and where its bore would meet the guide pins'
-// seats or, on the guide rod, a puller bolt), where it is not the templates' own spring as shipped
-// (TEMPLATE_SPRING, its order number and preload, which no command writes): the designer asked
-// for it, and the mold does not carry it.
+// The springs core_else leaves out (RP_SPRING or ROD_SPRING "NO"): the spring on the return pins
+// where its bore does not clear them or would meet the guide pins' seats, or where nothing
+// stops the plates (`travel`) before they compress it past its limit; the spring on the guide
+// rod where its bore would meet a puller bolt or an eyebolt's hole; either where its bore would
+// come within the wall of the plate's side or end, or where, standing on the retainer plate, it
+// does not reach the plate over the space blocks or its bore there would leave less steel under
+// the B plate's upper face than the templates keep. Named where it is not the templates' own
+// spring as shipped (TEMPLATE_SPRING, its order number and preload, which no command writes):
+// the designer asked for it, and the mold does not carry it.
 void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const StackedPlate& retainer,
-                         const StackedPlate* over, const StackedPlate* b) {
+                         const StackedPlate* over, const StackedPlate* b, double travel) {
   ProName wide;
   ProMdl assembly = nullptr;
   ProModelitem item;
@@ -202,8 +204,8 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
     bool onPins;
     const char* room;  // core_else's parameter: whether the parts beside the bore leave it room
     const char* beside;
-  } springs[] = {{"RP_SPRING", "_SPRING_RT1", true, "RP_ROOM", "round the return pins would meet the guide pins' seats"},
-                 {"ROD_SPRING", "_SPRING_RT2", false, "ROD_ROOM", "on the guide rod would meet a puller bolt"}};
+  } springs[] = {{"RP_SPRING", "_SPRING_RT1", true, "RP_ROOM", "round the return pins would meet the guide pins' seats or come within the wall of the plate's end"},
+                 {"ROD_SPRING", "_SPRING_RT2", false, "ROD_ROOM", "on the guide rod would meet a puller bolt or an eyebolt's hole or come within the wall of the plate's side"}};
   for (const auto& s : springs) {
     if (GetParamValue(s.flag, &item) != "NO") continue;
     PlacedComponent spring;
@@ -229,6 +231,10 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
       why = "its bore of " + FormatLength(bore) + " does not clear the return pins of " + FormatLength(pins);
     } else if (!room.IsEmpty() && RecordNumber(room) <= 0 && PlacedCheck::Dim(spring, "d5", &hole)) {
       why = "its bore of " + FormatLength(hole) + " " + s.beside;
+    } else if (const double ratio = RecordNumber(PlacedCheck::Param(spring, "MAXRATIO"));
+               s.onPins && preload + travel > ratio * free + kMoldCheckTolerance) {
+      why = "no limit pin nor guide rod stops the ejector plates, whose travel of " + FormatLength(travel) +
+            " would compress it past its limit of " + FormatLength(ratio * free);
     } else {
       const double top = retainer.top + length;
       why = "standing " + FormatLength(length) + " long on " + retainer.model.str() + "'s upper face at " +
@@ -309,7 +315,7 @@ void CheckEjectorSide(const PlacedCheck& check) {
     }
     if (holder.IsEmpty() && ModelNamedAs(ParentName(part), "core_else")) holder = ParentName(part);
   }
-  if (!holder.IsEmpty()) JudgeLeftOutSprings(check, holder, *retainer, over, b);
+  if (!holder.IsEmpty()) JudgeLeftOutSprings(check, holder, *retainer, over, b, travel);
   // The limit pin's screw: its head in the retainer plate, its tip in the limit pin.
   for (const PlacedComponent* screw : screws) {
     const MoldBox& box = screw->box;
