@@ -9,8 +9,8 @@ import springs
 from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, driven_part, figure, guarded_relations,
                              numbered, parameter, set_stored, vec)
 from templates_plates import (CORE_PLATES, CORE_PLATE_IDS, EGP_PINS, HALF_L, L, PLATE, QUADRANTS, RP_DIAMETER, RP_XY,
-                              SB_WIDTH, STOP_PIN, W, axis_family, core_stack, eyebolt_on_plate, has_support_plate,
-                              screw_family)
+                              SB_WIDTH, STOP_PIN, W, axis_family, core_stack, eyebolt_depth, eyebolt_on_plate,
+                              has_support_plate, puller_a_head, screw_family)
 
 
 # ---------------------------------------------------------------------------
@@ -631,7 +631,6 @@ def core_asm(customer):
     nearest = gaps[0]
     for gap in gaps[1:]:
         nearest = "min(%s, %s)" % (nearest, gap)
-    from templates_plate_models import eyebolt_depth, puller_a_head  # it reads this module's values
     # The spring on the guide rod (turned with the layout like the plate's bore of it) keeps the
     # wall to the pin-point gates' puller bolts A that reach the B plate, as wide as their heads.
     rod_x = "(-LIMIT_PIN_X:50 * cos(%s) + LIMIT_PIN_Y:50 * sin(%s))" % (b("d39"), b("d39"))
@@ -649,6 +648,14 @@ def core_asm(customer):
         return " & ".join("abs(%s) + d5:50:%d / 2 + %s <= %s / 2" % (at, spring, figure(catalogue.SPRING_BORE_WALL),
                                                                    b(size)) for at, size in ((x, "d16"), (y, "d13")))
     ends, rp_ends = walls(rod_x, rod_y, 104), walls(rp_x, rp_y, 103)
+    # The spring on the guide rod stands in the ejector space's middle, under the core: its bore
+    # keeps out from under the B plate's pocket (and WALL from it), where the core insert, the
+    # ejectors, lifters and sliders stand.
+    w, r = figure(catalogue.WALL), "d5:50:104 / 2"
+    ends += (" & (%s != 0 | %s - %s >= %s + %s + %s | %s + %s <= -(%s + %s) - %s | %s - %s >= %s + %s + %s"
+             " | %s + %s <= -(%s + %s) - %s)") % (
+        b("d9"), rod_x, r, b("d262"), b("d264"), w, rod_x, r, b("d263"), b("d264"), w,
+        rod_y, r, b("d265"), b("d267"), w, rod_y, r, b("d266"), b("d267"), w)
     # The spring on the guide rod, which may stand near the middle of a side, keeps the wall to
     # the eyebolts' tapped holes in the middle of each side face (the B plate's eyebolt, whose
     # holes the support plate's match).

@@ -9,7 +9,8 @@ import re
 
 from templates_model import NEG_Z, X, Y, Z, num, part, surface, vec
 from templates_config import MODEL_NAMES, OPTIONS
-from templates_plates import EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING
+from templates_plates import (EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING, eyebolt_depth,
+                             puller_a_head)
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
 from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
@@ -152,13 +153,7 @@ def pocket_corners(width, length):
 # lower face; the A plate (and a cushion plate on it) slides on the shoulder, and the head
 # under it stands the stroke below the floor of its seat in the A plate's lower face, on
 # which it stops the plate once the plate has opened by its stroke. Closed, the head hangs in
-# the core side's plates. The head's counterbore, from a row of the shank's clearance (the
-# shank + 1): the catalogue's head counterbore, the head + 1 (17, 19, 25, 31 for the shanks
-# of 10, 12, 16, 20; 38.5 for the head of 36 on 25).
-def puller_a_head(clearance):
-    return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
-
-
+# the core side's plates. Its head's counterbore: puller_a_head (templates_plates).
 # The thread of a puller bolt A from a row of its shank's clearance (the shank + 1), as
 # ISO 7379 gives it for the shoulders of the catalogue: 10 M8, 12 M10, 16 M12, 20 M16, 25 M20.
 def puller_a_thread(clearance):
@@ -810,10 +805,6 @@ EYEBOLT_WALL = 2  # the steel over and under an eyebolt's tapped hole in the mid
 # The plates a designer adds to the stack in a thickness of his own (a catalogue's plate keeps
 # the steel round its eyebolt).
 ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
-
-
-def eyebolt_depth(diameter):
-    return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)
 
 
 def eyebolt_holes(name, top, bottom):

@@ -188,3 +188,16 @@ def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, 
     constrained(m, fid, [("align_offset", path + ":RIGHT", "RIGHT", "d110"),
                          ("align", path + ":FRONT", "FRONT", None),
                          ("align_offset" if normal > 0 else "mate_offset", path + ":" + parting, "TOP", "d111")])
+
+
+# The head's counterbore of a puller bolt A, from a row of the shank's clearance (the shank + 1):
+# the catalogue's head counterbore, the head + 1 (17, 19, 25, 31 for the shanks of 10, 12, 16,
+# 20; 38.5 for the head of 36 on 25); the plates' holes and the core's room for the guide rod's
+# spring read it alike.
+def puller_a_head(clearance):
+    return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
+
+
+# How deep an eyebolt's tapped hole of a diameter runs into a plate's side face.
+def eyebolt_depth(diameter):
+    return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)

@@ -78,8 +78,8 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
               "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick 2034\nset 3120 80\nset 3121 80\nset 3122 100\n"
               "set 3123 100\nclick IDOK\nclick IDOK\n" +
               look + Base200("") + look +
-              // The designer takes the stops away: the limit pin and the guide rod.
-              "suppress T1_CORE_ELSE #101\nsuppress T1_CORE_ELSE #105\ncheck-mold t1\n");
+              // The designer takes the plates' stop away: the limit pin.
+              "suppress T1_CORE_ELSE #101\ncheck-mold t1\n");
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 4u) << output;
   for (size_t n = 0; n < 3; ++n) EXPECT_EQ(checks[n], std::vector<std::string>{"consistent"}) << n << "\n" << output;
@@ -91,7 +91,9 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
   EXPECT_EQ(clean, 3u) << output;
 
   // Free 60, preload 3: 57 long from the retainer plate's upper face (-100) up to -43, 27 into
-  // the B plate; the guide rod hangs from there down to the stroke of 20 over the plate.
+  // the B plate; the guide rod would hang from there down to the stroke of 20 over the plate,
+  // but it stands in the middle of the ejector space, under the B plate's pocket, where the
+  // mold leaves it out with its spring.
   EXPECT_NE(output.find("dimensions of T1_SPRING_RT1.PRT (regenerations: 0):\n  d0 = 60\n  d1 = 3\n  d2 = 25\n  d3 = "
                         "4\n  d4 = 6.25\n  d5 = 27\n  d6 = 57\n"),
             std::string::npos)
@@ -103,34 +105,40 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
   ASSERT_EQ(parts.size(), 3u) << output;
   for (const char* at : {"(48 106 -43)", "(-48 106 -43)", "(-48 -106 -43)", "(48 -106 -43)"})
     EXPECT_EQ(Count(parts[0], std::string("T1_SPRING_RT1.PRT  placed  at ") + at), 1) << at << "\n" << output;
-  EXPECT_EQ(Count(parts[0], "T1_SPRING_RT2.PRT  placed  at (-21.6 25 -43)"), 1) << output;
-  EXPECT_EQ(Count(parts[0], "T1_SPRING_GP.PRT  placed  at (-21.6 25 -43)"), 1) << output;
-  // On return pins of 15 the springs round them are left out; the guide rod's stands.
+  EXPECT_EQ(Count(parts[0], "T1_SPRING_RT2.PRT (program_suppressed)"), 1) << output;
+  EXPECT_EQ(Count(parts[0], "T1_SPRING_GP.PRT (program_suppressed)"), 1) << output;
+  // On return pins of 15 the springs round them are left out.
   EXPECT_EQ(Count(parts[1], "T1_SPRING_RT1.PRT (program_suppressed)"), 4) << output;
-  EXPECT_EQ(Count(parts[1], "T1_SPRING_RT2.PRT  placed"), 1) << output;
   // Back on the base 200 x 250, every spring stands where it stood.
   EXPECT_EQ(parts[2], parts[0]) << output;
 
-  // Without its stops the plates travel the whole space of 30: 57 less 30 is past the light
-  // series' limit of 36 (0.40 of 60) and the spring's solid length.
+  // Without the limit pin the plates travel the whole space of 30: 57 less 30 is past the
+  // light series' limit of 36 (0.40 of 60) and the spring's solid length.
   int compressed = 0;
   for (const std::string& f : checks[3]) {
     if (f.find("(return spring): SWL25x60 stands 57 long and 27 at the ejector plates' travel of 30, shorter than "
                "its limit length of 36 (60 free, less 40 %) and its solid length of 31.17") != std::string::npos)
       ++compressed;
-    else if (f.find("T1_SPRING_RT2 at (-21.6, 25, -43) (return spring): not on a return pin's axis nor on a guide "
-                    "rod") == std::string::npos)
+    else
       ADD_FAILURE() << f;
   }
-  EXPECT_EQ(compressed, 5) << output;
+  EXPECT_EQ(compressed, 4) << output;
+}
+
+// Why the mold leaves out a spring of a bore that size on the guide rod, which stands in the
+// middle of the ejector space.
+std::string Rod(const std::string& bore) {
+  return "its bore of " + bore +
+         " on the guide rod would stand under the B plate's pocket, meet a puller bolt or an eyebolt's hole or come "
+         "within the wall of the plate's side";
 }
 
 TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
   // The sample base's return pins are 15 across: the templates' own spring, whose bore of 12.5
   // does not clear them, is left out and not named. A spring the designer ticks is named where
   // the mold leaves it out: SWM 30 there (its bore of 15 clears no pin of 15 by the half
-  // millimetre), whose 75 on the guide rod would leave its bore 25 under the B plate's upper
-  // face; DME's LD 38 there, whose bore of 40 would break out of the plates' ends (the return
+  // millimetre), and on the guide rod, in the middle of the ejector space under the pocket, as
+  // every spring the designer ticks here; DME's LD 38 there, whose bore of 40 would break out of the plates' ends (the return
   // pins stand 14 from them); SWM 25 x 70 ticked on the base 200 x 250, whose pins of 12 it clears, after a rebuild
   // to the sample's base; SWM 25 x 80 on the base 200 x 250 with a B plate of 70, too long for
   // the steel over its bores.
@@ -143,23 +151,23 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
        testing_support::SampleBase() + "check-mold t1\n" + ReturnSprings("MISUMI", "SWM", "30", "80", "5", "15"),
        {"T1_SPRING_RT1 (return spring): SWM30x80 left out of T1_CORE_ELSE: its bore of 15 does not clear the return "
         "pins of 15",
-        "T1_SPRING_RT2 (return spring): SWM30x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
-        "-100, it reaches up to -25: its bore would leave 25 of steel under T1_B_PLATE's upper face"}},
+        "T1_SPRING_RT2 (return spring): SWM30x80 left out of T1_CORE_ELSE: " + Rod("32")}},
       {"SWM 25 x 70, then a rebuild to pins of 15",
        testing_support::SampleBase("200", "250") + "check-mold t1\n" +
            ReturnSprings("MISUMI", "SWM", "25", "70", "5", "15") +
            "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\nopen t1.asm\nregenerate\n",
        {"T1_SPRING_RT1 (return spring): SWM25x70 left out of T1_CORE_ELSE: its bore of 12.5 does not clear the "
-        "return pins of 15"}},
+        "return pins of 15",
+        "T1_SPRING_RT2 (return spring): SWM25x70 left out of T1_CORE_ELSE: " + Rod("27")}},
       {"LD 38 on pins of 15",
        testing_support::SampleBase() + "check-mold t1\n" + ReturnSprings("DME", "LD", "38", "60", "6", "15"),
        {"T1_SPRING_RT1 (return spring): LD38x60 left out of T1_CORE_ELSE: its bore of 40 round the return pins would "
-        "meet the guide pins' seats or come within the wall of the plate's end"}},
+        "meet the guide pins' seats or come within the wall of the plate's end",
+        "T1_SPRING_RT2 (return spring): LD38x60 left out of T1_CORE_ELSE: " + Rod("40")}},
       {"SWM 25 x 80 on B 70", Base200("first") + "check-mold t1\n" + ReturnSprings("MISUMI", "SWM", "25", "80", "5", "20"),
        {"T1_SPRING_RT1 (return spring): SWM25x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
         "-100, it reaches up to -25: its bore would leave 25 of steel under T1_B_PLATE's upper face",
-        "T1_SPRING_RT2 (return spring): SWM25x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
-        "-100, it reaches up to -25: its bore would leave 25 of steel under T1_B_PLATE's upper face"}},
+        "T1_SPRING_RT2 (return spring): SWM25x80 left out of T1_CORE_ELSE: " + Rod("27")}},
   };
   for (const auto& c : cases) {
     const std::string output = Session(c.script + "check-mold t1\n");

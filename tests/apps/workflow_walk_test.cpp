@@ -58,12 +58,6 @@ struct Declared {
   bool pending;
 };
 
-const char* const kSpringUnderASlider =
-    "the guide rod's return spring and the rod stand where the templates put them, across the middle from the "
-    "limit pin, up into their bore in the plate over the space blocks; a slider placed later over them reaches "
-    "down into the bore with its wear plate and its screws (a template fault still open: the spring's place does "
-    "not know the parts placed after it)";
-
 const char* const kSupportPinRule =
     "a pin-point base's support pins take the length the plate dialogs work out by their rule once a plate's "
     "thickness is typed (173 on LKM's 250 x 250 against the size's 200, and 10 longer for an A plate 10 thicker): "
@@ -140,12 +134,6 @@ const std::vector<Declared>& DeclaredFindings() {
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
       {"(SP_HOLES_", "holds no part", kSupportPinRule, false},
-      // The guide rod's return spring stands where the templates put it, across the middle from
-      // the limit pin, up into its bore in the plate over the space blocks: a slider placed later
-      // over it has its wear plate and screws in that bore.
-      {"_SPRING_RT2.PRT (", "_WEAR_PLATE_", kSpringUnderASlider, true},
-      {"_SPRING_GP.PRT (", "_WEAR_PLATE_", kSpringUnderASlider, true},
-      {"_SPRING_RT2.PRT (", "_F_M5X12.PRT (", kSpringUnderASlider, true},
       // The user library's guide set keeps the depth its set gives its pin.
       {"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5",
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "

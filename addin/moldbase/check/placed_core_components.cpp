@@ -183,7 +183,8 @@ void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
 // The springs core_else leaves out (RP_SPRING or ROD_SPRING "NO"): the spring on the return pins
 // where its bore does not clear them or would meet the guide pins' seats, or where nothing
 // stops the plates (`travel`) before they compress it past its limit; the spring on the guide
-// rod where its bore would meet a puller bolt or an eyebolt's hole; either where its bore would
+// rod where its bore would stand under the B plate's pocket or meet a puller bolt or an
+// eyebolt's hole; either where its bore would
 // come within the wall of the plate's side or end, or where, standing on the retainer plate, it
 // does not reach the plate over the space blocks or its bore there would leave less steel under
 // the B plate's upper face than the templates keep. Named where it is not the templates' own
@@ -205,7 +206,8 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
     const char* room;  // core_else's parameter: whether the parts beside the bore leave it room
     const char* beside;
   } springs[] = {{"RP_SPRING", "_SPRING_RT1", true, "RP_ROOM", "round the return pins would meet the guide pins' seats or come within the wall of the plate's end"},
-                 {"ROD_SPRING", "_SPRING_RT2", false, "ROD_ROOM", "on the guide rod would meet a puller bolt or an eyebolt's hole or come within the wall of the plate's side"}};
+                 {"ROD_SPRING", "_SPRING_RT2", false, "ROD_ROOM", "on the guide rod would stand under the B plate's pocket, meet a puller bolt or an eyebolt's hole or come "
+                  "within the wall of the plate's side"}};
   for (const auto& s : springs) {
     if (GetParamValue(s.flag, &item) != "NO") continue;
     PlacedComponent spring;

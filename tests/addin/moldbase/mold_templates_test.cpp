@@ -1233,17 +1233,20 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
       // The lifter host's ADTM2, where lifters stand: the ejector plate's upper face.
       EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -115);
-      // The return springs stand compressed between the retainer plate and the B plate, the
-      // second round the guide rod, which reaches down to the retainer plate and no further;
-      // the limit pin on the retainer plate under it, as long as the space of 40 less the
-      // template's stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across
-      // inside, is left out.
-      const std::pair<int, double> ejectorSide[] = {{104, -60}, {105, -60}, {101, -80}};
-      for (const auto& [part, upper] : ejectorSide) {
+      // The return spring round the guide rod stands on the retainer plate as long as its free
+      // length of 60 less its preload of 3, up into its bore in the B plate; the guide rod hangs
+      // from there down to the template's stroke of 20 over the retainer plate, and the limit
+      // pin on the retainer plate is as long as the space of 40 less that stroke. Round the
+      // return pins of 15 the templates' spring, 12.5 across inside, is left out.
+      const struct {
+        int part;
+        double lower, upper;
+      } ejectorSide[] = {{104, -100, -43}, {105, -80, -43}, {101, -100, -80}};
+      for (const auto& e : ejectorSide) {
         host::Box box;
-        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
-        EXPECT_EQ(box.min[2], -100) << part;
-        EXPECT_EQ(box.max[2], upper) << part;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, e.part}}, &box)) << e.part;
+        EXPECT_EQ(box.min[2], e.lower) << e.part;
+        EXPECT_EQ(box.max[2], e.upper) << e.part;
       }
       const host::Model* coreElse = At(top, {47, 50});
       EXPECT_EQ(coreElse->FindFeature(103)->status, host::FeatureStatus::ProgramSuppressed);

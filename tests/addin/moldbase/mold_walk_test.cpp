@@ -959,15 +959,17 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
   host::Model* bushing = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
   ASSERT_NE(bushing, nullptr);
   testing_support::SetParameterText(bushing, "STANDARD", "HASCO");
-  host::Model* spring = nullptr;
-  for (const char* name : {"T1_SPRING_RT1", "T1_SPRING_RT2"})
-    if (!spring) spring = session().FindModel(name, host::ModelType::Part);
-  EXPECT_NE(spring, nullptr) << "the return pins' springs of the template";
+  // The guide rod's spring, 40 long so that it stands in this base's ejector space of 22 with
+  // room for its bore (the templates' 60 does not; nor does a spring round its return pins).
+  host::Model* spring = session().FindModel("T1_SPRING_RT2", host::ModelType::Part);
+  EXPECT_NE(spring, nullptr) << "the guide rod's spring of the template";
   if (spring) {
     testing_support::SetParameterText(spring, "SUPPLIER", "DME");
     testing_support::SetParameterText(spring, "LOADSERIES", "HD");
     testing_support::SetParameterText(spring, "DIAMETER", "20");
+    spring->dimensions[0].value = 40;
     spring->Revise();
+    ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
   }
   findings.clear();
   std::string error;
