@@ -1233,15 +1233,14 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
       // The lifter host's ADTM2, where lifters stand: the ejector plate's upper face.
       EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -115);
-      // The return spring round the guide rod stands on the retainer plate as long as its free
-      // length of 60 less its preload of 3, up into its bore in the B plate; the guide rod hangs
-      // from there down to the template's stroke of 20 over the retainer plate, and the limit
-      // pin on the retainer plate is as long as the space of 40 less that stroke. Round the
-      // return pins of 15 the templates' spring, 12.5 across inside, is left out.
+      // The limit pin on the retainer plate is as long as the space of 40 less the template's
+      // stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across inside, is
+      // left out; so are the guide rod and its spring, which would stand under the B plate's
+      // pocket.
       const struct {
         int part;
         double lower, upper;
-      } ejectorSide[] = {{104, -100, -43}, {105, -80, -43}, {101, -100, -80}};
+      } ejectorSide[] = {{101, -100, -80}};
       for (const auto& e : ejectorSide) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, e.part}}, &box)) << e.part;
@@ -1249,18 +1248,19 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
         EXPECT_EQ(box.max[2], e.upper) << e.part;
       }
       const host::Model* coreElse = At(top, {47, 50});
-      EXPECT_EQ(coreElse->FindFeature(103)->status, host::FeatureStatus::ProgramSuppressed);
-      // The rod and its spring on an axis of their own, across the middle from the limit pin
-      // (core_else's LIMIT_PIN_X and LIMIT_PIN_Y, which the core's relations place), on the
-      // limit pin's side along, away from the template's lifter; the limit pin's screw under
-      // it (the retainer plate's relations place its hole alike: the catalogue's walk shows
-      // the two at one place on every base).
+      for (int part : {103, 104, 105})
+        EXPECT_EQ(coreElse->FindFeature(part)->status, host::FeatureStatus::ProgramSuppressed) << part;
+      // The limit pin at core_else's LIMIT_PIN_X and LIMIT_PIN_Y, which the core's relations
+      // place (the rod and its spring's axis across the middle from it), on the limit pin's
+      // side along, away from the template's lifter; the limit pin's screw under it (the
+      // retainer plate's relations place its hole alike: the catalogue's walk shows the two at
+      // one place on every base).
       EXPECT_LT(host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1], 0);
       const double x = coreElse->FindParameter("LIMIT_PIN_X")->value.real;
       const double y = coreElse->FindParameter("LIMIT_PIN_Y")->value.real;
       EXPECT_GT(x, 0);
       EXPECT_GT(y, 0);
-      for (const auto& [part, across] : {std::pair<int, double>{105, -x}, {101, x}, {102, x}}) {
+      for (const auto& [part, across] : {std::pair<int, double>{101, x}, {102, x}}) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
         EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, across) << part;

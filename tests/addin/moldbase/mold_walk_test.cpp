@@ -942,8 +942,8 @@ TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
 
 // A plate of a thickness its supplier does not make, and a bought part of a size its
 // supplier's catalogue lacks, are named: the A plate of the LKM sample's 50 kept on a HASCO
-// base, a HASCO sprue bushing of the 16 mm shank only LKM makes, a DME spring of a diameter
-// DME lacks.
+// base, a HASCO sprue bushing of the 16 mm shank only LKM makes; a DME spring of a diameter
+// DME lacks, which this base leaves out, is named as left out.
 TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
   const Base hasco{"HASCO", kLargeGate, "HASCO", "250", "300", "CI型", false};
   EXPECT_EQ(Joined(BuildAndCheck(hasco, false)), "");
@@ -959,8 +959,9 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
   host::Model* bushing = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
   ASSERT_NE(bushing, nullptr);
   testing_support::SetParameterText(bushing, "STANDARD", "HASCO");
-  // The guide rod's spring, 40 long so that it stands in this base's ejector space of 22 with
-  // room for its bore (the templates' 60 does not; nor does a spring round its return pins).
+  // The guide rod's spring, a DME HD 20 x 40: on this base the mold leaves it out (it would
+  // stand under the B plate's pocket), and a spring the mold does not carry is not judged by
+  // its supplier's sizes; the check names it as left out.
   host::Model* spring = session().FindModel("T1_SPRING_RT2", host::ModelType::Part);
   EXPECT_NE(spring, nullptr) << "the guide rod's spring of the template";
   if (spring) {
@@ -968,6 +969,7 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     testing_support::SetParameterText(spring, "LOADSERIES", "HD");
     testing_support::SetParameterText(spring, "DIAMETER", "20");
     spring->dimensions[0].value = 40;
+    testing_support::SetParameterText(spring, "ORD_NUMBER", "HD20x40");
     spring->Revise();
     ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
   }
@@ -979,10 +981,12 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     if (f.find("catalogue lacks") != std::string::npos) named += f.substr(f.find("): ") + 3) + "\n";
   EXPECT_NE(named.find("a sprue bushing of type C and 16 across, which HASCO's catalogue lacks\n"), std::string::npos)
       << named;
-  if (spring)
-    EXPECT_NE(named.find("a spring of the load series HD and 20 across, which DME's catalogue lacks\n"),
+  if (spring) {
+    EXPECT_EQ(named.find("a spring of the load series HD"), std::string::npos) << named;
+    EXPECT_NE(Joined(findings).find("T1_SPRING_RT2 (return spring): HD20x40 left out of T1_CORE_ELSE: "),
               std::string::npos)
-        << named;
+        << Joined(findings);
+  }
 }
 
 // The catalogue's parts keep a wall to each other's holes, and the templates cut a hole only
