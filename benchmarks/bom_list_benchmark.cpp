@@ -29,10 +29,11 @@ host::Parameter Text(const std::string& name, const std::string& value) {
 }
 
 void AddComponent(host::Model* assembly, host::Model* model) {
-  host::Feature* feature = assembly->AddFeature(host::feature_type::kComponent, model->name);
-  feature->component = std::make_unique<host::Component>();
-  feature->component->model = model;
-  feature->component->model_name = model->FileName();
+  assembly->AddFeature(host::feature_type::kComponent, model->name, [model](host::Feature* feature) {
+    feature->component = std::make_unique<host::Component>();
+    feature->component->model = model;
+    feature->component->model_name = model->FileName();
+  });
 }
 
 // A mold of `occurrences` part occurrences in ten sub-assemblies, each part model placed twice;

@@ -53,18 +53,19 @@ ProMdl OpenCoreWithPoints(int points) {
                                         host::ModelType::Assembly);
   host::Model* host_model = session.FindModel("core_else", host::ModelType::Assembly);
   double z = 0.0;
-  for (const auto& feature : host_model->features)
+  for (const auto& feature : host_model->features())
     for (const host::GeomItem& item : feature->items)
       if (item.name == "SPP1") z = item.origin[2];
-  host::Feature* feature = host_model->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNTS");
-  for (int i = 0; i < points; ++i) {
-    host::GeomItem point;
-    point.id = host_model->NewId();
-    point.type = host::ItemType::Point;
-    point.name = "BP" + std::to_string(i);
-    point.origin = {-90.0 + 20.0 * (i % 10), -60.0 + 30.0 * (i / 10), z};
-    feature->items.push_back(point);
-  }
+  host_model->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNTS", [&](host::Feature* feature) {
+    for (int i = 0; i < points; ++i) {
+      host::GeomItem point;
+      point.id = host_model->NewId();
+      point.type = host::ItemType::Point;
+      point.name = "BP" + std::to_string(i);
+      point.origin = {-90.0 + 20.0 * (i % 10), -60.0 + 30.0 * (i / 10), z};
+      feature->items.push_back(point);
+    }
+  });
   host::TheScript().Push(host::StepKind::Pick, "pick", {"point", "BP0", "50"});
   return toolkit::HandleOf(core);
 }

@@ -30,18 +30,18 @@
 
 namespace {
 
-host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::Vec3 normal, const char* on = "") {
-  host::Feature* f = m->AddFeature(host::feature_type::kDatumPlane, name);
-  host::GeomItem item;
-  item.id = m->NewId();
-  item.type = host::ItemType::Surface;
-  item.surface = host::SurfaceKind::Plane;
-  item.name = name;
-  item.origin = origin;
-  item.direction = normal;
-  item.on = on;
-  f->items.push_back(item);
-  return f;
+const host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, host::Vec3 normal, const char* on = "") {
+  return m->AddFeature(host::feature_type::kDatumPlane, name, [&](host::Feature* f) {
+    host::GeomItem item;
+    item.id = m->NewId();
+    item.type = host::ItemType::Surface;
+    item.surface = host::SurfaceKind::Plane;
+    item.name = name;
+    item.origin = origin;
+    item.direction = normal;
+    item.on = on;
+    f->items.push_back(item);
+  });
 }
 
 host::Model* Plate(int k) {
@@ -51,8 +51,8 @@ host::Model* Plate(int k) {
   Plane(m.get(), "RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
   Plane(m.get(), "BOTTOM", {0, 0, 0}, {0, 0, -1}, "-z");
-  host::Feature* top = Plane(m.get(), "TOP", {0, 0, 20}, {0, 0, 1}, "+z");
-  m->box = {true, {-100, -100, 0}, {100, 100, 20}};
+  const host::Feature* top = Plane(m.get(), "TOP", {0, 0, 20}, {0, 0, 1}, "+z");
+  m->SetBox({true, {-100, -100, 0}, {100, 100, 20}});
   host::Dimension d;
   d.id = m->NewId();
   d.symbol = "d0";
@@ -62,7 +62,7 @@ host::Model* Plate(int k) {
   d.drive.face_axis = d.drive.axis = 2;
   d.drive.face_max = d.drive.positive = true;
   d.drive.from = "-z";
-  m->dimensions.push_back(d);
+  m->AddDimension(d);
   return host::TheSession().AddModel(std::move(m));
 }
 
@@ -80,10 +80,6 @@ host::Model* Stack(int n) {
   int previous = 0;
   for (int k = 0; k < n; ++k) {
     host::Model* plate = Plate(n * 100000 + k);
-    host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name);
-    f->component = std::make_unique<host::Component>();
-    f->component->model = plate;
-    f->component->model_name = plate->FileName();
     auto constraint = [](const char* type, std::string asm_ref, const char* comp_ref) {
       host::Constraint c;
       c.type = type;
@@ -91,9 +87,14 @@ host::Model* Stack(int n) {
       c.comp_ref = comp_ref;
       return c;
     };
-    f->component->constraints = {
-        constraint("mate", previous ? std::to_string(previous) + ":TOP" : "ASM_TOP", "BOTTOM"),
-        constraint("align", "ASM_RIGHT", "RIGHT"), constraint("align", "ASM_FRONT", "FRONT")};
+    const host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name, [&](host::Feature* made) {
+      made->component = std::make_unique<host::Component>();
+      made->component->model = plate;
+      made->component->model_name = plate->FileName();
+      made->component->constraints = {
+          constraint("mate", previous ? std::to_string(previous) + ":TOP" : "ASM_TOP", "BOTTOM"),
+          constraint("align", "ASM_RIGHT", "RIGHT"), constraint("align", "ASM_FRONT", "FRONT")};
+    });
     a->AddRelation("d0:" + std::to_string(f->id) + " = T + " + std::to_string(k % 5));
     previous = f->id;
   }

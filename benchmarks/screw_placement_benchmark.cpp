@@ -49,15 +49,16 @@ Setup OpenCavityWithPoints(int points) {
   session.OpenModel(install + "/examples/screws_and_cooling/cavity_insert.asm", host::ModelType::Assembly);
   host::Model* cavity = session.OpenModel(install + "/mold_model/common/cavity.asm", host::ModelType::Assembly);
   host::Model* sub = session.FindModel("cv_sub_insert", host::ModelType::Part);
-  host::Feature* feature = sub->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNTS");
-  for (int i = 0; i < points; ++i) {
-    host::GeomItem point;
-    point.id = sub->NewId();
-    point.type = host::ItemType::Point;
-    point.name = "BP" + std::to_string(i);
-    point.origin = {22.0 + 4.0 * (i % 10), -18.0 + 7.0 * (i / 10), 30.0};
-    feature->items.push_back(point);
-  }
+  sub->AddFeature(host::feature_type::kDatumPoint, "BENCH_PNTS", [&](host::Feature* feature) {
+    for (int i = 0; i < points; ++i) {
+      host::GeomItem point;
+      point.id = sub->NewId();
+      point.type = host::ItemType::Point;
+      point.name = "BP" + std::to_string(i);
+      point.origin = {22.0 + 4.0 * (i % 10), -18.0 + 7.0 * (i / 10), 30.0};
+      feature->items.push_back(point);
+    }
+  });
   const ProMdl top = toolkit::HandleOf(cavity);
   const ProMdl insert = toolkit::HandleOf(session.FindModel("cv_insert", host::ModelType::Part));
   const ProMdl sub_handle = toolkit::HandleOf(sub);

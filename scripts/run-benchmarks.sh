@@ -112,7 +112,7 @@ for program in "${programs[@]}"; do
       valgrind --tool=callgrind --callgrind-out-file="$outputs/callgrind.$tree" --collect-atstart=no \
         --toggle-collect='*RegenerateTimes*' "$folder/benchmarks/$program" --instructions 10 >/dev/null 2>&1 || continue
       calls=$(callgrind_annotate --inclusive=yes "$outputs/callgrind.$tree" 2>/dev/null |
-        awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+        awk '/PROGRAM TOTALS/ { gsub(",", "", $1); if ($1 ~ /^[0-9]+$/) print $1; exit }')
       echo "$tree $calls"
     done >"$outputs/regeneration"
   fi

@@ -750,7 +750,7 @@ void SessionRunner::PrintTree(const std::string& name, int depth, const std::vec
   std::function<std::vector<std::string>(const host::Model*, int)> lines = [&](const host::Model* model, int level) {
     std::vector<std::string> out;
     const std::string indent(static_cast<size_t>(level) * 2, ' ');
-    for (const auto& f : model->features) {
+    for (const auto& f : model->features()) {
       std::ostringstream line;
       line << indent << f->id << " " << host::FeatureTypeName(f->type);
       if (!f->name.empty()) line << " " << f->name;
@@ -769,8 +769,8 @@ void SessionRunner::PrintTree(const std::string& name, int depth, const std::vec
         line << " " << f->component->model->DisplayName();
         if (depth == 0 || level < depth) {
           below = lines(f->component->model, level + 1);
-        } else if (!f->component->model->features.empty() && !filtered) {
-          line << " (" << f->component->model->features.size() << " features below)";
+        } else if (!f->component->model->features().empty() && !filtered) {
+          line << " (" << f->component->model->features().size() << " features below)";
         }
       }
       if (shown(*f) || !below.empty()) out.push_back(line.str());
@@ -833,7 +833,7 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
       [&](host::Model* model, const std::string& path, const host::Transform& frame, bool inactive, int depth) {
         const std::string indent(static_cast<size_t>(depth) * 2 + 2, ' ');
         std::vector<std::string> items;
-        for (const auto& f : model->features) {
+        for (const auto& f : model->features()) {
           const bool off = inactive || f->status != host::FeatureStatus::Active;
           for (const auto& item : f->items) {
             const std::string kind = PickKindOf(item);
@@ -867,7 +867,7 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
             items.push_back(line);
           }
         }
-        for (const auto& f : model->features) {
+        for (const auto& f : model->features()) {
           if (!f->component || !f->component->model) continue;
           const std::vector<std::string> below = lines(
               f->component->model, (path.empty() ? "" : path + "/") + std::to_string(f->id),
@@ -999,7 +999,7 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
   std::function<void(const host::Model*, const host::Transform&, int)> print =
       [&](const host::Model* model, const host::Transform& frame, int depth) {
         const std::string indent(static_cast<size_t>(depth) * 2, ' ');
-        for (const auto& f : model->features) {
+        for (const auto& f : model->features()) {
           if (!f->component) continue;
           const host::Component& c = *f->component;
           const host::Transform placed = c.placement.Then(frame);
@@ -1024,7 +1024,7 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
 
 void SessionRunner::PrintDimensions(const host::Model& model) {
   out_ << "dimensions of " << model.DisplayName() << " (regenerations: " << model.regenerations() << "):\n";
-  for (const auto& d : model.dimensions) {
+  for (const auto& d : model.dimensions()) {
     out_ << "  " << d.symbol << " = " << Number(d.value);
     if (d.reldriven) out_ << " (driven by a relation)";
     out_ << "\n";

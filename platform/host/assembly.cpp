@@ -396,7 +396,7 @@ bool SolveTranslation(const std::vector<Row>& rows, Vec3* t) {
 
 bool Contains(const Model* assembly, const Model* wanted) {
   if (assembly == wanted) return true;
-  for (const auto& f : assembly->features)
+  for (const auto& f : assembly->features())
     if (f->component && f->component->model && Contains(f->component->model, wanted)) return true;
   return false;
 }
@@ -441,7 +441,7 @@ bool FollowPath(const ModelPath& path, Model** end, Transform* placement) {
   Transform total;
   if (!level) return false;
   for (int id : path.ids) {
-    Feature* f = level->FindFeature(id);
+    const Feature* f = level->FindFeature(id);
     if (!f || !f->component || !f->component->model) return false;
     // The component's placement in its assembly, then the assembly's in the top.
     total = f->component->placement.Then(total);
@@ -471,13 +471,13 @@ ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
   return ModelPath{top ? top : keeper, recorded.ids};
 }
 
-int FindLocatedItem(const ItemLocation& where, GeomItem** item) {
+int FindLocatedItem(const ItemLocation& where, const GeomItem** item) {
   if (!where.owner) return kInvalidItem;
   if (where.has_path) {
     Model* end = nullptr;
     if (!FollowPath(where.path, &end) || end != where.owner) return kInvalidItem;
   }
-  GeomItem* found = where.owner->FindItem(where.item_id);
+  const GeomItem* found = where.owner->FindItem(where.item_id);
   if (!found || (where.edge_end != EdgeEnd::None && !HasEndPoint(*found))) return kInvalidItem;
   if (item) *item = found;
   return kOk;
@@ -496,7 +496,7 @@ GeomItem AsLocated(const GeomItem& item, EdgeEnd end) {
 }
 
 int LocateItem(const ItemLocation& where, const Model* frame_model, const ModelPath* via, GeomItem* out) {
-  GeomItem* item = nullptr;
+  const GeomItem* item = nullptr;
   if (int status = FindLocatedItem(where, &item); status != kOk) return status;
   // An item selected on its own stands in its owner's frame.
   ModelPath path = where.has_path ? where.path : ModelPath{where.owner, {}};
@@ -533,7 +533,7 @@ std::string DescribeItem(const ItemLocation& where) {
     }
     text += ":";
   }
-  GeomItem* item = where.owner ? where.owner->FindItem(where.item_id) : nullptr;
+  const GeomItem* item = where.owner ? where.owner->FindItem(where.item_id) : nullptr;
   if (item && !item->name.empty()) text += item->name;
   else text += "#" + std::to_string(where.item_id);
   if (where.edge_end == EdgeEnd::Start) text += "@start";
@@ -595,7 +595,7 @@ std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, Ite
       return found;
     ids.push_back(std::stoi(name.substr(1)));
   } else {
-    for (const auto& f : where.owner->features)
+    for (const auto& f : where.owner->features())
       for (const auto& item : f->items)
         if (win32::EqualsNoCase(item.name, name)) ids.push_back(item.id);
   }
@@ -689,21 +689,21 @@ bool ReferenceFound(Model* root, const std::string& text, ItemNameIndex* index) 
   return false;
 }
 
-const std::vector<GeomItem*>& ItemNameIndex::Find(const Model* owner, const std::string& name) {
+const std::vector<const GeomItem*>& ItemNameIndex::Find(const Model* owner, const std::string& name) {
   // A model of a few features is searched as it is: cheaper than indexing it.
-  if (owner->features.size() <= kSmallModel) {
+  if (owner->features().size() <= kSmallModel) {
     scratch_.clear();
-    for (const auto& f : owner->features)
+    for (const auto& f : owner->features())
       for (auto& item : f->items)
         if (win32::EqualsNoCase(item.name, name)) scratch_.push_back(&item);
     return scratch_;
   }
   auto [it, fresh] = names_.try_emplace(owner);
   if (fresh)
-    for (const auto& f : owner->features)
+    for (const auto& f : owner->features())
       for (auto& item : f->items)
         if (!item.name.empty()) it->second[win32::AsciiUpper(item.name)].push_back(&item);
-  static const std::vector<GeomItem*> kNone;
+  static const std::vector<const GeomItem*> kNone;
   auto hit = it->second.find(win32::AsciiUpper(name));
   return hit == it->second.end() ? kNone : hit->second;
 }
@@ -823,7 +823,7 @@ unsigned long long ComponentComing() {
   return ++coming;
 }
 
-int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created) {
+int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, const Feature** created) {
   if (!assembly || !component_model || assembly->type != ModelType::Assembly ||
       (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
       Contains(component_model, assembly))
@@ -832,7 +832,7 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
-  Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
+  const Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
     f->component = std::make_unique<Component>();
     f->component->model = component_model;
     f->component->model_name = component_model->FileName();
@@ -846,21 +846,19 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   return kOk;
 }
 
-void SetComponentConstraints(Model* assembly, Feature* component, std::vector<Constraint> records,
+void SetComponentConstraints(Model* assembly, const Feature* component, std::vector<Constraint> records,
                              const std::vector<ConstraintGeometry>& geometry) {
-  Component& c = *component->component;
-  c.constraints = std::move(records);
   Transform placement;
-  if (SolvePlacement(geometry, &placement)) {
-    c.placement = placement;
-    c.placed = true;
-  } else {
-    c.placed = false;
-  }
-  assembly->Changed();
+  const bool solved = SolvePlacement(geometry, &placement);
+  assembly->EditFeature(component->id, [&](Feature& f) {
+    Component& c = *f.component;
+    c.constraints = std::move(records);
+    if (solved) c.placement = placement;
+    c.placed = solved;
+  });
 }
 
-int RedefineConstraints(Model* assembly, Feature* component) {
+int RedefineConstraints(Model* assembly, const Feature* component) {
   if (!assembly || !component || !component->component) return kBadInputs;
   std::string what = "constraint redefinition of component " + std::to_string(component->id) + " of " +
                      assembly->DisplayName();
@@ -875,15 +873,16 @@ int RedefineConstraints(Model* assembly, Feature* component) {
     return kUserAbort;
   }
   // The designer supplied what the constraints lacked; the component stands placed.
-  Component& c = *component->component;
-  for (auto& k : c.constraints) {
-    ConstraintKind kind;
-    bool takes = !ConstraintKindFromName(k.type, &kind) || ConstraintTakesReferences(kind);
-    if (takes && (k.asm_ref.empty() || k.comp_ref.empty()))
-      k.attributes = k.attributes.empty() ? "designer" : k.attributes + " designer";
-  }
-  c.placed = true;
-  assembly->Changed();
+  assembly->EditFeature(component->id, [](Feature& f) {
+    Component& c = *f.component;
+    for (auto& k : c.constraints) {
+      ConstraintKind kind;
+      bool takes = !ConstraintKindFromName(k.type, &kind) || ConstraintTakesReferences(kind);
+      if (takes && (k.asm_ref.empty() || k.comp_ref.empty()))
+        k.attributes = k.attributes.empty() ? "designer" : k.attributes + " designer";
+    }
+    c.placed = true;
+  });
   TheJournal().Add(JournalKind::Selection, what + ": done");
   return kOk;
 }

@@ -56,7 +56,7 @@ struct ItemLocation {
 
 // The item, checked: kOk, or kInvalidItem when the owner does not hold it (or the path does
 // not lead to the owner, or an end names no edge or curve).
-int FindLocatedItem(const ItemLocation& where, GeomItem** item);
+int FindLocatedItem(const ItemLocation& where, const GeomItem** item);
 // The item as the location presents it: an edge end becomes a point at that end.
 GeomItem AsLocated(const GeomItem& item, EdgeEnd end);
 
@@ -102,12 +102,12 @@ class ItemNameIndex {
  public:
   // The items of the model that carry the name (without regard to letter case), in the order
   // of the features and their items.
-  const std::vector<GeomItem*>& Find(const Model* owner, const std::string& name);
+  const std::vector<const GeomItem*>& Find(const Model* owner, const std::string& name);
 
  private:
   static constexpr size_t kSmallModel = 32;
-  std::unordered_map<const Model*, std::unordered_map<std::string, std::vector<GeomItem*>>> names_;
-  std::vector<GeomItem*> scratch_;
+  std::unordered_map<const Model*, std::unordered_map<std::string, std::vector<const GeomItem*>>> names_;
+  std::vector<const GeomItem*> scratch_;
 };
 std::vector<GeomItem> ItemsOfReference(Model* root, const std::string& text, ItemNameIndex* index = nullptr);
 // The items ItemsOfReference finds, in its order, not yet located: a regeneration looks through
@@ -207,16 +207,16 @@ unsigned long long ComponentComing();
 // Assembles a part or assembly into an assembly as a new component feature at an initial
 // position; it stays unplaced ("packaged") until constraints place it. kOk, or kBadInputs
 // (not an assembly, not a solid, the assembly itself or one that contains it).
-int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, Feature** created);
+int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, const Feature** created);
 
 // Replaces the constraints of a component and places it where they determine; when they do
 // not, the component stays where it is, unplaced.
-void SetComponentConstraints(Model* assembly, Feature* component, std::vector<Constraint> records,
+void SetComponentConstraints(Model* assembly, const Feature* component, std::vector<Constraint> records,
                              const std::vector<ConstraintGeometry>& geometry);
 
 // The host's interactive redefinition of a component's constraints, answered by the
 // designer's script: a Redefine step "done" completes the placement (kOk); "quit", another
 // kind of step or none cancels it (kUserAbort) and changes nothing.
-int RedefineConstraints(Model* assembly, Feature* component);
+int RedefineConstraints(Model* assembly, const Feature* component);
 
 }  // namespace host

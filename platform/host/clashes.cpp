@@ -54,7 +54,7 @@ std::vector<PartOccurrence> PlacedParts(Model* top) {
           return;
         }
         if (m->type != ModelType::Assembly || depth > 64) return;
-        for (const auto& f : m->features) {
+        for (const auto& f : m->features()) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           ids.push_back(f->id);
           walk(f->component->model, ids, f->component->placement.Then(at), depth + 1);
@@ -245,7 +245,7 @@ class KeptPartsWalk {
              (k.revision == m->revision() || k.state == SolidState(m));
     }
     if (m->type != ModelType::Assembly || depth > 64) return true;
-    for (const auto& f : m->features) {
+    for (const auto& f : m->features()) {
       if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
       ids_.push_back(f->id);
       const bool same = Same(f->component->model, f->component->placement.Then(at), depth + 1);

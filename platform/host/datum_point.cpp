@@ -44,7 +44,7 @@ int OnSurface(Model* model, const DatumPointRequest& request, bool axis, Vec3* a
               std::string* where, Refuse refuse) {
   if (request.surface.empty()) return kOk;
   Vec3& at = *at_point;
-  Feature* owner = nullptr;
+  const Feature* owner = nullptr;
   const GeomItem* surface = model->FindItemByName(request.surface, ItemType::Surface, &owner);
   if (!surface) return refuse(kNotFound, model->DisplayName() + " has no surface " + request.surface);
   if (owner && owner->status != FeatureStatus::Active)
@@ -72,7 +72,8 @@ int OnSurface(Model* model, const DatumPointRequest& request, bool axis, Vec3* a
 }
 
 // The point or the axis (`kind`), its checks and refusals told as the kind's ("point", "axis").
-int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, Feature** created, std::string* why) {
+int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, const Feature** created,
+                std::string* why) {
   const bool axis = kind == ItemType::Axis;
   const std::string what = axis ? "axis" : "point";
   auto refuse = [&](int status, const std::string& reason) {
@@ -102,7 +103,7 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, F
   std::string where;
   if (const int status = OnSurface(model, request, axis, &at, &normal, &parent, &where, refuse); status != kOk)
     return status;
-  Feature* feature =
+  const Feature* feature =
       model->AddFeature(axis ? feature_type::kDatumAxis : feature_type::kDatumPoint, request.name, [&](Feature* f) {
         if (parent) f->parents.push_back(parent);
         GeomItem item;
@@ -122,11 +123,11 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, F
 
 }  // namespace
 
-int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, const Feature** created, std::string* why) {
   return CreateDatum(model, request, ItemType::Point, created, why);
 }
 
-int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why) {
+int CreateDatumAxis(Model* model, const DatumPointRequest& request, const Feature** created, std::string* why) {
   return CreateDatum(model, request, ItemType::Axis, created, why);
 }
 
@@ -140,8 +141,8 @@ int MoveDatumPoint(Model* model, const DatumPointRequest& request, std::string* 
     return refuse(kBadInputs, "a datum point stands in a part or an assembly");
   for (const double c : request.at)
     if (!std::isfinite(c)) return refuse(kBadInputs, "a datum point needs finite coordinates");
-  Feature* feature = nullptr;
-  GeomItem* point = model->FindItemByName(request.name, ItemType::Point, &feature);
+  const Feature* feature = nullptr;
+  const GeomItem* point = model->FindItemByName(request.name, ItemType::Point, &feature);
   if (!point || !feature) return refuse(kNotFound, model->DisplayName() + " has no datum point " + request.name);
   if (feature->type != feature_type::kDatumPoint || feature->items.size() != 1 || feature->group_id > 0)
     return refuse(kBadInputs, "the point " + request.name + " of " + model->DisplayName() +
@@ -151,10 +152,11 @@ int MoveDatumPoint(Model* model, const DatumPointRequest& request, std::string* 
   std::string where;
   if (const int status = OnSurface(model, request, false, &at, &normal, &parent, &where, refuse); status != kOk)
     return status;
-  point->origin = at;
-  feature->parents.clear();
-  if (parent) feature->parents.push_back(parent);
-  model->Changed();
+  model->EditFeature(feature->id, [&](Feature& f) {
+    f.items.front().origin = at;
+    f.parents.clear();
+    if (parent) f.parents.push_back(parent);
+  });
   TheJournal().Add(JournalKind::Model, "datum_point " + std::to_string(feature->id) + " " + request.name + " of " +
                                            model->DisplayName() + " moved to " + Coordinates(at) + where);
   return kOk;

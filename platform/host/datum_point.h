@@ -28,12 +28,14 @@ struct DatumPointRequest {
 // On a plane the point goes to the foot of the perpendicular from `at`, on a cylinder to
 // the nearest point of its side; the feature is built on the surface's feature, so that
 // deleting that one takes the point with it.
-int CreateDatumPoint(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
+int CreateDatumPoint(Model* model, const DatumPointRequest& request, const Feature** created,
+                     std::string* why = nullptr);
 
 // The axis normal to the plane `request.surface` (which it needs) through the foot of the
 // perpendicular from `request.at` on it, pointing as the plane's normal; refused as a point
 // is, and kInvalidType for a surface that is not a plane. Its feature is a datum axis.
-int CreateDatumAxis(Model* model, const DatumPointRequest& request, Feature** created, std::string* why = nullptr);
+int CreateDatumAxis(Model* model, const DatumPointRequest& request, const Feature** created,
+                    std::string* why = nullptr);
 
 // Moves the datum point `request.name` that the designer made (a datum point feature of its
 // own) to `request.at`, or onto `request.surface` as CreateDatumPoint puts it there, so that

@@ -18,7 +18,7 @@ std::string IdList(const std::vector<int>& ids) {
 }
 
 std::string Describe(const Model& model, int id) {
-  Feature* f = model.FindFeature(id);
+  const Feature* f = model.FindFeature(id);
   std::string text = std::to_string(id);
   if (f && !f->name.empty()) text += " (" + f->name + ")";
   else if (f && f->component && f->component->model) text += " (" + f->component->model->DisplayName() + ")";
@@ -34,7 +34,7 @@ std::vector<int> Dependants(const Model& model, const std::vector<int>& ids) {
   bool grew = true;
   while (grew) {
     grew = false;
-    for (const auto& f : model.features) {
+    for (const auto& f : model.features()) {
       if (gone.count(f->id)) continue;
       for (int parent : f->parents)
         if (gone.count(parent)) {
@@ -45,7 +45,7 @@ std::vector<int> Dependants(const Model& model, const std::vector<int>& ids) {
     }
   }
   std::vector<int> result;
-  for (const auto& f : model.features)
+  for (const auto& f : model.features())
     if (gone.count(f->id) && std::find(ids.begin(), ids.end(), f->id) == ids.end()) result.push_back(f->id);
   return result;
 }
@@ -63,7 +63,7 @@ int DeleteFeatures(Model* model, const std::vector<int>& ids, DeleteMode mode, s
   std::set<int> gone(ids.begin(), ids.end());
   gone.insert(dependants.begin(), dependants.end());
   std::vector<int> order;
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (gone.count(f->id)) order.push_back(f->id);
   // Described before they go, while their names are still there.
   std::string text = "deleted feature";

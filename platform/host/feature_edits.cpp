@@ -105,7 +105,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
       }
       // A component constrained to an item that goes goes with it.
       if (m->type != ModelType::Assembly) continue;
-      for (const auto& f : m->features) {
+      for (const auto& f : m->features()) {
         if (!f->component || Has(taken, m, f->id)) continue;
         for (const Constraint& k : f->component->constraints) {
           if (k.asm_ref.empty()) continue;
@@ -144,7 +144,7 @@ void Report(const Taken& taken, EditReport* report, const std::function<bool(con
   for (Model* m : InSessionOrder(taken)) {
     const std::set<int>& ids = taken.at(m);
     EditReport::Touched touched{m, {}};
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (ids.count(f->id) && counts(*f)) touched.features.push_back(Describe(*f));
     if (!touched.features.empty()) report->models.push_back(std::move(touched));
   }
@@ -179,7 +179,7 @@ bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids,
     }
   if (!ids->empty()) return true;
   std::string found;
-  for (const auto& f : model->features) {
+  for (const auto& f : model->features()) {
     const bool by_model = f->component && f->component->model &&
                           (win32::EqualsNoCase(f->component->model->name, item) ||
                            win32::EqualsNoCase(f->component->model->DisplayName(), item));
@@ -255,12 +255,11 @@ int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, Edit
     const std::set<int>& touched = taken.at(m);
     bool changed = false;
     for (int id : touched)
-      if (Feature* f = m->FindFeature(id); f && f->status == from) {
-        f->status = to;
+      if (const Feature* f = m->FindFeature(id); f && f->status == from) {
+        m->SetFeatureStatus(id, to);
         changed = true;
       }
     if (changed) {
-      m->Changed();
       TheJournal().Add(JournalKind::Model, std::string(suppress ? "suppressed" : "resumed") + " features of " +
                                                m->DisplayName());
     }

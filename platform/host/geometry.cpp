@@ -68,11 +68,11 @@ Box SolidBoxAt(const Model& model, int depth) {
     // `box`, the outline its dimensions drive, only where no base solid builds. Working it out
     // changes nothing the model holds.
     Box outline;
-    return SolidOutline(const_cast<Model*>(&model), &outline) ? outline : model.box;
+    return SolidOutline(const_cast<Model*>(&model), &outline) ? outline : model.box();
   }
   if (model.type != ModelType::Assembly || depth > kMaxDepth) return box;
-  Merge(&box, model.box);
-  for (const auto& f : model.features) {
+  Merge(&box, model.box());
+  for (const auto& f : model.features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
     Box inner = SolidBoxAt(*f->component->model, depth + 1);
     if (inner.valid) Merge(&box, BoxSeenFrom(inner, f->component->placement));
@@ -192,8 +192,8 @@ bool FromCoordinate(const Model& model, const std::string& from, int axis, doubl
   int face_axis = 0;
   bool max_side = false;
   if (BoxFaceFromName(from, &face_axis, &max_side)) {
-    if (!model.box.valid || face_axis != axis) return false;
-    *coordinate = max_side ? model.box.max[static_cast<size_t>(axis)] : model.box.min[static_cast<size_t>(axis)];
+    if (!model.box().valid || face_axis != axis) return false;
+    *coordinate = max_side ? model.box().max[static_cast<size_t>(axis)] : model.box().min[static_cast<size_t>(axis)];
     return true;
   }
   const GeomItem* datum = FindDrivenDatum(model, from);
@@ -203,15 +203,16 @@ bool FromCoordinate(const Model& model, const std::string& from, int axis, doubl
 }
 
 // Items that lie on a face of the outline follow it.
-void FollowFaces(Model* model) {
-  if (!model->box.valid) return;
-  for (auto& f : model->features)
-    for (auto& item : f->items) {
+void FollowFaces(Model* model, const Model::ItemWriter& write) {
+  if (!model->box().valid) return;
+  for (const Feature* f : model->features())
+    for (const GeomItem& on : f->items) {
       int axis = 0;
       bool max_side = false;
-      if (item.on.empty() || !BoxFaceFromName(item.on, &axis, &max_side)) continue;
+      if (on.on.empty() || !BoxFaceFromName(on.on, &axis, &max_side)) continue;
       const size_t i = static_cast<size_t>(axis);
-      const double at = max_side ? model->box.max[i] : model->box.min[i];
+      const double at = max_side ? model->box().max[i] : model->box().min[i];
+      GeomItem& item = write(on);
       item.origin[i] = at;
       if (HasEndPoint(item)) item.direction[i] = at;
     }
@@ -226,6 +227,68 @@ void Restore(GeomItem* item) {
 }
 
 void KeepRest(GeomItem* item) { item->rest.Edit() = {item->origin, item->direction, item->x_axis, item->y_axis}; }
+
+// Places the items again from the outline, the dimensions and the turns (RegenerateGeometry).
+void PlaceItemsAgain(Model* model, const Model::ItemWriter& write) {
+  // Turned items start from where they stand unturned; their linear drives move them there.
+  for (const Feature* f : model->features())
+    for (const GeomItem& item : f->items)
+      if (item.turned) Restore(&write(item));
+  FollowFaces(model, write);
+  // In the order of the dimensions: a face or datum measured from another takes that one
+  // where the dimensions before it left it.
+  for (const Dimension& d : model->dimensions()) {
+    const Drive& drive = d.drive;
+    const size_t i = static_cast<size_t>(drive.axis);
+    double from = 0.0;
+    switch (drive.kind) {
+      case DriveKind::None:
+      case DriveKind::Turn:
+        break;
+      case DriveKind::Face: {
+        if (!model->box().valid || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
+        Box moved = model->box();
+        (drive.face_max ? moved.max : moved.min)[static_cast<size_t>(drive.face_axis)] =
+            drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
+        model->MoveBox(moved);
+        FollowFaces(model, write);
+        break;
+      }
+      case DriveKind::Size: {
+        if (!model->box().valid) break;
+        Box moved = model->box();
+        for (size_t axis = 0; axis < 3; ++axis)
+          if (drive.size_axes[axis]) {
+            moved.min[axis] = drive.base - d.value / 2;
+            moved.max[axis] = drive.base + d.value / 2;
+          }
+        model->MoveBox(moved);
+        FollowFaces(model, write);
+        break;
+      }
+      case DriveKind::Datum: {
+        const GeomItem* datum = FindDrivenDatum(*model, drive.datum);
+        if (!datum || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
+        write(*datum).origin[i] = drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
+        break;
+      }
+    }
+  }
+  // Then the turns, from the unturned places just worked out.
+  for (const Feature* f : model->features())
+    for (const GeomItem& item : f->items)
+      if (item.turned) KeepRest(&write(item));
+  for (const Dimension& d : model->dimensions()) {
+    if (d.drive.kind != DriveKind::Turn || d.drive.turned.empty()) continue;
+    const GeomItem* axis = model->FindItemByName(d.drive.about, ItemType::Axis);
+    if (!axis) continue;
+    const Transform turn = TurnAbout(axis->origin, axis->direction, d.value);
+    for (const std::string& name : d.drive.turned) {
+      const GeomItem* item = FindDrivenDatum(*model, name);
+      if (item && item != axis) write(*item) = ItemSeenFrom(*item, turn);
+    }
+  }
+}
 
 }  // namespace
 
@@ -253,64 +316,9 @@ Transform TurnAbout(const Vec3& point, const Vec3& axis, double degrees) {
 
 void RegenerateGeometry(Model* model) {
   if (!model) return;
-  // The outline is what a solid is built from: a move of it is a new revision. (Items follow
-  // the dimensions and the outline, whose writes took one.)
-  const Box was = model->box;
-  // Turned items start from where they stand unturned; their linear drives move them there.
-  for (auto& f : model->features)
-    for (auto& item : f->items)
-      if (item.turned) Restore(&item);
-  FollowFaces(model);
-  // In the order of the dimensions: a face or datum measured from another takes that one
-  // where the dimensions before it left it.
-  for (const Dimension& d : model->dimensions) {
-    const Drive& drive = d.drive;
-    const size_t i = static_cast<size_t>(drive.axis);
-    double from = 0.0;
-    switch (drive.kind) {
-      case DriveKind::None:
-      case DriveKind::Turn:
-        break;
-      case DriveKind::Face: {
-        if (!model->box.valid || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
-        const double at = drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
-        (drive.face_max ? model->box.max : model->box.min)[static_cast<size_t>(drive.face_axis)] = at;
-        FollowFaces(model);
-        break;
-      }
-      case DriveKind::Size:
-        if (!model->box.valid) break;
-        for (size_t axis = 0; axis < 3; ++axis)
-          if (drive.size_axes[axis]) {
-            model->box.min[axis] = drive.base - d.value / 2;
-            model->box.max[axis] = drive.base + d.value / 2;
-          }
-        FollowFaces(model);
-        break;
-      case DriveKind::Datum: {
-        GeomItem* datum = FindDrivenDatum(*model, drive.datum);
-        if (!datum || !FromCoordinate(*model, drive.from, drive.axis, &from)) break;
-        datum->origin[i] = drive.base + from + (drive.positive ? d.Signed() : -d.Signed());
-        break;
-      }
-    }
-  }
-  // Then the turns, from the unturned places just worked out.
-  for (auto& f : model->features)
-    for (auto& item : f->items)
-      if (item.turned) KeepRest(&item);
-  for (const Dimension& d : model->dimensions) {
-    if (d.drive.kind != DriveKind::Turn || d.drive.turned.empty()) continue;
-    const GeomItem* axis = model->FindItemByName(d.drive.about, ItemType::Axis);
-    if (!axis) continue;
-    const Transform turn = TurnAbout(axis->origin, axis->direction, d.value);
-    for (const std::string& name : d.drive.turned) {
-      GeomItem* item = FindDrivenDatum(*model, name);
-      if (item && item != axis) *item = ItemSeenFrom(*item, turn);
-    }
-  }
-  const Box& now = model->box;
-  if (now.valid != was.valid || now.min != was.min || now.max != was.max) model->Revise();
+  // The outline is what a solid is built from: a move of it is a new revision (MoveBox). (Items
+  // follow the dimensions and the outline, whose writes took one.)
+  model->PlaceItems([model](const Model::ItemWriter& write) { PlaceItemsAgain(model, write); });
 }
 
 bool OccurrenceBox(const ModelPath& path, Box* box) {

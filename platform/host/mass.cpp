@@ -25,7 +25,7 @@ bool MassOf(Model* model, MassProperties* out) {
       for (size_t j = 0; j < 3; ++j) moment[j] += v * m->mass().density * c[j];
       return;
     }
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model && f->status == FeatureStatus::Active)
         add(f->component->model, f->component->placement.Then(at), depth + 1);
   };

@@ -314,14 +314,89 @@ void FeatureIndex::Clear() {
   count_ = 0;
 }
 
-Feature* Model::FindFeature(int id) const {
+const Feature* Model::FindFeature(int id) const {
   std::lock_guard<std::mutex> hold(lookups_.mutex);
-  // Features are added and removed only through AddFeature and RemoveFeature, or appended by
-  // the file reader: an index of the same size as the list is the list's.
-  if (feature_index_.size() == features.size()) return feature_index_.Find(id);
+  // Features are added and removed only through AddFeature, AppendFeature and RemoveFeature:
+  // an index of the same size as the list is the list's.
+  if (feature_index_.size() == features_.size()) return feature_index_.Find(id);
   feature_index_.Clear();
-  for (const auto& f : features) feature_index_.Add(f->id, f.get());
+  for (const auto& f : features_) feature_index_.Add(f->id, f.get());
   return feature_index_.Find(id);
+}
+
+Feature* Model::OwnFeature(int id, size_t* index) {
+  // The model is not const here: its own feature is written through the look-up's pointer.
+  auto* feature = const_cast<Feature*>(FindFeature(id));
+  if (feature && index) {
+    for (size_t i = features_.size(); i-- > 0;)
+      if (features_[i].get() == feature) *index = i;
+  }
+  return feature;
+}
+
+bool Model::EditFeature(int id, const std::function<void(Feature&)>& edit) {
+  Feature* feature = OwnFeature(id);
+  if (!feature) return false;
+  edit(*feature);
+  Changed();
+  return true;
+}
+
+bool Model::EditFeatureFromHere(int id, const std::function<void(Feature&)>& edit) {
+  size_t index = 0;
+  Feature* feature = OwnFeature(id, &index);
+  if (!feature) return false;
+  edit(*feature);
+  ChangedFrom(index);
+  return true;
+}
+
+bool Model::SetFeatureStatus(int id, FeatureStatus status) { return WriteStatus(id, status, true); }
+
+bool Model::SetBuiltStatus(int id, FeatureStatus status) { return WriteStatus(id, status, false); }
+
+bool Model::WriteStatus(int id, FeatureStatus status, bool kept_in_file) {
+  Feature* feature = OwnFeature(id);
+  if (!feature) return false;
+  if (feature->status == status) return true;
+  feature->status = status;
+  if (kept_in_file) Changed();
+  else Revise();
+  return true;
+}
+
+bool Model::SetFeatureParameterValue(int id, const std::string& param_name, ParamValue value) {
+  Feature* feature = OwnFeature(id);
+  Parameter* parameter = feature ? feature->FindParameter(param_name) : nullptr;
+  if (!parameter) return false;
+  parameter->value = std::move(value);
+  ValueChanged();
+  return true;
+}
+
+bool Model::PlaceComponent(int id, const Transform& placement) {
+  Feature* feature = OwnFeature(id);
+  if (!feature || !feature->component) return false;
+  feature->component->placement = placement;
+  feature->component->placed = true;
+  Changed();
+  return true;
+}
+
+void Model::PlaceItems(const std::function<void(const ItemWriter& item)>& place) {
+  // The model is not const here: its own items are written through its look-ups' pointers.
+  place([](const GeomItem& item) -> GeomItem& { return const_cast<GeomItem&>(item); });
+}
+
+void Model::LinkComponent(int id, Model* model) {
+  Feature* feature = OwnFeature(id);
+  if (!feature || !feature->component || feature->component->model == model) return;
+  feature->component->model = model;
+  Revise();
+}
+
+void Model::NoteComponent(int id, const std::function<void(Component&)>& note) {
+  if (Feature* feature = OwnFeature(id); feature && feature->component) note(*feature->component);
 }
 
 #ifndef NDEBUG
@@ -329,10 +404,10 @@ Feature* Model::FindFeature(int id) const {
 // would leave a walk stale rows: the debug builds (every test) compare them with the features to
 // name it.
 void Model::CheckRows(const char* why) const {
-  bool same = feature_rows_->rows.size() == features.size();
-  for (size_t i = 0; same && i < features.size(); ++i) {
+  bool same = feature_rows_->rows.size() == features_.size();
+  for (size_t i = 0; same && i < features_.size(); ++i) {
     const FeatureRow& row = feature_rows_->rows[i];
-    same = row.id == features[i]->id && row.type == features[i]->type && row.status == features[i]->status;
+    same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status;
   }
   if (!same) {
     std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
@@ -356,22 +431,22 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
     feature_rows_ = std::make_shared<FeatureRows>();
   } else if (feature_rows_.use_count() > 1) {
     auto rows = std::make_shared<FeatureRows>();
-    rows->rows.reserve(features.size());
+    rows->rows.reserve(features_.size());
     rows->rows.assign(feature_rows_->rows.begin(), feature_rows_->rows.begin() + static_cast<std::ptrdiff_t>(kept));
     feature_rows_ = std::move(rows);
   }
   feature_rows_->revision = revision_;
-  feature_rows_->rows.resize(features.size());
-  for (size_t i = kept; i < features.size(); ++i)
-    feature_rows_->rows[i] = {features[i]->id, features[i]->type, features[i]->status};
+  feature_rows_->rows.resize(features_.size());
+  for (size_t i = kept; i < features_.size(); ++i)
+    feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status};
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif
   return feature_rows_;
 }
 
-Feature* Model::FindFeatureByName(const std::string& feature_name) const {
-  for (const auto& f : features)
+const Feature* Model::FindFeatureByName(const std::string& feature_name) const {
+  for (const auto& f : features_)
     if (f->name == feature_name) return f.get();
   return nullptr;
 }
@@ -392,7 +467,7 @@ void Model::Revise() {
 }
 
 void Model::ChangedFrom(size_t first) {
-  modified = true;
+  modified_ = true;
   revision_ = NewRevision();
   names_revision_ = revision_;
   if (written_count_ == written_.size()) {
@@ -402,22 +477,33 @@ void Model::ChangedFrom(size_t first) {
     std::copy(written_.begin() + 1, written_.end(), written_.begin());
     --written_count_;
   }
-  written_[written_count_++] = {revision_, std::min(first, features.size())};
+  written_[written_count_++] = {revision_, std::min(first, features_.size())};
+}
+
+void Model::SetBox(const Box& box) {
+  box_ = box;
+  ChangedFrom(features_.size());
+}
+
+void Model::MoveBox(const Box& box) {
+  if (box.valid == box_.valid && box.min == box_.min && box.max == box_.max) return;
+  box_ = box;
+  Revise();
 }
 
 void Model::SetRelations(std::vector<std::string> relations) {
   relations_ = std::move(relations);
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::AddRelation(std::string relation) {
   relations_.push_back(std::move(relation));
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::AddDrawingModel(DrawingModel shown) {
   drawing_models_.push_back(std::move(shown));
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::LinkDrawingModel(size_t index, Model* model) {
@@ -427,12 +513,12 @@ void Model::LinkDrawingModel(size_t index, Model* model) {
 
 void Model::SetSheet(DrawingSheet sheet) {
   sheet_ = std::move(sheet);
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::SetMass(const MassData& mass) {
   mass_ = mass;
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 size_t Model::FeaturesKeptSince(unsigned long long revision) const {
@@ -444,7 +530,8 @@ size_t Model::FeaturesKeptSince(unsigned long long revision) const {
   return kept;
 }
 
-Feature* Model::AddFeature(int type, const std::string& feature_name, const std::function<void(Feature*)>& fill) {
+const Feature* Model::AddFeature(int type, const std::string& feature_name,
+                                 const std::function<void(Feature*)>& fill) {
   auto feature = std::make_unique<Feature>();
   feature->id = NewId();
   feature->type = type;
@@ -452,21 +539,32 @@ Feature* Model::AddFeature(int type, const std::string& feature_name, const std:
   if (fill) fill(feature.get());
   {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
-    features.push_back(std::move(feature));
-    if (feature_index_.size() + 1 == features.size()) feature_index_.Add(features.back()->id, features.back().get());
+    features_.push_back(std::move(feature));
+    if (feature_index_.size() + 1 == features_.size()) feature_index_.Add(features_.back()->id, features_.back().get());
   }
-  ChangedFrom(features.size() - 1);
-  return features.back().get();
+  ChangedFrom(features_.size() - 1);
+  return features_.back().get();
+}
+
+bool Model::AppendFeature(std::unique_ptr<Feature> feature) {
+  if (!feature || FindFeature(feature->id)) return false;
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    features_.push_back(std::move(feature));
+    if (feature_index_.size() + 1 == features_.size()) feature_index_.Add(features_.back()->id, features_.back().get());
+  }
+  Revise();
+  return true;
 }
 
 bool Model::RemoveFeature(int id) {
-  auto it = std::find_if(features.begin(), features.end(), [id](const auto& f) { return f->id == id; });
-  if (it == features.end()) return false;
+  auto it = std::find_if(features_.begin(), features_.end(), [id](const auto& f) { return f->id == id; });
+  if (it == features_.end()) return false;
   std::vector<int> gone{id};
   for (const auto& item : (*it)->items) gone.push_back(item.id);
-  dimensions.erase(std::remove_if(dimensions.begin(), dimensions.end(),
-                                  [id](const Dimension& d) { return d.feature_id == id; }),
-                   dimensions.end());
+  dimensions_.erase(std::remove_if(dimensions_.begin(), dimensions_.end(),
+                                   [id](const Dimension& d) { return d.feature_id == id; }),
+                    dimensions_.end());
   for (auto& layer : layers_)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
@@ -475,10 +573,10 @@ bool Model::RemoveFeature(int id) {
                          layer.item_ids.end());
   {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
-    features.erase(it);
+    features_.erase(it);
     feature_index_.Erase(id);
   }
-  for (auto& f : features) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
+  for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   for (auto& group : groups_)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());
@@ -490,7 +588,7 @@ bool Model::RemoveFeature(int id) {
     bool max_side = false;
     return !name.empty() && !BoxFaceFromName(name, &axis, &max_side) && !FindDrivenDatum(*this, name);
   };
-  for (auto& d : dimensions) {
+  for (auto& d : dimensions_) {
     Drive& drive = d.drive;
     switch (drive.kind) {
       case DriveKind::Datum:
@@ -516,18 +614,32 @@ bool Model::RemoveFeature(int id) {
   return true;
 }
 
-GeomItem* Model::FindItem(int id, Feature** owner) const {
-  for (const auto& f : features)
-    if (GeomItem* item = f->FindItem(id)) {
-      if (owner) *owner = f.get();
-      return item;
-    }
+bool Model::MoveFeature(int id, size_t to) {
+  auto it = std::find_if(features_.begin(), features_.end(), [id](const auto& f) { return f->id == id; });
+  if (it == features_.end() || to >= features_.size()) return false;
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    std::unique_ptr<Feature> moved = std::move(*it);
+    features_.erase(it);
+    features_.insert(features_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+  }
+  Changed();
+  return true;
+}
+
+const GeomItem* Model::FindItem(int id, const Feature** owner) const {
+  for (const auto& f : features_)
+    for (const GeomItem& item : f->items)
+      if (item.id == id) {
+        if (owner) *owner = f.get();
+        return &item;
+      }
   return nullptr;
 }
 
-GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, Feature** owner) const {
-  for (const auto& f : features)
-    for (auto& item : f->items)
+const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
+  for (const auto& f : features_)
+    for (const GeomItem& item : f->items)
       if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
         if (owner) *owner = f.get();
         return &item;
@@ -571,17 +683,36 @@ bool Model::RemoveParameter(const std::string& param_name) {
   return false;
 }
 
-Dimension* Model::FindDimension(int id) {
-  for (auto& d : dimensions)
+const Dimension* Model::FindDimension(int id) const {
+  for (const auto& d : dimensions_)
     if (d.id == id) return &d;
   return nullptr;
 }
 
-Dimension* Model::FindDimensionBySymbol(const std::string& symbol) {
-  for (auto& d : dimensions)
+const Dimension* Model::FindDimensionBySymbol(const std::string& symbol) const {
+  for (const auto& d : dimensions_)
     if (win32::EqualsNoCase(d.symbol, symbol)) return &d;
   return nullptr;
 }
+
+void Model::AddDimension(Dimension dimension) {
+  dimensions_.push_back(std::move(dimension));
+  ChangedFrom(features_.size());
+}
+
+void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped) {
+  Dimension& d = OwnDimension(dimension);
+  d.value = value;
+  d.flipped = flipped;
+  ValueChanged();
+}
+
+void Model::EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit) {
+  edit(dimensions_);
+  Changed();
+}
+
+void Model::MarkRelationTarget(const Dimension& dimension) { OwnDimension(dimension).relation_target = true; }
 
 const UdfGroup* Model::FindGroup(int group_id) const {
   // Ids are the model's own, one a group: the group asked for is most often the last one
@@ -591,28 +722,37 @@ const UdfGroup* Model::FindGroup(int group_id) const {
   return nullptr;
 }
 
-UdfGroup& Model::OwnGroup(const UdfGroup& group) {
-  const std::less<const UdfGroup*> before;
-  if (groups_.empty() || before(&group, groups_.data()) || !before(&group, groups_.data() + groups_.size())) {
-    std::fprintf(stderr, "host: %s was asked to write a group record it does not hold\n", DisplayName().c_str());
+namespace {
+// The record of `list` that `held` is, by its address: one the model does not hold is a caller's
+// fault, which would write elsewhere.
+template <class T>
+T& Held(std::vector<T>& list, const T& held, const Model& model, const char* what) {
+  const std::less<const T*> before;
+  if (list.empty() || before(&held, list.data()) || !before(&held, list.data() + list.size())) {
+    std::fprintf(stderr, "host: %s was asked to write a %s it does not hold\n", model.DisplayName().c_str(), what);
     std::abort();
   }
-  return groups_[static_cast<size_t>(&group - groups_.data())];
+  return list[static_cast<size_t>(&held - list.data())];
 }
+}  // namespace
+
+UdfGroup& Model::OwnGroup(const UdfGroup& group) { return Held(groups_, group, *this, "group record"); }
+
+Dimension& Model::OwnDimension(const Dimension& dimension) { return Held(dimensions_, dimension, *this, "dimension"); }
 
 void Model::AddGroup(UdfGroup group) {
   groups_.push_back(std::move(group));
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit) {
   edit(OwnGroup(group));
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) {
   edit(groups_);
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
@@ -631,14 +771,14 @@ const Layer* Model::FindLayerById(int layer_id) const {
 
 void Model::AddLayer(Layer layer) {
   layers_.push_back(std::move(layer));
-  ChangedFrom(features.size());
+  ChangedFrom(features_.size());
 }
 
 bool Model::AddLayerItem(int layer_id, int item_id) {
   for (auto& layer : layers_)
     if (layer.id == layer_id) {
       layer.item_ids.push_back(item_id);
-      ChangedFrom(features.size());
+      ChangedFrom(features_.size());
       return true;
     }
   return false;
@@ -660,7 +800,7 @@ void Model::SaveLayerDisplays() {
     changed = changed || layer.saved_display != layer.display;
     layer.saved_display = layer.display;
   }
-  if (changed) ChangedFrom(features.size());
+  if (changed) ChangedFrom(features_.size());
 }
 
 const char* LayerDisplayName(LayerDisplay display) {
@@ -686,11 +826,11 @@ void Model::FixNextId() {
   int highest = 0;
   for (const auto& g : groups_) highest = std::max(highest, g.id);
   for (const auto& layer : layers_) highest = std::max(highest, layer.id);
-  for (const auto& f : features) {
+  for (const auto& f : features_) {
     highest = std::max(highest, f->id);
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
-  for (const auto& d : dimensions) highest = std::max(highest, d.id);
+  for (const auto& d : dimensions_) highest = std::max(highest, d.id);
   next_id_ = std::max(next_id_, highest + 1);
   bool numbered = false;
   for (auto& layer : layers_)
@@ -698,20 +838,20 @@ void Model::FixNextId() {
       layer.id = NewId();
       numbered = true;
     }
-  if (numbered) ChangedFrom(features.size());
+  if (numbered) ChangedFrom(features_.size());
 }
 
 }  // namespace host
 
 namespace host {
 
-GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
-  if (GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
-  if (GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
+const GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
+  if (const GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  if (const GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
   // A datum plane before a face of the same name.
-  GeomItem* face = nullptr;
-  for (const auto& f : model.features)
-    for (auto& item : f->items)
+  const GeomItem* face = nullptr;
+  for (const Feature* f : model.features())
+    for (const GeomItem& item : f->items)
       if (item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder &&
           item.surface != SurfaceKind::Cone && item.surface != SurfaceKind::Other &&
           win32::EqualsNoCase(item.name, name)) {
@@ -742,8 +882,8 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
   to->type = from.type;
   to->source_folder = from.source_folder;
   to->SetParameters(from.parameters());
-  to->features.reserve(from.features.size());
-  for (const auto& f : from.features) {
+  to->features_.reserve(from.features_.size());
+  for (const auto& f : from.features_) {
     auto copy = std::make_unique<Feature>();
     copy->id = f->id;
     copy->type = f->type;
@@ -762,19 +902,19 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
       copy->component = std::make_unique<Component>(*f->component);
       copy->component->model = nullptr;
     }
-    to->features.push_back(std::move(copy));
+    to->AppendFeature(std::move(copy));
   }
-  to->dimensions = from.dimensions;
+  to->dimensions_ = from.dimensions_;
   for (const Layer& layer : from.layers()) to->AddLayer(layer);
   for (const UdfGroup& group : from.groups()) to->AddGroup(group);
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});
   to->SetSheet(from.sheet());
-  to->box = from.box;
+  to->box_ = from.box_;
   to->SetMass(from.mass());
   to->SetRelations(from.relations());
   to->parsed_relations = from.parsed_relations;
   to->next_id_ = from.next_id_;
-  to->modified = from.modified;
+  to->modified_ = from.modified_;
   return to;
 }
 

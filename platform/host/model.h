@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <experimental/propagate_const>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -339,7 +342,9 @@ struct Feature {
   int type = feature_type::kProtrusion;
   FeatureStatus status = FeatureStatus::Active;
   int group_id = 0;             // the UDF group the feature belongs to (0: none)
-  std::unique_ptr<Component> component;  // component features only
+  // Component features only. Read through a const feature, the component is const too: its
+  // placement is written through the model's writers as the rest of the feature is.
+  std::experimental::propagate_const<std::unique_ptr<Component>> component;
   std::vector<GeomItem> items;  // the geometry the feature creates
   // An assembly's cut (MODEL_FORMAT.md, "Assembly cuts"): the parts of these components of the
   // assembly are cut by the solids of its components whose model's DESCRIPTION is one of
@@ -430,7 +435,7 @@ struct Dimension {
 // An axis, a coordinate system, a plane (a datum plane or a flat face) or a point of the
 // model by its name (without regard to letter case): what a dimension may drive, turn or
 // measure from; null when there is none.
-GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
+const GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side);
@@ -610,6 +615,53 @@ struct FeatureRows {
   std::vector<FeatureRow> rows;
 };
 
+// A model's features in regeneration order, read only: each one a const Feature*. A feature is
+// written through the model's writers, which take the revision the write calls for.
+class FeatureView {
+ public:
+  using Held = std::vector<std::unique_ptr<Feature>>;
+  class iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = const Feature*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Feature* const*;
+    using reference = const Feature*;
+    iterator() = default;
+    explicit iterator(Held::const_iterator at) : at_(at) {}
+    const Feature* operator*() const { return at_->get(); }
+    const Feature* operator[](difference_type n) const { return at_[n].get(); }
+    iterator& operator++() { return ++at_, *this; }
+    iterator operator++(int) { return iterator(at_++); }
+    iterator& operator--() { return --at_, *this; }
+    iterator operator--(int) { return iterator(at_--); }
+    iterator& operator+=(difference_type n) { return at_ += n, *this; }
+    iterator& operator-=(difference_type n) { return at_ -= n, *this; }
+    friend iterator operator+(iterator i, difference_type n) { return i += n; }
+    friend iterator operator-(iterator i, difference_type n) { return i -= n; }
+    friend difference_type operator-(const iterator& a, const iterator& b) { return a.at_ - b.at_; }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+    friend bool operator!=(const iterator& a, const iterator& b) { return a.at_ != b.at_; }
+    friend bool operator<(const iterator& a, const iterator& b) { return a.at_ < b.at_; }
+
+   private:
+    Held::const_iterator at_;
+  };
+  using const_iterator = iterator;
+
+  explicit FeatureView(const Held& held) : held_(&held) {}
+  iterator begin() const { return iterator(held_->begin()); }
+  iterator end() const { return iterator(held_->end()); }
+  size_t size() const { return held_->size(); }
+  bool empty() const { return held_->empty(); }
+  const Feature* operator[](size_t i) const { return (*held_)[i].get(); }
+  const Feature* front() const { return held_->front().get(); }
+  const Feature* back() const { return held_->back().get(); }
+
+ private:
+  const Held* held_;
+};
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct Model {
@@ -618,10 +670,25 @@ struct Model {
 
  public:
   ModelType type = ModelType::Part;
-  // Changed since it was read or saved: written with the model file. Set by Changed().
-  bool modified = false;
-  std::vector<std::unique_ptr<Feature>> features;  // in regeneration order
-  std::vector<Dimension> dimensions;   // in file order
+  // Changed since it was read or saved: written with the model file. Set by Changed() and the
+  // writers, cleared by MarkSaved once the file holds the model as it is (a save, a read), which
+  // changes nothing a kept answer depends on and so takes no revision.
+  bool modified() const { return modified_; }
+  void MarkSaved() { modified_ = false; }
+  // The features in regeneration order, read only: their writers are below.
+  FeatureView features() const { return FeatureView(features_); }
+  // The dimensions, in file order. Their writers mark the model to be saved and revise it: a
+  // value alone as ValueChanged does (the names it holds stand), a dimension added as ChangedFrom
+  // does (its features left as they were), anything else in full.
+  const std::vector<Dimension>& dimensions() const { return dimensions_; }
+  void AddDimension(Dimension dimension);
+  // The value and side of `dimension` (one of this model's, as FindDimension gives it).
+  void SetDimensionValue(const Dimension& dimension, double value, bool flipped);
+  // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
+  void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
+  // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
+  // session's own note, not kept in the file, which takes no revision.
+  void MarkRelationTarget(const Dimension& dimension);
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). Their writers mark the model to be
   // saved and take a revision (its features left as they were).
@@ -644,7 +711,13 @@ struct Model {
   void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
-  Box box;                       // the solid's outline in its own frame
+  // The solid's outline in its own frame. SetBox writes it as a model file or a designer gives it:
+  // the model is to be saved and takes a revision, its features left as they were. MoveBox writes
+  // it as a regeneration moves it after the dimensions: a new revision when it moved, nothing to
+  // save.
+  const Box& box() const { return box_; }
+  void SetBox(const Box& box);
+  void MoveBox(const Box& box);
   // The parameters of the model itself. Their writers mark the model to be saved and revise it:
   // a value alone as ValueChanged does (the names it holds stand), anything else in full.
   const std::vector<Parameter>& parameters() const { return parameters_; }
@@ -664,6 +737,10 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  bool modified_ = false;
+  std::vector<std::unique_ptr<Feature>> features_;
+  std::vector<Dimension> dimensions_;
+  Box box_;
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
   std::vector<Parameter> parameters_;
@@ -739,7 +816,7 @@ struct Model {
   unsigned long long revision() const { return revision_; }
   // A write the model file keeps: the model is to be saved, and takes a new revision.
   void Changed() {
-    modified = true;
+    modified_ = true;
     Revise();
   }
   // A write of what the host works out (a feature's status after its solid is built, the outline
@@ -751,7 +828,7 @@ struct Model {
   // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
   // relation's path reads.
   void ValueChanged() {
-    modified = true;
+    modified_ = true;
     revision_ = NewRevision();
     KeepFeaturesFromHere();
   }
@@ -776,24 +853,69 @@ struct Model {
   std::string DisplayName() const;  // "PLATE_A.PRT"
 
   int NewId() { return next_id_++; }
-  Feature* FindFeature(int id) const;
+  const Feature* FindFeature(int id) const;
   // The features' rows at the model's revision: kept while it stays, and held by a walk so that
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
   std::shared_ptr<const FeatureRows> FeatureRowsOf() const;
-  Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
+  const Feature* FindFeatureByName(const std::string& name) const;  // exact, case-sensitive
   // Appends a feature with a new id, made whole by `fill` (its items, parents, component or
   // description) before the model takes its revision, so that what is kept of the model at
   // that revision is kept of the whole feature. `fill` sees the feature before it is in the
   // model's list.
-  Feature* AddFeature(int type, const std::string& name, const std::function<void(Feature*)>& fill = nullptr);
+  const Feature* AddFeature(int type, const std::string& name, const std::function<void(Feature*)>& fill = nullptr);
+  // Appends a feature whole, its id its own (a model file's, a copy's): the reader's and the
+  // copy's. The model takes a new revision, nothing to save for it (the model as its file has
+  // it). False, and nothing added, when the model has a feature of that id.
+  bool AppendFeature(std::unique_ptr<Feature> feature);
   // Removes a feature (and its dimensions, layer entries and the links of the features built
   // on it); false when it is not there. It does not ask about dependants: host/dependencies.h.
   bool RemoveFeature(int id);
-  GeomItem* FindItem(int id, Feature** owner = nullptr) const;
-  GeomItem* FindItemByName(const std::string& name, ItemType type, Feature** owner = nullptr) const;
+  // Moves a feature to another place in regeneration order (`to`, counted in the list without
+  // it): a write the file keeps, revised in full. False, and nothing moved, when there is no
+  // such feature or place.
+  bool MoveFeature(int id, size_t to);
+
+  // The writers of a feature (one of this model's, by id): each runs its write and then takes
+  // the revision the write calls for; false, and nothing written, when the model has no such
+  // feature.
+  // A write the model file keeps: the model is to be saved and revised in full (Changed).
+  bool EditFeature(int id, const std::function<void(Feature&)>& edit);
+  // A write the model file keeps that leaves every feature before this one as it was, and their
+  // places (a cut that follows its quilt): the model revises from the feature on (ChangedFrom).
+  bool EditFeatureFromHere(int id, const std::function<void(Feature&)>& edit);
+  // A status the designer, a program's condition or a command set: kept in the file (Changed).
+  // A status the same as the feature's writes nothing.
+  bool SetFeatureStatus(int id, FeatureStatus status);
+  // A status the host worked out (the feature's solid failed or built again): a new revision,
+  // nothing to save for it (Revise). A status the same as the feature's writes nothing.
+  bool SetBuiltStatus(int id, FeatureStatus status);
+  // A value alone of one of the feature's parameters (found without regard to case), its name,
+  // type and place as they were: as ValueChanged. False, and nothing written, when the feature
+  // has no parameter of that name.
+  bool SetFeatureParameterValue(int id, const std::string& name, ParamValue value);
+  // Where a component feature stands, and that it is placed: kept in the file (Changed). False,
+  // and nothing written, when the feature is no component.
+  bool PlaceComponent(int id, const Transform& placement);
+  // A regeneration places the items of the model's features again where the dimensions, the
+  // outline and the turns put them (and the reader marks the items a turn moves): those writes
+  // took the revision, so placing them takes none. `place` writes the model's own items, the
+  // ones its look-ups found, through `item`.
+  using ItemWriter = std::function<GeomItem&(const GeomItem&)>;
+  void PlaceItems(const std::function<void(const ItemWriter& item)>& place);
+  // What a regeneration notes of a component feature for the next one: the ids of the items its
+  // constraints' references found by name (Constraint::asm_item, comp_item), where it stands
+  // unturned (Component::rest, turned). The same items and the same placement: nothing a kept
+  // answer reads, so noting takes no revision.
+  void NoteComponent(int id, const std::function<void(Component&)>& note);
+  // Gives a listed component the model of its name in session (a retrieval's): nothing to save
+  // for it, a new revision as a link of a shown model takes.
+  void LinkComponent(int id, Model* model);
+
+  const GeomItem* FindItem(int id, const Feature** owner = nullptr) const;
+  const GeomItem* FindItemByName(const std::string& name, ItemType type, const Feature** owner = nullptr) const;
   const Parameter* FindParameter(const std::string& name) const;
-  Dimension* FindDimension(int id);
-  Dimension* FindDimensionBySymbol(const std::string& symbol);
+  const Dimension* FindDimension(int id) const;
+  const Dimension* FindDimensionBySymbol(const std::string& symbol) const;
   const UdfGroup* FindGroup(int id) const;
   const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
   const Layer* FindLayerById(int id) const;
@@ -810,6 +932,10 @@ struct Model {
     written_floor_revision_ = 0;
   }
   UdfGroup& OwnGroup(const UdfGroup& group);
+  // The feature of that id to write, and its place in the list; null when there is none.
+  Feature* OwnFeature(int id, size_t* index = nullptr);
+  bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);
+  Dimension& OwnDimension(const Dimension& dimension);
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif

@@ -600,26 +600,29 @@ bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& m
     if (auto names = j.find("turn"); names != j.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
-        GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
+        const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
         if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(name));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
-        if (!item->turned) {
-          item->turned = true;
-          item->rest.Edit() = {item->origin, item->direction, item->x_axis, item->y_axis};
-        }
+        if (!item->turned)
+          model.PlaceItems([item](const Model::ItemWriter& write) {
+            GeomItem& turned = write(*item);
+            turned.turned = true;
+            turned.rest.Edit() = {turned.origin, turned.direction, turned.x_axis, turned.y_axis};
+          });
         drive.turned.push_back(name.get<std::string>());
       }
     }
     if (auto ids = j.find("components"); ids != j.end()) {
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
-        Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
+        const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
         if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(id));
-        if (!f->component->turned) {
-          f->component->turned = true;
-          f->component->rest = f->component->placement;
-        }
+        if (!f->component->turned)
+          model.NoteComponent(f->id, [](Component& c) {
+            c.turned = true;
+            c.rest = c.placement;
+          });
         drive.components.push_back(id.get<int>());
       }
     }
@@ -799,17 +802,17 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
       if (!feature->intersect_parts.empty() && model->type != ModelType::Assembly)
         return reader.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
-      model->features.push_back(std::move(feature));
+      model->AppendFeature(std::move(feature));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (int id : f->intersect_parts) {
       const Feature* part = model->FindFeature(id);
       if (!part || !part->component)
         return reader.Fail("feature " + std::to_string(f->id) + ".intersect",
                            "part " + std::to_string(id) + " is no component of the assembly");
     }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (const auto& item : f->items)
       if (item.outline_feature) {
         const Feature* outlined = model->FindFeature(item.outline_feature);
@@ -817,15 +820,14 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           return reader.Fail("feature " + std::to_string(f->id),
                              "no component " + std::to_string(item.outline_feature) + " whose outline it closes off");
       }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (int parent : f->parents) {
-      Feature* p = model->FindFeature(parent);
-      if (!p || p == f.get())
+      const Feature* p = model->FindFeature(parent);
+      if (!p || p == f)
         return reader.Fail("feature " + std::to_string(f->id), "parent " + std::to_string(parent) + " is not another feature");
     }
   if (auto dims = doc.find("dimensions"); dims != doc.end()) {
     if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
-    model->dimensions.reserve(model->dimensions.size() + dims->size());
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
       const json& j = (*dims)[i];
@@ -843,10 +845,10 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
         return false;
       if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!claim(d.id, at)) return false;
-      model->dimensions.push_back(std::move(d));
+      model->AddDimension(std::move(d));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component)
       for (const auto& k : f->component->constraints)
         if (!k.offset_dimension.empty() && !model->FindDimensionBySymbol(k.offset_dimension))
@@ -919,7 +921,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       model->AddGroup(std::move(group));
     }
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->by_group->group && !model->FindGroup(f->component->by_group->group))
       return reader.Fail("feature " + std::to_string(f->id),
                          "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
@@ -986,14 +988,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->SetMass(read);
   }
   if (auto box = doc.find("box"); box != doc.end()) {
-    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &model->box.min) ||
-        !reader.Vector(*box, "max", "box", &model->box.max))
+    Box read;
+    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &read.min) ||
+        !reader.Vector(*box, "max", "box", &read.max))
       return false;
-    model->box.valid = true;
+    read.valid = true;
+    model->SetBox(read);
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     for (const auto& item : f->items)
-      if (!item.on.empty() && !model->box.valid)
+      if (!item.on.empty() && !model->box().valid)
         return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
                                                                       " lies on a face of an outline the model does not have");
   model->FixNextId();
@@ -1002,7 +1006,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     if (layer.id > kMaxFileId)
       return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
                                        layer.name + "\"");
-  model->modified = false;
+  model->MarkSaved();
   return true;
 }
 

@@ -665,12 +665,12 @@ void WriteModel(Sink& out, const Model& model) {
   out.Put("type", ModelTypeName(model.type));
   if (!model.parameters().empty()) WriteParameters(out, model.parameters());
   out.BeginList("features");
-  for (const auto& f : model.features) WriteFeature(out, *f);
+  for (const auto& f : model.features()) WriteFeature(out, *f);
   out.End();
   if (!model.relations().empty()) out.Put("relations", model.relations());
-  if (!model.dimensions.empty()) {
+  if (!model.dimensions().empty()) {
     out.BeginList("dimensions");
-    for (const auto& d : model.dimensions) {
+    for (const auto& d : model.dimensions()) {
       out.Begin(nullptr);
       out.Put("id", d.id);
       out.Put("symbol", d.symbol);
@@ -702,10 +702,10 @@ void WriteModel(Sink& out, const Model& model) {
     for (const auto& g : model.groups()) WriteGroup(out, g);
     out.End();
   }
-  if (model.box.valid) {
+  if (model.box().valid) {
     out.Begin("box");
-    out.Put("min", model.box.min);
-    out.Put("max", model.box.max);
+    out.Put("min", model.box().min);
+    out.Put("max", model.box().max);
     out.End();
   }
   if (!model.drawing_models().empty()) {

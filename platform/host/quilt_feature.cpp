@@ -40,18 +40,18 @@ bool QuiltCutOfPart(Model* quilt_owner, const GeomItem& quilt, const Transform& 
 
 }  // namespace
 
-int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
+int CreateQuiltFeature(const QuiltFeatureRequest& request, const Feature** created) {
   if (request.feature_type != feature_type::kCut && request.feature_type != feature_type::kProtrusion)
     return Refuse(kBadInputs, "a quilt makes a cut or a protrusion, not a " +
                                   std::string(FeatureTypeName(request.feature_type)));
   Model* part = nullptr;
   if (!FollowPath(request.part, &part) || part->type != ModelType::Part)
     return Refuse(kBadContext, "the path does not lead to a part");
-  GeomItem* item = nullptr;
+  const GeomItem* item = nullptr;
   if (FindLocatedItem(request.quilt, &item) != kOk) return Refuse(kInvalidItem, "the quilt is gone");
   if (item->type != ItemType::Quilt)
     return Refuse(kInvalidType, std::string("the reference is a ") + ItemTypeName(item->type) + ", not a quilt");
-  Feature* quilt_feature = nullptr;
+  const Feature* quilt_feature = nullptr;
   request.quilt.owner->FindItem(item->id, &quilt_feature);
   if (!quilt_feature || quilt_feature->status != FeatureStatus::Active)
     return Refuse(kInvalidItem, "the quilt's feature is not active");
@@ -60,7 +60,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created) {
     return Refuse(kBadContext, "the quilt of " + request.quilt.owner->DisplayName() +
                                    " was not selected in the assembly that holds " + part->DisplayName());
 
-  Feature* f = part->AddFeature(request.feature_type, request.name, [&](Feature* made) {
+  const Feature* f = part->AddFeature(request.feature_type, request.name, [&](Feature* made) {
     if (own) made->parents.push_back(quilt_feature->id);
     if (made->type == feature_type::kCut) {
       // The cut removes the space the quilt closes off (the solids it names, else its box),
@@ -98,11 +98,11 @@ namespace {
 
 // The quilt a feature was made from, where it stands now: kept by its id, or by its name in a
 // model made again; false when its model is gone from the path or holds no such quilt.
-bool QuiltOfReference(const FeatureReference& ref, ItemLocation* where, GeomItem** quilt) {
+bool QuiltOfReference(const FeatureReference& ref, ItemLocation* where, const GeomItem** quilt) {
   where->has_path = true;
   where->path = PathOfRecord(ref.path, nullptr);
   if (!where->path.top || !FollowPath(where->path, &where->owner) || !where->owner) return false;
-  GeomItem* item = where->owner->FindItem(ref.item_id);
+  const GeomItem* item = where->owner->FindItem(ref.item_id);
   if (!item || item->type != ItemType::Quilt)
     item = ref.item_name.empty() ? nullptr : where->owner->FindItemByName(ref.item_name, ItemType::Quilt);
   if (!item) return false;
@@ -131,7 +131,7 @@ bool OnePathTo(Model* top, const Model* wanted, ModelPath* found) {
       return;
     }
     if (depth > 64 || count > 1) return;
-    for (const auto& f : at->features) {
+    for (const auto& f : at->features()) {
       if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
       ids.push_back(f->id);
       self(self, f->component->model, depth + 1);
@@ -150,7 +150,7 @@ void PartsAt(const ModelPath& path, std::vector<ModelPath>* parts) {
     parts->push_back(path);
     return;
   }
-  for (const auto& f : end->features) {
+  for (const auto& f : end->features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
     ModelPath below = path;
     below.ids.push_back(f->id);
@@ -163,7 +163,7 @@ bool SamePath(const ModelPath& a, const ModelPath& b) { return a.top == b.top &&
 // Whether a quilt of the model at `tool` cuts the part: a feature of the part made from one,
 // or a group of the part that cuts it with one.
 bool CutByQuiltOf(Model* part, const ModelPath& tool) {
-  for (const auto& f : part->features)
+  for (const auto& f : part->features())
     if (const FeatureReference* ref = OutsideQuilt(*f); ref && SamePath(PathOfRecord(ref->path, nullptr), tool))
       return true;
   for (const UdfGroup& group : part->groups()) {
@@ -219,20 +219,20 @@ void RegenerateQuiltCuts(Model* assembly) {
   if (!assembly || assembly->type != ModelType::Assembly) return;
   // The parts of the assembly, and their cuts made from outside quilts, gathered first: a cut
   // made below adds features to a part beside.
-  std::vector<std::pair<Feature*, int>> cuts;  // the component, the cut's id in its part
-  for (const auto& c : assembly->features) {
+  std::vector<std::pair<const Feature*, int>> cuts;  // the component, the cut's id in its part
+  for (const auto& c : assembly->features()) {
     if (!c->component || !c->component->model || c->status != FeatureStatus::Active ||
         c->component->model->type != ModelType::Part)
       continue;
-    for (const auto& f : c->component->model->features)
-      if (OutsideQuilt(*f)) cuts.emplace_back(c.get(), f->id);
+    for (const auto& f : c->component->model->features())
+      if (OutsideQuilt(*f)) cuts.emplace_back(c, f->id);
   }
   for (const auto& [component, cut_id] : cuts) {
     Model* part = component->component->model;
-    Feature* cut = part->FindFeature(cut_id);
+    const Feature* cut = part->FindFeature(cut_id);
     const FeatureReference* ref = cut ? OutsideQuilt(*cut) : nullptr;
     ItemLocation quilt;
-    GeomItem* item = nullptr;
+    const GeomItem* item = nullptr;
     if (!ref || !QuiltOfReference(*ref, &quilt, &item)) continue;  // the quilt gone: the cut stays as last made
     ModelPath beside;
     if (!OnePathTo(quilt.path.top, assembly, &beside)) continue;
@@ -242,15 +242,12 @@ void RegenerateQuiltCuts(Model* assembly) {
     if (!FollowPath(quilt.path, nullptr, &quilt_at) || !FollowPath(part_path, nullptr, &part_at)) continue;
     // The cut follows its quilt.
     std::string description;
-    if (QuiltCutOfPart(quilt.owner, *item, quilt_at, part_at, &description) && !(cut->solid == description)) {
-      cut->solid = description;
-      for (size_t i = 0; i < part->features.size(); ++i)
-        if (part->features[i].get() == cut) part->ChangedFrom(i);
-    }
+    if (QuiltCutOfPart(quilt.owner, *item, quilt_at, part_at, &description) && !(cut->solid == description))
+      part->EditFeatureFromHere(cut_id, [&description](Feature& f) { f.solid = std::move(description); });
     // The parts beside it in the way of the quilt's model.
     const std::string cut_name = cut->name;
-    for (size_t k = 0; k < assembly->features.size(); ++k) {
-      const Feature* other = assembly->features[k].get();
+    for (size_t k = 0; k < assembly->features().size(); ++k) {
+      const Feature* other = assembly->features()[k];
       if (other == component || !other->component || !other->component->model ||
           other->status != FeatureStatus::Active || other->component->model->type != ModelType::Part)
         continue;

@@ -25,7 +25,7 @@ struct QuiltFeatureRequest {
 //                 was not selected through the same top assembly
 //   kInvalidItem  the quilt is gone, or belongs to a feature that is not active
 //   kInvalidType  the item is not a quilt
-int CreateQuiltFeature(const QuiltFeatureRequest& request, Feature** created);
+int CreateQuiltFeature(const QuiltFeatureRequest& request, const Feature** created);
 
 // At a regeneration, once every component stands, for the parts of `assembly` that carry cuts
 // made from quilts of other models (each part found once below the top the quilt was selected

@@ -21,7 +21,7 @@ constexpr size_t kMostWays = 64;
 void PathsTo(const Model* from, const Model* target, std::vector<int>* path, int depth,
              std::vector<std::vector<int>>* paths) {
   if (depth > kMaxDepth || paths->size() > kMostWays) return;
-  for (const auto& f : from->features) {
+  for (const auto& f : from->features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
     path->push_back(f->id);
     if (f->component->model == target)
@@ -62,10 +62,12 @@ struct Upgrade {
 
 }  // namespace
 
-int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameIndex* index) {
-  if (!assembly || !component) return 0;
+int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameIndex* index) {
+  if (!assembly || !feature || !feature->component) return 0;
+  const Component* component = feature->component.get();
   int rewritten = 0;
-  for (Constraint& record : component->constraints) {
+  for (size_t k = 0; k < component->constraints.size(); ++k) {
+    const Constraint& record = component->constraints[k];
     if (record.has_context || record.asm_ref.empty() || ReferenceFound(assembly, record.asm_ref, index))
       continue;
     std::vector<int> ids;
@@ -102,10 +104,12 @@ int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameInd
                                              " in " + assembly->DisplayName() + " was recorded from " + u.picked_in +
                                              "; it is now \"" + u.asm_ref + "\"" +
                                              (u.has_context ? " seen from " + u.context.owner : std::string()));
-    record.asm_ref = u.asm_ref;
-    record.has_context = u.has_context;
-    record.context = u.context;
-    assembly->Changed();
+    assembly->EditFeature(feature->id, [k, &u](Feature& f) {
+      Constraint& rewrite = f.component->constraints[k];
+      rewrite.asm_ref = u.asm_ref;
+      rewrite.has_context = u.has_context;
+      rewrite.context = u.context;
+    });
     ++rewritten;
   }
   return rewritten;

@@ -19,6 +19,6 @@ namespace host {
 // its context. The record is rewritten only when every way that finds the item gives the same
 // record; each rewrite is journalled and marks the assembly modified. Returns how many
 // records were rewritten. `index`, when given, serves the lookups below `assembly`.
-int UpgradeRecordedReferences(Model* assembly, Component* component, ItemNameIndex* index = nullptr);
+int UpgradeRecordedReferences(Model* assembly, const Feature* component, ItemNameIndex* index = nullptr);
 
 }  // namespace host

@@ -160,12 +160,12 @@ struct Run {
   std::vector<Model*> grouped;  // models that hold UDF groups
   bool components_changed = false;  // a condition brought a component or took one away
   // Components whose references lie in a higher assembly, placed once everything else stands.
-  std::vector<std::pair<Model*, Feature*>> contextual;
+  std::vector<std::pair<Model*, const Feature*>> contextual;
   std::vector<ConstraintGeometry> geometry;  // one component's constraints at a time
 };
 
-Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why) {
-  Component& c = *feature->component;
+Placing PlaceAgain(Model* assembly, const Feature* feature, Run* run, std::string* why) {
+  const Component& c = *feature->component;
   if (c.model && c.by_group->group) {
     const int status = PlaceGroupComponentAgain(assembly, feature, &run->stretched, why);
     if (status == kOk) return Placing::Placed;
@@ -177,24 +177,26 @@ Placing PlaceAgain(Model* assembly, Feature* feature, Run* run, std::string* why
   if (bool reachable = true; PlacedInContext(assembly, c, &reachable) && !reachable) return Placing::Kept;
   std::vector<ConstraintGeometry>& geometry = run->geometry;
   geometry.clear();
-  for (Constraint& record : c.constraints) {
-    ConstraintGeometry& g = geometry.emplace_back();
-    if (!GeometryOf(assembly, c.model, record, index, &g)) {
-      *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +
-             "\" finds no reference that fits";
-      return Placing::Failed;
+  bool found = true;
+  // The items the references find by name are noted with them for the next regeneration.
+  assembly->NoteComponent(feature->id, [&](Component& noted) {
+    for (Constraint& record : noted.constraints) {
+      ConstraintGeometry& g = geometry.emplace_back();
+      if (!GeometryOf(assembly, noted.model, record, index, &g)) {
+        *why = "its " + record.type + " constraint to \"" + record.asm_ref + "\" / \"" + record.comp_ref +
+               "\" finds no reference that fits";
+        found = false;
+        return;
+      }
     }
-  }
+  });
+  if (!found) return Placing::Failed;
   Transform placement;
   if (!SolvePlacement(geometry, &placement)) {
     *why = "its constraints no longer determine a placement";
     return Placing::Failed;
   }
-  if (!(c.placed && SamePlacement(placement, c.placement))) {
-    c.placement = placement;
-    c.placed = true;
-    assembly->Changed();
-  }
+  if (!(c.placed && SamePlacement(placement, c.placement))) assembly->PlaceComponent(feature->id, placement);
   return Placing::Placed;
 }
 
@@ -205,7 +207,7 @@ bool Turns(const Model& assembly, const Drive& drive, int id) {
     if (listed == id) return true;
   for (const std::string& name : drive.stored_components) {
     const Parameter* p = assembly.FindParameter(name);
-    for (size_t i = 0; !p && i < assembly.features.size(); ++i) p = assembly.features[i]->FindParameter(name);
+    for (size_t i = 0; !p && i < assembly.features().size(); ++i) p = assembly.features()[i]->FindParameter(name);
     if (!p) continue;
     const ParamValue& v = p->value;
     if ((v.type == ParamType::Integer && v.integer == id) ||
@@ -217,22 +219,23 @@ bool Turns(const Model& assembly, const Drive& drive, int id) {
 
 // The angle dimensions of the assembly that turn the component, applied to where it stands
 // unturned.
-void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
-  Component& c = *feature->component;
+void TurnComponent(Model* assembly, const Feature* feature, bool placed_now) {
+  const Component& c = *feature->component;
   std::vector<const Dimension*> turns;
-  for (const Dimension& d : assembly->dimensions)
+  for (const Dimension& d : assembly->dimensions())
     if (d.drive.kind == DriveKind::Turn && Turns(*assembly, d.drive, feature->id)) turns.push_back(&d);
   if (turns.empty() && !c.turned) return;
-  if (placed_now || !c.turned) c.rest = c.placement;
-  c.turned = true;
+  if (placed_now || !c.turned)
+    assembly->NoteComponent(feature->id, [](Component& noted) {
+      noted.rest = noted.placement;
+      noted.turned = true;
+    });
   Transform placement = c.rest;
   for (const Dimension* d : turns)
     if (const GeomItem* axis = assembly->FindItemByName(d->drive.about, ItemType::Axis))
       placement = placement.Then(TurnAbout(axis->origin, axis->direction, d->value));
-  if (!SamePlacement(placement, c.placement)) {
-    c.placement = placement;
-    assembly->Changed();
-  }
+  if (!SamePlacement(placement, c.placement))
+    assembly->EditFeature(feature->id, [&placement](Feature& f) { f.component->placement = placement; });
 }
 
 // An assembly's cuts that intersect its parts (MODEL_FORMAT.md, "Assembly cuts"): each part
@@ -240,7 +243,7 @@ void TurnComponent(Model* assembly, Feature* feature, bool placed_now) {
 // now, in a cut of the part named as the assembly's feature (made the first time, its space
 // replaced afterwards; a space of no solid leaves the cut making nothing).
 void CutIntersectedParts(Model* assembly) {
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (f->intersect_parts.empty() || f->status != FeatureStatus::Active) continue;
     std::string bodies;
     const bool any = BodiesOfDescribedComponents(assembly, f->intersect_descriptions, &bodies);
@@ -249,16 +252,15 @@ void CutIntersectedParts(Model* assembly) {
       Transform part_at;
       if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type != ModelType::Part) continue;
       const std::string description = any ? QuiltCutDescription(bodies, Inverse(part_at)) : std::string();
-      Feature* cut = nullptr;
-      for (const auto& g : part->features)
-        if (g->type == feature_type::kCut && g->name == f->name) cut = g.get();
+      const Feature* cut = nullptr;
+      for (const Feature* g : part->features())
+        if (g->type == feature_type::kCut && g->name == f->name) cut = g;
       if (!cut) {
         if (any) part->AddFeature(feature_type::kCut, f->name, [&](Feature* added) { added->solid = description; });
         continue;
       }
       if (cut->solid == description) continue;
-      cut->solid = description;
-      part->Changed();
+      part->EditFeature(cut->id, [&description](Feature& written) { written.solid = description; });
     }
   }
 }
@@ -274,7 +276,7 @@ void RegenerateGroups(Run* run) {
   for (Model* model : run->assemblies) RegenerateQuiltCuts(model);
 }
 
-void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {
+void PlaceAndTurn(Model* assembly, const Feature* feature, Run* run) {
   std::string why;
   const Placing placing = PlaceAgain(assembly, feature, run, &why);
   if (placing == Placing::Failed)
@@ -287,7 +289,7 @@ void PlaceAndTurn(Model* assembly, Feature* feature, Run* run) {
 // Components that stand only under a condition come and go with it, before anything of the
 // assembly is placed. A condition that does not work out leaves the component as it is.
 void ApplyConditions(Model* assembly, Run* run) {
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (!f->component || f->component->when.empty()) continue;
     if (f->status != FeatureStatus::Active && f->status != FeatureStatus::ProgramSuppressed) continue;
     double value = 0.0;
@@ -299,8 +301,7 @@ void ApplyConditions(Model* assembly, Run* run) {
     }
     const FeatureStatus wanted = value != 0 ? FeatureStatus::Active : FeatureStatus::ProgramSuppressed;
     if (f->status != wanted) {
-      f->status = wanted;
-      assembly->Changed();
+      assembly->SetFeatureStatus(f->id, wanted);
       run->components_changed = true;
     }
   }
@@ -323,7 +324,7 @@ bool PlaceableNow(const Model* assembly, const Component& c, const Run& run) {
 
 // A component placed where its references stand now, or kept for the end of the run when they
 // lie in a higher assembly.
-void PlaceOrDefer(Model* assembly, Feature* f, Run* run) {
+void PlaceOrDefer(Model* assembly, const Feature* f, Run* run) {
   bool reachable = true;
   if (PlacedInContext(assembly, *f->component, &reachable) && reachable)
     run->contextual.emplace_back(assembly, f);
@@ -342,7 +343,7 @@ void Regenerate(Model* model, Run* run, int depth) {
   ApplyConditions(model, run);
   // The assembly's own datums stand on its own dimensions alone: they are moved first.
   RegenerateGeometry(model);
-  auto active = [](const std::unique_ptr<Feature>& f) {
+  auto active = [](const Feature* f) {
     return f->component && f->component->model && f->status == FeatureStatus::Active;
   };
   // In the assembly's order: a component placed on another's face takes that one where it
@@ -351,21 +352,21 @@ void Regenerate(Model* model, Run* run, int depth) {
   // until one refers to a component whose model comes later or that a group places: from
   // there on, every model is regenerated first and the rest placed after, in order. The
   // references' records are brought up to date (by their names, whatever the geometry) before.
-  size_t deferred = model->features.size();
-  for (size_t i = 0; i < model->features.size(); ++i) {
-    const auto& f = model->features[i];
+  size_t deferred = model->features().size();
+  for (size_t i = 0; i < model->features().size(); ++i) {
+    const Feature* f = model->features()[i];
     if (!active(f)) continue;
     Regenerate(f->component->model, run, depth + 1);
     if (i > deferred) continue;
-    UpgradeRecordedReferences(model, f->component.get(), &run->names);
-    if (PlaceableNow(model, *f->component, *run)) PlaceOrDefer(model, f.get(), run);
+    UpgradeRecordedReferences(model, f, &run->names);
+    if (PlaceableNow(model, *f->component, *run)) PlaceOrDefer(model, f, run);
     else deferred = i;
   }
-  for (size_t i = deferred; i < model->features.size(); ++i) {
-    const auto& f = model->features[i];
+  for (size_t i = deferred; i < model->features().size(); ++i) {
+    const Feature* f = model->features()[i];
     if (!active(f)) continue;
-    if (i > deferred) UpgradeRecordedReferences(model, f->component.get(), &run->names);
-    PlaceOrDefer(model, f.get(), run);
+    if (i > deferred) UpgradeRecordedReferences(model, f, &run->names);
+    PlaceOrDefer(model, f, run);
   }
 }
 
@@ -390,7 +391,7 @@ int RegenerateSolid(Model* solid, std::vector<std::string>* failures) {
   Run run;
   // An assembly's models are about as many as its features: the set of those regenerated takes
   // its room at once, rather than its nodes walked again at each growth.
-  if (solid) run.done.reserve(solid->features.size() + 1);
+  if (solid) run.done.reserve(solid->features().size() + 1);
   Regenerate(solid, &run, 0);
   const size_t before_contexts = run.failures.size();
   PlaceInContexts(&run);

@@ -177,7 +177,7 @@ bool Evaluator::FollowNamedPath(Model* owner, const RelationName& name, Model** 
       }
     }
     walked += ":" + std::to_string(id);
-    Feature* f = id > 0 ? model->FindFeature(id) : nullptr;
+    const Feature* f = id > 0 ? model->FindFeature(id) : nullptr;
     if (!f || !f->component || !f->component->model) {
       *why = "no component path " + walked + " below " + owner->DisplayName() + " for " + name.Text();
       if (gone) *gone = true;

@@ -109,16 +109,16 @@ struct Slot {
 
   // The dimension or parameter; null for the other kind, or when the list is no longer as
   // long as the plan found it (a writer that forgot its model's revision).
-  Dimension* dimension_at() const {
-    if (dimension < 0 || static_cast<size_t>(dimension) >= model->dimensions.size()) return nullptr;
-    return &model->dimensions[static_cast<size_t>(dimension)];
+  const Dimension* dimension_at() const {
+    if (dimension < 0 || static_cast<size_t>(dimension) >= model->dimensions().size()) return nullptr;
+    return &model->dimensions()[static_cast<size_t>(dimension)];
   }
   const Parameter* parameter_at() const {
     if (parameter < 0) return nullptr;
     const std::vector<Parameter>* list = &model->parameters();
     if (feature >= 0) {
-      if (static_cast<size_t>(feature) >= model->features.size()) return nullptr;
-      list = &model->features[static_cast<size_t>(feature)]->parameters;
+      if (static_cast<size_t>(feature) >= model->features().size()) return nullptr;
+      list = &model->features()[static_cast<size_t>(feature)]->parameters;
     }
     return static_cast<size_t>(parameter) < list->size() ? &(*list)[static_cast<size_t>(parameter)] : nullptr;
   }
@@ -168,11 +168,11 @@ class Names {
     const auto add = [this, model](const std::string& name, int dimension, int feature, int parameter) {
       entries_.push_back({Hash(name), {model, dimension, feature, parameter, -1}});
     };
-    for (size_t d = 0; d < model->dimensions.size(); ++d) add(model->dimensions[d].symbol, static_cast<int>(d), -1, -1);
+    for (size_t d = 0; d < model->dimensions().size(); ++d) add(model->dimensions()[d].symbol, static_cast<int>(d), -1, -1);
     for (size_t p = 0; p < model->parameters().size(); ++p) add(model->parameters()[p].name, -1, -1, static_cast<int>(p));
-    for (size_t f = 0; f < model->features.size(); ++f)
-      for (size_t p = 0; p < model->features[f]->parameters.size(); ++p)
-        add(model->features[f]->parameters[p].name, -1, static_cast<int>(f), static_cast<int>(p));
+    for (size_t f = 0; f < model->features().size(); ++f)
+      for (size_t p = 0; p < model->features()[f]->parameters.size(); ++p)
+        add(model->features()[f]->parameters[p].name, -1, static_cast<int>(f), static_cast<int>(p));
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
   }
   const Slot* Find(const std::string& name) const {
@@ -192,7 +192,7 @@ class Names {
     Slot slot;
   };
   static std::tuple<size_t, size_t, size_t> Counts(const Model& model) {
-    return {model.dimensions.size(), model.parameters().size(), model.features.size()};
+    return {model.dimensions().size(), model.parameters().size(), model.features().size()};
   }
   static const std::string* NameAt(const Slot& slot) {
     if (const Dimension* d = slot.dimension_at()) return &d->symbol;

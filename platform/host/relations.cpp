@@ -37,7 +37,7 @@ constexpr int kMaxDepth = 64;  // models below a root, as the regeneration allow
 void CollectModels(Model* model, int depth, std::unordered_set<const Model*>* seen, std::vector<Model*>* out) {
   if (!model || depth > kMaxDepth || !seen->insert(model).second) return;
   out->push_back(model);
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->model && f->status == FeatureStatus::Active)
       CollectModels(f->component->model, depth + 1, seen, out);
 }
@@ -364,8 +364,8 @@ bool PathReadsStand(const RelationPlan& plan, const Model& model) {
 // the last regeneration wrote is seen again at its new revision; one whose values alone were
 // written since, too, unless one of them is an id a component path of the plan reads.
 bool StandsAsSeen(const RelationPlan& plan, RelationPlan::Seen* seen, const Model& model) {
-  if (seen->model != &model || seen->dimensions != model.dimensions.size() ||
-      seen->features != model.features.size() || seen->relations->texts.size() != model.relations().size())
+  if (seen->model != &model || seen->dimensions != model.dimensions().size() ||
+      seen->features != model.features().size() || seen->relations->texts.size() != model.relations().size())
     return false;
   const unsigned long long revision = model.revision();
   if (revision == seen->revision) return true;
@@ -393,8 +393,8 @@ std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& m
     seen.model = model;
     seen.revision = model->revision();
     seen.names_revision = model->names_revision();
-    seen.dimensions = model->dimensions.size();
-    seen.features = model->features.size();
+    seen.dimensions = model->dimensions().size();
+    seen.features = model->features().size();
     plan->models.push_back(std::move(seen));
   }
   Evaluator evaluator;
@@ -543,16 +543,15 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
     const Entry& entry = entries[i];
     const Value& v = evaluator.StagedValue(entry.target);
     bool changed = false;
-    if (Dimension* d = entry.target.dimension_at()) {
+    if (const Dimension* d = entry.target.dimension_at()) {
       // A negative length flips the dimension and keeps its size, as a direct write does, but
       // absolutely: the relation's sign is the side.
       const bool linear = d->kind == DimensionKind::Linear;
       const double value = linear ? std::fabs(v.number) : v.number;
       const bool flip = linear && v.number < 0;
       changed = d->value != value || d->flipped != flip;
-      d->value = value;
-      d->flipped = flip;
-      d->relation_target = true;
+      if (changed) entry.target.model->SetDimensionValue(*d, value, flip);
+      entry.target.model->MarkRelationTarget(*d);
     } else {
       const Slot& slot = entry.target;
       ParamValue p = slot.parameter_at()->value;
@@ -568,12 +567,12 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
         case ParamType::String: changed = p.text != v.text(), p.text = v.text(); break;
       }
       if (changed && slot.feature >= 0)
-        slot.model->features[static_cast<size_t>(slot.feature)]->parameters[static_cast<size_t>(slot.parameter)].value =
-            std::move(p);
+        slot.model->SetFeatureParameterValue(slot.model->features()[static_cast<size_t>(slot.feature)]->id,
+                                             slot.parameter_at()->name, std::move(p));
       else if (changed)
         slot.model->SetParameterValue(slot.parameter_at()->name, std::move(p));
+      if (changed) entry.target.model->Changed();
     }
-    if (changed) entry.target.model->Changed();
   }
   return true;
 }
@@ -688,7 +687,7 @@ void MarkRelationTargets(Model* root) {
       if (!parsed && !ParseRelation(model->relations()[i], &alone, &why)) continue;
       Slot slot;
       if (line->line == RelationLine::Relation && evaluator.Find(model, line->target, &slot, &why))
-        if (Dimension* d = slot.dimension_at()) d->relation_target = true;
+        if (const Dimension* d = slot.dimension_at()) slot.model->MarkRelationTarget(*d);
     }
   }
 }

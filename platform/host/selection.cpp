@@ -89,7 +89,7 @@ void Occurrences(Model* top, std::vector<Occurrence>* out) {
   std::function<void(Model*, std::vector<int>&, int)> walk = [&](Model* model, std::vector<int>& ids, int depth) {
     out->push_back({ModelPath{top, ids}, model});
     if (depth > 64) return;
-    for (const auto& f : model->features) {
+    for (const auto& f : model->features()) {
       if (!f->component || !f->component->model || !Active(*f)) continue;
       ids.push_back(f->id);
       walk(f->component->model, ids, depth + 1);
@@ -105,17 +105,17 @@ bool FollowSteps(Model* top, const std::vector<std::string>& steps, Occurrence* 
   Model* level = top;
   std::vector<int> ids;
   for (const std::string& step : steps) {
-    Feature* component = nullptr;
+    const Feature* component = nullptr;
     int id = 0;
     if (ParseId(step, &id)) {
-      Feature* f = level->FindFeature(id);
+      const Feature* f = level->FindFeature(id);
       if (f && f->component) component = f;
     } else {
       int matches = 0;
-      for (const auto& f : level->features) {
+      for (const auto& f : level->features()) {
         if (!f->component || !f->component->model) continue;
         if (ModelNamed(*f->component->model, step) || (!f->name.empty() && win32::EqualsNoCase(f->name, step))) {
-          component = f.get();
+          component = f;
           ++matches;
         }
       }
@@ -149,7 +149,7 @@ std::vector<int> MatchItems(const Model& model, PickKind kind, const std::string
   int wanted_id = 0;
   bool by_id = NamesId(name, &wanted_id);
   if (kind == PickKind::Feature) {
-    for (const auto& f : model.features) {
+    for (const auto& f : model.features()) {
       bool named = by_id ? f->id == wanted_id : !f->name.empty() && win32::EqualsNoCase(f->name, name);
       if (!named) continue;
       if (Active(*f)) ids.push_back(f->id);
@@ -158,7 +158,7 @@ std::vector<int> MatchItems(const Model& model, PickKind kind, const std::string
     return ids;
   }
   if (kind == PickKind::Dimension) {
-    for (const auto& d : model.dimensions) {
+    for (const auto& d : model.dimensions()) {
       bool named = by_id ? d.id == wanted_id : win32::EqualsNoCase(d.symbol, name);
       if (!named) continue;
       const Feature* f = model.FindFeature(d.feature_id);
@@ -168,7 +168,7 @@ std::vector<int> MatchItems(const Model& model, PickKind kind, const std::string
     return ids;
   }
   ItemType type = ItemTypeOf(kind);
-  for (const auto& f : model.features)
+  for (const auto& f : model.features())
     for (const auto& item : f->items) {
       if (item.type != type) continue;
       bool named = by_id ? item.id == wanted_id : !item.name.empty() && win32::EqualsNoCase(item.name, name);
@@ -184,18 +184,18 @@ Vec3 DefaultPoint(const PickedItem& picked) {
   FollowPath(picked.path, nullptr, &placement);
   if (IsModelKind(picked.kind)) return placement.origin;
   if (picked.kind == PickKind::Dimension) {
-    Dimension* d = picked.owner->FindDimension(picked.id);
-    Feature* f = d ? picked.owner->FindFeature(d->feature_id) : nullptr;
+    const Dimension* d = picked.owner->FindDimension(picked.id);
+    const Feature* f = d ? picked.owner->FindFeature(d->feature_id) : nullptr;
     if (f && !f->items.empty()) return placement.Apply(f->items.front().origin);
     return placement.origin;
   }
   if (picked.kind == PickKind::Feature) {
-    Feature* f = picked.owner->FindFeature(picked.id);
+    const Feature* f = picked.owner->FindFeature(picked.id);
     if (f && f->component) return f->component->placement.Then(placement).origin;
     if (f && !f->items.empty()) return placement.Apply(f->items.front().origin);
     return placement.origin;
   }
-  GeomItem* item = picked.owner->FindItem(picked.id);
+  const GeomItem* item = picked.owner->FindItem(picked.id);
   if (!item) return placement.origin;
   EdgeEnd end = picked.kind == PickKind::EdgeStart || picked.kind == PickKind::CurveStart ? EdgeEnd::Start
                 : picked.kind == PickKind::EdgeEnd || picked.kind == PickKind::CurveEnd       ? EdgeEnd::End
@@ -349,10 +349,10 @@ std::string DescribePick(const PickedItem& picked) {
     std::string name;
     if (picked.owner) {
       if (picked.kind == PickKind::Feature) {
-        if (Feature* f = picked.owner->FindFeature(picked.id)) name = f->name;
+        if (const Feature* f = picked.owner->FindFeature(picked.id)) name = f->name;
       } else if (picked.kind == PickKind::Dimension) {
-        if (Dimension* d = picked.owner->FindDimension(picked.id)) name = d->symbol;
-      } else if (GeomItem* item = picked.owner->FindItem(picked.id)) {
+        if (const Dimension* d = picked.owner->FindDimension(picked.id)) name = d->symbol;
+      } else if (const GeomItem* item = picked.owner->FindItem(picked.id)) {
         name = item->name;
       }
     }
@@ -377,7 +377,7 @@ const char* const kFilterWords[] = {"point",    "axis",     "csys",    "curve", 
 // What the pick is, in the words the refusal uses.
 std::string WhatItIs(const PickedItem& picked) {
   if (picked.kind == PickKind::Surface && picked.owner) {
-    Feature* owner = nullptr;
+    const Feature* owner = nullptr;
     if (picked.owner->FindItem(picked.id, &owner) && owner) {
       switch (ClassifySurface(*owner)) {
         case SurfaceClass::DatumPlane: return "a datum plane";
@@ -394,7 +394,7 @@ std::string WhatItIs(const PickedItem& picked) {
 }
 
 bool WordAccepts(const std::string& word, const PickedItem& picked) {
-  Feature* owner = nullptr;
+  const Feature* owner = nullptr;
   if (!IsModelKind(picked.kind) && picked.kind != PickKind::Feature && picked.kind != PickKind::Dimension &&
       picked.owner)
     picked.owner->FindItem(picked.id, &owner);

@@ -321,8 +321,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   within->push_back(raw);
   // What the model brings with it: an assembly its components, a drawing the models it shows.
   std::vector<std::pair<Model**, std::string>> wanted;
-  for (const auto& feature : raw->features)
-    if (feature->component) wanted.emplace_back(&feature->component->model, feature->component->model_name);
+  std::vector<int> listed;  // the component features
+  for (const Feature* feature : raw->features())
+    if (feature->component) listed.push_back(feature->id);
+  std::vector<Model*> components(listed.size(), nullptr);
+  for (size_t i = 0; i < listed.size(); ++i)
+    wanted.emplace_back(&components[i], raw->FindFeature(listed[i])->component->model_name);
   std::vector<Model*> shown(raw->drawing_models().size(), nullptr);
   for (size_t i = 0; i < shown.size(); ++i) wanted.emplace_back(&shown[i], raw->drawing_models()[i].model_name);
   for (auto& [target, model_name] : wanted) {
@@ -362,6 +366,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     for (const auto& other : *loaded)
       if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
   }
+  for (size_t i = 0; i < listed.size(); ++i) raw->LinkComponent(listed[i], components[i]);
   for (size_t i = 0; i < shown.size(); ++i) raw->LinkDrawingModel(i, shown[i]);
   within->pop_back();
   return kOk;
@@ -473,7 +478,7 @@ std::uint64_t ListedNames(const Model& model) {
                                  : std::hash<std::string>()(name);
     digest = (digest ^ h) * 0x100000001b3ULL + 1;
   };
-  for (const auto& f : model.features)
+  for (const auto& f : model.features())
     if (f->component) add(f->component->model, f->component->model_name);
   for (const auto& shown : model.drawing_models()) add(shown.model, shown.model_name);
   return digest;
@@ -531,7 +536,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   std::unordered_set<const Model*> entered;
   std::function<void(Model*)> collect = [&](Model* m) {
     if (!entered.insert(m).second) return;
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model) collect(f->component->model);
     for (const auto& shown : m->drawing_models())
       if (shown.model) collect(shown.model);
@@ -656,7 +661,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   std::vector<Model*> tops;
   std::unordered_set<const Model*> below;
   std::function<void(const Model*)> mark = [&](const Model* m) {
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model && below.insert(f->component->model).second) mark(f->component->model);
   };
   for (Model* top : saved) mark(top);
@@ -684,7 +689,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
       return true;
     };
     if (!take(m->parameters())) return label;
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (!take(f->parameters)) return label;
   }
   return prefix.empty() ? label : label + " of the project " + prefix;
@@ -740,7 +745,7 @@ int Session::EndSaves() {
     const auto known = saves.before.find(m);
     if (known != saves.before.end() && known->second) written_[m] = *known->second;
     else written_.erase(m);
-    m->modified = true;
+    m->Changed();
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }
   std::string kept;
@@ -763,8 +768,8 @@ namespace {
 // Marks a model and every model below it saved.
 void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
   if (!marked->insert(model).second) return;
-  model->modified = false;
-  for (const auto& f : model->features)
+  model->MarkSaved();
+  for (const auto& f : model->features())
     if (f->component && f->component->model) MarkSaved(f->component->model, marked);
   for (const auto& shown : model->drawing_models())
     if (shown.model) MarkSaved(shown.model, marked);
@@ -791,7 +796,7 @@ std::vector<Model*> Session::ProjectOf(Model* model) const {
   std::function<void(const Model*, std::unordered_set<const Model*>*)> fill = [&](const Model* m,
                                                                                 std::unordered_set<const Model*>* tree) {
     if (!tree->insert(m).second) return;
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model) fill(f->component->model, tree);
     for (const auto& shown : m->drawing_models())
       if (shown.model) fill(shown.model, tree);
@@ -800,7 +805,7 @@ std::vector<Model*> Session::ProjectOf(Model* model) const {
   // the mold-base assembly a drawing shows stands for itself).
   std::unordered_set<const Model*> held;
   for (const auto& m : models_)
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model && f->component->model != m.get()) held.insert(f->component->model);
   std::vector<Model*> tops;
   for (const auto& m : models_)

@@ -98,9 +98,9 @@ struct SolidCache {
 // features whose description cannot be worked out are listed apart with why.
 struct Plan {
   std::vector<solid::Feature> features;
-  std::vector<Feature*> owners;                      // the host feature of each
+  std::vector<const Feature*> owners;                      // the host feature of each
   std::vector<std::string> feature_keys;             // what each was made from
-  std::vector<std::pair<Feature*, std::string>> unworkable;
+  std::vector<std::pair<const Feature*, std::string>> unworkable;
   std::string key;
 };
 

@@ -345,7 +345,7 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box) {
   if (!Current(part, search.plan)) {
     // A feature that makes nothing of the solid (no cut, left out by its `when`, suppressed)
     // removed nothing; one of the last cuts of a block judged clean removed its tools.
-    const std::vector<Feature*>& owners = search.plan.owners;
+    const std::vector<const Feature*>& owners = search.plan.owners;
     const auto made =
         std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
     if (made == owners.end()) return false;
@@ -563,7 +563,7 @@ bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>*
   if (!part || part->type != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
-  const std::vector<Feature*>& owners = search.plan.owners;
+  const std::vector<const Feature*>& owners = search.plan.owners;
   for (size_t i = 0; i < owners.size(); ++i) {
     if (!owners[i] || owners[i]->id != feature_id) continue;
     if (!IsCutFeature(search.plan.features[i])) return false;
@@ -745,7 +745,7 @@ bool WorkedOutSpace(Model* part, const Feature& f, std::vector<solid::FeatureKin
 // The space the quilt item of a part closes off, as its feature describes it.
 bool SpaceOfQuilt(Model* part, const GeomItem& quilt, std::vector<solid::FeatureKind>* bodies) {
   if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
-  Feature* owner = nullptr;
+  const Feature* owner = nullptr;
   part->FindItem(quilt.id, &owner);
   return owner && WorkedOutSpace(part, *owner, bodies);
 }
@@ -753,7 +753,7 @@ bool SpaceOfQuilt(Model* part, const GeomItem& quilt, std::vector<solid::Feature
 // The space a part asks for round itself: that of its first quilt whose feature describes one
 // (an ejector's holes with their clearances). False when none does.
 bool SpaceOfPart(Model* part, std::vector<solid::FeatureKind>* bodies) {
-  for (const auto& f : part->features)
+  for (const auto& f : part->features())
     if (f->type == feature_type::kDatumQuilt && WorkedOutSpace(part, *f, bodies)) return true;
   return false;
 }
@@ -978,7 +978,7 @@ void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, 
   Model* model = f.component->model;
   const solid::Frame at = solid::Compose(outer, FrameOf(f.component->placement));
   if (model->type == ModelType::Assembly) {
-    for (const auto& member : model->features) AddBodiesOf(*member, at, clearance, travel, list);
+    for (const auto& member : model->features()) AddBodiesOf(*member, at, clearance, travel, list);
     return;
   }
   if (model->type != ModelType::Part) return;
@@ -1019,7 +1019,7 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
   if (!assembly || assembly->type != ModelType::Assembly || clearance < 0) return false;
   const solid::Vec3 travel = quilt ? TravelOf(assembly, *quilt) : solid::Vec3{0, 0, 0};
   json list = json::array();
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (!ids.empty() && std::find(ids.begin(), ids.end(), f->id) == ids.end()) continue;
     bool travels = quilt && std::find(quilt->travel.begin(), quilt->travel.end(), f->id) != quilt->travel.end();
     if (quilt && !travels && f->group_id != 0 && !quilt->travel_groups.empty())
@@ -1041,7 +1041,7 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
 bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies) {
   if (!assembly || assembly->type != ModelType::Assembly) return false;
   json list = json::array();
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (f->status != FeatureStatus::Active || !f->component || !f->component->model) continue;
     const Parameter* description = f->component->model->FindParameter("DESCRIPTION");
     if (!description || std::find(descriptions.begin(), descriptions.end(), description->value.text) == descriptions.end())

@@ -300,8 +300,8 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
       // The part's outline.
       e.ReadsModel();
       for (size_t i = 0; i < 3; ++i) {
-        b.min[i] = model.box.min[i];
-        b.max[i] = model.box.max[i];
+        b.min[i] = model.box().min[i];
+        b.max[i] = model.box().max[i];
         e.Note(b.min[i]);
         e.Note(b.max[i]);
       }
@@ -481,8 +481,8 @@ std::string FeatureLabel(const Feature& f) {
 void PlanOutline(Model* part, Plan* plan) {
   solid::Block b;
   for (size_t i = 0; i < 3; ++i) {
-    b.min[i] = part->box.min[i];
-    b.max[i] = part->box.max[i];
+    b.min[i] = part->box().min[i];
+    b.max[i] = part->box().max[i];
   }
   plan->features.push_back({"outline", b});
   plan->owners.push_back(nullptr);
@@ -506,7 +506,7 @@ const json& Described(Model* part, const Feature& f) {
   auto& parsed = CacheOf(part).parsed;
   auto found = parsed.find(f.id);
   if (found != parsed.end() && found->second.first == f.solid.stamp()) return *found->second.second;
-  if (parsed.size() > 4 * part->features.size() + 16) parsed.clear();  // features come and go
+  if (parsed.size() > 4 * part->features().size() + 16) parsed.clear();  // features come and go
   auto& entry = parsed[f.id];
   entry.first = f.solid.stamp();
   entry.second = std::make_shared<const json>(json::parse(f.solid.str(), nullptr, false));
@@ -533,7 +533,7 @@ const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d
   auto known = worked.find(f.id);
   if (known != worked.end() && known->second.text == f.solid.stamp() && known->second.name == f.name)
     return known->second;
-  if (worked.size() > 4 * part->features.size() + 16) worked.clear();  // features come and go
+  if (worked.size() > 4 * part->features().size() + 16) worked.clear();  // features come and go
   SolidCache::Worked w;
   w.text = f.solid.stamp();
   w.name = f.name;
@@ -553,11 +553,11 @@ const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d
 
 // The features of the part from the `first` on that describe some of its solid, each with its
 // description; `based` tells whether one of them describes a base.
-std::vector<std::pair<Feature*, const json*>> DescribedFrom(Model* part, size_t first, bool* based) {
-  std::vector<std::pair<Feature*, const json*>> described;
+std::vector<std::pair<const Feature*, const json*>> DescribedFrom(Model* part, size_t first, bool* based) {
+  std::vector<std::pair<const Feature*, const json*>> described;
   *based = false;
-  for (size_t i = first; i < part->features.size(); ++i) {
-    Feature* f = part->features[i].get();
+  for (size_t i = first; i < part->features().size(); ++i) {
+    const Feature* f = part->features()[i];
     if (f->solid.empty()) continue;
     const json& d = Described(part, *f);
     if (d.is_discarded()) continue;  // checked when read
@@ -571,7 +571,7 @@ std::vector<std::pair<Feature*, const json*>> DescribedFrom(Model* part, size_t 
 }
 
 // Adds the described features, worked out, to the plan.
-void AddWorkedOut(Model* part, const std::vector<std::pair<Feature*, const json*>>& described, Plan* plan) {
+void AddWorkedOut(Model* part, const std::vector<std::pair<const Feature*, const json*>>& described, Plan* plan) {
   if (described.empty()) return;
   ExpressionContext context(part);
   for (auto& [f, d] : described) {
@@ -594,8 +594,8 @@ Plan WorkedOutPlan(Model* part) {
   // A part whose features describe no base (none at all, or only the cuts a placement made
   // in it) is the block of its outline, cut by them.
   bool based = false;
-  const std::vector<std::pair<Feature*, const json*>> described = DescribedFrom(part, 0, &based);
-  if (!based && part->box.valid) PlanOutline(part, &plan);
+  const std::vector<std::pair<const Feature*, const json*>> described = DescribedFrom(part, 0, &based);
+  if (!based && part->box().valid) PlanOutline(part, &plan);
   AddWorkedOut(part, described, &plan);
   return plan;
 }
@@ -740,8 +740,8 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
     held->SkipTo(known_held);
     reads->SkipTo(reads_at);
   }
-  for (size_t i = known; i < part.features.size(); ++i) {
-    const Feature* f = part.features[i].get();
+  for (size_t i = known; i < part.features().size(); ++i) {
+    const Feature* f = part.features()[i];
     held->Value(f);
     // The feature's own values at once, compared in one go: the id, the status, the description
     // by its stamp (one stamp always stands for one text) and the name's size; then the name.
@@ -761,16 +761,16 @@ void PlanInputs(const Model& part, InputsText* in, InputsText* reads, InputsText
   }
   if (reads_end) *reads_end = reads->Written();
   reads->Value('|');
-  for (const Dimension& d : part.dimensions) {
+  for (const Dimension& d : part.dimensions()) {
     reads->Text(d.symbol);
     reads->Value(d.Signed());
   }
   reads->Value('|');
   for (const Parameter& p : part.parameters()) parameter(reads, p);
-  reads->Value(part.box.valid ? 'b' : '-');
+  reads->Value(part.box().valid ? 'b' : '-');
   for (size_t k = 0; k < 3; ++k) {
-    reads->Value(part.box.min[k]);
-    reads->Value(part.box.max[k]);
+    reads->Value(part.box().min[k]);
+    reads->Value(part.box().max[k]);
   }
 }
 
@@ -794,7 +794,7 @@ bool SameInputs(const Model& part, const SolidCache& cache) {
 std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache) {
   const size_t before = cache->plan_held.size() / sizeof(const Feature*);
   bool based = false;
-  const std::vector<std::pair<Feature*, const json*>> added = DescribedFrom(part, before, &based);
+  const std::vector<std::pair<const Feature*, const json*>> added = DescribedFrom(part, before, &based);
   if (based) return nullptr;  // a new base: the outline block, if any, goes
   auto memo = std::make_shared<PlanMemo>();
   // The plan before is taken over when nothing else holds it, else copied.
@@ -971,10 +971,8 @@ solid::Frame FrameOf(const Transform& placement) {
 namespace {
 
 // A feature's status as its solid's build found it: a change is a new revision of the part.
-void SetStatus(Model* part, Feature* feature, FeatureStatus status) {
-  if (feature->status == status) return;
-  feature->status = status;
-  part->Revise();
+void SetStatus(Model* part, const Feature* feature, FeatureStatus status) {
+  part->SetBuiltStatus(feature->id, status);
 }
 
 // Keeps what a part's build gave: its features' statuses, the journal's lines, the cache.
@@ -990,7 +988,7 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
   if (built) {
     out.shape = built->solid;
     for (size_t i = 0; i < built->features.size() && i < plan.owners.size(); ++i) {
-      Feature* owner = plan.owners[i];
+      const Feature* owner = plan.owners[i];
       const solid::FeatureResult& r = built->features[i];
       if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
       if (owner) SetStatus(part, owner, r.applied ? FeatureStatus::Active : FeatureStatus::Failed);

@@ -246,7 +246,7 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
 // number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
   long long next = 0;
-  for (const Dimension& d : model.dimensions) {
+  for (const Dimension& d : model.dimensions()) {
     if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
     char* end = nullptr;
     errno = 0;
@@ -322,7 +322,7 @@ const Feature* OutlinedComponent(const std::string& outline,
 
 bool Holds(const Model* assembly, const Model* wanted) {
   if (assembly == wanted) return true;
-  for (const auto& f : assembly->features)
+  for (const auto& f : assembly->features())
     if (f->component && f->component->model && Holds(f->component->model, wanted)) return true;
   return false;
 }
@@ -385,7 +385,7 @@ std::vector<Space> SpacesOfQuilts(Model* target, const std::vector<ItemLocation>
   Model* context_end = nullptr;
   const bool in_context = context && FollowPath(*context, &context_end, &target_at);
   for (const ItemLocation& item : items) {
-    GeomItem* quilt = nullptr;
+    const GeomItem* quilt = nullptr;
     Transform at;
     if (FindLocatedItem(item, &quilt) != kOk || quilt->type != ItemType::Quilt) continue;
     // A quilt that closes off solids cuts their outline: the components it names (an ejector
@@ -448,7 +448,7 @@ std::vector<std::pair<std::string, double>> ReadDimensions(
   if (item.reads.empty()) return read;
   for (const auto& [name, feature] : components) {
     if (name != item.reads || !feature->component || !feature->component->model) continue;
-    for (const Dimension& d : feature->component->model->dimensions) read.emplace_back(name + "_" + d.symbol, d.Signed());
+    for (const Dimension& d : feature->component->model->dimensions()) read.emplace_back(name + "_" + d.symbol, d.Signed());
   }
   return read;
 }
@@ -470,7 +470,7 @@ std::string WithSymbols(const std::string& relation, const UdfTemplate& udf, con
     std::string replaced = token;
     if (const UdfTemplateDimension* d = udf.FindDimension(token)) {
       const int id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
-      for (const Dimension& made : target.dimensions)
+      for (const Dimension& made : target.dimensions())
         if (made.id == id) replaced = made.symbol;
     }
     out += replaced;
@@ -568,7 +568,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     const UdfTemplateReference* wanted = udf.FindReference(ref.prompt);
     if (!wanted) return Refuse(shown, kInvalidName, "no prompt \"" + ref.prompt + "\"");
     if (FindResolved(resolved, ref.prompt)) return Refuse(shown, kAmbiguous, "prompt \"" + ref.prompt + "\" twice");
-    GeomItem* item = nullptr;
+    const GeomItem* item = nullptr;
     if (FindLocatedItem(ref.item, &item) != kOk)
       return Refuse(shown, kInvalidItem, "the selection for \"" + ref.prompt + "\" names no item");
     GeomItem presented = AsLocated(*item, ref.item.edge_end);
@@ -643,7 +643,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (id > 0 && std::find(built_on.begin(), built_on.end(), id) == built_on.end()) built_on.push_back(id);
   };
   for (const auto& ref : request.references) {
-    Feature* owner = nullptr;
+    const Feature* owner = nullptr;
     if (ref.item.owner == target && target->FindItem(ref.item.item_id, &owner)) depend_on(owner->id);
     else if (ref.item.has_path) depend_on(ComponentBelow(ref.item.path, target));
   }
@@ -666,84 +666,87 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
-  const size_t first_added = target->features.size();  // the target's features before stay as they are
+  const size_t first_added = target->features().size();  // the target's features before stay as they are
   for (const auto& tf : udf.features) {
-    Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names));
-    f->group_id = group.id;
-    f->group_name = group.name;
-    // Each feature stands on the group's references and on the group's features before it.
-    f->parents = built_on;
-    f->parents.insert(f->parents.end(), group.feature_ids.begin(), group.feature_ids.end());
-    for (const auto& ti : tf.items) {
-      GeomItem item = ti.geometry;
-      item.id = target->NewId();
-      item.name = ExpandUdfName(ti.name, names);
-      ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, udf, values), resolved), &item);
-      if (!ti.diameter_symbol.empty()) {
-        const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
-        item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
-      }
-      if (!ti.outline.empty()) {
-        // The quilt follows the component's outline at every regeneration.
-        int member = 0;
-        if (const Feature* outlined = OutlinedComponent(ti.outline, components, &member)) {
-          item.extent = ComponentOutline(*outlined, member);
-          item.outline_feature = outlined->id;
-          item.outline_member = member;
+    // The feature made whole before the target takes its revision.
+    const Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names), [&](Feature* made) {
+      made->group_id = group.id;
+      made->group_name = group.name;
+      // Each feature stands on the group's references and on the group's features before it.
+      made->parents = built_on;
+      made->parents.insert(made->parents.end(), group.feature_ids.begin(), group.feature_ids.end());
+      for (const auto& ti : tf.items) {
+        GeomItem item = ti.geometry;
+        item.id = target->NewId();
+        item.name = ExpandUdfName(ti.name, names);
+        ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, udf, values), resolved), &item);
+        if (!ti.diameter_symbol.empty()) {
+          const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
+          item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
         }
-      }
-      for (const std::string& name : ti.solids) {
-        // The quilt closes off the components' solids; its box is theirs together.
-        for (const auto& [component, named] : components) {
-          if (component != name) continue;
-          item.outline.push_back(named->id);
-          AddGrownOutline(&item.extent, ComponentOutline(*named, 0), ti.clearance);
+        if (!ti.outline.empty()) {
+          // The quilt follows the component's outline at every regeneration.
+          int member = 0;
+          if (const Feature* outlined = OutlinedComponent(ti.outline, components, &member)) {
+            item.extent = ComponentOutline(*outlined, member);
+            item.outline_feature = outlined->id;
+            item.outline_member = member;
+          }
         }
+        for (const std::string& name : ti.solids) {
+          // The quilt closes off the components' solids; its box is theirs together.
+          for (const auto& [component, named] : components) {
+            if (component != name) continue;
+            item.outline.push_back(named->id);
+            AddGrownOutline(&item.extent, ComponentOutline(*named, 0), ti.clearance);
+          }
+        }
+        item.clearance = ti.clearance;
+        if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back(QuiltSpace(target, item, made));
+        if (!ti.profile.empty()) {
+          Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), made, {}};
+          std::string why;
+          if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
+                                 &why, ReadDimensions(ti, components)))
+            TheJournal().Add(JournalKind::Note,
+                             "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
+          else
+            own_spaces.push_back(std::move(space));
+        }
+        made->items.push_back(item);
       }
-      item.clearance = ti.clearance;
-      if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back(QuiltSpace(target, item, f));
-      if (!ti.profile.empty()) {
-        Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), f, {}};
-        std::string why;
-        if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
-                               &why, ReadDimensions(ti, components)))
-          TheJournal().Add(JournalKind::Note, "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
-        else
-          own_spaces.push_back(std::move(space));
+      if (tf.type == feature_type::kComponent) {
+        Model* model = component_models[component_index++];
+        made->component = std::make_unique<Component>();
+        made->component->model = model;
+        made->component->model_name = model->FileName();
+        made->component->came = ComponentComing();
+        GroupPlacing& p = made->component->by_group.Edit();
+        p.group = group.id;
+        p.at = tf.rule.at;
+        p.along = tf.rule.along;
+        p.reverse = tf.rule.reverse;
+        p.frame = tf.rule.frame;
+        p.offsets = OffsetDistances(tf.rule, udf, values);
+        p.turn = tf.turn;
+        p.seat = tf.seat;
+        if (!tf.slide_by.empty()) {
+          const UdfTemplateDimension* by = udf.FindDimension(tf.slide_by);
+          p.slide_across = tf.slide_across;
+          p.slide = values[static_cast<size_t>(by - udf.dimensions.data())];
+          p.slide_plus = tf.slide_plus;
+        }
+        GroupComponentFrame(p, resolved, *model, &made->component->placement);  // the seat was checked above
+        if (!tf.stretch.empty()) {
+          p.stretch = tf.stretch;
+          p.stretch_from = tf.stretch_from;
+          p.stretch_to = tf.stretch_to;
+          p.measured = StretchDistance(p, resolved, made->component->placement.z);
+        }
+        made->component->placed = true;
+        components.emplace_back(tf.name, made);
       }
-      f->items.push_back(item);
-    }
-    if (tf.type == feature_type::kComponent) {
-      Model* model = component_models[component_index++];
-      f->component = std::make_unique<Component>();
-      f->component->model = model;
-      f->component->model_name = model->FileName();
-      f->component->came = ComponentComing();
-      GroupPlacing& p = f->component->by_group.Edit();
-      p.group = group.id;
-      p.at = tf.rule.at;
-      p.along = tf.rule.along;
-      p.reverse = tf.rule.reverse;
-      p.frame = tf.rule.frame;
-      p.offsets = OffsetDistances(tf.rule, udf, values);
-      p.turn = tf.turn;
-      p.seat = tf.seat;
-      if (!tf.slide_by.empty()) {
-        const UdfTemplateDimension* by = udf.FindDimension(tf.slide_by);
-        p.slide_across = tf.slide_across;
-        p.slide = values[static_cast<size_t>(by - udf.dimensions.data())];
-        p.slide_plus = tf.slide_plus;
-      }
-      GroupComponentFrame(p, resolved, *model, &f->component->placement);  // the seat was checked above
-      if (!tf.stretch.empty()) {
-        p.stretch = tf.stretch;
-        p.stretch_from = tf.stretch_from;
-        p.stretch_to = tf.stretch_to;
-        p.measured = StretchDistance(p, resolved, f->component->placement.z);
-      }
-      f->component->placed = true;
-      components.emplace_back(tf.name, f);
-    }
+    });
     for (const auto& symbol : tf.dimensions) {
       const UdfTemplateDimension* td = udf.FindDimension(symbol);
       size_t index = static_cast<size_t>(td - udf.dimensions.data());
@@ -758,7 +761,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         d.value = -d.value;
         d.flipped = true;
       }
-      target->dimensions.push_back(d);
+      target->AddDimension(d);
       dimension_ids[index] = d.id;
     }
     group.feature_ids.push_back(f->id);
@@ -792,7 +795,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   if (target->type == ModelType::Part) {
     for (const Space& space : spaces) {
       // The group's own cut takes the space; a second space in one feature makes a cut of its own.
-      Feature* owner = target->FindFeature(space.owner->id);
+      const Feature* owner = target->FindFeature(space.owner->id);
       if (owner->type != feature_type::kCut && owner->type != feature_type::kHole)
         owner = target->FindFeature(first_cut->id);
       if (!owner->solid.empty()) {
@@ -805,7 +808,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         });
         group.feature_ids.push_back(owner->id);
       }
-      owner->solid = CutDescription(space, space.at);
+      target->EditFeatureFromHere(owner->id, [&](Feature& cut) { cut.solid = CutDescription(space, space.at); });
       group.cuts.push_back(owner->id);
     }
   }
@@ -865,7 +868,7 @@ int FindRecordedReference(Model* keeper, const UdfGroup& group, const UdfReferen
   }
   // The item by its id; an item made again under the same name (a rebuilt feature) stands in.
   const ItemType wanted = where.edge_end == EdgeEnd::None ? r.item_type : ItemType::Edge;
-  GeomItem* item = where.owner->FindItem(r.item_id);
+  const GeomItem* item = where.owner->FindItem(r.item_id);
   if (!item || (where.edge_end == EdgeEnd::None && item->type != r.item_type)) {
     item = r.item_name.empty() ? nullptr : where.owner->FindItemByName(r.item_name, wanted);
     if (!item && where.edge_end != EdgeEnd::None && !r.item_name.empty())
@@ -896,11 +899,11 @@ bool Uses(const GroupPlacing& p, const std::string& prompt) {
 
 }  // namespace
 
-int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std::pair<const Model*, std::string>>* stretched,
-                             std::string* why) {
+int PlaceGroupComponentAgain(Model* assembly, const Feature* feature,
+                             std::vector<std::pair<const Model*, std::string>>* stretched, std::string* why) {
   if (!assembly || !feature || !feature->component || !feature->component->model) return kBadInputs;
-  Component& c = *feature->component;
-  GroupPlacing& p = c.by_group.Edit();
+  const Component& c = *feature->component;
+  const GroupPlacing& p = *c.by_group;
   const UdfGroup* group = assembly->FindGroup(p.group);
   if (!group) {
     *why = "the group " + std::to_string(p.group) + " it was placed by is not in " + assembly->DisplayName();
@@ -922,16 +925,13 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
     return kNotFound;
   }
   if (!(c.placed && placement.origin == c.placement.origin && placement.x == c.placement.x &&
-        placement.y == c.placement.y && placement.z == c.placement.z)) {
-    c.placement = placement;
-    c.placed = true;
-    assembly->Changed();
-  }
+        placement.y == c.placement.y && placement.z == c.placement.z))
+    assembly->PlaceComponent(feature->id, placement);
   if (p.stretch.empty()) return kOk;
   const double distance = StretchDistance(p, resolved, placement.z);
   const double change = distance - p.measured;
   if (std::fabs(change) < 1e-9) return kOk;
-  Dimension* length = c.model->FindDimensionBySymbol(p.stretch);
+  const Dimension* length = c.model->FindDimensionBySymbol(p.stretch);
   if (!length || length->IsRelationDriven()) {
     *why = "its model " + c.model->DisplayName() + " has no length " + p.stretch + " it can set";
     return kNotFound;
@@ -944,22 +944,21 @@ int PlaceGroupComponentAgain(Model* assembly, Feature* feature, std::vector<std:
       *why = "its length " + p.stretch + " would come to " + std::to_string(length->value + change);
       return kGeneralError;
     }
-    length->value += change;
-    c.model->Changed();
+    c.model->SetDimensionValue(*length, length->value + change, length->flipped);
     RelationFailure ignored;
     EvaluateRelations(c.model, &ignored);
     RegenerateGeometry(c.model);
     stretched->push_back(key);
   }
-  p.measured = distance;
-  assembly->Changed();
+  assembly->EditFeature(feature->id, [distance](Feature& f) { f.component->by_group.Edit().measured = distance; });
   return kOk;
 }
 
 void CloseOutlinesAgain(Model* assembly) {
   if (!assembly) return;
-  for (const auto& f : assembly->features)
-    for (GeomItem& item : f->items) {
+  for (const Feature* f : assembly->features())
+    for (size_t k = 0; k < f->items.size(); ++k) {
+      const GeomItem& item = f->items[k];
       Box box;
       if (item.outline_feature) {
         const Feature* outlined = assembly->FindFeature(item.outline_feature);
@@ -975,8 +974,7 @@ void CloseOutlinesAgain(Model* assembly) {
       }
       if (!box.valid) continue;  // its component gone or inactive: the quilt stays as it was
       if (item.extent.valid && box.min == item.extent.min && box.max == item.extent.max) continue;
-      item.extent = box;
-      assembly->Changed();
+      assembly->EditFeature(f->id, [k, &box](Feature& written) { written.items[k].extent = box; });
     }
 }
 
@@ -1047,7 +1045,7 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
   // closes off components' solids is boxed round them).
   std::vector<const Model*> quilt_owners;
   for (const ItemLocation& item : located) {
-    GeomItem* quilt = nullptr;
+    const GeomItem* quilt = nullptr;
     if (FindLocatedItem(item, &quilt) == kOk && quilt->type == ItemType::Quilt) quilt_owners.push_back(item.owner);
   }
   std::vector<Box> reach;
@@ -1075,7 +1073,7 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
     beside.ids.pop_back();
     Model* assembly = nullptr;
     if (beside.ids.empty() || !FollowPath(beside, &assembly) || !assembly) continue;
-    for (const auto& f : assembly->features) {
+    for (const auto& f : assembly->features()) {
       if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
           f->component->model->type != ModelType::Part)
         continue;
@@ -1158,7 +1156,7 @@ void PlaceInPartsNowInTheWay(Model* target, const UdfGroup& group) {
   for (const UdfValue& v : group.values) request.values.push_back({v.symbol, v.value});
   request.has_context = true;
   std::vector<std::pair<Model*, ModelPath>> in_the_way;
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
         f->component->model == target || f->component->model->type != ModelType::Part)
       continue;
@@ -1260,18 +1258,18 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
       seen.insert(seen.end(), v->begin(), v->end());
     if (g.type != ItemType::Quilt) continue;
     const Model* part = located[i].owner;
-    seen.push_back(static_cast<double>(part->features.size()));
-    for (const Dimension& d : part->dimensions) seen.push_back(d.Signed());
+    seen.push_back(static_cast<double>(part->features().size()));
+    for (const Dimension& d : part->dimensions()) seen.push_back(d.Signed());
   }
   // A group that cuts its part with quilts of other models: what stands beside its part.
   if (ModelPath beside; BesideOfPartGroup(target, *group, &beside)) {
     Model* assembly = nullptr;
-    if (FollowPath(beside, &assembly) && assembly) seen.push_back(static_cast<double>(assembly->features.size()));
+    if (FollowPath(beside, &assembly) && assembly) seen.push_back(static_cast<double>(assembly->features().size()));
   }
   // The dimensions of the components it brings, which its cuts may read (a spring redefined).
   for (int id : group->feature_ids)
     if (const Feature* f = target->FindFeature(id); f && f->component && f->component->model)
-      for (const Dimension& d : f->component->model->dimensions) seen.push_back(d.Signed());
+      for (const Dimension& d : f->component->model->dimensions()) seen.push_back(d.Signed());
   // And the parts it cut, where they stand, and what stands beside them.
   for (const UdfIntersection& x : group->intersections) {
     Transform part_at;
@@ -1282,7 +1280,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
     beside.ids.pop_back();
     Model* assembly = nullptr;
     if (!beside.ids.empty() && FollowPath(beside, &assembly) && assembly)
-      seen.push_back(static_cast<double>(assembly->features.size()));
+      seen.push_back(static_cast<double>(assembly->features().size()));
   }
   if (seen == group->seen) return kOk;
   if (write) target->SetGroupSeen(*group, seen);
@@ -1300,11 +1298,11 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
   std::vector<Space> own;
   for (size_t k = 0; k < udf->features.size() && k < group->feature_ids.size(); ++k) {
     const UdfTemplateFeature& tf = udf->features[k];
-    Feature* f = target->FindFeature(group->feature_ids[k]);
+    const Feature* f = target->FindFeature(group->feature_ids[k]);
     if (!f || f->type != tf.type || f->items.size() != tf.items.size()) continue;
     for (size_t j = 0; j < tf.items.size(); ++j) {
       const UdfTemplateItem& ti = tf.items[j];
-      GeomItem& item = f->items[j];
+      const GeomItem& item = f->items[j];
       GeomItem now = item;  // where the item stands once placed again
       if (ti.outline.empty() && ti.solids.empty()) {
         GeomItem placed = ti.geometry;
@@ -1315,10 +1313,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
           now.direction = placed.direction;
           now.x_axis = placed.x_axis;
           now.y_axis = placed.y_axis;
-          if (write) {
-            item = now;
-            target->Changed();
-          }
+          if (write) target->EditFeature(f->id, [j, &now](Feature& written) { written.items[j] = now; });
         }
       }
       if (now.type == ItemType::Quilt && now.extent.valid) own.push_back(QuiltSpace(target, now, f));
@@ -1339,14 +1334,13 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
   if (group->has_context) context = PathOfRecord(group->context, target);
   const std::vector<Space> spaces =
       !own.empty() ? own : SpacesOfQuilts(target, located, group->has_context ? &context : nullptr, nullptr);
-  auto recut = [write, behind](Model* part, Feature* cut, const std::string& description) {
+  auto recut = [write, behind](Model* part, const Feature* cut, const std::string& description) {
     if (!cut || cut->solid == description) return;
     if (!write) {
       if (!SameDescription(cut->solid, description)) behind->push_back({part, cut->id, "", ""});
       return;
     }
-    cut->solid = description;
-    part->Changed();
+    part->EditFeature(cut->id, [&description](Feature& written) { written.solid = description; });
   };
   if (target->type == ModelType::Part && group->cuts.size() == spaces.size())
     for (size_t i = 0; i < spaces.size(); ++i)
@@ -1394,7 +1388,7 @@ void CollectCutsBehind(Model* model, std::vector<const Model*>* seen, std::vecto
     std::vector<CutBehind> behind;
     if (GroupCutsBehind(model, &group, &behind) == kOk) found->insert(found->end(), behind.begin(), behind.end());
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->model && f->status == FeatureStatus::Active)
       CollectCutsBehind(f->component->model, seen, found);
 }
@@ -1414,7 +1408,7 @@ bool GroupStands(const Model* model, int group_id) {
   const UdfGroup* group = model->FindGroup(group_id);
   if (group) return !group->dissolved;
   if (group_id <= 0) return false;
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->group_id == group_id) return true;
   return false;
 }
@@ -1429,11 +1423,11 @@ template <class Visit>
 void ForGroupFeatures(const Model* model, int group_id, Visit visit) {
   if (const UdfGroup* group = model->FindGroup(group_id)) {
     for (int id : group->feature_ids)
-      if (Feature* f = model->FindFeature(id); f && f->group_id == group_id) visit(f);
+      if (const Feature* f = model->FindFeature(id); f && f->group_id == group_id) visit(f);
     return;
   }
-  for (const auto& f : model->features)
-    if (f->group_id == group_id) visit(f.get());
+  for (const Feature* f : model->features())
+    if (f->group_id == group_id) visit(f);
 }
 }  // namespace
 
@@ -1448,20 +1442,17 @@ int GroupFeatureIds(const Model* model, int group_id, std::vector<int>* ids) {
 int UngroupUdf(Model* model, int group_id) {
   if (!model) return kBadInputs;
   if (!GroupStands(model, group_id)) return kNotFound;
-  std::vector<const Feature*> written;
-  ForGroupFeatures(model, group_id, [&written](Feature* f) {
-    f->group_id = 0;
-    f->group_name.clear();
-    written.push_back(f);
-  });
+  std::vector<int> written;
+  ForGroupFeatures(model, group_id, [&written](const Feature* f) { written.push_back(f->id); });
   const UdfGroup* group = model->FindGroup(group_id);
   if (group) model->EditGroup(*group, [](UdfGroup& g) { g.dissolved = true; });
   // The group's features stand where its placement appended them, mostly at the model's end:
-  // those before the first of them are as they were.
-  size_t first = model->features.size();
-  for (size_t found = 0; found < written.size() && first > 0;)
-    if (std::find(written.begin(), written.end(), model->features[--first].get()) != written.end()) ++found;
-  model->ChangedFrom(first);
+  // those before each are as they were.
+  for (int id : written)
+    model->EditFeatureFromHere(id, [](Feature& f) {
+      f.group_id = 0;
+      f.group_name.clear();
+    });
   TheJournal().Add(JournalKind::Note, "group " + std::to_string(group_id) + (group ? " (" + group->name + ")" : "") +
                                           " of " + model->DisplayName() + " ungrouped");
   return kOk;
@@ -1469,7 +1460,7 @@ int UngroupUdf(Model* model, int group_id) {
 
 int GroupOfFeature(const Model* model, int feature_id, int* group_id) {
   if (!model || !group_id) return kBadInputs;
-  Feature* f = model->FindFeature(feature_id);
+  const Feature* f = model->FindFeature(feature_id);
   if (!f) return kBadInputs;
   if (!GroupStands(model, f->group_id)) return kNotFound;
   *group_id = f->group_id;

@@ -78,7 +78,7 @@ int GroupOfFeature(const Model* model, int feature_id, int* group_id);
 // components share changes once). kOk; or, with why, the toolkit's code when a reference is gone
 // (kInvalidItem), cannot be related to the assembly (kBadContext), or the model lacks what it
 // stands on or the length (kNotFound): the component then stays where it stands, its model as it is.
-int PlaceGroupComponentAgain(Model* assembly, Feature* component,
+int PlaceGroupComponentAgain(Model* assembly, const Feature* component,
                              std::vector<std::pair<const Model*, std::string>>* stretched, std::string* why);
 // The quilts of the assembly that close off a component's outline (a sleeve's cutting quilt)
 // close it off where the component stands now; a regeneration calls it once its components stand.

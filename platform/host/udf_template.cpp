@@ -311,7 +311,7 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
     d.symbol = udf.dimensions[i].symbol;
     d.kind = udf.dimensions[i].kind;
     d.value = values[i];
-    scratch.dimensions.push_back(d);
+    scratch.AddDimension(d);
   }
   profile->clear();
   for (const auto& [radius, along] : item.profile) {

@@ -70,7 +70,7 @@ std::vector<PlacedPart> PartsOf(Model* model) {
       return;
     }
     if (m->type != ModelType::Assembly) return;
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (f->component && f->component->model && f->status == FeatureStatus::Active)
         walk(f->component->model, f->component->placement.Then(at), depth + 1);
   };
@@ -181,7 +181,7 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
           out->colour = PartColour(index.at(m));
           return true;
         }
-        for (const auto& f : m->features) {
+        for (const auto& f : m->features()) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           Model* child = f->component->model;
           if (child->type != ModelType::Part && child->type != ModelType::Assembly) continue;
@@ -212,7 +212,7 @@ std::string ValueOn(const Model& m, const std::string& name) {
     const std::string text = ValueText(*p);
     if (!text.empty()) return text;
   }
-  for (const auto& f : m.features)
+  for (const auto& f : m.features())
     if (const Parameter* p = f->FindParameter(name)) {
       const std::string text = ValueText(*p);
       if (!text.empty()) return text;

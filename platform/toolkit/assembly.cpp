@@ -45,8 +45,8 @@ std::set<ProAsmcompconstraint>& LiveConstraints() {
 }
 bool IsLive(ProAsmcompconstraint c) { return c && LiveConstraints().count(c); }
 
-host::Feature* ComponentFeatureOf(ProAsmcomp* component) {
-  host::Feature* f = FeatureOf(component);
+const host::Feature* ComponentFeatureOf(ProAsmcomp* component) {
+  const host::Feature* f = FeatureOf(component);
   return f && f->component ? f : nullptr;
 }
 
@@ -98,7 +98,7 @@ ProError ProAsmcompAssemble(ProAssembly owner, ProSolid component, ProMatrix ini
   host::Model* model = ModelOf(component);
   host::Transform position;
   if (!assembly || !model || !init_pos || !feature || !MatrixToTransform(init_pos, &position)) return PRO_TK_BAD_INPUTS;
-  host::Feature* created = nullptr;
+  const host::Feature* created = nullptr;
   if (int status = host::AssembleComponent(assembly, model, position, &created); status != PRO_TK_NO_ERROR)
     return status;
   *feature = {PRO_FEATURE, created->id, owner};
@@ -106,7 +106,7 @@ ProError ProAsmcompAssemble(ProAssembly owner, ProSolid component, ProMatrix ini
 }
 
 ProError ProAsmcompPositionGet(ProAsmcomp* component, ProMatrix position) {
-  host::Feature* f = ComponentFeatureOf(component);
+  const host::Feature* f = ComponentFeatureOf(component);
   if (!f || !position) return PRO_TK_BAD_INPUTS;
   const host::Transform& t = f->component->placement;
   const host::Vec3* rows[4] = {&t.x, &t.y, &t.z, &t.origin};
@@ -204,7 +204,7 @@ std::string DescribeFromAssembly(const host::ItemLocation& where, const host::Mo
 
 ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* component,
                                   ProAsmcompconstraint* constraints) {
-  host::Feature* feature = ComponentFeatureOf(component);
+  const host::Feature* feature = ComponentFeatureOf(component);
   int count = 0;
   if (!feature || ProArraySizeGet(constraints, &count) != PRO_TK_NO_ERROR) return PRO_TK_BAD_INPUTS;
   host::Model* assembly = ModelOf(component->owner);
@@ -280,7 +280,7 @@ ProError ProAsmcompConstraintsSet(ProAsmcomppath* component_path, ProAsmcomp* co
 }
 
 ProError ProAsmcompConstrRedefUI(ProAsmcomp* component) {
-  host::Feature* feature = ComponentFeatureOf(component);
+  const host::Feature* feature = ComponentFeatureOf(component);
   if (!feature) return PRO_TK_BAD_INPUTS;
   return host::RedefineConstraints(ModelOf(component->owner), feature);
 }

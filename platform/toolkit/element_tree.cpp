@@ -289,7 +289,7 @@ ProError ProFeatureCreate(ProSelection model, ProElement tree, ProFeatureCreateO
   // The selection must name the part at the end of its own path.
   host::Model* end = nullptr;
   if (!host::FollowPath(request.part, &end) || end != part) return PRO_TK_BAD_INPUTS;
-  host::Feature* created = nullptr;
+  const host::Feature* created = nullptr;
   int status = host::CreateQuiltFeature(request, &created);
   if (status != PRO_TK_NO_ERROR) return status;
   *feature = {PRO_FEATURE, created->id, item.owner};

@@ -51,8 +51,8 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
       toolkit::NoteVisitedRow(row, i);
     } else {
       // Changed by an action: the feature where it was while the list is as it was, else looked up.
-      host::Feature* f =
-          i < m->features.size() && m->features[i]->id == id ? m->features[i].get() : m->FindFeature(id);
+      const host::Feature* f =
+          i < m->features().size() && m->features()[i]->id == id ? m->features()[i] : m->FindFeature(id);
       if (!f) continue;
       toolkit::NoteVisitedFeature(m, f);
       atRows = false;
@@ -69,7 +69,7 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
 
 ProError ProFeatureGeomitemVisit(ProFeature* feature, ProType item_type, ProGeomitemAction action,
                                  ProGeomitemFilter filter, ProAppData data) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !action) return PRO_TK_BAD_INPUTS;
   host::ItemType wanted{};
   bool any = item_type == PRO_TYPE_UNUSED;
@@ -100,13 +100,13 @@ ProError ProFeatureInit(ProSolid solid, int feat_id, ProFeature* feature) {
 namespace {
 // The answers of the features a visit does not stand at, apart from the rows' answers.
 [[gnu::noinline]] ProError TypeLookedUp(ProFeature* feature, ProFeattype* type) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !type) return PRO_TK_BAD_INPUTS;
   *type = f->type;
   return PRO_TK_NO_ERROR;
 }
 [[gnu::noinline]] ProError StatusLookedUp(ProFeature* feature, ProFeatStatus* status) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !status) return PRO_TK_BAD_INPUTS;
   *status = static_cast<ProFeatStatus>(static_cast<int>(f->status));
   return PRO_TK_NO_ERROR;
@@ -129,7 +129,7 @@ ProError ProFeatureStatusGet(ProFeature* feature, ProFeatStatus* status) {
 }
 
 ProError ProFeatureCutClearancesGet(ProFeature* feature, double reach, int** feature_ids, double** distances) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !feature_ids || !distances || !(reach >= 0) || !std::isfinite(reach)) return PRO_TK_BAD_INPUTS;
   std::vector<std::pair<int, double>> found;
   if (!host::CutClearances(ModelOf(feature->owner), feature->id, reach, &found)) return PRO_TK_E_NOT_FOUND;
@@ -246,7 +246,7 @@ ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count
 }
 
 ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, ProPoint3d box[2]) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !transform || !box || !toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
   solid::Box tools;
   if (!host::CutOutline(ModelOf(feature->owner), feature->id, &tools)) return PRO_TK_E_NOT_FOUND;
@@ -266,14 +266,14 @@ ProError ProFeatureCutOutlineCompute(ProFeature* feature, ProMatrix transform, P
 // Components.
 
 namespace {
-host::Component* ComponentOf(ProAsmcomp* component) {
-  host::Feature* f = FeatureOf(component);
+const host::Component* ComponentOf(ProAsmcomp* component) {
+  const host::Feature* f = FeatureOf(component);
   return f && f->component ? f->component.get() : nullptr;
 }
 }  // namespace
 
 ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName name) {
-  host::Component* c = ComponentOf(component);
+  const host::Component* c = ComponentOf(component);
   if (!c || !type || !name) return PRO_TK_BAD_INPUTS;
   if (!c->model) return PRO_TK_E_NOT_FOUND;
   *type = toolkit::ToMdlType(c->model->type);
@@ -281,7 +281,7 @@ ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName n
 }
 
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {
-  host::Component* c = ComponentOf(component);
+  const host::Component* c = ComponentOf(component);
   if (!c || !model) return PRO_TK_BAD_INPUTS;
   if (!c->model) return PRO_TK_E_NOT_FOUND;
   *model = HandleOf(c->model);
@@ -295,7 +295,7 @@ ProError ProAsmcomppathInit(ProSolid top, ProIdTable ids, int table_size, ProAsm
   // Every id must be a component of the model reached so far.
   host::Model* level = m;
   for (int i = 0; i < table_size; ++i) {
-    host::Feature* f = level ? level->FindFeature(ids[i]) : nullptr;
+    const host::Feature* f = level ? level->FindFeature(ids[i]) : nullptr;
     if (!f || !f->component || !f->component->model) return PRO_TK_BAD_INPUTS;
     level = f->component->model;
   }
@@ -310,7 +310,7 @@ ProError ProAsmcomppathMdlGet(ProAsmcomppath* path, ProMdl* model) {
   if (!path || !model || path->table_num < 0 || path->table_num > PRO_MAX_ASSEM_LEVEL) return PRO_TK_BAD_INPUTS;
   host::Model* level = ModelOf(path->owner);
   for (int i = 0; level && i < path->table_num; ++i) {
-    host::Feature* f = level->FindFeature(path->comp_id_table[i]);
+    const host::Feature* f = level->FindFeature(path->comp_id_table[i]);
     level = f && f->component ? f->component->model : nullptr;
   }
   if (!level) return PRO_TK_BAD_INPUTS;

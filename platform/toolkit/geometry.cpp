@@ -16,7 +16,7 @@ using toolkit::ModelOf;
 namespace {
 
 // The item a model item names, checked against its type.
-host::GeomItem* GeomOf(const ProModelitem* item, host::Feature** owner = nullptr) {
+const host::GeomItem* GeomOf(const ProModelitem* item, const host::Feature** owner = nullptr) {
   if (!item) return nullptr;
   host::Model* model = ModelOf(item->owner);
   if (!model) return nullptr;
@@ -25,7 +25,7 @@ host::GeomItem* GeomOf(const ProModelitem* item, host::Feature** owner = nullptr
                    : item->type == PRO_CRV_START || item->type == PRO_CRV_END  ? PRO_CURVE
                                                                                : item->type;
   if (!toolkit::FromItemType(wanted, &type)) return nullptr;
-  host::GeomItem* geom = model->FindItem(item->id, owner);
+  const host::GeomItem* geom = model->FindItem(item->id, owner);
   return geom && geom->type == type ? geom : nullptr;
 }
 
@@ -34,7 +34,7 @@ ProError InitItem(ProMdl owner, int id, ProType type, ProModelitem* out) {
   host::Model* model = ModelOf(owner);
   host::ItemType kind;
   if (!model || !out || !toolkit::FromItemType(type, &kind)) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = model->FindItem(id);
+  const host::GeomItem* geom = model->FindItem(id);
   if (!geom || geom->type != kind) return PRO_TK_E_NOT_FOUND;
   *out = {type, id, owner};
   return PRO_TK_NO_ERROR;
@@ -48,7 +48,7 @@ ProError ProSurfaceInit(ProMdl owner, int surface_id, ProSurface* surface) {
 
 ProError ProSurfaceTypeGet(ProSurface surface, ProSrftype* type) {
   if (!type || surface.type != PRO_SURFACE) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = GeomOf(&surface);
+  const host::GeomItem* geom = GeomOf(&surface);
   if (!geom) return PRO_TK_BAD_INPUTS;
   switch (host::SurfaceKindOf(*geom)) {
     case host::SurfaceKind::Cylinder: *type = PRO_SRF_CYL; break;
@@ -63,7 +63,7 @@ ProError ProGeomitemDiameterEval(ProSelection selection, double* diameter) {
   if (!diameter) return PRO_TK_BAD_INPUTS;
   ProModelitem item;
   if (ProSelectionModelitemGet(selection, &item) != PRO_TK_NO_ERROR) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = GeomOf(&item);
+  const host::GeomItem* geom = GeomOf(&item);
   if (!geom) return PRO_TK_BAD_INPUTS;
   // A vertex has no diameter, whatever its edge or curve has.
   if (item.type == PRO_EDGE_START || item.type == PRO_EDGE_END || item.type == PRO_CRV_START ||
@@ -95,7 +95,7 @@ ProError ProGeomitemDistanceEval(ProSelection first, ProSelection second, double
 
 ProError ProGeomitemFeatureGet(ProGeomitem* item, ProFeature* feature) {
   if (!item || !feature) return PRO_TK_BAD_INPUTS;
-  host::Feature* owner = nullptr;
+  const host::Feature* owner = nullptr;
   if (!GeomOf(item, &owner) || !owner) return PRO_TK_BAD_INPUTS;
   *feature = {PRO_FEATURE, owner->id, item->owner};
   return PRO_TK_NO_ERROR;
@@ -107,7 +107,7 @@ ProError ProCurveInit(ProSolid owner, int curve_id, ProCurve* curve) {
 
 ProError ProCurveTypeGet(ProCurve curve, ProEnttype* type) {
   if (!type || curve.type != PRO_CURVE) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = GeomOf(&curve);
+  const host::GeomItem* geom = GeomOf(&curve);
   if (!geom) return PRO_TK_BAD_INPUTS;
   switch (geom->curve) {
     case host::CurveKind::Arc: *type = PRO_ENT_ARC; break;
@@ -123,7 +123,7 @@ ProError ProPointInit(ProSolid owner, int point_id, ProPoint* point) {
 
 ProError ProPointCoordGet(ProPoint point, ProVector coordinates) {
   if (!coordinates || point.type != PRO_POINT) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = GeomOf(&point);
+  const host::GeomItem* geom = GeomOf(&point);
   if (!geom) return PRO_TK_BAD_INPUTS;
   for (int i = 0; i < 3; ++i) coordinates[i] = geom->origin[static_cast<size_t>(i)];
   return PRO_TK_NO_ERROR;
@@ -157,7 +157,7 @@ host::Model* PickTop(host::Window* window) {
 void Occurrences(host::Model* assembly, const host::Model* model, std::vector<int>* path,
                  std::vector<std::vector<int>>* found) {
   if (!assembly || assembly->type != host::ModelType::Assembly || path->size() >= PRO_MAX_ASSEM_LEVEL) return;
-  for (const auto& f : assembly->features) {
+  for (const auto& f : assembly->features()) {
     if (!f->component || !f->component->model || f->status != host::FeatureStatus::Active) continue;
     path->push_back(f->id);
     if (f->component->model == model) found->push_back(*path);
@@ -305,7 +305,7 @@ ProError ProSolidMassPropertyGet(ProSolid solid, const wchar_t* csys_name, ProMa
 
 ProError ProGeomitemdataGet(ProGeomitem* item, ProGeomitemdata** data) {
   if (!item || !data) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = GeomOf(item);
+  const host::GeomItem* geom = GeomOf(item);
   if (!geom) return PRO_TK_BAD_INPUTS;
   if (geom->type != host::ItemType::Csys) return PRO_TK_NOT_IMPLEMENTED;
   auto* csys = new ProCsysdata();

@@ -14,7 +14,7 @@ host::Model* ModelOf(ProMdl handle) {
 
 thread_local VisitedFeature visited_feature = {};
 
-host::Feature* FeatureLookedUp(const ProModelitem* item) {
+const host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
   host::Model* model = ModelOf(item->owner);
   return model ? model->FindFeature(item->id) : nullptr;

@@ -24,16 +24,16 @@ inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(mod
 // model could be erased.
 struct VisitedFeature {
   const host::Model* model;
-  host::Feature* feature;
+  const host::Feature* feature;
   const host::FeatureRow* row;
-  size_t index;  // of the row's feature in model->features
+  size_t index;  // of the row's feature in model->features()
   int id;        // the noted feature's id; 0 while none is noted
   unsigned long long revision;
 };
 // The feature the visit running on this thread stands at.
 extern thread_local VisitedFeature visited_feature;
 // A model is noted only with its feature or its row: with none, none is.
-inline VisitedFeature NoteVisitedFeature(const host::Model* model, host::Feature* feature) {
+inline VisitedFeature NoteVisitedFeature(const host::Model* model, const host::Feature* feature) {
   const VisitedFeature before = visited_feature;
   if (!feature) model = nullptr;
   visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
@@ -64,13 +64,13 @@ inline bool IsVisitedFeature(const ProModelitem* item) {
          IsVisitedFeature(reinterpret_cast<const host::Model*>(item->owner), item->id);
 }
 // The feature the visit stands at (IsVisitedFeature).
-inline host::Feature* TheVisitedFeature() {
+inline const host::Feature* TheVisitedFeature() {
   const VisitedFeature& at = visited_feature;
-  return at.feature ? at.feature : at.model->features[at.index].get();
+  return at.feature ? at.feature : at.model->features()[at.index];
 }
 // A feature of a model in session by its id: the visited feature without a search when it is
 // that one (a search through an assembly asks about the component it stands at).
-inline host::Feature* FeatureOfModel(const host::Model* model, int id) {
+inline const host::Feature* FeatureOfModel(const host::Model* model, int id) {
   return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
 }
 // The row of the feature an item names when it is the one the visit stands at, or null (a row
@@ -85,8 +85,8 @@ inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
 
 // The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is
 // that one, else looked up in its model (FeatureLookedUp).
-host::Feature* FeatureLookedUp(const ProModelitem* item);
-inline host::Feature* FeatureOf(const ProModelitem* item) {
+const host::Feature* FeatureLookedUp(const ProModelitem* item);
+inline const host::Feature* FeatureOf(const ProModelitem* item) {
   return IsVisitedFeature(item) ? TheVisitedFeature() : FeatureLookedUp(item);
 }
 

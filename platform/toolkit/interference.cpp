@@ -39,7 +39,7 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (!host::FollowPath(*path, &end, placement)) return false;
   if (end == solid) return true;
   if (record.word[36] == PRO_LEGACY_FEATURE) {
-    host::Feature* f = toolkit::FeatureOfModel(end, static_cast<int>(record.word[37]));
+    const host::Feature* f = toolkit::FeatureOfModel(end, static_cast<int>(record.word[37]));
     if (f && f->component && f->component->model == solid) {
       // A component of the top itself stands where its placement puts it.
       if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);
@@ -80,7 +80,7 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
   occurrence->rounds.reset();
   if (record.word[36] == PRO_LEGACY_QUILT) {
     host::Model* solid = ModelWord(record.word[0]);  // where the path ends (PathOf)
-    host::GeomItem* quilt = solid->FindItem(static_cast<int>(record.word[37]));
+    const host::GeomItem* quilt = solid->FindItem(static_cast<int>(record.word[37]));
     if (quilt && quilt->type == host::ItemType::Quilt && quilt->extent.valid) {
       occurrence->extent = &quilt->extent;
     } else if (quilt && quilt->type == host::ItemType::Quilt) {
@@ -108,7 +108,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
     *box = host::BoxSeenFrom(host::SolidBox(*end), placement);
     return box->valid;
   }
-  host::GeomItem* quilt = end->FindItem(static_cast<int>(record.word[37]));
+  const host::GeomItem* quilt = end->FindItem(static_cast<int>(record.word[37]));
   if (!quilt || quilt->type != host::ItemType::Quilt) return false;
   const host::Box* extent = &quilt->extent;
   if (!quilt->extent.valid) {
@@ -197,7 +197,7 @@ struct ElementRecord {
 };
 
 bool HasItem(host::Model* model, int type_code, int id) {
-  host::GeomItem* item = model->FindItem(id);
+  const host::GeomItem* item = model->FindItem(id);
   if (!item) return false;
   switch (type_code) {
     case PRO_LEGACY_SURFACE: return item->type == host::ItemType::Surface;

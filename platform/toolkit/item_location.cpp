@@ -26,7 +26,7 @@ bool LocationOf(const ProModelitem& item, const ProAsmcomppath* path, host::Item
     return false;
   }
   if (!owner) return false;
-  host::GeomItem* geom = owner->FindItem(item.id);
+  const host::GeomItem* geom = owner->FindItem(item.id);
   if (!geom || geom->type != type) return false;
   where->owner = owner;
   where->item_id = item.id;

@@ -57,7 +57,7 @@ ProError ProLayerItemInit(ProLayerType type, int item_id, ProMdl owner, ProLayer
   } else {
     host::ItemType kind;
     if (!ItemKindOf(type, &kind)) return PRO_TK_BAD_INPUTS;
-    host::GeomItem* geom = model->FindItem(item_id);
+    const host::GeomItem* geom = model->FindItem(item_id);
     if (!geom || geom->type != kind) return PRO_TK_E_NOT_FOUND;
   }
   *item = {type, item_id, owner};

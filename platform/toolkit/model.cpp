@@ -26,7 +26,7 @@ host::Session& S() { return host::TheSession(); }
 // its revision, or one of its features, whose list is written in place and the model revised.
 struct ParameterOwner {
   host::Model* model = nullptr;
-  host::Feature* feature = nullptr;  // null: the model's own parameters
+  const host::Feature* feature = nullptr;  // null: the model's own parameters
 
   const std::vector<host::Parameter>& list() const { return feature ? feature->parameters : model->parameters(); }
 };
@@ -36,7 +36,7 @@ bool ParameterOwnerOf(const ProModelitem* owner, ParameterOwner* out) {
   host::Model* model = ModelOf(owner->owner);
   if (!model) return false;
   if (owner->type == PRO_FEATURE) {
-    host::Feature* feature = model->FindFeature(owner->id);
+    const host::Feature* feature = model->FindFeature(owner->id);
     if (!feature) return false;
     *out = {model, feature};
     return true;
@@ -59,7 +59,7 @@ bool ValidParamName(const std::string& name) {
   return true;
 }
 
-host::Dimension* DimensionOf(const ProDimension* item, host::Model** model_out = nullptr) {
+const host::Dimension* DimensionOf(const ProDimension* item, host::Model** model_out = nullptr) {
   if (!item || item->type != PRO_DIMENSION) return nullptr;
   host::Model* model = ModelOf(item->owner);
   if (!model) return nullptr;
@@ -177,7 +177,7 @@ ProError ProMdlErase(ProMdl model) {
   host::Model* m = ModelOf(model);
   if (!m) return PRO_TK_BAD_INPUTS;
   for (host::Model* other : S().Models()) {
-    for (const auto& f : other->features)
+    for (const auto& f : other->features())
       if (f->component && f->component->model == m) return PRO_TK_E_IN_USE;
     for (const auto& shown : other->drawing_models())
       if (shown.model == m) return PRO_TK_E_IN_USE;
@@ -219,7 +219,7 @@ ProError ProModelitemInit(ProMdl owner, int id, ProType type, ProModelitem* item
   } else {
     host::ItemType t;
     if (!toolkit::FromItemType(type, &t)) return PRO_TK_BAD_INPUTS;
-    host::GeomItem* geom = m->FindItem(id);
+    const host::GeomItem* geom = m->FindItem(id);
     found = geom && geom->type == t;
   }
   if (!found) return PRO_TK_E_NOT_FOUND;
@@ -235,13 +235,13 @@ ProError ProModelitemNameGet(ProModelitem* item, ProName name) {
   if (!m) return PRO_TK_BAD_INPUTS;
   std::string text;
   if (item->type == PRO_FEATURE) {
-    host::Feature* f = m->FindFeature(item->id);
+    const host::Feature* f = m->FindFeature(item->id);
     if (!f) return PRO_TK_BAD_INPUTS;
     text = f->name;
   } else if (item->type == toolkit::ModelItemType(m->type)) {
     text = m->name;
   } else {
-    host::GeomItem* geom = m->FindItem(item->id);
+    const host::GeomItem* geom = m->FindItem(item->id);
     if (!geom) return PRO_TK_BAD_INPUTS;
     text = geom->name;
   }
@@ -254,16 +254,15 @@ ProError ProModelitemNameSet(ProModelitem* item, const wchar_t* name) {
   host::Model* m = ModelOf(item->owner);
   std::string text = Narrow(name);
   if (!m || text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
+  const std::string upper = win32::AsciiUpper(text);
   if (item->type == PRO_FEATURE) {
-    host::Feature* f = m->FindFeature(item->id);
-    if (!f) return PRO_TK_BAD_INPUTS;
-    f->name = win32::AsciiUpper(text);
+    if (!m->EditFeature(item->id, [&upper](host::Feature& f) { f.name = upper; })) return PRO_TK_BAD_INPUTS;
   } else {
-    host::GeomItem* geom = m->FindItem(item->id);
+    const host::Feature* owner = nullptr;
+    const host::GeomItem* geom = m->FindItem(item->id, &owner);
     if (!geom) return PRO_TK_BAD_INPUTS;
-    geom->name = win32::AsciiUpper(text);
+    m->EditFeature(owner->id, [&upper, id = geom->id](host::Feature& f) { f.FindItem(id)->name = upper; });
   }
-  m->Changed();
   return PRO_TK_NO_ERROR;
 }
 
@@ -272,7 +271,7 @@ ProError ProModelitemByNameInit(ProMdl owner, ProType type, const wchar_t* name,
   if (!m || !name || !item) return PRO_TK_BAD_INPUTS;
   std::string text = Narrow(name);
   if (type == PRO_FEATURE) {
-    for (const auto& f : m->features)
+    for (const auto& f : m->features())
       if (win32::EqualsNoCase(f->name, text)) {
         *item = {PRO_FEATURE, f->id, owner};
         return PRO_TK_NO_ERROR;
@@ -281,7 +280,7 @@ ProError ProModelitemByNameInit(ProMdl owner, ProType type, const wchar_t* name,
   }
   host::ItemType t;
   if (!toolkit::FromItemType(type, &t)) return PRO_TK_BAD_INPUTS;
-  host::GeomItem* geom = m->FindItemByName(text, t);
+  const host::GeomItem* geom = m->FindItemByName(text, t);
   if (!geom) return PRO_TK_E_NOT_FOUND;
   *item = {type, geom->id, owner};
   return PRO_TK_NO_ERROR;
@@ -371,8 +370,7 @@ ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamva
   created.name = win32::AsciiUpper(text);
   if (ProError status = ToHostValue(value, &created.value); status != PRO_TK_NO_ERROR) return status;
   if (list.feature) {
-    list.feature->parameters.push_back(created);
-    list.model->Changed();
+    list.model->EditFeature(list.feature->id, [&created](host::Feature& f) { f.parameters.push_back(created); });
   } else {
     list.model->AddParameter(created);
   }
@@ -411,8 +409,7 @@ ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
   if (converted.type != p->value.type) return PRO_TK_BAD_INPUTS;
   // Its value alone: the names of the model stand (host::Model::ValueChanged).
   if (list.feature) {
-    list.feature->FindParameter(p->name)->value = converted;
-    list.model->ValueChanged();
+    list.model->SetFeatureParameterValue(list.feature->id, p->name, converted);
   } else {
     list.model->SetParameterValue(p->name, converted);
   }
@@ -424,11 +421,12 @@ ProError ProParameterDelete(ProParameter* param) {
   if (!OwnerOfParameter(param, &list)) return PRO_TK_BAD_INPUTS;
   const std::string name = Narrow(param->id);
   if (!list.feature) return list.model->RemoveParameter(name) ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
-  std::vector<host::Parameter>& own = list.feature->parameters;
-  for (auto it = own.begin(); it != own.end(); ++it)
-    if (win32::EqualsNoCase(it->name, name)) {
-      own.erase(it);
-      list.model->Changed();
+  const std::vector<host::Parameter>& own = list.feature->parameters;
+  for (size_t k = 0; k < own.size(); ++k)
+    if (win32::EqualsNoCase(own[k].name, name)) {
+      list.model->EditFeature(list.feature->id, [k](host::Feature& f) {
+        f.parameters.erase(f.parameters.begin() + static_cast<std::ptrdiff_t>(k));
+      });
       return PRO_TK_NO_ERROR;
     }
   return PRO_TK_E_NOT_FOUND;
@@ -443,7 +441,7 @@ ProError ProSolidDimensionVisit(ProSolid solid, ProBoolean refdim, ProDimensionV
   if (!m || !action) return PRO_TK_BAD_INPUTS;
   if (refdim) return PRO_TK_E_NOT_FOUND;  // models of this host carry no reference dimensions
   std::vector<int> ids;
-  for (const auto& d : m->dimensions) ids.push_back(d.id);
+  for (const auto& d : m->dimensions()) ids.push_back(d.id);
   bool visited = false;
   for (int id : ids) {
     if (!m->FindDimension(id)) continue;  // removed by an earlier action
@@ -458,13 +456,13 @@ ProError ProSolidDimensionVisit(ProSolid solid, ProBoolean refdim, ProDimensionV
 }
 
 ProError ProDimensionSymbolGet(ProDimension* dimension, ProName symbol) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !symbol) return PRO_TK_BAD_INPUTS;
   return CopyWide(d->symbol, symbol, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProDimensionValueGet(ProDimension* dimension, double* value) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !value) return PRO_TK_BAD_INPUTS;
   *value = d->value;
   return PRO_TK_NO_ERROR;
@@ -472,22 +470,23 @@ ProError ProDimensionValueGet(ProDimension* dimension, double* value) {
 
 ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   host::Model* m = nullptr;
-  host::Dimension* d = DimensionOf(dimension, &m);
+  const host::Dimension* d = DimensionOf(dimension, &m);
   if (!d || !std::isfinite(value)) return PRO_TK_BAD_INPUTS;
   if (d->IsRelationDriven()) return PRO_TK_BAD_CONTEXT;  // a relation drives it
   // A size beyond what the host can build is refused, as a CAD host refuses such a value.
   std::string why;
   if (!host::DimensionValueFits(d->kind, d->kind == host::DimensionKind::Linear ? std::fabs(value) : value, &why))
     return PRO_TK_BAD_INPUTS;
+  bool flipped = d->flipped;
   if (value < 0 && d->kind == host::DimensionKind::Linear) {
     // A negative length flips the dimension's direction and keeps its size.
-    d->flipped = !d->flipped;
+    flipped = !flipped;
     value = -value;
   } else if (value <= 0 && (d->kind == host::DimensionKind::Radius || d->kind == host::DimensionKind::Diameter)) {
     return PRO_TK_BAD_INPUTS;
   }
-  d->value = value;
-  m->Changed();
+  // Its value alone: the names of the model stand (host::Model::ValueChanged).
+  m->SetDimensionValue(*d, value, flipped);
   return PRO_TK_NO_ERROR;
 }
 
@@ -503,7 +502,7 @@ ProError ProDisplaymodeSet(ProDisplaymode mode) {
 
 ProError ProDimensionShow(ProDimension* dimension, ProView /*view*/, ProDimension* /*parent*/, ProAsmcomppath* path) {
   host::Model* m = nullptr;
-  host::Dimension* d = DimensionOf(dimension, &m);
+  const host::Dimension* d = DimensionOf(dimension, &m);
   if (!d) return PRO_TK_BAD_INPUTS;
   host::Window* window = S().CurrentWindow();
   if (!window || !window->model) return PRO_TK_BAD_CONTEXT;
@@ -521,14 +520,14 @@ ProError ProDimensionShow(ProDimension* dimension, ProView /*view*/, ProDimensio
 }
 
 ProError ProDimensionFlippedGet(ProDimension* dimension, ProBoolean* flipped) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !flipped) return PRO_TK_BAD_INPUTS;
   *flipped = d->flipped ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProDimensionIsReldriven(ProDimension* dimension, ProBoolean* is_reldriven) {
-  host::Dimension* d = DimensionOf(dimension);
+  const host::Dimension* d = DimensionOf(dimension);
   if (!d || !is_reldriven) return PRO_TK_BAD_INPUTS;
   *is_reldriven = d->IsRelationDriven() ? PRO_B_TRUE : PRO_B_FALSE;
   return PRO_TK_NO_ERROR;

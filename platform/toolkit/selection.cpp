@@ -201,7 +201,7 @@ ProError ProSelectionHighlight(ProSelection selection, ProColortype color) {
   host::ItemLocation where;
   if (!toolkit::LocationOf(selection, &where) || color < PRO_COLOR_LETTER || color >= PRO_COLOR_MAX)
     return PRO_TK_BAD_INPUTS;
-  host::GeomItem* item = nullptr;
+  const host::GeomItem* item = nullptr;
   if (host::FindLocatedItem(where, &item) != host::kOk) return PRO_TK_BAD_INPUTS;
   std::string text = std::string("highlighted ") + host::ItemTypeName(item->type) + " " +
                      (item->name.empty() ? "#" + std::to_string(item->id) : item->name) + " of " +

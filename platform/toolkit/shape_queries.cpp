@@ -25,7 +25,7 @@ void Carry(const ProMatrix m, const solid::Vec3& v, bool point, double out[3]) {
 }  // namespace
 
 ProError ProFeatureCutAxesGet(ProFeature* feature, ProMatrix transform, ProCutAxis** axes) {
-  host::Feature* f = FeatureOf(feature);
+  const host::Feature* f = FeatureOf(feature);
   if (!f || !transform || !axes || !toolkit::FiniteMatrix(transform)) return PRO_TK_BAD_INPUTS;
   std::vector<solid::RoundTool> tools;
   if (!host::RoundToolsOfCut(ModelOf(feature->owner), feature->id, &tools)) return PRO_TK_E_NOT_FOUND;

@@ -123,7 +123,7 @@ TEST(SolidsSession, APinPointBaseOf350By400HasWholePlates) {
   host::Model* a = host::TheSession().FindModel("T1_A_PLATE", host::ModelType::Part);
   ASSERT_NE(a, nullptr);
   // Less than its block: the support pins' and guide bushes' holes and the pocket are cut.
-  const host::Box box = a->box;
+  const host::Box box = a->box();
   const double block = (box.max[0] - box.min[0]) * (box.max[1] - box.min[1]) * (box.max[2] - box.min[2]);
   EXPECT_NEAR(box.max[0] - box.min[0], 350, 1e-9);
   EXPECT_LT(solid::Volume(host::SolidOfPart(a).shape), block - 4 * Round(30, 40));

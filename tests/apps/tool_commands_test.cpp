@@ -50,7 +50,7 @@ class ToolCommandsRun : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(host::ParseModel(work_.ReadFile(file), &model, &error)) << error;
     std::vector<std::string> names;
-    for (const auto& f : model.features) names.push_back(f->name);
+    for (const auto& f : model.features()) names.push_back(f->name);
     return names;
   }
   static bool Contains(const std::vector<std::string>& list, const std::string& item) {

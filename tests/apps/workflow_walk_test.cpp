@@ -540,7 +540,7 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
     const std::string name = model->DisplayName();
     // The dimensions of the features that stand: a suppressed feature's place or size moves
     // nothing.
-    for (const host::Dimension& d : model->dimensions) {
+    for (const host::Dimension& d : model->dimensions()) {
       const host::Feature* owner = model->FindFeature(d.feature_id);
       if (!owner || owner->status == host::FeatureStatus::Active)
         (*items)["dimension " + name + " " + d.symbol].push_back(Number(d.Signed(), 1e-4));
@@ -552,11 +552,11 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
       (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
                                                                 : Number(solid::Volume(solid.shape), 1e-2));
     }
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       (*items)["feature " + name + " " + (f->name.empty() ? std::string("(no name)") : f->name)].push_back(
           std::string(host::FeatureTypeName(f->type)) + " " + host::FeatureStatusName(f->status));
   }
-  for (const auto& f : model->features)
+  for (const auto& f : model->features())
     if (f->component && f->component->model && f->status == host::FeatureStatus::Active)
       Describe(f->component->model, path + "/" + f->component->model->DisplayName(),
                f->component->placement.Then(placement), items, seen);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   UpdateEyeboltModel(toolkit::HandleOf(eyebolt), "16", log);
   if (text.IsEmpty()) {
     FUZZ_CHECK(result.Failures.size() == 1, "a file without text is one line of the summary");
-    for (int i = 0; i < 12; ++i) FUZZ_CHECK(eyebolt->dimensions[i].value == 100 + i, "nothing changes");
+    for (int i = 0; i < 12; ++i) FUZZ_CHECK(eyebolt->dimensions()[i].value == 100 + i, "nothing changes");
     return 0;
   }
   auto said = [&](int line) {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   for (int line = 1; line <= 11; ++line) {
     const int index = line <= 4 ? line - 1 : line;
-    const host::Dimension& dimension = eyebolt->dimensions[static_cast<size_t>(index)];
+    const host::Dimension& dimension = eyebolt->dimensions()[static_cast<size_t>(index)];
     const double value = dimension.value;
     const double given = std::fabs(std::strtod(GetItem(text, line, 1), nullptr));
     std::string why;
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(std::isfinite(value) && value >= 0 && value == given,
                  "line " + std::to_string(line) + " sets its dimension to the size it gives");
   }
-  FUZZ_CHECK(eyebolt->dimensions[4].value == 104, "the part's own dimension stays");
+  FUZZ_CHECK(eyebolt->dimensions()[4].value == 104, "the part's own dimension stays");
   session.Reset();
   return 0;
 }

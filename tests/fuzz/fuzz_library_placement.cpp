@@ -26,7 +26,7 @@ host::Model* Add(const std::string& json) {
 
 size_t Components(const host::Model* model) {
   size_t count = 0;
-  for (const auto& f : model->features) count += f->component ? 1 : 0;
+  for (const auto& f : model->features()) count += f->component ? 1 : 0;
   return count;
 }
 
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::Model* assembly = Add(std::string(R"({"format": "tarnis-model 1", "name": "guide_set", "type": "assembly", )") +
                               datums + R"(, {"id": 12, "type": "component", "component": {"model": "pin.prt"}}]})");
   FUZZ_CHECK(part && assembly, "the components are in session");
-  for (const auto& f : assembly->features)
-    if (f->component) f->component->model = part;
+  for (const host::Feature* f : assembly->features())
+    if (f->component) assembly->LinkComponent(f->id, part);
   for (host::Model* component : {part, assembly}) {
     host::Model* target = Add(std::string(R"({"format": "tarnis-model 1", "name": "mold_)") +
                               (component == part ? "a" : "b") + R"(", "type": "assembly", )" + datums + "]}");

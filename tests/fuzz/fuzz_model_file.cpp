@@ -144,13 +144,13 @@ void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::str
 void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.name == b.name && a.type == b.type, "the model's name and type");
   FUZZ_CHECK(SameParameters(a.parameters(), b.parameters()), "the model's parameters");
-  FUZZ_CHECK(a.features.size() == b.features.size(), "the features");
-  for (size_t i = 0; i < a.features.size(); ++i)
-    CheckFeature(*a.features[i], *b.features[i], "features[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.features().size() == b.features().size(), "the features");
+  for (size_t i = 0; i < a.features().size(); ++i)
+    CheckFeature(*a.features()[i], *b.features()[i], "features[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.relations() == b.relations(), "the relations");
-  FUZZ_CHECK(a.dimensions.size() == b.dimensions.size(), "the dimensions");
-  for (size_t i = 0; i < a.dimensions.size(); ++i)
-    CheckDimension(a.dimensions[i], b.dimensions[i], "dimensions[" + std::to_string(i) + "]");
+  FUZZ_CHECK(a.dimensions().size() == b.dimensions().size(), "the dimensions");
+  for (size_t i = 0; i < a.dimensions().size(); ++i)
+    CheckDimension(a.dimensions()[i], b.dimensions()[i], "dimensions[" + std::to_string(i) + "]");
   FUZZ_CHECK(a.layers().size() == b.layers().size(), "the layers");
   for (size_t i = 0; i < a.layers().size(); ++i) {
     const host::Layer &x = a.layers()[i], &y = b.layers()[i];
@@ -165,7 +165,7 @@ void CheckModel(const Model& a, const Model& b) {
     FUZZ_CHECK(a.drawing_models()[i].model_name == b.drawing_models()[i].model_name,
                "models[" + std::to_string(i) + "]: \"" + a.drawing_models()[i].model_name + "\" became \"" +
                    b.drawing_models()[i].model_name + "\"");
-  FUZZ_CHECK(SameBox(a.box, b.box), "the model's box");
+  FUZZ_CHECK(SameBox(a.box(), b.box()), "the model's box");
   FUZZ_CHECK(a.next_id() == b.next_id(), "new ids start at the same place");
 }
 

@@ -31,7 +31,7 @@ int Levels(const host::Model* model, std::map<const host::Model*, int>* levels) 
   if (known != levels->end()) return known->second;  // 0 while it is being walked: a cycle
   (*levels)[model] = 0;
   int most = 0;
-  for (const auto& feature : model->features)
+  for (const auto& feature : model->features())
     if (feature->component) {
       FUZZ_CHECK(feature->component->model, "a component of " + model->DisplayName() + " is resolved");
       const int below = Levels(feature->component->model, levels);

@@ -69,9 +69,9 @@ const std::vector<std::set<std::string>>& SymbolsOfFeatures() {
   static const std::vector<std::set<std::string>> symbols = [] {
     host::Model* plate = Plate();
     std::set<std::string> all;
-    for (const host::Dimension& d : plate->dimensions) all.insert(d.symbol);
+    for (const host::Dimension& d : plate->dimensions()) all.insert(d.symbol);
     std::vector<std::set<std::string>> of;
-    for (const auto& f : plate->features) {
+    for (const auto& f : plate->features()) {
       std::set<std::string> used;
       for (const std::string& word : WordsOf(f->solid))
         if (all.count(word)) used.insert(word);
@@ -91,38 +91,40 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::Model* plate = Plate();
-  const std::vector<host::Dimension> kept = plate->dimensions;
-  const host::Box box = plate->box;
+  const std::vector<host::Dimension> kept = plate->dimensions();
+  const host::Box box = plate->box();
   std::istringstream in(fuzz::Text(data, size));
   std::string line;
   std::set<std::string> named;
-  for (size_t n = 0; n < kMaxLines && std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string symbol, value;
-    if (!(words >> symbol >> value)) continue;
-    ++n;
-    const double v = std::strtod(value.c_str(), nullptr);
-    for (host::Dimension& d : plate->dimensions) {
-      if (d.symbol != symbol) continue;
-      named.insert(symbol);
-      d.flipped = v < 0 && d.kind != host::DimensionKind::Angular ? !d.flipped : d.flipped;
-      d.value = d.kind != host::DimensionKind::Angular ? std::fabs(v) : v;
+  plate->EditDimensions([&](std::vector<host::Dimension>& dimensions) {
+    for (size_t n = 0; n < kMaxLines && std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string symbol, value;
+      if (!(words >> symbol >> value)) continue;
+      ++n;
+      const double v = std::strtod(value.c_str(), nullptr);
+      for (host::Dimension& d : dimensions) {
+        if (d.symbol != symbol) continue;
+        named.insert(symbol);
+        d.flipped = v < 0 && d.kind != host::DimensionKind::Angular ? !d.flipped : d.flipped;
+        d.value = d.kind != host::DimensionKind::Angular ? std::fabs(v) : v;
+      }
     }
-  }
+  });
   // The features the input reaches, and those of no symbol (the plate's block), stay.
   const std::vector<std::set<std::string>>& symbols = SymbolsOfFeatures();
   std::vector<host::FeatureStatus> statuses;
   std::vector<bool> reached;
-  for (size_t i = 0; i < plate->features.size(); ++i) {
-    host::Feature& f = *plate->features[i];
+  for (size_t i = 0; i < plate->features().size(); ++i) {
+    const host::Feature& f = *plate->features()[i];
     statuses.push_back(f.status);
     bool kept_here = symbols[i].empty();
     for (const std::string& symbol : named) kept_here = kept_here || symbols[i].count(symbol) > 0;
     reached.push_back(kept_here);
-    if (!kept_here) f.status = host::FeatureStatus::Suppressed;
+    if (!kept_here) plate->SetFeatureStatus(f.id, host::FeatureStatus::Suppressed);
   }
-  // The values and statuses are written here as a writer of the host writes them: with a new
-  // revision, so that nothing kept of the plate's last solid stands for this one.
+  // The statuses are written here as a writer of the host writes them: with a new revision, so
+  // that nothing kept of the plate's last solid stands for this one.
   plate->Revise();
   std::vector<std::string> failures;
   host::RegenerateSolid(plate, &failures);
@@ -134,15 +136,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double volume = solid::Volume(s.shape);
     FUZZ_CHECK(std::isfinite(volume) && volume > 0, "the solid has a volume");
   }
-  for (size_t i = 0; i < plate->features.size(); ++i) {
-    const host::Feature& f = *plate->features[i];
+  for (size_t i = 0; i < plate->features().size(); ++i) {
+    const host::Feature& f = *plate->features()[i];
     if (!f.solid.empty() && reached[i])
       FUZZ_CHECK(f.status == host::FeatureStatus::Active || f.status == host::FeatureStatus::Failed,
                  "a feature is built or failed");
-    plate->features[i]->status = statuses[i];
+    plate->SetFeatureStatus(f.id, statuses[i]);
   }
-  plate->dimensions = kept;
-  plate->box = box;
+  plate->EditDimensions([&kept](std::vector<host::Dimension>& dimensions) { dimensions = kept; });
+  plate->MoveBox(box);
   plate->Revise();
   // The journal of every input would grow without end.
   host::TheJournal().Clear();

@@ -63,20 +63,21 @@ struct HascoRoundOf4 {
 inline std::vector<EjectorPick> PickedPoints(host::Model* assembly, const std::string& name,
                                              const std::vector<host::Vec3>& at) {
   ProMdl handle = toolkit::HandleOf(assembly);
-  host::Feature* feature = assembly->AddFeature(host::feature_type::kDatumPoint, name);
   EjectorPick pick;
   pick.path.owner = handle;
   pick.path.table_num = 0;
+  const host::Feature* feature = assembly->AddFeature(host::feature_type::kDatumPoint, name, [&](host::Feature* f) {
+    for (size_t i = 0; i < at.size(); ++i) {
+      host::GeomItem point;
+      point.id = assembly->NewId();
+      point.type = host::ItemType::Point;
+      point.name = name + std::to_string(i + 1);
+      point.origin = at[i];
+      f->items.push_back(point);
+      pick.points.push_back({pick.path, {PRO_POINT, point.id, handle}, 0.0});
+    }
+  });
   pick.feature = {PRO_FEATURE, feature->id, handle};
-  for (size_t i = 0; i < at.size(); ++i) {
-    host::GeomItem point;
-    point.id = assembly->NewId();
-    point.type = host::ItemType::Point;
-    point.name = name + std::to_string(i + 1);
-    point.origin = at[i];
-    feature->items.push_back(point);
-    pick.points.push_back({pick.path, {PRO_POINT, point.id, handle}, 0.0});
-  }
   return {pick};
 }
 

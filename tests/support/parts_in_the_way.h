@@ -18,7 +18,7 @@ namespace testing_support {
 inline std::vector<host::Box> PartsInTheWay(host::Model* top) {
   std::vector<host::Box> found;
   std::function<void(host::Model*, const std::vector<int>&)> walk = [&](host::Model* m, const std::vector<int>& ids) {
-    for (const auto& f : m->features) {
+    for (const auto& f : m->features()) {
       if (!f->component || !f->component->model) continue;
       std::vector<int> path = ids;
       path.push_back(f->id);

@@ -43,4 +43,25 @@ void SetParameterReal(host::Model* model, const std::string& name, double real) 
   SetParameter(model, name, [real](host::ParamValue* value) { value->real = real; });
 }
 
+void SetFeatureParameterText(host::Model* model, int feature_id, const std::string& name, const std::string& text) {
+  const host::Feature* f = model->FindFeature(feature_id);
+  const host::Parameter* p = f ? f->FindParameter(name) : nullptr;
+  if (!p) {
+    ADD_FAILURE() << model->DisplayName() << " has no feature " << feature_id << " with a parameter " << name;
+    return;
+  }
+  host::ParamValue value = p->value;
+  value.text = text;
+  model->SetFeatureParameterValue(feature_id, name, std::move(value));
+}
+
+void SetDimensionValue(host::Model* model, const std::string& symbol, double value) {
+  const host::Dimension* d = model->FindDimensionBySymbol(symbol);
+  if (!d) {
+    ADD_FAILURE() << model->DisplayName() << " has no dimension " << symbol;
+    return;
+  }
+  model->SetDimensionValue(*d, value, d->flipped);
+}
+
 }  // namespace testing_support

@@ -35,5 +35,11 @@ std::string InstallDir();
 // model's writer, the parameter's type kept. A parameter the model lacks fails the test.
 void SetParameterText(host::Model* model, const std::string& name, const std::string& text);
 void SetParameterReal(host::Model* model, const std::string& name, double real);
+// The same of a parameter of one of the model's features (a plate assembly's ids on its feature).
+void SetFeatureParameterText(host::Model* model, int feature_id, const std::string& name, const std::string& text);
+// A dimension's value (of the symbol, without regard to case) written as a designer's edit
+// writes it: through the model's writer, its side kept. A dimension the model lacks fails the
+// test.
+void SetDimensionValue(host::Model* model, const std::string& symbol, double value);
 
 }  // namespace testing_support

@@ -193,8 +193,7 @@ TEST_F(BomParameters, OutlineExtentsUnderACoordinateSystem) {
   OutlineExtents e;
   ASSERT_TRUE(ComputeOutlineExtents(part, r, &e));
   EXPECT_EQ(OutlineSizeText(e).str(), "80x120x30");
-  toolkit::ModelOf(part)->box.valid = false;
-  toolkit::ModelOf(part)->Revise();  // written by hand: a revision, as the host's writers give one
+  toolkit::ModelOf(part)->SetBox(host::Box());
   EXPECT_FALSE(ComputeOutlineExtents(part, r, &e));
 }
 

@@ -57,7 +57,7 @@ class InsertClassify : public bom_testing::BomTest {
   // The models the components of an assembly stand for, in order.
   static std::vector<std::string> ComponentModels(const host::Model* assembly) {
     std::vector<std::string> names;
-    for (const auto& f : assembly->features)
+    for (const auto& f : assembly->features())
       if (f->component) names.push_back(f->component->model ? f->component->model->DisplayName() : "?");
     return names;
   }
@@ -158,7 +158,7 @@ TEST_F(InsertClassify, ByACoordinateSystemCopiedIntoEachPart) {
   host::Model* target = Assembly("demo_core_insert");
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(ComponentModels(target), (std::vector<std::string>{"DEMO_CORE_INSERT.PRT", "DEMO_LIFTER_HEAD.PRT"}));
-  for (const auto& f : target->features)
+  for (const auto& f : target->features())
     if (f->component) {
       ASSERT_EQ(f->component->constraints.size(), 1u);
       EXPECT_EQ(f->component->constraints[0].type, "csys");
@@ -184,7 +184,7 @@ TEST_F(InsertClassify, TheReferencePartUsesItsFirstFeature) {
   host::Model* target = Assembly("demo_reference_part");
   ASSERT_NE(target, nullptr);
   ASSERT_EQ(ComponentModels(target), std::vector<std::string>{"DEMO_CAV_INSERT.PRT"});
-  EXPECT_EQ(target->features.back()->component->constraints[0].asm_ref, "TARGET_CSYS");
+  EXPECT_EQ(target->features().back()->component->constraints[0].asm_ref, "TARGET_CSYS");
 }
 
 TEST_F(InsertClassify, AMissingTargetCoordinateSystemStopsBeforeAnyCopy) {

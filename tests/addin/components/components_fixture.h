@@ -97,15 +97,16 @@ class ComponentsTest : public command_testing::CommandTest {
   // A datum-point feature of the test's own in a model: points of those names at those places.
   static void AddPoints(host::Model* model, const std::string& feature,
                         const std::vector<std::pair<std::string, host::Vec3>>& points) {
-    host::Feature* f = model->AddFeature(host::feature_type::kDatumPoint, feature);
-    for (const auto& [name, at] : points) {
-      host::GeomItem item;
-      item.id = model->NewId();
-      item.type = host::ItemType::Point;
-      item.name = name;
-      item.origin = at;
-      f->items.push_back(item);
-    }
+    model->AddFeature(host::feature_type::kDatumPoint, feature, [&](host::Feature* f) {
+      for (const auto& [name, at] : points) {
+        host::GeomItem item;
+        item.id = model->NewId();
+        item.type = host::ItemType::Point;
+        item.name = name;
+        item.origin = at;
+        f->items.push_back(item);
+      }
+    });
   }
   // The ids of a layer's items, empty when the model has no such layer.
   static std::vector<int> LayerItems(host::Model* model, const std::string& layer) {

@@ -114,8 +114,8 @@ TEST_F(Cylinders, DefiningNumbersSavesAndShowsEachNewCylinder) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Param(first, "CONNECTION_TYPE"), "1");
   EXPECT_EQ(Param(first, "DIAMETER_ROD"), "35");
-  EXPECT_DOUBLE_EQ(first->dimensions[0].value, 0.1);
-  EXPECT_EQ(first->dimensions[14].value, 45);
+  EXPECT_DOUBLE_EQ(first->dimensions()[0].value, 0.1);
+  EXPECT_EQ(first->dimensions()[14].value, 45);
   EXPECT_TRUE(work().Exists("pil_cylinder63_1.prt"));
   EXPECT_EQ(session().CurrentWindow()->model, first);
   // The next one takes the next number; the groove connection writes 2.
@@ -124,7 +124,7 @@ TEST_F(Cylinders, DefiningNumbersSavesAndShowsEachNewCylinder) {
   Ok();
   host::Model* second = Model("PIL_Cylinder63_2");
   ASSERT_NE(second, nullptr);
-  EXPECT_DOUBLE_EQ(second->dimensions[0].value, 0.2);
+  EXPECT_DOUBLE_EQ(second->dimensions()[0].value, 0.2);
   EXPECT_EQ(Param(second, "CONNECTION_TYPE"), "2");
 }
 
@@ -151,26 +151,26 @@ TEST_F(Cylinders, RedefiningChangesTheCylinderAndItsNameOnlyWithItsBore) {
   Step("set", {std::to_string(kStroke), "80"});
   Ok();
   EXPECT_EQ(Model("PIL_Cylinder63_1"), cylinder);
-  EXPECT_EQ(cylinder->dimensions[9].value, 80);
+  EXPECT_EQ(cylinder->dimensions()[9].value, 80);
   // Another bore: its spec, and the name of the new bore.
   ASSERT_TRUE(Open(false));
   Step("select", {std::to_string(kDiameterTree), "80"});
   Ok();
   EXPECT_EQ(Model("PIL_Cylinder80_1"), cylinder);
   EXPECT_EQ(Param(cylinder, "DIAMETER_ROD"), "45");
-  EXPECT_EQ(cylinder->dimensions[13].value, 30);
+  EXPECT_EQ(cylinder->dimensions()[13].value, 30);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
   // A cylinder of another type: its parameters and its connection only.
   testing_support::SetParameterText(cylinder, "TYPE", "MOB");
-  const double before = cylinder->dimensions[13].value;
+  const double before = cylinder->dimensions()[13].value;
   ASSERT_TRUE(Open(false));
   Step("set", {std::to_string(kStroke), "99"});
   Step("select", {std::to_string(kConnection), "凹槽连接"});
   Ok();
   EXPECT_EQ(Param(cylinder, "STROKE"), "99");
-  EXPECT_EQ(cylinder->dimensions[9].value, 80);
-  EXPECT_EQ(cylinder->dimensions[13].value, before);
-  EXPECT_DOUBLE_EQ(cylinder->dimensions[0].value, 0.2);
+  EXPECT_EQ(cylinder->dimensions()[9].value, 80);
+  EXPECT_EQ(cylinder->dimensions()[13].value, before);
+  EXPECT_DOUBLE_EQ(cylinder->dimensions()[0].value, 0.2);
 }
 
 TEST_F(Cylinders, ACylinderPickedInAnAssemblyIsRedefined) {
@@ -185,7 +185,7 @@ TEST_F(Cylinders, ACylinderPickedInAnAssemblyIsRedefined) {
   EXPECT_EQ(toolkit::ModelOf(CylinderRedefineModel), Model("PIL_Cylinder63_1"));
   Step("set", {std::to_string(kExtension), "90"});
   Ok();
-  EXPECT_EQ(Model("PIL_Cylinder63_1")->dimensions[14].value, 65);
+  EXPECT_EQ(Model("PIL_Cylinder63_1")->dimensions()[14].value, 65);
 }
 
 TEST_F(Cylinders, OpeningRefusals) {

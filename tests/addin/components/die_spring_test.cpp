@@ -187,11 +187,11 @@ TEST_F(DieSprings, DefiningWithoutAnAssemblyNamesSavesAndShowsTheSpring) {
   EXPECT_EQ(Param(spring, "DIAMETER"), "25");
   EXPECT_EQ(Param(spring, "LIFETIME"), "50万次");
   EXPECT_EQ(Param(spring, "FORCE"), "281 N");  // 562 N at 24 mm, 12 of preload
-  EXPECT_EQ(spring->dimensions[0].value, 60);
-  EXPECT_EQ(spring->dimensions[1].value, 12);
-  EXPECT_EQ(spring->dimensions[2].value, 25);
-  EXPECT_DOUBLE_EQ(spring->dimensions[4].value, 6.25);
-  EXPECT_EQ(spring->dimensions[5].value, 27);
+  EXPECT_EQ(spring->dimensions()[0].value, 60);
+  EXPECT_EQ(spring->dimensions()[1].value, 12);
+  EXPECT_EQ(spring->dimensions()[2].value, 25);
+  EXPECT_DOUBLE_EQ(spring->dimensions()[4].value, 6.25);
+  EXPECT_EQ(spring->dimensions()[5].value, 27);
   EXPECT_TRUE(work().Exists("pil_spring_swl25x60_1.prt"));
   EXPECT_EQ(session().CurrentWindow()->model, spring);
   // The next spring of that size takes the next number; the template file never changed.
@@ -222,7 +222,7 @@ TEST_F(DieSprings, DefiningInAnAssemblyPlacesHolesAtPicksAndSavesNothing) {
   EXPECT_TRUE(HasMessage("请选择弹簧的安装面"));
   EXPECT_TRUE(HasMessage("请选择弹簧的安装轴线"));
   size_t holes = 0;
-  for (const auto& f : rig->features) holes += f->name == "SPRING_HOLE";
+  for (const auto& f : rig->features()) holes += f->name == "SPRING_HOLE";
   EXPECT_EQ(holes, 2u);  // the axis UDF is ungrouped by its placer
   host::Model* spring = Model("PIL_Spring_SWL20x50_1");
   ASSERT_NE(spring, nullptr);
@@ -340,8 +340,8 @@ TEST_F(DieSprings, RedefiningRenamesOnlyForAnotherSeriesDiameterOrLength) {
   Ok();
   EXPECT_EQ(Model("PIL_Spring_SWL20x50_1"), spring);
   EXPECT_EQ(Param(spring, "COMRATIO"), "0.4");
-  EXPECT_EQ(spring->dimensions[1].value, 15);
-  EXPECT_EQ(spring->dimensions[5].value, 23);
+  EXPECT_EQ(spring->dimensions()[1].value, 15);
+  EXPECT_EQ(spring->dimensions()[5].value, 23);
   // Another supplier's spring of the same series name would rename; a new length does.
   struct Change {
     int tree;
@@ -372,7 +372,7 @@ TEST_F(DieSprings, ASpringPickedInAnAssemblyIsRedefinedAndTheAssemblyRegenerated
   EXPECT_TRUE(HasMessage("请选择需要重定义的弹簧零件"));
   Act("set", {std::to_string(kPreload), "5"});
   Ok();
-  EXPECT_EQ(Model("PIL_Spring_SWL20x50_1")->dimensions[1].value, 5);
+  EXPECT_EQ(Model("PIL_Spring_SWL20x50_1")->dimensions()[1].value, 5);
   EXPECT_GT(Model("rig", host::ModelType::Assembly)->regenerations(), regenerations);
 }
 

@@ -500,12 +500,12 @@ TEST_F(Interlocks, ATopLockAndASideLockArePlacedWithTheirPockets) {
   ASSERT_NE(pl, nullptr);
   EXPECT_EQ(Dim(pl, "d12"), 0.5);  // r0 54 < 55
   EXPECT_EQ(Param(pl, "ORD_NUMBER"), "Z07_54");
-  pl->dimensions[0].value = 99;
+  testing_support::SetDimensionValue(pl, pl->dimensions()[0].symbol, 99);
   Click(kBoxD);
   Apply();
   EXPECT_EQ(Groups(Host(), "TAPERLOCK_C").size(), 1u);
   EXPECT_EQ(Groups(Host(), "TAPERLOCK_D").size(), 1u);
-  EXPECT_EQ(pl->dimensions[0].value, 99);
+  EXPECT_EQ(pl->dimensions()[0].value, 99);
   EXPECT_EQ(Groups(Model("a_plate"), "CUT_QUILT").size(), 3u);
   ExpectNoPlacementNames();
   EXPECT_EQ(ProbesRun(), 1);

@@ -138,13 +138,13 @@ TEST_F(Latch, EverySizeIsAnAssemblyOfItsOwnWhosePartsStandClearOfEachOther) {
       EXPECT_EQ(o.name.find("Z171"), std::string::npos) << o.name;
     host::Model* housing = Part("PIL_housing_" + n);
     ASSERT_NE(housing, nullptr);
-    EXPECT_DOUBLE_EQ(housing->box.max[1] - housing->box.min[1], c.housing_width);
-    EXPECT_DOUBLE_EQ(housing->box.max[0] - housing->box.min[0], c.housing_depth);
+    EXPECT_DOUBLE_EQ(housing->box().max[1] - housing->box().min[1], c.housing_width);
+    EXPECT_DOUBLE_EQ(housing->box().max[0] - housing->box().min[0], c.housing_depth);
     host::Model* bar = Part("PIL_latch01_" + n);
     ASSERT_NE(bar, nullptr);
-    EXPECT_DOUBLE_EQ(bar->box.max[0] - bar->box.min[0], c.bar_height);
-    EXPECT_DOUBLE_EQ(bar->box.max[2] - bar->box.min[2], 150);  // L1 as typed
-    for (const auto& f : latch->features) {
+    EXPECT_DOUBLE_EQ(bar->box().max[0] - bar->box().min[0], c.bar_height);
+    EXPECT_DOUBLE_EQ(bar->box().max[2] - bar->box().min[2], 150);  // L1 as typed
+    for (const auto& f : latch->features()) {
       if (f->component && f->component->model == bar) {
         EXPECT_DOUBLE_EQ(f->component->placement.origin[1], c.bar_middle);
       }
@@ -169,9 +169,9 @@ TEST_F(Latch, ANewLatchOfAnotherSpecSizesEveryPart) {
   EXPECT_EQ(Dim(Part("PIL_cover_3"), "d4"), 9);
   EXPECT_EQ(Dim(Part("PIL_slide_latch_3"), "d8"), 16.5);
   // The dowel pins and screws by position: the second dowel pin 40 long, the second screw M6 x 35.
-  EXPECT_EQ(Part("PIL_dowelpin_d8x40")->dimensions[1].value, 40);
-  EXPECT_EQ(Part("PIL_screw_latch_m6x35")->dimensions[3].value, 35);
-  EXPECT_EQ(Part("PIL_screw_latch_m6x35")->dimensions[0].value, 7);
+  EXPECT_EQ(Part("PIL_dowelpin_d8x40")->dimensions()[1].value, 40);
+  EXPECT_EQ(Part("PIL_screw_latch_m6x35")->dimensions()[3].value, 35);
+  EXPECT_EQ(Part("PIL_screw_latch_m6x35")->dimensions()[0].value, 7);
   // L1 and L2 as chosen in the tree were typed over: the build takes the texts as entered.
   EXPECT_EQ(Dim(Part("PIL_latch01_3"), "d5"), 150);
   EXPECT_EQ(Param(assembly, "TYPE"), "Z171_3");

@@ -130,17 +130,17 @@ TEST_F(PartingLocks, OkPlacesThreeLocksWithTheirHolesAndOnePart) {
   EXPECT_EQ(Dim(part, "d2"), 30);
   EXPECT_EQ(Model("parting_lock"), nullptr);
   int brought = 0;
-  for (const auto& f : CoreElse()->features)
+  for (const auto& f : CoreElse()->features())
     if (f->component && f->component->model == part) ++brought;
   EXPECT_EQ(brought, 3);
 
   // A second opening with the same diameter takes the part as it is.
-  part->dimensions[0].value = 99;
+  testing_support::SetDimensionValue(part, part->dimensions()[0].symbol, 99);
   ASSERT_TRUE(Open("point PLP1 47/50"));
   Step("click", {"1"});
   Work();
   EXPECT_EQ(Placed(CoreElse(), "PARTINGLOCK").size(), 6u);
-  EXPECT_EQ(part->dimensions[0].value, 99);
+  EXPECT_EQ(part->dimensions()[0].value, 99);
 }
 
 TEST_F(PartingLocks, RefusedDiametersKeepTheWindowAndThePoint) {

@@ -13,6 +13,7 @@
 #include "addin/components/components_fixture.h"
 #include "components/pillar_delete.h"
 #include "components/pillar_dialog.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -191,11 +192,11 @@ TEST_F(Pillars, ASecondApplyUsesTheExistingPartsAsTheyAre) {
   Apply();
   host::Model* pillar = Model("PIL_SRB30");
   ASSERT_NE(pillar, nullptr);
-  pillar->dimensions[2].value = 7;  // changed by hand
+  testing_support::SetDimensionValue(pillar, pillar->dimensions()[2].symbol, 7);  // changed by hand
   const int regenerations = pillar->regenerations();
   Apply();
   EXPECT_EQ(Model("PIL_SRB30"), pillar);
-  EXPECT_EQ(pillar->dimensions[2].value, 7);
+  EXPECT_EQ(pillar->dimensions()[2].value, 7);
   EXPECT_EQ(pillar->regenerations(), regenerations);
   EXPECT_EQ(Groups(CoreElse(), "PILLAR").size(), 8u);
   // A deeper screw head wants a shorter screw: a second screw part, the first one stays.
@@ -242,7 +243,7 @@ TEST_F(Pillars, ApplyRefusalsChangeNothing) {
        nullptr, "内存中已有名为 sp_pillar 的零件，请先将它改名或拭除"},
       {"an ejector plate id that names no component",
        [this] {
-         CorePlates()->FindFeature(7)->FindParameter("EP_ID")->value.text = "99";
+         testing_support::SetFeatureParameterText(CorePlates(), 7, "EP_ID", "99");
          Step("select", {std::to_string(kDiameterList), "30"});
          Step("click", {"1"});
        },
@@ -292,7 +293,7 @@ TEST_F(Pillars, TheStoredPlateIdsChooseThePlates) {
   // The core plates name their ejector plates by the ids on feature 7; an id that reads as
   // none is where the templates put the plate (an id that names nothing is refused above).
   OpenTemplate("core.asm");
-  CorePlates()->FindFeature(7)->FindParameter("ERP_ID")->value.text = "0";  // unreadable: where the template puts it
+  testing_support::SetFeatureParameterText(CorePlates(), 7, "ERP_ID", "0");  // unreadable: where the template puts it
   ASSERT_TRUE(Open());
   Apply();
   EXPECT_EQ(Groups(Erp(), "PILLAR_HOLE").size(), 4u);
@@ -310,7 +311,7 @@ TEST_F(Pillars, DeletionTakesThePillarsOfThePickedFeatureOnlyAndASecondRunNothin
   CloseWindows();
   auto count = [this] {
     size_t n = 0;
-    for (host::Model* m : Receivers()) n += m->features.size();
+    for (host::Model* m : Receivers()) n += m->features().size();
     return n;
   };
   const size_t before = count();
@@ -326,7 +327,7 @@ TEST_F(Pillars, DeletionTakesThePillarsOfThePickedFeatureOnlyAndASecondRunNothin
   }
   EXPECT_EQ(Named(BottomPlate(), {"P_SPP14671", "P_SPP24671"}), 2);  // the other path's pillars stay
   // Each deleted placement went whole, its locating point with it.
-  EXPECT_EQ(std::count_if(CoreElse()->features.begin(), CoreElse()->features.end(),
+  EXPECT_EQ(std::count_if(CoreElse()->features().begin(), CoreElse()->features().end(),
                           [](const auto& f) { return f->name == "PILLAR_PNT"; }),
             2);
   const size_t after = count();

@@ -174,9 +174,9 @@ TEST_F(ReturnSprings, TheChoicesReadTheCatalogueAndTheLifeItsRatio) {
   EXPECT_EQ(Param(spring, "LIFETIME"), "30万次");
   EXPECT_EQ(Param(spring, "COMRATIO"), "0.3");
   EXPECT_EQ(Param(spring, "FORCE"), "171 N");  // 273 x 10 / 16
-  EXPECT_EQ(spring->dimensions[0].value, 40);
-  EXPECT_EQ(spring->dimensions[2].value, 12.5);
-  EXPECT_DOUBLE_EQ(spring->dimensions[4].value, (12.5 - 6.3) / 2);
+  EXPECT_EQ(spring->dimensions()[0].value, 40);
+  EXPECT_EQ(spring->dimensions()[2].value, 12.5);
+  EXPECT_DOUBLE_EQ(spring->dimensions()[4].value, (12.5 - 6.3) / 2);
 }
 
 TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
@@ -190,15 +190,15 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);
   // Only the ticked springs change.
-  EXPECT_EQ(Spring(1)->dimensions[1].value, 3);
-  EXPECT_EQ(Spring(2)->dimensions[1].value, 7);
+  EXPECT_EQ(Spring(1)->dimensions()[1].value, 3);
+  EXPECT_EQ(Spring(2)->dimensions()[1].value, 7);
   EXPECT_EQ(Param(Spring(2), "FORCE"), "164 N");  // the templates' SWL 25: 562 x 7 / (0.4 x 60)
   // The limit pin: 115 - 15 - 60 - 14 - 1 = 25 long, and its new size of 20.
-  EXPECT_EQ(LimitPin()->dimensions[1].value, 25);
-  EXPECT_EQ(LimitPin()->dimensions[0].value, 20);
-  EXPECT_EQ(LimitPin()->dimensions[3].value, 12);
-  EXPECT_EQ(LimitPin()->dimensions[9].value, 8);
-  EXPECT_EQ(GuideRod()->dimensions[0].value, 11.5);  // inner diameter 12.5 less 1
+  EXPECT_EQ(LimitPin()->dimensions()[1].value, 25);
+  EXPECT_EQ(LimitPin()->dimensions()[0].value, 20);
+  EXPECT_EQ(LimitPin()->dimensions()[3].value, 12);
+  EXPECT_EQ(LimitPin()->dimensions()[9].value, 8);
+  EXPECT_EQ(GuideRod()->dimensions()[0].value, 11.5);  // inner diameter 12.5 less 1
   EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 14);
   for (const auto& e : session().journal().TextsOf(host::JournalKind::Model)) EXPECT_EQ(e.rfind("saved", 0), std::string::npos) << e;
 }
@@ -211,7 +211,7 @@ TEST_F(ReturnSprings, OkRefusesACompressionBeyondTheLimit) {
   EXPECT_EQ(Run(), IDCANCEL);  // the designer gives up afterwards
   EXPECT_EQ(Messages().back(), kLimitCompressionMessage);
   EXPECT_EQ(CoreElseOfProject()->FindParameter("EJ_STROKE")->value.real, 20);
-  EXPECT_EQ(LimitPin()->dimensions[1].value, 12);  // the template's, unchanged
+  EXPECT_EQ(LimitPin()->dimensions()[1].value, 12);  // the template's, unchanged
 }
 
 TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
@@ -235,8 +235,8 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
   EXPECT_EQ(Param(spring, "FORCE"), "70 N");  // not written
-  EXPECT_EQ(spring->dimensions[0].value, 60);  // no free length of 0
-  EXPECT_EQ(spring->dimensions[1].value, 0);   // a preload of 0 is one
+  EXPECT_EQ(spring->dimensions()[0].value, 60);  // no free length of 0
+  EXPECT_EQ(spring->dimensions()[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");
   EXPECT_TRUE(HasMessage("PIL_spring_rt1 的尺寸未能全部更新"));
 }

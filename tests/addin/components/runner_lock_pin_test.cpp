@@ -15,6 +15,7 @@
 #include "components/runner_lock_pin_dialog.h"
 #include "components/runner_lock_pin_placement.h"
 #include "host/regeneration.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ class RunnerLockPins : public components_testing::ComponentsTest {
     OpenTemplate("cavity.asm");
     host::Model* plates = Model("cavity_plate", host::ModelType::Assembly);
     ASSERT_NE(plates, nullptr);
-    plates->FindFeature(7)->FindParameter("RSP_ID")->value.text = rsp_id;
+    testing_support::SetFeatureParameterText(plates, 7, "RSP_ID", rsp_id);
     // The top clamp plate sits on the A plate in the template; its height raised by 70, as the
     // build raises it by the runner stripper plate's thickness, it leaves room for the pin.
     host::Model* top = Model("top_plate");
-    top->FindDimensionBySymbol("d12")->value = 50 + 70;
+    testing_support::SetDimensionValue(top, "d12", 50 + 70);
     host::RegenerateSolid(plates);
-    ASSERT_DOUBLE_EQ(top->box.min[2], 50 + 70);
+    ASSERT_DOUBLE_EQ(top->box().min[2], 50 + 70);
     AddPoints(Model("a_plate"), "GATE_PNTS", {{"G1", {0, 20, 0}}, {"G2", {0, -20, 0}}});
   }
   // The references: the insert face (unless the gate is in the plate) and the gate point G1.
@@ -60,7 +61,7 @@ class RunnerLockPins : public components_testing::ComponentsTest {
   // The components of the sprue system that are the model.
   int Assembled(const host::Model* model) {
     int n = 0;
-    for (const auto& f : Model("sprue_sys", host::ModelType::Assembly)->features)
+    for (const auto& f : Model("sprue_sys", host::ModelType::Assembly)->features())
       n += f->component && f->component->model == model ? 1 : 0;
     return n;
   }
@@ -96,7 +97,7 @@ TEST_F(RunnerLockPins, AnOpeningThatRefusesClosesTheWindowWithItsText) {
     WriteInjector("PIL", {}, c.gate_type);
     if (*c.model) OpenTemplate(c.model);
     if (std::string(c.model) == "cavity.asm")
-      Model("cavity_plate", host::ModelType::Assembly)->FindFeature(7)->FindParameter("RSP_ID")->value.text = c.rsp_id;
+      testing_support::SetFeatureParameterText(Model("cavity_plate", host::ModelType::Assembly), 7, "RSP_ID", c.rsp_id);
     EXPECT_FALSE(Open());
     if (c.box)
       EXPECT_EQ(Boxes().back(), c.text);

@@ -105,8 +105,7 @@ class SprueBushings : public components_testing::ComponentsTest {
     Project();
     host::Model* bush = session().OpenModel(work().path() + "/pil_sprue_bush.prt", host::ModelType::Part);
     ASSERT_NE(bush, nullptr);
-    for (auto& d : bush->dimensions)
-      if (d.symbol == symbol) d.value = value;
+    testing_support::SetDimensionValue(bush, symbol, value);
   }
 };
 
@@ -162,7 +161,7 @@ TEST_F(SprueBushings, OkWithoutAChangeWritesEverySymbolBackAsItWas) {
   for (const char* symbol : kSprueBushingSymbols) EXPECT_DOUBLE_EQ(Dim(bush, symbol), Dim(original, symbol)) << symbol;
   EXPECT_GT(bush->regenerations(), 0);
   // The screw: size 6, LL = 0.65 x 6 + 10 - 1 = 12.9, as long as the template's screw.
-  EXPECT_EQ(Screw()->dimensions[1].value, 6);
+  EXPECT_EQ(Screw()->dimensions()[1].value, 6);
   EXPECT_EQ(Param(Screw(), "LL"), "13");
   EXPECT_GT(Model("pil_cavity", host::ModelType::Assembly)->regenerations(), 0);
   EXPECT_EQ(Model("dowel_pin5x12"), nullptr);

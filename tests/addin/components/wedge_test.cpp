@@ -260,11 +260,11 @@ TEST_F(Wedges, OkPlacesOnePocketPerRowAndNamesTheModels) {
       EXPECT_EQ(brought->component->placement.origin[c.horizontal ? 1 : 0], c.horizontal ? 100 : 80) << i;
     }
     int wedges = 0;
-    for (const auto& f : Cavity()->features) wedges += f->component && f->component->model == assembly;
+    for (const auto& f : Cavity()->features()) wedges += f->component && f->component->model == assembly;
     EXPECT_EQ(wedges, 3);
     // The assembly holds the wedge, its screw and (with washers) its washer, all named.
     std::vector<std::string> members;
-    for (const auto& f : assembly->features)
+    for (const auto& f : assembly->features())
       if (f->component) members.push_back(f->component->model->DisplayName());
     std::vector<std::string> expected = {std::string(c.name) + ".PRT", "PIL_SCREW_M8X25.PRT"};
     if (c.washers) expected.push_back("PIL_SPRING_WASHER8.PRT");
@@ -319,7 +319,7 @@ TEST_F(Wedges, ASecondOkReusesTheModelsOfTheProjectNames) {
   Ok();
   host::Model* part = Model("PIL_WEDGE20X25X50");
   ASSERT_NE(part, nullptr);
-  part->FindDimensionBySymbol("d4")->value = 21;  // a change the second OK must not undo
+  testing_support::SetDimensionValue(part, "d4", 21);  // a change the second OK must not undo
   ASSERT_TRUE(OpenOnCavity());
   ChooseLength();
   Ok();

@@ -194,9 +194,9 @@ TEST_F(CommonScrew, TheReferencePickRefusesFacesAScrewCannotJoin) {
 
 TEST_F(CommonScrew, OkPlacesAScrewAtEveryPointNamedAndLayeredAndTheDeletionRemovesThem) {
   OpenCavity();
-  const size_t host_features = ScrewHost()->features.size();
-  const size_t insert_features = Insert()->features.size();
-  const size_t sub_features = SubInsert()->features.size();
+  const size_t host_features = ScrewHost()->features().size();
+  const size_t insert_features = Insert()->features().size();
+  const size_t sub_features = SubInsert()->features().size();
   ASSERT_TRUE(Open());
   PickReferences();
   Step("click", {"1"});
@@ -259,9 +259,9 @@ TEST_F(CommonScrew, OkPlacesAScrewAtEveryPointNamedAndLayeredAndTheDeletionRemov
   Pick(kPoint);
   DeleteCommonScrew(0, nullptr, nullptr);
   EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
-  EXPECT_EQ(ScrewHost()->features.size(), host_features);
-  EXPECT_EQ(Insert()->features.size(), insert_features);
-  EXPECT_EQ(SubInsert()->features.size(), sub_features);
+  EXPECT_EQ(ScrewHost()->features().size(), host_features);
+  EXPECT_EQ(Insert()->features().size(), insert_features);
+  EXPECT_EQ(SubInsert()->features().size(), sub_features);
   EXPECT_TRUE(ScrewLayer(Insert())->item_ids.empty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(CommonScrew, ASecondOkReusesTheScrewPartUnchanged) {
   Work();
   host::Model* screw = Model("scd_screw_m10x20");
   ASSERT_NE(screw, nullptr);
-  screw->FindDimensionBySymbol("d4")->value = 99;  // the designer changed the part
+  testing_support::SetDimensionValue(screw, "d4", 99);  // the designer changed the part
   PickReferences();
   Step("click", {"1"});
   Pick("point SP1 100/100");  // the insert's own points this time (four)

@@ -147,7 +147,8 @@ TEST_F(InsertScrew, TheInsertFaceMustBeAPlaneParallelToTheMountingFace) {
     outer.surface = host::SurfaceKind::Plane;
     outer.name = "OUTER_FACE";
     outer.origin = {0, 0, 50};
-    Insert()->AddFeature(host::feature_type::kProtrusion, "OUTER")->items.push_back(outer);
+    Insert()->AddFeature(host::feature_type::kProtrusion, "OUTER",
+                         [&outer](host::Feature* f) { f->items.push_back(outer); });
     ASSERT_TRUE(Open());
     PickInsertFace(face);
     Step("click", {"1"});  // Apply wants a face
@@ -162,9 +163,9 @@ TEST_F(InsertScrew, TheInsertFaceMustBeAPlaneParallelToTheMountingFace) {
 
 TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   OpenCavity();
-  const size_t plate_features = APlate()->features.size();
-  const size_t insert_features = Insert()->features.size();
-  const size_t host_features = ScrewHost()->features.size();
+  const size_t plate_features = APlate()->features().size();
+  const size_t insert_features = Insert()->features().size();
+  const size_t host_features = ScrewHost()->features().size();
   ASSERT_TRUE(Open());
   Step("check", {std::to_string(kWasher), "on"});
   PickInsertFace();
@@ -198,9 +199,9 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   EXPECT_NE(Model("scd_screw_m10x25"), nullptr);
   host::Model* washer = Model("scd_spring_washer10");
   ASSERT_NE(washer, nullptr);
-  EXPECT_DOUBLE_EQ(washer->dimensions[1].value, 10);   // by position: the screw's size
-  EXPECT_DOUBLE_EQ(washer->dimensions[4].value, 2.2);  // the thickness
-  EXPECT_DOUBLE_EQ(washer->dimensions[0].value, 0.5);  // kept
+  EXPECT_DOUBLE_EQ(washer->dimensions()[1].value, 10);   // by position: the screw's size
+  EXPECT_DOUBLE_EQ(washer->dimensions()[4].value, 2.2);  // the thickness
+  EXPECT_DOUBLE_EQ(washer->dimensions()[0].value, 0.5);  // kept
   for (const char* placement : {"screw", "spring_washer"}) EXPECT_EQ(Model(placement), nullptr);
 
   // The insert screw deletion finds them in the host, the A plate and the insert.
@@ -208,9 +209,9 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   Pick("point SP1 100/100");
   DeleteInsertScrew(0, nullptr, nullptr);
   EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
-  EXPECT_EQ(APlate()->features.size(), plate_features);
-  EXPECT_EQ(Insert()->features.size(), insert_features);
-  EXPECT_EQ(ScrewHost()->features.size(), host_features);
+  EXPECT_EQ(APlate()->features().size(), plate_features);
+  EXPECT_EQ(Insert()->features().size(), insert_features);
+  EXPECT_EQ(ScrewHost()->features().size(), host_features);
 }
 
 // The current model may change while the dialog waits: Apply checks the half again.

@@ -73,7 +73,7 @@ class ScrewPlacement : public cooling_testing::CoolingTest {
   const testing_support::TempDir& own() const { return own_; }
   size_t Changes() {
     size_t n = 0;
-    for (host::Model* m : {Insert(), SubInsert(), ScrewHost()}) n += m->features.size() + m->layers().size();
+    for (host::Model* m : {Insert(), SubInsert(), ScrewHost()}) n += m->features().size() + m->layers().size();
     return n;
   }
 

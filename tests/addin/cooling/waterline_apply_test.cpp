@@ -59,9 +59,9 @@ class WaterlineApply : public cooling_testing::CoolingTest {
   // The components of the fitting host that place a model.
   std::vector<const host::Feature*> Fittings(const std::string& model) {
     std::vector<const host::Feature*> found;
-    for (const auto& f : ScrewHost()->features)
+    for (const auto& f : ScrewHost()->features())
       if (f->component && f->component->model && f->component->model->name == host::NormalizeName(model))
-        found.push_back(f.get());
+        found.push_back(f);
     return found;
   }
   int Activations() {
@@ -137,17 +137,17 @@ TEST_F(WaterlineApply, AnORingIsSizedOnItsFirstCopyAndReusedUnchanged) {
   EXPECT_EQ(Groups(Insert(), "WL_RING_P").size(), 1u);
   host::Model* ring = Model("scd_o_ring_or12x2");
   ASSERT_NE(ring, nullptr);
-  EXPECT_DOUBLE_EQ(ring->dimensions[2].value, 2);   // the cord
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 12);  // the inner diameter
+  EXPECT_DOUBLE_EQ(ring->dimensions()[2].value, 2);   // the cord
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 12);  // the inner diameter
   EXPECT_EQ(Fittings("scd_o_ring_or12x2").size(), 1u);
-  ring->dimensions[3].value = 99;
+  testing_support::SetDimensionValue(ring, ring->dimensions()[3].symbol, 99);
 
   Click(1);
   Pick("point WP1 100/100");
   Pick("surface END_FACE_F 100/100");
   Work();
   EXPECT_EQ(Fittings("scd_o_ring_or12x2").size(), 2u);
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 99);
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 99);
 
   Choose(kSpecTree, "14");
   Click(1);
@@ -156,8 +156,8 @@ TEST_F(WaterlineApply, AnORingIsSizedOnItsFirstCopyAndReusedUnchanged) {
   Work();
   host::Model* other = Model("scd_o_ring_or14x2");
   ASSERT_NE(other, nullptr);
-  EXPECT_DOUBLE_EQ(other->dimensions[3].value, 14);
-  EXPECT_DOUBLE_EQ(ring->dimensions[3].value, 99);
+  EXPECT_DOUBLE_EQ(other->dimensions()[3].value, 14);
+  EXPECT_DOUBLE_EQ(ring->dimensions()[3].value, 99);
   EXPECT_EQ(Model("_o_ring"), nullptr);
 }
 
@@ -263,7 +263,7 @@ TEST_F(WaterlineApply, HoleOnlyAndBlindHolesTakeNoFitting) {
   // φd 8, L 50, φd2 5, L2 28, β 59.
   const std::pair<const char*, double> values[] = {{"d2", 8}, {"d3", 50}, {"d4", 5}, {"d5", 28}, {"d6", 59}};
   for (const auto& [symbol, value] : values) EXPECT_DOUBLE_EQ(Value(*blind[0], symbol), value) << symbol;
-  for (const auto& f : ScrewHost()->features) EXPECT_FALSE(f->component) << f->name;
+  for (const auto& f : ScrewHost()->features()) EXPECT_FALSE(f->component) << f->name;
   EXPECT_FALSE(HasMessage("没找到相关的3D文件"));
   EXPECT_EQ(Activations(), 2);
 }

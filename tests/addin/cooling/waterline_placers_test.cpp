@@ -233,7 +233,7 @@ TEST_F(WaterlinePlacers, TheGroupLeavesTheFittingsPointOnTheEndFace) {
     const host::UdfGroup& g = Insert()->groups().back();
     const host::GeomItem* point = nullptr;
     for (int feature : g.feature_ids) {
-      host::Feature* f = Insert()->FindFeature(feature);
+      const host::Feature* f = Insert()->FindFeature(feature);
       if (f->type == host::feature_type::kDatumPoint) point = &f->items.at(0);
     }
     ASSERT_EQ(point != nullptr, c.has_point);

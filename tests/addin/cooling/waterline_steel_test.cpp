@@ -45,7 +45,7 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
       if (o.part == plate_) plate_at_ = o.path;
     ASSERT_FALSE(plate_at_.ids.empty());
     // The plate's side face at +x, which the plate's outline has and the template leaves unnamed.
-    host::Feature* body = plate_->FindFeature(11);
+    const host::Feature* body = plate_->FindFeature(11);
     ASSERT_NE(body, nullptr);
     host::GeomItem face;
     face.id = plate_->NewId();
@@ -54,7 +54,7 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
     face.name = "SIDE_R";
     face.origin = {125, 0, -30};
     face.direction = {1, 0, 0};
-    body->items.push_back(face);
+    plate_->EditFeature(body->id, [&face](host::Feature& f) { f.items.push_back(face); });
     points_ = plate_->AddFeature(host::feature_type::kDatumPoint, "WL_PNTS");
   }
   void TearDown() override {
@@ -77,7 +77,7 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
     p.type = host::ItemType::Point;
     p.name = "WP" + std::to_string(points_->items.size() + 1);
     p.origin = {125, y, z};
-    points_->items.push_back(p);
+    plate_->EditFeature(points_->id, [&p](host::Feature& f) { f.items.push_back(p); });
     return p.name;
   }
 
@@ -136,7 +136,7 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
   host::Model* top_ = nullptr;
   host::Model* plate_ = nullptr;
   host::ModelPath plate_at_;
-  host::Feature* points_ = nullptr;
+  const host::Feature* points_ = nullptr;
   std::unique_ptr<CDlgCoolingDF> dialog_;
 };
 

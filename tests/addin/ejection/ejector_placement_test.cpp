@@ -38,7 +38,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   }
   host::Model* PartNamed(const std::string& name) { return session().FindModel(name, host::ModelType::Part); }
   static double Dim(const host::Model* m, const char* symbol) {
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (d.symbol == symbol) return d.value;
     return -999;
   }
@@ -49,7 +49,7 @@ class EjectorPlacement : public ejection_testing::EjectorDialogTest {
   // The components of the core that bring a model, by feature id.
   std::vector<int> ComponentsOf(const host::Model* model) {
     std::vector<int> ids;
-    for (const auto& f : core_->features)
+    for (const auto& f : core_->features())
       if (f->component && f->component->model == model) ids.push_back(f->id);
     return ids;
   }
@@ -98,7 +98,7 @@ TEST_F(EjectorPlacement, RoundPinsOnePartAPoint) {
         {"d9", 0.5}, {"d10", 0.5}, {"d12", 45}, {"d15", 1.5}, {"d16", 0.5}, {"d17", 20}, {"d19", 0.5}, {"d20", 14}};
     for (const auto& [symbol, value] : expected) EXPECT_DOUBLE_EQ(Dim(part, symbol.c_str()), value) << symbol;
     // The part stands on ADTM1 (its length reaches down from its point, less T1, plus L1).
-    EXPECT_DOUBLE_EQ(part->box.min[2], -(115 + p.height));
+    EXPECT_DOUBLE_EQ(part->box().min[2], -(115 + p.height));
     EXPECT_EQ(Param(part, "SUPPLIER"), "HASCO");
     EXPECT_EQ(Param(part, "SUPPLIER_STD"), "HASCO");
     EXPECT_EQ(Param(part, "SPECIFICATION"), "3");
@@ -123,9 +123,9 @@ TEST_F(EjectorPlacement, APlateIsCutWhereAPinMeetsSteelAndNotWhereItHasTheHole) 
   WriteCore();
   host::Model* plate = PartNamed("B_PLATE");
   ASSERT_NE(plate, nullptr);
-  plate->features.front()->solid = R"({"kind": "block"})";
-  plate->AddFeature(host::feature_type::kHole, "EJ_HOLE")->solid =
-      R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 4})";
+  plate->EditFeature(plate->features().front()->id, [](host::Feature& f) { f.solid = R"({"kind": "block"})"; });
+  plate->AddFeature(host::feature_type::kHole, "EJ_HOLE",
+                    [](host::Feature* f) { f->solid = R"({"kind": "hole", "at": [[10, 10, 0]], "diameter": 4})"; });
   Pick({"point", "P0"});
   Step("select", {"2458", "3"});
   Step("set", {"2466", "1.5"});  // L1
@@ -237,7 +237,7 @@ TEST_F(EjectorPlacement, ASleeveAndItsCorePinStandInTheirOwnCuts) {
   Step("click", {"1"});
   Run();
   const host::Model* pin = nullptr;
-  for (const auto& f : core_->features)
+  for (const auto& f : core_->features())
     if (f->component && f->component->model && Param(f->component->model, "DESCRIPTION") == "Sleeve_Core_Pin")
       pin = f->component->model;
   ASSERT_NE(pin, nullptr);

@@ -55,7 +55,7 @@ class EjectorRedefine : public ejection_testing::EjectorDialogTest {
   // Every dimension and parameter of a model, as the fields would show them.
   static std::map<std::string, std::string> Snapshot(const host::Model* m) {
     std::map<std::string, std::string> all;
-    for (const auto& d : m->dimensions) {
+    for (const auto& d : m->dimensions()) {
       char text[32];
       std::snprintf(text, sizeof text, "%.2f", d.value);
       all[d.symbol] = text;
@@ -64,13 +64,9 @@ class EjectorRedefine : public ejection_testing::EjectorDialogTest {
     return all;
   }
   static double Dim(const host::Model* m, const char* symbol) {
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (d.symbol == symbol) return d.value;
     return -999;
-  }
-  static void SetDim(host::Model* m, const char* symbol, double value) {
-    for (auto& d : m->dimensions)
-      if (d.symbol == symbol) d.value = value;
   }
   static std::string Param(const host::Model* m, const char* name) {
     const host::Parameter* p = m->FindParameter(name);
@@ -143,8 +139,8 @@ TEST_F(EjectorRedefine, AnOkWithoutAChangeLeavesTheEjectorAsItWas) {
 TEST_F(EjectorRedefine, TheFieldsShowWhatThePartHolds) {
   Define("RoundEJP", "3");
   host::Model* pin = PartNamed("P1_EJP3_1");
-  SetDim(pin, "d9", 0.25);
-  SetDim(pin, "d0", 0.05);
+  testing_support::SetDimensionValue(pin, "d9", 0.25);
+  testing_support::SetDimensionValue(pin, "d0", 0.05);
   Pick({"part", "P1_ejp3_1"});
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, 2487), "0.5");  // BD: twice d9
@@ -159,7 +155,7 @@ TEST_F(EjectorRedefine, TheFieldsShowWhatThePartHolds) {
   });
   EXPECT_TRUE(Open());
   EXPECT_DOUBLE_EQ(dialog_->m_dPinLength, 115);
-  SetDim(pin, "d0", 0.15);
+  testing_support::SetDimensionValue(pin, "d0", 0.15);
   dialog_->DestroyWindow();
   Pick({"part", "P1_ejp3_1"});
   Probe([](HWND d) { EXPECT_TRUE(Checked(d, 2479)); });  // 0.15: type 1
@@ -170,11 +166,11 @@ TEST_F(EjectorRedefine, TheFieldsShowWhatThePartHolds) {
 TEST_F(EjectorRedefine, AShoulderPinShowsItsClearanceAndBD) {
   Define("ShoulderEJP", "2x4");
   host::Model* pin = PartNamed("P1_EJPSH2_1");
-  SetDim(pin, "d14", 10.5);
-  SetDim(pin, "d5", 10);
-  SetDim(pin, "d4", 100.6);
-  SetDim(pin, "d25", 50);
-  SetDim(pin, "d6", 20);
+  testing_support::SetDimensionValue(pin, "d14", 10.5);
+  testing_support::SetDimensionValue(pin, "d5", 10);
+  testing_support::SetDimensionValue(pin, "d4", 100.6);
+  testing_support::SetDimensionValue(pin, "d25", 50);
+  testing_support::SetDimensionValue(pin, "d6", 20);
   Pick({"part", "P1_ejpsh2_1"});
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, 2487), "0.5");

@@ -216,7 +216,7 @@ TEST_F(LifterDialogs, PlacedInTheCoreAndCutThroughThePlates) {
       ASSERT_TRUE(Open(b_));
     host::Model* host = Asm("LIFTER");
     ASSERT_NE(host, nullptr);
-    const host::Feature* placed = host->features.back().get();
+    const host::Feature* placed = host->features().back();
     ASSERT_TRUE(placed->component);
     const CString number = c.type_a ? a_->m_strLifterNo : b_->m_strLifterNo;
     EXPECT_EQ(placed->component->model, Asm("EJD_LIFTER_" + number.str()));

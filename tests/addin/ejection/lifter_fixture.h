@@ -49,7 +49,7 @@ class LifterTest : public EjectorDialogTest {
   // The dimension at a position of the list the add-in addresses by position.
   static double DimAt(const host::Model* m, size_t position) {
     std::vector<double> values;
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (!d.reldriven) values.push_back(d.value);
     return position < values.size() ? values[position] : -12345.0;
   }

@@ -100,13 +100,13 @@ class CommandTest : public dialog_test::DialogTest {
     return 0.0;
   }
   static bool HasFeature(const host::Model* model, const std::string& name) {
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       if (f->name == name) return true;
     return false;
   }
   // The value of a dimension of a model by its symbol (NaN when there is none).
   static double Dim(const host::Model* model, const std::string& symbol) {
-    for (const auto& d : model->dimensions)
+    for (const auto& d : model->dimensions())
       if (d.symbol == symbol) return d.value;
     return std::numeric_limits<double>::quiet_NaN();
   }

@@ -358,9 +358,9 @@ TEST_F(MachineDialog, AMachineChosenInTheTreesRegeneratesTheModelInSession) {
   const host::Model* machine = session().FindModelByName("t1_injector_machine");
   ASSERT_NE(machine, nullptr);
   EXPECT_EQ(machine->regenerations(), 1);
-  EXPECT_DOUBLE_EQ(machine->dimensions[0].value, 8.0);  // 80 groups / 10
-  EXPECT_DOUBLE_EQ(machine->dimensions[1].value, 90.0);  // horizontal
-  EXPECT_DOUBLE_EQ(machine->dimensions[2].value, 180.0);  // group 3's V (slot 18)
+  EXPECT_DOUBLE_EQ(machine->dimensions()[0].value, 8.0);  // 80 groups / 10
+  EXPECT_DOUBLE_EQ(machine->dimensions()[1].value, 90.0);  // horizontal
+  EXPECT_DOUBLE_EQ(machine->dimensions()[2].value, 180.0);  // group 3's V (slot 18)
   EXPECT_TRUE(MessageBoxes().empty());  // 600 > the stack > 100, tie bars wide enough
 }
 

@@ -118,7 +118,7 @@ class BuildTest : public DefinitionBase {
   host::Model* Asm(const std::string& name) { return Find(name, host::ModelType::Assembly); }
   host::Model* Prt(const std::string& name) { return Find(name, host::ModelType::Part); }
   static const host::Dimension* Dim(const host::Model* m, const std::string& symbol) {
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       if (d.symbol == symbol) return &d;
     return nullptr;
   }

@@ -144,9 +144,9 @@ TEST_F(BuildModes, TheRedoneModelsTakeTheNewSizes) {
   EXPECT_EQ(Dim(Prt("T1_SRB30"), "d1")->value, 90);
   EXPECT_EQ(Prt("T1_SRB30")->regenerations(), 1);
   const host::Model* eyebolt = Prt("T1_EYEBLOT_CR");
-  EXPECT_EQ(eyebolt->dimensions[0].value, 20);  // the thread of the 20 mm eyebolt
-  EXPECT_EQ(eyebolt->dimensions[4].value, 0);   // the part's own
-  EXPECT_EQ(eyebolt->dimensions[11].value, 2.5);
+  EXPECT_EQ(eyebolt->dimensions()[0].value, 20);  // the thread of the 20 mm eyebolt
+  EXPECT_EQ(eyebolt->dimensions()[4].value, 0);   // the part's own
+  EXPECT_EQ(eyebolt->dimensions()[11].value, 2.5);
   EXPECT_EQ(Param(Asm("T1_SAFETY_STRAP"), 0, "TYPE"), "1");
 }
 

@@ -69,7 +69,7 @@ TEST_F(BuildTest, AModelTheTemplateLacksIsPassedOverByTheRenames) {
   std::unique_ptr<host::Model> cavity;
   std::string error;
   ASSERT_TRUE(host::LoadModelFile(CustomerFile("cavity.asm").u8string(), &cavity, &error)) << error;
-  for (const auto& f : cavity->features)
+  for (const auto& f : cavity->features())
     if (f->component && f->component->model_name == "cav_cool_curve.prt") {
       cavity->RemoveFeature(f->id);
       break;
@@ -103,7 +103,7 @@ class ModelUpdates : public RecordTest {
   }
   std::vector<double> Sizes(const char* name) {
     std::vector<double> sizes;
-    for (const auto& d : session().FindModel(name, ModelType::Part)->dimensions) sizes.push_back(d.value);
+    for (const auto& d : session().FindModel(name, ModelType::Part)->dimensions()) sizes.push_back(d.value);
     return sizes;
   }
   void EyeboltData(const char* diameter, const std::vector<std::string>& lines) {
@@ -184,9 +184,9 @@ TEST_F(BuildTest, OptionalPlatesComeAndGoByTheirStoredIds) {
   ASSERT_EQ(Build(withoutBlocks).Outcome, MoldBaseBuildOutcome::Built);
   for (int id : {65, 66, 67, 68}) EXPECT_EQ(corePlates->FindFeature(id), nullptr) << id;
   for (const char* stored : {"ERP_ID", "EP_ID", "SBR_ID", "SBL_ID"}) EXPECT_EQ(StoredId(corePlates, stored), "0");
-  const size_t features = corePlates->features.size();
+  const size_t features = corePlates->features().size();
   ASSERT_EQ(Build(withoutBlocks).Outcome, MoldBaseBuildOutcome::Built);  // nothing left to delete
-  EXPECT_EQ(corePlates->features.size(), features);
+  EXPECT_EQ(corePlates->features().size(), features);
 
   // Wanted again: the project's plate, found under its name, is assembled anew.
   const MoldBaseBuildResult back = Build([&](MoldBaseBuildInput&) { r.SPACEBLOCK = "YES"; });

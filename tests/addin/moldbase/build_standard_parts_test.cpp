@@ -11,6 +11,7 @@
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
+#include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
@@ -45,7 +46,7 @@ class StandardParts : public BuildTest {
   }
   static int ComponentCount(const host::Model* m) {
     int count = 0;
-    for (const auto& f : m->features) count += f->component ? 1 : 0;
+    for (const auto& f : m->features()) count += f->component ? 1 : 0;
     return count;
   }
   // Copy n of a kind stands on the corner its number gives (or the record's position `pin`
@@ -70,7 +71,7 @@ class StandardParts : public BuildTest {
   std::map<std::string, std::string> Snapshot() {
     std::map<std::string, std::string> snapshot;
     for (host::Model* m : {Cavity(), Core()}) {
-      for (const auto& f : m->features) {
+      for (const auto& f : m->features()) {
         if (f->component) {
           const host::Transform& t = f->component->placement;
           snapshot[m->name + "/" + std::to_string(f->id)] =
@@ -80,7 +81,7 @@ class StandardParts : public BuildTest {
         if (f->id == 7)
           for (const auto& p : f->parameters) snapshot[m->name + ":" + p.name] = p.value.text;
       }
-      for (const auto& d : m->dimensions)
+      for (const auto& d : m->dimensions())
         snapshot[m->name + ":" + d.symbol] = std::to_string(d.value) + (d.flipped ? " flipped" : "");
     }
     return snapshot;
@@ -239,7 +240,7 @@ TEST_F(StandardParts, QuantitiesAddAndDeleteTheCopiesAboveThem) {
   EXPECT_NE(Copy(cavity, "SCREW", 20), nullptr);
   EXPECT_TRUE(Says(result, "QTY_CVSCREW = 25")) << Texts(result.Failures).size();
   // A stored count beyond the table is said too.
-  Cavity()->FindFeature(7)->FindParameter("SCREW_COUNT")->value.text = "30";
+  testing_support::SetFeatureParameterText(Cavity(), 7, "SCREW_COUNT", "30");
   result = Rebuild([](MoldBaseRecordType& r) { r.QTY_CVSCREW = "20"; });
   EXPECT_TRUE(Says(result, "SCREW_COUNT = 30"));
   EXPECT_EQ(Stored(cavity, "SCREW_COUNT"), "20");
@@ -349,7 +350,7 @@ TEST_F(StandardParts, StoredIdsThatNameNoCopyOfTheFamily) {
   ASSERT_EQ(ProFeatureDelete(toolkit::HandleOf(cavity), &id, 1, clip, 1), PRO_TK_NO_ERROR);
   const std::string bush1 = Stored(cavity, "GBUSH", 1);
   const std::string screw8 = Stored(cavity, "SCREW", 8);
-  cavity->FindFeature(7)->FindParameter("SCREW8_ID")->value.text = bush1;
+  testing_support::SetFeatureParameterText(cavity, 7, "SCREW8_ID", bush1);
 
   const MoldBaseBuildResult result = Rebuild([](MoldBaseRecordType& r) { r.QTY_CVSCREW = "4"; });
   EXPECT_EQ(Stored(cavity, "GBUSH", 2), std::to_string(bush2));
@@ -379,12 +380,13 @@ TEST_F(StandardParts, AnOldProjectsFourthStripperBushingIsReplaced) {
     });
     host::Model* core = Core();
     ASSERT_NE(core, nullptr);
-    host::Feature* fourth = const_cast<host::Feature*>(Copy(core, "GPSTRBUSH", 4));
+    const host::Feature* fourth = Copy(core, "GPSTRBUSH", 4);
     host::Model* old = Prt("T1_GP_STR_BUSHING");
     ASSERT_TRUE(fourth && old);
     const std::string oldId = Stored(core, "GPSTRBUSH", 4);
     const std::string first = Stored(core, "GPSTRBUSH", 1);
-    fourth->component->model = old;  // as the earlier build assembled it
+    // As the earlier build assembled it.
+    core->EditFeature(fourth->id, [old](host::Feature& f) { f.component->model = old; });
 
     const MoldBaseBuildResult result = Rebuild([&c](MoldBaseRecordType& r) { r.STR_PLT = c.stripperPlate; });
     EXPECT_EQ(Texts(result.Failures), std::vector<std::string>{});

@@ -328,19 +328,17 @@ host::Model* Below(host::Model* top, std::vector<int> path) {
 // with its side.
 void WriteRows(host::Model* model, const DimensionTable& rows) {
   for (const DimensionRow& row : rows)
-    if (host::Dimension* d = row.set ? model->FindDimensionBySymbol(row.symbol) : nullptr) {
-      d->value = std::fabs(row.value);
-      d->flipped = row.value < 0;
-    }
+    if (const host::Dimension* d = row.set ? model->FindDimensionBySymbol(row.symbol) : nullptr)
+      model->SetDimensionValue(*d, std::fabs(row.value), row.value < 0);
 }
 
 void SetText(host::Model* model, const char* name, const CString& text) {
   if (model->FindParameter(name)) return testing_support::SetParameterText(model, name, text.str());
-  host::Parameter* p = nullptr;
-  for (auto& f : model->features)
-    if (!p) p = f->FindParameter(name);
-  ASSERT_NE(p, nullptr) << name;
-  p->value.text = text.str();
+  const host::Feature* owner = nullptr;
+  for (const host::Feature* f : model->features())
+    if (!owner && f->FindParameter(name)) owner = f;
+  ASSERT_NE(owner, nullptr) << name;
+  testing_support::SetFeatureParameterText(model, owner->id, name, text.str());
 }
 
 double Real(host::Model* model, const char* name) {

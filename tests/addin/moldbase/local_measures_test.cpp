@@ -38,10 +38,12 @@ void MoveEveryFifthPart(host::Model* top) {
     host::ModelPath parent{top, {placed[i].path.ids.begin(), placed[i].path.ids.end() - 1}};
     host::Model* owner = nullptr;
     ASSERT_TRUE(host::FollowPath(parent, &owner));
-    host::Feature* component = owner->FindFeature(placed[i].path.ids.back());
+    const host::Feature* component = owner->FindFeature(placed[i].path.ids.back());
     ASSERT_TRUE(component && component->component);
-    host::Vec3& origin = component->component->placement.origin;
-    origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
+    owner->EditFeature(component->id, [](host::Feature& f) {
+      host::Vec3& origin = f.component->placement.origin;
+      origin = {origin[0] + 2.5, origin[1] - 1.5, origin[2] + 0.7};
+    });
   }
 }
 
@@ -171,7 +173,7 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
     ++judged;
     // Before the part's solid is built: each feature's box (or none), and its soundness.
     std::vector<std::pair<bool, solid::Box>> outlines;
-    for (const auto& f : o.part->features) {
+    for (const auto& f : o.part->features()) {
       solid::Box box;
       const bool cut = host::CutOutline(o.part, f->id, &box);
       outlines.emplace_back(cut, box);
@@ -194,8 +196,8 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
     const solid::Soundness checked = solid::CheckSoundness(built.shape);
     EXPECT_EQ(sound.valid, checked.valid) << o.name;
     EXPECT_EQ(sound.knife_edges, checked.knife_edges) << o.name;
-    for (size_t i = 0; i < o.part->features.size(); ++i) {
-      const host::Feature& f = *o.part->features[i];
+    for (size_t i = 0; i < o.part->features().size(); ++i) {
+      const host::Feature& f = *o.part->features()[i];
       solid::Box box;
       ASSERT_EQ(host::CutOutline(o.part, f.id, &box), outlines[i].first) << o.name << " feature " << f.id;
       for (int k = 0; k < 3 && outlines[i].first; ++k) {

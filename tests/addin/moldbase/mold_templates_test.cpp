@@ -619,7 +619,7 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
             << folder << "/" << e.name;
       }
       std::map<std::string, std::string> names;
-      for (const auto& f : m->features)
+      for (const auto& f : m->features())
         for (const auto& item : f->items) {
           if (item.name.empty()) continue;
           auto [it, fresh] = names.emplace(Lower(item.name) + "/" + std::to_string(static_cast<int>(item.type)), item.name);
@@ -686,9 +686,7 @@ TEST_F(MoldTemplates, ARoundPartsOutlineFollowsTheSizesWrittenIntoIt) {
     host::Model* part = Retrieve(c.folder, c.file, host::ModelType::Part);
     ASSERT_NE(part, nullptr);
     for (const auto& [symbol, value] : c.written) {
-      host::Dimension* dim = part->FindDimensionBySymbol(symbol);
-      ASSERT_NE(dim, nullptr) << symbol;
-      dim->value = value;
+      testing_support::SetDimensionValue(part, symbol, value);
     }
     ASSERT_EQ(host::RegenerateSolid(part), host::kOk);
     const host::PartSolid& built = host::SolidOfPart(part);
@@ -729,7 +727,7 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
     }
     for (const char* part : kLatchParts) {
       const host::Model* latch = Load(kLatch, "z171.asm");
-      EXPECT_TRUE(latch && std::any_of(latch->features.begin(), latch->features.end(), [&](const auto& f) {
+      EXPECT_TRUE(latch && std::any_of(latch->features().begin(), latch->features().end(), [&](const auto& f) {
                     return f->component && f->component->model_name == part;
                   }))
           << part;
@@ -760,13 +758,13 @@ TEST_F(MoldTemplates, RolesComponentsDatumsParametersAndSymbols) {
       const host::Model* m = Load(Folder(r.where, customer), r.file);
       ASSERT_NE(m, nullptr) << r.file;
       for (const auto& symbol : r.symbols)
-        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+        EXPECT_TRUE(std::any_of(m->dimensions().begin(), m->dimensions().end(),
                                 [&](const host::Dimension& d) { return d.symbol == symbol; }))
             << r.file << ": " << symbol;
     }
     for (const auto& r : kPositions) {
       const host::Model* m = Load(Folder(r.where, customer), r.file);
-      EXPECT_TRUE(m && m->dimensions.size() >= r.count) << r.file;
+      EXPECT_TRUE(m && m->dimensions().size() >= r.count) << r.file;
     }
   }
 }
@@ -782,7 +780,7 @@ TEST_F(MoldTemplates, TheMachineModelHasTheDimensionsOfTheMachineDialog) {
     const host::Model* m = Load(Folder(kEachCustomer, customer), "injector_machine.prt");
     ASSERT_NE(m, nullptr) << customer;
     std::multiset<std::string> symbols;
-    for (const host::Dimension& d : m->dimensions) symbols.insert(d.symbol);
+    for (const host::Dimension& d : m->dimensions()) symbols.insert(d.symbol);
     EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()), wanted) << customer;
     EXPECT_EQ(symbols.size(), wanted.size()) << customer;
   }
@@ -885,7 +883,7 @@ TEST_F(MoldTemplates, StoredPlateIdsNameTheirPlates) {
     // Every optional plate the templates place is recorded (only A, B and the bottom
     // clamp plate are there for good).
     for (const char* assembly : {"cavity_plate.asm", "core_plate.asm"})
-      for (const auto& f : Load(folder, assembly)->features)
+      for (const auto& f : Load(folder, assembly)->features())
         if (f->component && f->id != 50 && f->id != 64 && f->id != 71) {
           EXPECT_TRUE(recorded.count(f->id)) << customer << " " << assembly << " " << f->id;
         }
@@ -936,7 +934,7 @@ TEST_F(MoldTemplates, EveryPlateTableSymbolIsADimensionOfItsTemplate) {
       }
       EXPECT_GT(symbols.size(), 10u) << d.templateModel;
       for (const std::string& symbol : symbols)
-        EXPECT_TRUE(std::any_of(m->dimensions.begin(), m->dimensions.end(),
+        EXPECT_TRUE(std::any_of(m->dimensions().begin(), m->dimensions().end(),
                                 [&](const host::Dimension& dim) { return dim.symbol == symbol; }))
             << customer << " " << d.templateModel << ": " << symbol;
       for (const std::string& name : kPlateParams) EXPECT_TRUE(m->FindParameter(name)) << d.templateModel << ": " << name;
@@ -1023,7 +1021,7 @@ TEST_F(MoldTemplates, ComponentAssemblyDimensionsDriveTheirDatums) {
       SCOPED_TRACE(std::string(customer) + " " + file);
       const host::Model* m = Load(Folder(kEachCustomer, customer), file);
       ASSERT_NE(m, nullptr);
-      for (const auto& d : m->dimensions) {
+      for (const auto& d : m->dimensions()) {
         auto it = drives->find(d.symbol);
         if (it == drives->end()) {
           EXPECT_NE(d.drive.kind, host::DriveKind::Datum) << d.symbol;
@@ -1099,12 +1097,12 @@ TEST_F(MoldTemplates, EjectorPartsCarryTheirQuiltAndTheirLength) {
       ASSERT_EQ(quilt->items.size(), 1u);
       EXPECT_EQ(quilt->items[0].type, ItemType::Quilt);
     }
-    for (const auto& d : m->dimensions)
+    for (const auto& d : m->dimensions())
       EXPECT_EQ(d.drive.kind == host::DriveKind::Face && d.drive.face_axis == 2 && !d.drive.face_max,
                 d.symbol == p.length)
           << p.file << " " << d.symbol;
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), nullptr) << p.file;
-    EXPECT_EQ(m->box.max[2], 0.0) << p.file;  // the pin's top is its origin
+    EXPECT_EQ(m->box().max[2], 0.0) << p.file;  // the pin's top is its origin
   }
 }
 
@@ -1354,10 +1352,7 @@ TEST_F(MoldTemplates, TheSprueBushingHasItsSprueShapedByTheDimensionsItsCommandW
     return solid::CommonVolume(cylinder, solid::Placed{host::SolidOfPart(bush).shape, {}}).volume;
   };
   auto set = [bush](const char* symbol, double value) {
-    host::Dimension* d = bush->FindDimensionBySymbol(symbol);
-    ASSERT_NE(d, nullptr) << symbol;
-    d->value = value;
-    bush->Changed();  // as the host's writers mark what they write
+    testing_support::SetDimensionValue(bush, symbol, value);
   };
   const double length = bush->FindDimensionBySymbol("d6")->value;
   // The channel of the orifice (3.5) runs the whole length; the seat (SR 12, 5 deep) opens
@@ -1398,10 +1393,7 @@ TEST_F(MoldTemplates, PullerBoltAsHolesFollowTheBoltsReachIntoACoreSidePlate) {
     host::Model* plate = Retrieve("mold_model/common", c.file, host::ModelType::Part);
     ASSERT_NE(plate, nullptr);
     auto set = [plate](const char* symbol, double value) {
-      host::Dimension* d = plate->FindDimensionBySymbol(symbol);
-      ASSERT_NE(d, nullptr) << symbol;
-      d->value = value;
-      plate->Changed();
+      testing_support::SetDimensionValue(plate, symbol, value);
     };
     for (const auto& [symbol, value] : c.rows) set(symbol, value);
     const double top = plate->FindDimensionBySymbol(c.top)->value;
@@ -1451,9 +1443,7 @@ TEST_F(MoldTemplates, TheSprueBushingsCounterboresLeaveItsHeadASoundSolidAtEvery
                                                       {"d17", values[7]}, {"d23", values[8] / 2},
                                                       {"p34", values[9]}, {"d25", values[10]}};
     for (const auto& [symbol, value] : written) {
-      host::Dimension* dim = bush->FindDimensionBySymbol(symbol);
-      ASSERT_NE(dim, nullptr) << symbol;
-      dim->value = value;
+      testing_support::SetDimensionValue(bush, symbol, value);
     }
     host::RegenerateSolid(bush);
     sound(entry.path().string());
@@ -1473,14 +1463,12 @@ TEST_F(MoldTemplates, TheLocatingRingsOutlineFollowsItsSize) {
   ASSERT_NE(ring, nullptr);
   const std::pair<const char*, double> written[] = {{"d5", 120}, {"d7", 20}, {"d8", 8}};
   for (const auto& [symbol, value] : written) {
-    host::Dimension* dim = ring->FindDimensionBySymbol(symbol);
-    ASSERT_NE(dim, nullptr) << symbol;
-    dim->value = value;
+    testing_support::SetDimensionValue(ring, symbol, value);
   }
   host::RegenerateSolid(ring);
-  ASSERT_TRUE(ring->box.valid);
-  EXPECT_EQ(ring->box.min, (host::Vec3{-60, -60, -8}));
-  EXPECT_EQ(ring->box.max, (host::Vec3{60, 60, 12}));
+  ASSERT_TRUE(ring->box().valid);
+  EXPECT_EQ(ring->box().min, (host::Vec3{-60, -60, -8}));
+  EXPECT_EQ(ring->box().max, (host::Vec3{60, 60, 12}));
 }
 
 }  // namespace mold_templates_ring_test

@@ -616,7 +616,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   std::string StoredIdOf(const std::string& assembly, const char* name) {
     host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
     if (!model) return "";
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       if (const host::Parameter* p = f->FindParameter(name)) return p->value.text;
     return "";
   }
@@ -899,9 +899,8 @@ TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
   BuildAndCheck(bases[0], false);
   host::Model* top = session().FindModel("T1_TOP_PLATE", host::ModelType::Part);
   ASSERT_NE(top, nullptr);
-  top->FindDimensionBySymbol("d0")->value = 0.4;
-  top->FindDimensionBySymbol("d2")->value = 0;
-  top->Revise();
+  testing_support::SetDimensionValue(top, "d0", 0.4);
+  testing_support::SetDimensionValue(top, "d2", 0);
   ASSERT_TRUE(Cuts("T1_TOP_PLATE", "GP_HOLES"));
   std::vector<std::string> findings;
   std::string error;
@@ -968,7 +967,7 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     testing_support::SetParameterText(spring, "SUPPLIER", "DME");
     testing_support::SetParameterText(spring, "LOADSERIES", "HD");
     testing_support::SetParameterText(spring, "DIAMETER", "20");
-    spring->dimensions[0].value = 40;
+    spring->EditDimensions([](std::vector<host::Dimension>& dims) { dims[0].value = 40; });
     testing_support::SetParameterText(spring, "ORD_NUMBER", "HD20x40");
     spring->Revise();
     ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);

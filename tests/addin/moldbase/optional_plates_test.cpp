@@ -12,6 +12,7 @@
 #include "host/model_file.h"
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
+#include "support/session_fixture.h"
 
 namespace moldbase_testing {
 namespace optional_plates_test {
@@ -28,7 +29,7 @@ std::string StoredId(const host::Model* m, const char* name) {
 // The components of a sub-assembly: feature id and model.
 std::vector<std::pair<int, std::string>> Components(const host::Model* m) {
   std::vector<std::pair<int, std::string>> list;
-  for (const auto& f : m->features)
+  for (const auto& f : m->features())
     if (f->component) list.emplace_back(f->id, f->component->model ? f->component->model->name : "");
   return list;
 }
@@ -134,7 +135,7 @@ TEST_F(OptionalPlates, AStaleIdIsTrustedNamedAndThenForgotten) {
 TEST_F(OptionalPlates, AnIdOfAnotherComponentIsResetNotDeleted) {
   BuildNewProject();
   host::Model* plates = Asm("T1_CAVITY_PLATE");
-  plates->FindFeature(7)->FindParameter("TOP_PLT_ID")->value.text = "50";
+  testing_support::SetFeatureParameterText(plates, 7, "TOP_PLT_ID", "50");
   const MoldBaseBuildResult result = Build([](MoldBaseBuildInput& in) {
     MoldBaseRecord.MOLDBASETYPE = "AH";
     TakeChoices(in);

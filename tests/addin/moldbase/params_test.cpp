@@ -23,7 +23,7 @@ class ParameterSet : public RecordTest {
   ProMdl Template() { return Retrieve(testing_support::InstallDir() + "/mold_model/common/moldbase.asm", PRO_MDL_ASSEMBLY); }
   const host::Parameter* OnFeature(const char* model, int feature, const char* name) {
     host::Model* m = session().FindModelByName(model);
-    host::Feature* f = m ? m->FindFeature(feature) : nullptr;
+    const host::Feature* f = m ? m->FindFeature(feature) : nullptr;
     return f ? f->FindParameter(name) : nullptr;
   }
   static int WriteAll(ProMdl m) {

@@ -22,7 +22,7 @@ class PlateSides : public BuildTest {
   Snapshot Dimensions() {
     Snapshot all;
     for (host::Model* m : session().Models())
-      for (const host::Dimension& d : m->dimensions) all.emplace_back(m->DisplayName(), d.symbol, d.value, d.flipped);
+      for (const host::Dimension& d : m->dimensions()) all.emplace_back(m->DisplayName(), d.symbol, d.value, d.flipped);
     std::sort(all.begin(), all.end());
     return all;
   }

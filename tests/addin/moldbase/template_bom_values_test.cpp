@@ -109,9 +109,7 @@ TEST_F(TemplateBomValues, AStandardPartsSizeAndNameFollowItsDimensions) {
                                     host::ModelType::Part, &m),
             host::kOk);
   auto set = [&](const char* symbol, double value) {
-    host::Dimension* d = m->FindDimensionBySymbol(symbol);
-    ASSERT_NE(d, nullptr) << symbol;
-    d->value = value;
+    testing_support::SetDimensionValue(m, symbol, value);
   };
   set("d13", 16);
   set("d8", 25);

@@ -126,15 +126,15 @@ class Assembling : public testing_support::SessionTest {
     return path;
   }
 
-  host::Feature* Component(ProMdl assembly, int id) { return toolkit::ModelOf(assembly)->FindFeature(id); }
+  const host::Feature* Component(ProMdl assembly, int id) { return toolkit::ModelOf(assembly)->FindFeature(id); }
   size_t ComponentCount(ProMdl assembly) {
     size_t n = 0;
-    for (const auto& f : toolkit::ModelOf(assembly)->features) n += f->component ? 1 : 0;
+    for (const auto& f : toolkit::ModelOf(assembly)->features()) n += f->component ? 1 : 0;
     return n;
   }
 
   void ExpectConstraints(ProMdl assembly, int id, const std::vector<Expected>& expected, const std::string& what) {
-    host::Feature* f = Component(assembly, id);
+    const host::Feature* f = Component(assembly, id);
     ASSERT_TRUE(f && f->component) << what;
     const auto& got = f->component->constraints;
     ASSERT_EQ(got.size(), expected.size()) << what;
@@ -342,7 +342,7 @@ TEST_F(Assembling, OneWearPlateAssemblyStandsAtSeveralPointsOfOneSlider) {
   std::string error;
   ASSERT_TRUE(host::LoadModelFile(work().Path("slider_typ_a.asm"), &copy, &error)) << error;
   int instances = 0;
-  for (const auto& f : copy->features)
+  for (const auto& f : copy->features())
     if (f->component && win32::EqualsNoCase(f->component->model_name, "wear_plate.asm")) ++instances;
   EXPECT_EQ(instances, 3);
 }
@@ -375,7 +375,7 @@ TEST_F(Assembling, PickedReferencesAndTheDefaultPlacement) {
                                   Pick(frame, PRO_SURFACE, L"FRONT", &root), Pick(bush, PRO_SURFACE, L"BF", nullptr),
                                   root),
             0);
-  int newest = toolkit::ModelOf(frame)->features.back()->id;
+  int newest = toolkit::ModelOf(frame)->features().back()->id;
   ExpectConstraints(frame, newest, {{"align", "AX", "BA", 0, 0, false, 0.0}, {"orient", "FRONT", "BF", 0, 0, false, 0.0}},
                     "align and orient");
 

@@ -13,14 +13,14 @@ class ModelTools : public Toolbox {
  protected:
   std::vector<int> Ids(const host::Model* model) {
     std::vector<int> ids;
-    for (const auto& f : model->features) ids.push_back(f->id);
+    for (const auto& f : model->features()) ids.push_back(f->id);
     return ids;
   }
   // Brings another part into the insert assembly (component id returned).
   int AddClampPlateTo(host::Model* assembly) {
     ProMdl plate = nullptr;
     EXPECT_EQ(ProMdlRetrieve(ToWide(ToolboxFile("cv_clamp_plate.prt")).c_str(), PRO_MDL_PART, &plate), PRO_TK_NO_ERROR);
-    host::Feature* component = nullptr;
+    const host::Feature* component = nullptr;
     EXPECT_EQ(host::AssembleComponent(assembly, toolkit::ModelOf(plate), host::Transform(), &component), host::kOk);
     return component->id;
   }
@@ -60,7 +60,7 @@ TEST_F(ModelTools, OnlySuppressedAndProgramSuppressedComponentsArePurged) {
     SCOPED_TRACE(host::FeatureStatusName(status));
     session().Reset();
     host::Model* cavity = Open("cavity.asm");
-    cavity->FindFeature(70)->status = status;
+    cavity->SetFeatureStatus(70, status);
     PurgeSuppressedComponents(0, nullptr, nullptr);
     EXPECT_EQ(cavity->FindFeature(70) == nullptr, purged);
   }

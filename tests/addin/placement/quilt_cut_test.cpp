@@ -15,7 +15,7 @@ class QuiltCut : public Toolbox {
   // The features made from a quilt in a model: "QUILT@MODEL path".
   static std::vector<std::string> QuiltCuts(const host::Model* model) {
     std::vector<std::string> cuts;
-    for (const auto& f : model->features)
+    for (const auto& f : model->features())
       for (const auto& r : f->references) {
         std::string path;
         for (int id : r.path.ids) path += (path.empty() ? "" : "/") + std::to_string(id);
@@ -25,12 +25,13 @@ class QuiltCut : public Toolbox {
   }
   // Adds a quilt feature to a model, as if the designer had made one there.
   static void AddQuilt(host::Model* model, const std::string& name) {
-    host::Feature* f = model->AddFeature(host::feature_type::kDatumQuilt, name);
-    host::GeomItem quilt;
-    quilt.id = model->NewId();
-    quilt.type = host::ItemType::Quilt;
-    quilt.name = name;
-    f->items.push_back(quilt);
+    model->AddFeature(host::feature_type::kDatumQuilt, name, [&](host::Feature* f) {
+      host::GeomItem quilt;
+      quilt.id = model->NewId();
+      quilt.type = host::ItemType::Quilt;
+      quilt.name = name;
+      f->items.push_back(quilt);
+    });
   }
   std::vector<std::string> Shown() { return session().journal().TextsOf(host::JournalKind::Window); }
   static bool Any(const std::vector<std::string>& texts, const std::string& part) {

@@ -61,7 +61,7 @@ TEST_F(ScrewTools, DeleteInsertScrewRemovesEveryHoleOfThePatternAndNothingElse) 
     session().Reset();
     session().set_text_path(testing_support::InstallDir());
     SetRole(Open("cavity.asm"), c.role);
-    size_t plate_features = Plate()->features.size();
+    size_t plate_features = Plate()->features().size();
     Pick("part cv_insert 12/5");
     Pick("point PNT1 12/5");  // either point of the feature: both points' holes go
     DeleteInsertScrew(0, nullptr, nullptr);
@@ -71,7 +71,7 @@ TEST_F(ScrewTools, DeleteInsertScrewRemovesEveryHoleOfThePatternAndNothingElse) 
     EXPECT_EQ(HasNone(Plate(), kPattern125), c.plates_lose_holes);
     EXPECT_EQ(HasNone(ClampPlate(), kPattern125), c.plates_lose_holes);
     for (host::Model* m : {Plate(), ClampPlate(), Insert()}) EXPECT_TRUE(HasAll(m, kPattern135)) << m->name;
-    EXPECT_EQ(Plate()->features.size(), plate_features - (c.plates_lose_holes ? 4 : 0));
+    EXPECT_EQ(Plate()->features().size(), plate_features - (c.plates_lose_holes ? 4 : 0));
     EXPECT_TRUE(Has(Plate(), "COOLING_HOLE"));
     EXPECT_TRUE(Has(Insert(), "SCREW_PNTS"));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"请选择需要删除螺丝孔的镶件", "请选择需要删除的螺丝的放置点"}));
@@ -98,13 +98,13 @@ TEST_F(ScrewTools, DeleteCommonScrewTakesTheHeadPartAndTheInsert) {
 // Any other assembly is its own plate: the holes in it go as well.
 TEST_F(ScrewTools, DeleteCommonScrewInAnotherAssemblyLooksInTheAssemblyItself) {
   host::Model* insert_asm = Open("cv_insert_asm.asm");
-  host::Feature* axis = insert_asm->AddFeature(host::feature_type::kDatumAxis, "S_PNT05");
-  axis->items.push_back({});
-  axis->items.back().id = insert_asm->NewId();
-  axis->items.back().type = host::ItemType::Axis;
-  axis->items.back().name = "S_PNT05";
-  host::Feature* cut = insert_asm->AddFeature(host::feature_type::kCut, "ASM_HOLE");
-  cut->parents = {axis->id};
+  const host::Feature* axis = insert_asm->AddFeature(host::feature_type::kDatumAxis, "S_PNT05", [&](host::Feature* f) {
+    f->items.push_back({});
+    f->items.back().id = insert_asm->NewId();
+    f->items.back().type = host::ItemType::Axis;
+    f->items.back().name = "S_PNT05";
+  });
+  insert_asm->AddFeature(host::feature_type::kCut, "ASM_HOLE", [&](host::Feature* f) { f->parents = {axis->id}; });
   Pick("part cv_insert");
   Pick("part cv_insert");
   Pick("point PNT0");
@@ -146,11 +146,11 @@ TEST_F(ScrewTools, TheCommandsRefuseWhatTheyCannotWorkOn) {
 
 TEST_F(ScrewTools, ACancelledPickEndsTheDeletionWithNothingDeleted) {
   Open("cavity.asm");
-  size_t before = Plate()->features.size() + ClampPlate()->features.size() + Insert()->features.size();
+  size_t before = Plate()->features().size() + ClampPlate()->features().size() + Insert()->features().size();
   Pick("part cv_insert 12/5");
   Pick("cancel");
   DeleteInsertScrew(0, nullptr, nullptr);
-  EXPECT_EQ(Plate()->features.size() + ClampPlate()->features.size() + Insert()->features.size(), before);
+  EXPECT_EQ(Plate()->features().size() + ClampPlate()->features().size() + Insert()->features().size(), before);
   EXPECT_EQ(Activations(), 0);
 }
 
@@ -238,9 +238,14 @@ TEST_F(ScrewTools, AddScrewHoleWithoutScrewDataEndsWithoutAHoleAndSaysWhy) {
     session().Reset();
     session().set_text_path(testing_support::InstallDir());
     Open("cavity.asm");
-    host::GeomItem* surface = Find("screw_m8.prt")->FindItemByName("DIAMETER_SURFACE", host::ItemType::Surface);
-    surface->surface = c.kind;
-    surface->diameter = c.diameter;
+    host::Model* screw = Find("screw_m8.prt");
+    const host::Feature* owner = nullptr;
+    const host::GeomItem* surface = screw->FindItemByName("DIAMETER_SURFACE", host::ItemType::Surface, &owner);
+    screw->EditFeature(owner->id, [&](host::Feature& f) {
+      host::GeomItem* written = f.FindItem(surface->id);
+      written->surface = c.kind;
+      written->diameter = c.diameter;
+    });
     Pick("axis A_SCREW screw_m8");
     Pick("surface PLATE_TOP 44");
     AddScrewHole(0, nullptr, nullptr);

@@ -77,7 +77,7 @@ class Toolbox : public testing_support::SessionTest {
 
   static std::vector<std::string> FeatureNames(const host::Model* model) {
     std::vector<std::string> names;
-    for (const auto& f : model->features) names.push_back(f->name);
+    for (const auto& f : model->features()) names.push_back(f->name);
     return names;
   }
   static bool Has(const host::Model* model, const std::string& feature_name) {

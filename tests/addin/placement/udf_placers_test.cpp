@@ -448,7 +448,7 @@ TEST_F(UdfPlacers, TheTaperLockBringsInTheInterlockAssembly) {
   int id = PlaceUdfTaperLock(mold_, mold_root_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                              M(PRO_SURFACE, L"MOLD_SIDE"), 20, 100);
   ASSERT_GT(id, 0);
-  host::Feature* component = Mold()->FindFeature(id);
+  const host::Feature* component = Mold()->FindFeature(id);
   ASSERT_TRUE(component->component);
   EXPECT_EQ(component->component->model->DisplayName(), "TAPERED_LOCK.ASM");
   EXPECT_EQ(Mold()->groups().back().name, "TAPERLOCK_D");
@@ -477,7 +477,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
               PRO_TK_NO_ERROR);
     const host::UdfGroup& group = Mold()->groups().back();
     ASSERT_GE(group.feature_ids.size(), 2u);
-    host::Feature* component = Mold()->FindFeature(group.feature_ids[1]);
+    const host::Feature* component = Mold()->FindFeature(group.feature_ids[1]);
     ASSERT_TRUE(component->component);
     EXPECT_EQ(component->component->model->DisplayName(), c.model);
     EXPECT_EQ(component->component->placement.origin, c.origin);
@@ -495,7 +495,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
   for (size_t i = 0; i < 2; ++i) {
     std::vector<std::string> models;
     for (int id : Mold()->groups()[n - 2 + i].feature_ids) {
-      host::Feature* f = Mold()->FindFeature(id);
+      const host::Feature* f = Mold()->FindFeature(id);
       if (!f->component) continue;
       models.push_back(f->component->model->DisplayName());
       // The pin and its set screw at the point, sunk d0 into the plate from the face BOTTOM
@@ -510,7 +510,7 @@ TEST_F(UdfPlacers, TheWedgeAndLockPinGroupsBringThePreparedModels) {
 
 TEST_F(UdfPlacers, ARefusedCreationIsNeverAnId) {
   host::Model* plate = Plate();
-  size_t features = plate->features.size();
+  size_t features = plate->features().size();
   // A plane where the point belongs: the host's status, below 0, and nothing created.
   int id = PlaceUdfPillar(plate_, plate_path_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_TOP"),
                           M(PRO_SURFACE, L"MOLD_FRONT"), 30);
@@ -533,7 +533,7 @@ TEST_F(UdfPlacers, ARefusedCreationIsNeverAnId) {
   EXPECT_EQ(PlaceUdfShdHole(plate_, plate_path_, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), nullptr, true),
             PRO_TK_BAD_INPUTS);
   EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), notes);
-  EXPECT_EQ(plate->features.size(), features);
+  EXPECT_EQ(plate->features().size(), features);
   EXPECT_TRUE(plate->groups().empty());
   EXPECT_TRUE(Mold()->groups().empty());
 }

@@ -92,10 +92,10 @@ class AccessoryTest : public SliderTest {
   // The components of an assembly that place the model (by name, letter case aside).
   static std::vector<const host::Feature*> ComponentsOf(const host::Model* assembly, const std::string& model) {
     std::vector<const host::Feature*> found;
-    for (const auto& f : assembly->features)
+    for (const auto& f : assembly->features())
       if (f->component && f->component->model && host::NormalizeName(f->component->model->name) ==
                                                       host::NormalizeName(model))
-        found.push_back(f.get());
+        found.push_back(f);
     return found;
   }
   // The groups of the assembly made from the UDF template of that name.

@@ -166,24 +166,25 @@ TEST_F(AdjustmentPlates, TheSideTurnsThePlateAtOnceAndOkCutsTheLockingBlock) {
 TEST_F(AdjustmentPlates, ASliderWhoseDimensionsCannotPlaceThePointsIsRefused) {
   OpenSlider();
   host::Model* body = Body();
-  body->FindDimensionBySymbol("d14")->value = 0;  // A = 0: sin A = 0
+  testing_support::SetDimensionValue(body, "d14", 0);  // A = 0: sin A = 0
   EXPECT_FALSE(OpenAdjustmentPlates());
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back(), kSliderAngleMessage);
-  body->FindDimensionBySymbol("d14")->value = 180;
+  testing_support::SetDimensionValue(body, "d14", 180);
   EXPECT_FALSE(OpenAdjustmentPlates());
   EXPECT_EQ(Boxes().back(), kSliderAngleMessage);
   // A body of fewer than 14 dimensions (positions 0 to 13).
-  body->dimensions.resize(12);
+  body->EditDimensions([](std::vector<host::Dimension>& dimensions) { dimensions.resize(12); });
   EXPECT_FALSE(OpenAdjustmentPlates());
   EXPECT_EQ(Boxes().back(), kSliderDimensionsMessage);
 }
 
 TEST_F(AdjustmentPlates, AMissingDatumEndsTheOpeningWithAMessage) {
   OpenSlider();
-  for (auto& f : slider_->features)
-    for (auto& item : f->items)
-      if (item.name == "ADTMSAP") item.name = "ADTMSAP_GONE";
+  for (const host::Feature* f : slider_->features())
+    for (size_t k = 0; k < f->items.size(); ++k)
+      if (f->items[k].name == "ADTMSAP")
+        slider_->EditFeature(f->id, [k](host::Feature& written) { written.items[k].name = "ADTMSAP_GONE"; });
   EXPECT_TRUE(OpenAdjustmentPlates());  // the window stays, empty: nothing was picked
   EXPECT_EQ(Messages().back(), std::string(kMissingReferenceMessage) + "ADTMSAP");
   EXPECT_TRUE(Rows(sap_, kPointList).empty());
@@ -196,7 +197,7 @@ TEST_F(AdjustmentPlates, AModelFoundByItsNameIsReusedAsItIs) {
   Work();
   host::Model* plate = session().FindModel("SLD_sap40x80", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
-  plate->FindDimensionBySymbol("d1")->value = 99;  // another thickness: still reused by its name
+  testing_support::SetDimensionValue(plate, "d1", 99);  // another thickness: still reused by its name
   OpenWith(5, 5);
   Select(kSpecTree, "40x80");
   Click(kOk);

@@ -66,7 +66,7 @@ TEST_F(BalancePlates, OkPlacesTheUdfOfTheOrientationAtEveryRow) {
     EXPECT_FALSE(InSession(generic, host::ModelType::Part)) << generic;
 
   // Horizontal, the same spec: the models of the first run, unchanged.
-  plate->dimensions[0].value = 31;
+  testing_support::SetDimensionValue(plate, plate->dimensions()[0].symbol, 31);
   OpenWith({{0, 0}});
   Check(kHorizontal);
   Select(kSpecTree, "30x60");
@@ -109,10 +109,10 @@ TEST_F(BalancePlates, ItsScrewIsTheSlidersScrewOfTheSameSize) {
   }
   const host::Model* a = session().FindModel("screw_balance", host::ModelType::Part);
   const host::Model* b = session().FindModel("screw", host::ModelType::Part);
-  ASSERT_EQ(a->dimensions.size(), b->dimensions.size());
-  for (size_t i = 0; i < a->dimensions.size(); ++i) {
-    EXPECT_EQ(a->dimensions[i].symbol, b->dimensions[i].symbol);
-    EXPECT_DOUBLE_EQ(a->dimensions[i].value, b->dimensions[i].value) << a->dimensions[i].symbol;
+  ASSERT_EQ(a->dimensions().size(), b->dimensions().size());
+  for (size_t i = 0; i < a->dimensions().size(); ++i) {
+    EXPECT_EQ(a->dimensions()[i].symbol, b->dimensions()[i].symbol);
+    EXPECT_DOUBLE_EQ(a->dimensions()[i].value, b->dimensions()[i].value) << a->dimensions()[i].symbol;
   }
   EXPECT_EQ(Value(a, "ORD_NUMBER"), Value(b, "ORD_NUMBER"));
   EXPECT_EQ(Value(a, "DESCRIPTION"), Value(b, "DESCRIPTION"));

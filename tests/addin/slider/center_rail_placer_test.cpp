@@ -82,7 +82,7 @@ TEST_F(CenterRails, ASecondRunReusesTheFirstRunsModelsUnchanged) {
   Work();
   host::Model* rail = session().FindModel("SLD_center_rail20x100C", host::ModelType::Part);
   ASSERT_NE(rail, nullptr);
-  rail->dimensions[0].value = 77;
+  testing_support::SetDimensionValue(rail, rail->dimensions()[0].symbol, 77);
   OpenWith(40, 5);
   Select(kSpecTree, "20x100");
   Click(kOk);

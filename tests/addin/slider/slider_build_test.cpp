@@ -70,10 +70,10 @@ class SliderBuild : public SliderTest {
     for (auto& p : picks) Pick(std::move(p));
     Work();
   }
-  host::Feature* Feature(host::Model* m, int id) { return m ? m->FindFeature(id) : nullptr; }
+  const host::Feature* Feature(host::Model* m, int id) { return m ? m->FindFeature(id) : nullptr; }
   int Id(host::Model* slider, const char* name) { return std::atoi(Value(slider, name, 7).c_str()); }
   std::string ComponentModel(host::Model* assembly, int id) {
-    host::Feature* f = Feature(assembly, id);
+    const host::Feature* f = Feature(assembly, id);
     return f && f->component && f->component->model ? f->component->model->DisplayName() : "<none>";
   }
   int Cuts(const std::string& plate) {
@@ -183,10 +183,10 @@ TEST_F(SliderBuild, ANewSliderPlacedInTheTopAssemblyCutsBothPlates) {
   Ok({{"csys", "SLIDER_CSYS"}});
   host::Model* host_asm = Asm("SLIDER");
   ASSERT_NE(host_asm, nullptr);
-  const auto placed = std::find_if(host_asm->features.begin(), host_asm->features.end(), [](const auto& f) {
+  const auto placed = std::find_if(host_asm->features().begin(), host_asm->features().end(), [](const auto& f) {
     return f->component && f->component->model && f->component->model->name == "SLD_SLIDER_01";
   });
-  ASSERT_NE(placed, host_asm->features.end());
+  ASSERT_NE(placed, host_asm->features().end());
   ASSERT_EQ((*placed)->component->constraints.size(), 1u);
   EXPECT_EQ((*placed)->component->constraints[0].type, "csys");
   EXPECT_TRUE((*placed)->component->placed);
@@ -303,7 +303,7 @@ TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
   constexpr double kPi = 3.14159265358979323846;
   // The part's volume, and what it would be with the block of its outline as its base.
   auto volumes = [](host::Model* part, const char* base) {
-    host::Feature* f = part ? part->FindFeatureByName(base) : nullptr;
+    const host::Feature* f = part ? part->FindFeatureByName(base) : nullptr;
     if (!f) {
       ADD_FAILURE() << base;
       return std::pair{0.0, 0.0};
@@ -312,11 +312,9 @@ TEST_F(SliderBuild, TheMembersOutlinesFollowTheWrittenSizes) {
     for (const std::string& failure : built.failures) ADD_FAILURE() << failure;
     const double own = solid::Volume(built.shape);
     const std::string description = f->solid;
-    f->solid = R"({"kind": "block"})";
-    part->Changed();
+    part->EditFeature(f->id, [](host::Feature& written) { written.solid = R"({"kind": "block"})"; });
     const double block = solid::Volume(host::SolidOfPart(part).shape);
-    f->solid = description;
-    part->Changed();
+    part->EditFeature(f->id, [&description](host::Feature& written) { written.solid = description; });
     EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape), own, 1e-6);
     return std::pair{own, block};
   };

@@ -98,7 +98,7 @@ TEST_F(WearPlates, OneAssemblyAtEveryPointAndTheBodyTakesItsScrewsHoles) {
   EXPECT_FALSE(InSession("SLD_Wearplt_0_02", host::ModelType::Assembly));
   EXPECT_FALSE(InSession("SLD_wear_plate_0_02", host::ModelType::Part));
   host::Model* body = nullptr;
-  for (const auto& f : slider_->features)
+  for (const auto& f : slider_->features())
     if (f->id == 48 && f->component) body = f->component->model;
   ASSERT_NE(body, nullptr);
   auto screw_clashes = [this] {
@@ -348,9 +348,9 @@ TEST_F(WearPlates, QuiltsMergeOnlyWhenBothCutQuiltsAreThere) {
       own().WriteFile(file, text);
     }
     OpenSlider();
-    host::Feature* quilt = slider_->FindFeatureByName("CUT_QUILT");
+    const host::Feature* quilt = slider_->FindFeatureByName("CUT_QUILT");
     ASSERT_NE(quilt, nullptr);
-    if (!slider_has_it) quilt->status = host::FeatureStatus::Suppressed;
+    if (!slider_has_it) slider_->SetFeatureStatus(quilt->id, host::FeatureStatus::Suppressed);
     PickBottom(0, 0);
     EndPicks();
     ASSERT_TRUE(OpenWearPlates());

@@ -38,7 +38,7 @@ class Redefinition : public AccessoryTest {
 };
 
 TEST_F(Redefinition, ThePlateIsShownWithItsCataloguesValuesAndOkWritesTheFields) {
-  plate_->FindDimensionBySymbol("d22")->value = 11;  // hole 2's a: the catalogue's 10 is shown
+  testing_support::SetDimensionValue(plate_, "d22", 11);  // hole 2's a: the catalogue's 10 is shown
   const int regenerations = plate_->regenerations();
   ASSERT_TRUE(OpenOnPlate());
   Probe([](HWND h) {
@@ -76,11 +76,11 @@ TEST_F(Redefinition, ThePlateIsShownWithItsCataloguesValuesAndOkWritesTheFields)
 }
 
 TEST_F(Redefinition, ASizeWithoutAFileShowsThePlatesOwnValues) {
-  plate_->FindDimensionBySymbol("d3")->value = 33;
-  plate_->FindDimensionBySymbol("d22")->value = 11;
-  plate_->FindDimensionBySymbol("d7")->value = 0.15;  // corner 3 still an R relief
-  plate_->FindDimensionBySymbol("d8")->value = 0.2;   // corner 4 a lug
-  plate_->FindDimensionBySymbol("d2")->value = 1.0;   // not above 1: crosswise
+  testing_support::SetDimensionValue(plate_, "d3", 33);
+  testing_support::SetDimensionValue(plate_, "d22", 11);
+  testing_support::SetDimensionValue(plate_, "d7", 0.15);  // corner 3 still an R relief
+  testing_support::SetDimensionValue(plate_, "d8", 0.2);   // corner 4 a lug
+  testing_support::SetDimensionValue(plate_, "d2", 1.0);   // not above 1: crosswise
   ASSERT_TRUE(OpenOnPlate());
   Probe([](HWND h) {
     EXPECT_EQ(Text(h, kW), "33");

@@ -52,7 +52,7 @@ class ReferenceLoop : public UserLibTest {
     ProAsmcomp placed{};
     return AssembleByLibraryReferences(toolkit::HandleOf(target_), component_, false, rows, &placed);
   }
-  host::Component* Placed() {
+  const host::Component* Placed() {
     auto all = Components(target_);
     return all.size() > 1 ? all.back()->component.get() : nullptr;
   }

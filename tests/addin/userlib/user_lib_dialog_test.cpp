@@ -246,7 +246,7 @@ TEST_F(UserLibDialog, OkPlacesThePinSizedByItsInstanceAndTheTypedLengthAndCutsTh
   EXPECT_EQ(Dim(pin, "d3"), 12);  // the instance's
   EXPECT_EQ(Dim(pin, "d7"), 50);  // typed over the file's 45
   EXPECT_EQ(Param(pin, "ORD_NUMBER"), "A12-STD");
-  host::Feature* placed = Components(mold).back();
+  const host::Feature* placed = Components(mold).back();
   EXPECT_EQ(placed->component->model, pin);
   ASSERT_EQ(placed->component->constraints.size(), 2u);
   EXPECT_EQ(placed->component->constraints[0].type, "mate");
@@ -254,7 +254,7 @@ TEST_F(UserLibDialog, OkPlacesThePinSizedByItsInstanceAndTheTypedLengthAndCutsTh
   EXPECT_TRUE(placed->component->placed);
   // The pin's quilt cut the A plate it stands in.
   bool cut = false;
-  for (const auto& f : Find("A_PLATE")->features)
+  for (const auto& f : Find("A_PLATE")->features())
     for (const auto& ref : f->references) cut = cut || ref.item_name == "CUT_QUILT";
   EXPECT_TRUE(cut);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"请选择面", "请选择基准轴"}));

@@ -67,7 +67,7 @@ class UserLibTest : public testing_support::SessionTest {
   std::vector<std::string> Messages() { return session().messages().Texts(); }
   std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
   static double Dim(host::Model* model, const std::string& symbol) {
-    host::Dimension* d = model ? model->FindDimensionBySymbol(symbol) : nullptr;
+    const host::Dimension* d = model ? model->FindDimensionBySymbol(symbol) : nullptr;
     return d ? d->value : -1;
   }
   static std::string Param(host::Model* model, const std::string& name) {
@@ -75,10 +75,10 @@ class UserLibTest : public testing_support::SessionTest {
     return p ? p->value.text : "(none)";
   }
   // The component features of a model, "id MODEL.PRT".
-  static std::vector<host::Feature*> Components(host::Model* model) {
-    std::vector<host::Feature*> found;
-    for (const auto& f : model->features)
-      if (f->component) found.push_back(f.get());
+  static std::vector<const host::Feature*> Components(host::Model* model) {
+    std::vector<const host::Feature*> found;
+    for (const auto& f : model->features())
+      if (f->component) found.push_back(f);
     return found;
   }
 };

@@ -88,7 +88,7 @@ TEST_F(ClashesTest, AnEjectorClashesWithThePlateUntilItsQuiltCutsThePlate) {
   cut.quilt.has_path = true;
   cut.quilt.path = {core_, {42}};
   cut.name = "EJ_CUT";
-  host::Feature* created = nullptr;
+  const host::Feature* created = nullptr;
   ASSERT_EQ(host::CreateQuiltFeature(cut, &created), host::kOk);
   report = host::FindClashes(core_, 1e-3);
   ASSERT_EQ(report.clashes.size(), 1u);
@@ -115,7 +115,6 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
     out.push_back(std::to_string(report.parts) + " parts, " + std::to_string(report.pairs_measured) + " pairs");
     return out;
   };
-  auto component = [&](int id) { return core_->FindFeature(id); };
   struct Change {
     const char* what;
     std::function<void()> make;
@@ -123,31 +122,22 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
   };
   const std::vector<Change> changes = {
       {"nothing", [] {}},
-      // Each written as the host's writers write: the value, then the model marked changed.
+      // Each written through the model's writers, which take its revision.
       {"the pin in steel moved",
-       [&] {
-         component(42)->component->placement.origin[0] = -30;
-         core_->Changed();
-       }},
+       [&] { core_->EditFeature(42, [](host::Feature& f) { f.component->placement.origin[0] = -30; }); }},
       {"the pin in its hole moved into steel",
-       [&] {
-         component(41)->component->placement.origin[1] = 3;
-         core_->Changed();
-       }},
+       [&] { core_->EditFeature(41, [](host::Feature& f) { f.component->placement.origin[1] = 3; }); }},
       {"a hole cut round the pin in steel",
        [&] {
-         plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-30, 0, 0]], "diameter": 9})";
-         plate->Changed();
+         plate->AddFeature(0, "MORE", [](host::Feature* f) {
+           f->solid = R"({"kind": "hole", "at": [[-30, 0, 0]], "diameter": 9})";
+         });
        }},
       {"the bush's fit unmarked",
        [&] { testing_support::SetParameterText(bush, "PRESS_FIT", "NO"); }},
       {"a larger tolerance", [] {}, 1e5},
       {"the same tolerance again", [] {}},
-      {"the pin in its hole suppressed",
-       [&] {
-         component(41)->status = host::FeatureStatus::Suppressed;
-         core_->Changed();
-       }},
+      {"the pin in its hole suppressed", [&] { core_->SetFeatureStatus(41, host::FeatureStatus::Suppressed); }},
       {"the bush marked a reference body",
        [&] {
          host::Parameter mark;
@@ -158,10 +148,7 @@ TEST_F(ClashesTest, ARepeatedCheckTellsEveryChange) {
       {"the bush a reference body no more",
        [&] { bush->RemoveParameter("REFERENCE_BODY"); }},
       {"the pin in steel swapped for the bush",
-       [&] {
-         component(42)->component->model = bush;
-         core_->Changed();
-       }},
+       [&] { core_->EditFeature(42, [bush](host::Feature& f) { f.component->model = bush; }); }},
       {"the plate renamed", [&] { ASSERT_TRUE(session().RenameModel(plate, "b_plate_2")); }},
       {"nothing again", [] {}},
       // As a host started anew: every pair measured again, to the same report.
@@ -187,14 +174,14 @@ TEST_F(ClashesTest, TheCheckHoldsNoSolidOfAPartThatChanged) {
   const std::weak_ptr<const solid::Shape::Impl> before = host::SolidOfPart(plate).shape.impl();
   ASSERT_FALSE(before.expired());
   const double volume = solid::Volume(host::SolidOfPart(plate).shape);
-  plate->AddFeature(0, "MORE")->solid = R"({"kind": "hole", "at": [[-20, 0, 0]], "diameter": 9})";
-  plate->Changed();
+  const host::Feature* more = plate->AddFeature(0, "MORE", [](host::Feature* f) {
+    f->solid = R"({"kind": "hole", "at": [[-20, 0, 0]], "diameter": 9})";
+  });
   EXPECT_EQ(host::FindClashes(core_, 1e-3).clashes.size(), 1u);
   EXPECT_TRUE(before.expired());
   // Changed back as it was (a rebuild of the mold base to another type and back): the part is
   // what it was before, and its solid is built again, not taken for the one the check let go.
-  plate->features.pop_back();
-  plate->Changed();
+  plate->RemoveFeature(more->id);
   const host::PartSolid& again = host::SolidOfPart(plate);
   ASSERT_FALSE(again.shape.IsNull());
   EXPECT_NEAR(solid::Volume(again.shape), volume, 1e-3);

@@ -17,35 +17,38 @@ namespace {
 host::Model Part() {
   host::Model part;
   part.name = "PLATE";
-  host::Feature* plane = part.AddFeature(host::feature_type::kDatumPlane, "FLOOR");
   host::GeomItem floor;
-  floor.id = part.NewId();
-  floor.type = host::ItemType::Surface;
-  floor.name = "FLOOR";
-  floor.surface = host::SurfaceKind::Plane;
-  floor.origin = {0, 0, 10};
-  floor.direction = {0, 0, 2};
-  plane->items.push_back(floor);
-  host::Feature* body = part.AddFeature(host::feature_type::kProtrusion, "BODY");
-  host::GeomItem bore = floor;
-  bore.id = part.NewId();
-  bore.name = "BORE";
-  bore.surface = host::SurfaceKind::Cylinder;
-  bore.origin = {5, 0, 0};
-  bore.direction = {0, 1, 0};
-  bore.diameter = 20;
-  body->items.push_back(bore);
-  host::GeomItem cone = bore;
-  cone.id = part.NewId();
-  cone.name = "CONE";
-  cone.surface = host::SurfaceKind::Cone;
-  body->items.push_back(cone);
-  host::Feature* point = part.AddFeature(host::feature_type::kDatumPoint, "P");
-  host::GeomItem p;
-  p.id = part.NewId();
-  p.type = host::ItemType::Point;
-  p.name = "P";
-  point->items.push_back(p);
+  part.AddFeature(host::feature_type::kDatumPlane, "FLOOR", [&](host::Feature* plane) {
+    floor.id = part.NewId();
+    floor.type = host::ItemType::Surface;
+    floor.name = "FLOOR";
+    floor.surface = host::SurfaceKind::Plane;
+    floor.origin = {0, 0, 10};
+    floor.direction = {0, 0, 2};
+    plane->items.push_back(floor);
+  });
+  part.AddFeature(host::feature_type::kProtrusion, "BODY", [&](host::Feature* body) {
+    host::GeomItem bore = floor;
+    bore.id = part.NewId();
+    bore.name = "BORE";
+    bore.surface = host::SurfaceKind::Cylinder;
+    bore.origin = {5, 0, 0};
+    bore.direction = {0, 1, 0};
+    bore.diameter = 20;
+    body->items.push_back(bore);
+    host::GeomItem cone = bore;
+    cone.id = part.NewId();
+    cone.name = "CONE";
+    cone.surface = host::SurfaceKind::Cone;
+    body->items.push_back(cone);
+  });
+  part.AddFeature(host::feature_type::kDatumPoint, "P", [&](host::Feature* point) {
+    host::GeomItem p;
+    p.id = part.NewId();
+    p.type = host::ItemType::Point;
+    p.name = "P";
+    point->items.push_back(p);
+  });
   return part;
 }
 
@@ -64,7 +67,7 @@ TEST(DatumPoint, GoesWhereItIsAskedOrOntoTheSurface) {
   };
   for (const Case& c : cases) {
     host::Model part = Part();
-    host::Feature* made = nullptr;
+    const host::Feature* made = nullptr;
     ASSERT_EQ(host::CreateDatumPoint(&part, {"NEW", c.at, c.surface}, &made), host::kOk) << c.surface;
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->type, host::feature_type::kDatumPoint);
@@ -73,7 +76,7 @@ TEST(DatumPoint, GoesWhereItIsAskedOrOntoTheSurface) {
     ASSERT_NE(point, nullptr);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(point->origin[i], c.expected[i], 1e-9) << c.surface << " " << i;
     EXPECT_EQ(made->parents, c.parent ? std::vector<int>{c.parent} : std::vector<int>{}) << c.surface;
-    EXPECT_TRUE(part.modified);
+    EXPECT_TRUE(part.modified());
   }
 }
 
@@ -100,7 +103,7 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
   };
   for (const Case& c : cases) {
     host::Model part = Part();
-    const size_t features = part.features.size();
+    const size_t features = part.features().size();
     host::TheJournal().Clear();
     std::string why;
     EXPECT_EQ(c.axis ? host::CreateDatumAxis(&part, c.request, nullptr, &why)
@@ -108,7 +111,7 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
               c.status)
         << c.why;
     EXPECT_EQ(why, c.why);
-    EXPECT_EQ(part.features.size(), features);
+    EXPECT_EQ(part.features().size(), features);
     EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), 1u) << c.why;
   }
   host::Model drawing;
@@ -122,7 +125,7 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
 // are the point's, in the table above).
 TEST(DatumAxis, StandsNormalToItsPlaneThroughThePointsFoot) {
   host::Model part = Part();
-  host::Feature* made = nullptr;
+  const host::Feature* made = nullptr;
   ASSERT_EQ(host::CreateDatumAxis(&part, {"A_NEW", {1, 2, 3}, "FLOOR"}, &made), host::kOk);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->type, host::feature_type::kDatumAxis);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ class Dependencies : public testing_support::SessionTest {
   }
   std::vector<int> Ids() const {
     std::vector<int> ids;
-    for (const auto& f : plate_.features) ids.push_back(f->id);
+    for (const auto& f : plate_.features()) ids.push_back(f->id);
     return ids;
   }
   host::Model plate_;
@@ -93,7 +95,7 @@ TEST_F(Dependencies, ADimensionKeepsOnlyTheDrivesOfWhatIsLeft) {
       << error_;
   ASSERT_TRUE(plate.RemoveFeature(4));
   std::vector<std::string> symbols;
-  for (const host::Dimension& d : plate.dimensions) symbols.push_back(d.symbol);
+  for (const host::Dimension& d : plate.dimensions()) symbols.push_back(d.symbol);
   EXPECT_EQ(symbols, (std::vector<std::string>{"d0", "d1", "d2", "d3", "d4"}));  // the pocket's own d5 went
   EXPECT_EQ(plate.FindDimensionBySymbol("d0")->value, 30);
   for (const char* lost : {"d0", "d1", "d2"})
@@ -106,7 +108,6 @@ TEST_F(Dependencies, ADimensionKeepsOnlyTheDrivesOfWhatIsLeft) {
 }
 
 TEST_F(Dependencies, ParentsAndReferencesSurviveTheModelFile) {
-  host::Feature* cut = plate_.AddFeature(host::feature_type::kCut, "QUILT_CUT");
   host::FeatureReference ref;
   ref.role = "quilt";
   ref.model = "CUTTER.PRT";
@@ -115,11 +116,13 @@ TEST_F(Dependencies, ParentsAndReferencesSurviveTheModelFile) {
   ref.item_name = "CUT_QUILT";
   ref.has_path = true;
   ref.path = {"MOLD.ASM", {70}};
-  cut->references.push_back(ref);
-  cut->parents = {1};
+  const host::Feature* cut = plate_.AddFeature(host::feature_type::kCut, "QUILT_CUT", [&ref](host::Feature* f) {
+    f->references.push_back(ref);
+    f->parents = {1};
+  });
   host::Model again;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(plate_), &again, &error_)) << error_;
-  host::Feature* f = again.FindFeature(cut->id);
+  const host::Feature* f = again.FindFeature(cut->id);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->type, 916);  // a cut
   EXPECT_EQ(f->parents, (std::vector<int>{1}));
@@ -178,25 +181,24 @@ TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
 
 // A feature is found by its id whatever the ids: a model's own, given one after the other, and
 // a file's, up to the largest a file may hold; after features come and go through the model,
-// and after the file reader appended some to the list itself. Of two features of one id, the
-// first is found.
+// and after the file reader appended some whole. A second feature of one id is refused.
 TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   host::Model model;
-  std::vector<host::Feature*> made;
+  std::vector<const host::Feature*> made;
   for (int k = 0; k < 300; ++k) made.push_back(model.AddFeature(host::feature_type::kDatumPlane, "P"));
   const auto append = [&model](int id) {
-    model.features.push_back(std::make_unique<host::Feature>());
-    model.features.back()->id = id;
-    return model.features.back().get();
+    auto f = std::make_unique<host::Feature>();
+    f->id = id;
+    return model.AppendFeature(std::move(f)) ? model.features().back() : nullptr;
   };
-  host::Feature* far = append(host::kMaxFileId);
-  host::Feature* negative = append(-7);
-  host::Feature* zero = append(0);
-  host::Feature* beyond = append(model.next_id() + 5000);
-  append(made[10]->id);  // the first of the id stays the one found
+  const host::Feature* far = append(host::kMaxFileId);
+  const host::Feature* negative = append(-7);
+  const host::Feature* zero = append(0);
+  const host::Feature* beyond = append(model.next_id() + 5000);
+  EXPECT_EQ(append(made[10]->id), nullptr);  // the first of the id stays the one found
   struct Case {
     int id;
-    host::Feature* found;
+    const host::Feature* found;
   };
   const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
                                    {host::kMaxFileId, far},   {-7, negative},             {0, zero},
@@ -208,7 +210,7 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
   EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
   EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
-  EXPECT_EQ(model.FindFeature(after), model.features.back().get());
+  EXPECT_EQ(model.FindFeature(after), model.features().back());
   EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
 
   // An id far above the few before it, and then many ids below it.
@@ -216,13 +218,75 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
   std::vector<int> ids{1, 200};
   for (int id = 2; id < 200; ++id) ids.push_back(id);
   for (int id : ids) {
-    read.features.push_back(std::make_unique<host::Feature>());
-    read.features.back()->id = id;
+    auto f = std::make_unique<host::Feature>();
+    f->id = id;
+    ASSERT_TRUE(read.AppendFeature(std::move(f)));
   }
-  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(read.FindFeature(ids[k]), read.features[k].get()) << ids[k];
+  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(read.FindFeature(ids[k]), read.features()[k]) << ids[k];
   ASSERT_TRUE(read.RemoveFeature(200));
   EXPECT_EQ(read.FindFeature(200), nullptr);
-  EXPECT_EQ(read.FindFeature(199), read.features.back().get());
+  EXPECT_EQ(read.FindFeature(199), read.features().back());
+}
+
+// Each writer of a feature takes the revision its write calls for: in full and to be saved, a
+// status the host worked out without a save, a value alone with the names standing, a write that
+// leaves the features before it as they were; a write of nothing, or of a feature or parameter
+// the model lacks, takes none. The rows a walk reads follow every write (the debug builds compare
+// them with the features).
+TEST(FeatureWriters, EachTakesTheRevisionItsWriteCallsFor) {
+  const std::string part = R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
+    {"id": 1, "type": "protrusion", "name": "BODY"},
+    {"id": 2, "type": "hole", "name": "H1", "parameters": [{"name": "PIN", "type": "real", "value": 4}]},
+    {"id": 3, "type": "hole", "name": "H2"}]})";
+  host::ParamValue eight;
+  eight.type = host::ParamType::Real;
+  eight.real = 8;
+  struct Case {
+    const char* write;
+    std::function<bool(host::Model&)> make;
+    bool done, revised, saved, names_stand;
+    size_t kept;  // the features before the write that stand as they were
+  };
+  const Case cases[] = {
+      {"a feature renamed", [](host::Model& m) { return m.EditFeature(2, [](host::Feature& f) { f.name = "H0"; }); },
+       true, true, true, false, 0},
+      {"the last feature written from itself on",
+       [](host::Model& m) { return m.EditFeatureFromHere(3, [](host::Feature& f) { f.name = "H3"; }); }, true, true,
+       true, false, 2},
+      {"a status set", [](host::Model& m) { return m.SetFeatureStatus(2, host::FeatureStatus::Suppressed); }, true,
+       true, true, false, 0},
+      {"the status it has", [](host::Model& m) { return m.SetFeatureStatus(2, host::FeatureStatus::Active); }, true,
+       false, false, true, 3},
+      {"a status the build found", [](host::Model& m) { return m.SetBuiltStatus(3, host::FeatureStatus::Failed); },
+       true, true, false, false, 0},
+      {"a parameter's value", [&eight](host::Model& m) { return m.SetFeatureParameterValue(2, "pin", eight); }, true,
+       true, true, true, 0},
+      {"a parameter the feature lacks", [&eight](host::Model& m) { return m.SetFeatureParameterValue(3, "PIN", eight); },
+       false, false, false, true, 3},
+      {"a feature the model lacks", [](host::Model& m) { return m.EditFeature(9, [](host::Feature&) {}); }, false,
+       false, false, true, 3},
+      {"a feature moved first", [](host::Model& m) { return m.MoveFeature(3, 0); }, true, true, true, false, 0},
+      {"a feature moved past the end", [](host::Model& m) { return m.MoveFeature(3, 3); }, false, false, false, true,
+       3},
+      {"a feature appended", [](host::Model& m) { return m.AddFeature(host::feature_type::kCut, "CUT") != nullptr; },
+       true, true, true, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    host::Model m;
+    std::string error;
+    ASSERT_TRUE(host::ParseModel(part, &m, &error)) << error;
+    m.FeatureRowsOf();
+    const unsigned long long before = m.revision(), names = m.names_revision();
+    EXPECT_EQ(c.make(m), c.done);
+    EXPECT_EQ(m.revision() != before, c.revised);
+    EXPECT_EQ(m.modified(), c.saved);
+    EXPECT_EQ(m.names_revision() == names, c.names_stand);
+    EXPECT_EQ(std::min<size_t>(m.FeaturesKeptSince(before), 3), c.kept);
+    const auto rows = m.FeatureRowsOf();
+    ASSERT_EQ(rows->rows.size(), m.features().size());
+    for (size_t i = 0; i < rows->rows.size(); ++i) EXPECT_EQ(rows->rows[i].id, m.features()[i]->id);
+  }
 }
 
 }  // namespace

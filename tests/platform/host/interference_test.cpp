@@ -100,12 +100,13 @@ class LocalInterference : public testing_support::SessionTest {
 
   // A pin whose top stands at (x, y, z) of the plate's frame, placed in the mold.
   host::ModelPath PinAt(double x, double y, double z) {
-    host::Feature* f = mold_->AddFeature(host::feature_type::kComponent, "PIN");
-    f->component = std::make_unique<host::Component>();
-    f->component->model = pin_;
-    f->component->model_name = pin_->FileName();
-    f->component->placement.origin = {10 - y, 20 + x, z};  // the plate's placement
-    f->component->placed = true;
+    const host::Feature* f = mold_->AddFeature(host::feature_type::kComponent, "PIN", [&](host::Feature* made) {
+      made->component = std::make_unique<host::Component>();
+      made->component->model = pin_;
+      made->component->model_name = pin_->FileName();
+      made->component->placement.origin = {10 - y, 20 + x, z};  // the plate's placement
+      made->component->placed = true;
+    });
     return {mold_, {f->id}};
   }
 
@@ -198,16 +199,18 @@ class MeasuredOnSections : public LocalInterference {
   // A component of `model` whose frame stands at `at` of the mold, its z axis along `z` (its x
   // axis along the mold's x, or along the mold's z for a part lying down).
   host::ModelPath Place(host::Model* model, const host::Vec3& at, const host::Vec3& z = {0, 0, 1}) {
-    host::Feature* f = mold_->AddFeature(host::feature_type::kComponent, model->DisplayName());
-    f->component = std::make_unique<host::Component>();
-    f->component->model = model;
-    f->component->model_name = model->FileName();
-    f->component->placement.origin = at;
-    const host::Vec3 x = z[2] == 0 ? host::Vec3{0, 0, 1} : host::Vec3{1, 0, 0};
-    f->component->placement.x = x;
-    f->component->placement.y = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
-    f->component->placement.z = z;
-    f->component->placed = true;
+    const auto fill = [&](host::Feature* made) {
+      made->component = std::make_unique<host::Component>();
+      made->component->model = model;
+      made->component->model_name = model->FileName();
+      made->component->placement.origin = at;
+      const host::Vec3 x = z[2] == 0 ? host::Vec3{0, 0, 1} : host::Vec3{1, 0, 0};
+      made->component->placement.x = x;
+      made->component->placement.y = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+      made->component->placement.z = z;
+      made->component->placed = true;
+    };
+    const host::Feature* f = mold_->AddFeature(host::feature_type::kComponent, model->DisplayName(), fill);
     return {mold_, {f->id}};
   }
 
@@ -509,7 +512,8 @@ TEST_F(LocalInterference, ACutAddedToThePlateIsSeenByTheNextSearch) {
   ASSERT_TRUE(host::BodiesOfPart(pin_, &bodies));
   host::Transform at;
   at.origin = {20, 20, 20};
-  plate_->AddFeature(host::feature_type::kCut, "ASM_QUILT_CUT")->solid = host::QuiltCutDescription(bodies, at);
+  plate_->AddFeature(host::feature_type::kCut, "ASM_QUILT_CUT",
+                     [&](host::Feature* f) { f->solid = host::QuiltCutDescription(bodies, at); });
   ASSERT_EQ(host::ComputeInterference(plate, pin, &found), host::kOk);
   EXPECT_TRUE(found.empty());
   // The whole plate lost the pin's volume.

@@ -51,21 +51,21 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
   EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
   EXPECT_TRUE(m.FindParameter("BUY")->value.boolean);
-  host::Feature* csys = m.FindFeature(7);
+  const host::Feature* csys = m.FindFeature(7);
   ASSERT_NE(csys, nullptr);
   EXPECT_EQ(csys->status, host::FeatureStatus::Suppressed);
   EXPECT_EQ(csys->FindParameter("PARTPREFIX")->value.text, "P1");
   EXPECT_EQ(m.FindItemByName("cs0", host::ItemType::Csys)->origin[2], 3);
-  host::Feature* comp = m.FindFeature(40);
+  const host::Feature* comp = m.FindFeature(40);
   ASSERT_TRUE(comp->component);
   EXPECT_EQ(comp->component->model_name, "plate_a.prt");
   EXPECT_FALSE(comp->component->placed);
   EXPECT_EQ(comp->component->placement.origin[2], 25);
   EXPECT_DOUBLE_EQ(comp->component->constraints[0].offset, 2.5);
-  ASSERT_EQ(m.dimensions.size(), 2u);
-  EXPECT_TRUE(m.dimensions[1].reldriven);
-  EXPECT_EQ(m.dimensions[1].kind, host::DimensionKind::Angular);
-  EXPECT_TRUE(m.box.valid);
+  ASSERT_EQ(m.dimensions().size(), 2u);
+  EXPECT_TRUE(m.dimensions()[1].reldriven);
+  EXPECT_EQ(m.dimensions()[1].kind, host::DimensionKind::Angular);
+  EXPECT_TRUE(m.box().valid);
   EXPECT_EQ(m.FindItemByName("ARC", host::ItemType::Curve)->curve, host::CurveKind::Arc);
   EXPECT_EQ(m.FindItemByName("LINE", host::ItemType::Curve)->curve, host::CurveKind::None);
   // Layers: the one written without an id takes the first id above the file's.
@@ -150,12 +150,12 @@ TEST(ModelFile, APromptOfAnOffsetIsWrittenAndFingerprintedByItsText) {
   EXPECT_TRUE(host::FingerprintModel(*copy) == host::FingerprintModel(read));
   host::Model again;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(read), &again, &error)) << error;
-  ASSERT_EQ(again.features[0]->component->by_group->offsets.size(), 1u);
-  EXPECT_EQ(again.features[0]->component->by_group->offsets[0].first, "PLANE \"A\"");
+  ASSERT_EQ(again.features()[0]->component->by_group->offsets.size(), 1u);
+  EXPECT_EQ(again.features()[0]->component->by_group->offsets[0].first, "PLANE \"A\"");
   // The same place in memory, another name.
-  std::string& prompt = copy->features[0]->component->by_group.Edit().offsets[0].first;
   const host::ModelFingerprint before = host::FingerprintModel(*copy);
-  prompt[7] = 'B';
+  copy->EditFeature(copy->features()[0]->id,
+                    [](host::Feature& f) { f.component->by_group.Edit().offsets[0].first[7] = 'B'; });
   EXPECT_FALSE(host::FingerprintModel(*copy) == before);
   EXPECT_NE(host::SerializeModel(*copy), host::SerializeModel(read));
 }
@@ -177,12 +177,13 @@ TEST(ModelFile, ASolidIsWrittenOnlyWhenItsTextIsOneJsonValue) {
   EXPECT_EQ(written, host::SerializeModel(read));
   for (const char* solid : {R"({"kind": "block")", R"({"kind": "block"} {})", "block", R"(["x",])"}) {
     SCOPED_TRACE(solid);
-    copy->features[0]->solid = solid;
+    copy->EditFeature(copy->features()[0]->id, [solid](host::Feature& f) { f.solid = solid; });
     EXPECT_FALSE(host::SerializeModel(*copy, &written, &error));
     EXPECT_EQ(error, "\"solid\" holds no JSON value");
     error.clear();
   }
-  copy->features[0]->solid = R"({"kind": "block", "min": [0, 0, 0], "max": [20, 10, 10]})";
+  copy->EditFeature(copy->features()[0]->id,
+                    [](host::Feature& f) { f.solid = R"({"kind": "block", "min": [0, 0, 0], "max": [20, 10, 10]})"; });
   ASSERT_TRUE(host::SerializeModel(*copy, &written, &error)) << error;
   ASSERT_TRUE(host::SerializeModel(*copy, &written, &error)) << error;
   EXPECT_NE(written.find("[20, 10, 10]"), std::string::npos);

@@ -71,7 +71,7 @@ class HostRegeneration : public testing_support::SessionTest {
     return m;
   }
   static int Set(host::Model* m, const char* symbol, double value) {
-    host::Dimension* d = m->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = m->FindDimensionBySymbol(symbol);
     EXPECT_NE(d, nullptr) << symbol;
     if (!d) return PRO_TK_E_NOT_FOUND;
     ProDimension dimension{PRO_DIMENSION, d->id, toolkit::HandleOf(m)};
@@ -97,8 +97,8 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   ASSERT_EQ(Set(plate, "d3", 60), PRO_TK_NO_ERROR);
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-    ExpectNear(plate->box.min, {-150, -125, -105}, "min");
-    ExpectNear(plate->box.max, {150, 125, -60}, "max");
+    ExpectNear(plate->box().min, {-150, -125, -105}, "min");
+    ExpectNear(plate->box().max, {150, 125, -60}, "max");
     ExpectNear(At(plate, "TOP"), {0, 0, -60}, "TOP");
     ExpectNear(At(plate, "BOTTOM"), {0, 0, -105}, "BOTTOM");
     ExpectNear(At(plate, "PNT"), {10, 10, -60}, "PNT keeps x and y");
@@ -107,15 +107,15 @@ TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   // A seat written negative flips: the plate stands above the parting plane.
   ASSERT_EQ(Set(plate, "d3", -10), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
-  ExpectNear(plate->box.max, {150, 125, 10}, "flipped seat");
-  ExpectNear(plate->box.min, {-150, -125, -35}, "thickness from the moved top");
+  ExpectNear(plate->box().max, {150, 125, 10}, "flipped seat");
+  ExpectNear(plate->box().min, {-150, -125, -35}, "thickness from the moved top");
 
   // The drives survive the file.
   std::string error;
   host::Model copy;
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &copy, &error)) << error;
-  for (size_t i = 0; i < plate->dimensions.size(); ++i)
-    EXPECT_EQ(copy.dimensions[i].drive, plate->dimensions[i].drive) << plate->dimensions[i].symbol;
+  for (size_t i = 0; i < plate->dimensions().size(); ++i)
+    EXPECT_EQ(copy.dimensions()[i].drive, plate->dimensions()[i].drive) << plate->dimensions()[i].symbol;
   EXPECT_EQ(copy.FindItem(2)->on, "+z");
 }
 
@@ -155,8 +155,7 @@ TEST_F(HostRegeneration, AComponentUnderAConditionComesAndGoesWithIt) {
   EXPECT_EQ(status(24), "suppressed");
   EXPECT_EQ(status(25), "active");
   EXPECT_EQ(status(26), "program_suppressed");
-  washer->FindDimensionBySymbol("d0")->value = 1;
-  washer->Changed();
+  testing_support::SetDimensionValue(washer, "d0", 1);
   ASSERT_EQ(Set(part, "d1", 0.4), PRO_TK_NO_ERROR);
   Regenerate(holder);
   EXPECT_EQ(status(21), "active");
@@ -322,9 +321,8 @@ TEST_F(Stack, APlateMatedToItsNeighbourFollowsItsThickness) {
 // at once, from where the clamp plate stood, and the clamp plate's new place one regeneration
 // later; the pin's hole, in the A plate listed before it, is where it is now.
 TEST_F(Stack, AComponentOnOneListedAfterItTakesThatOnesModelNowAndItsPlaceAsItStood) {
-  std::vector<std::unique_ptr<host::Feature>>& features = stack_->features;
-  ASSERT_EQ(features[4]->id, 41);
-  std::swap(features[4], features[5]);  // the pin, then the clamp plate
+  ASSERT_EQ(stack_->features()[4]->id, 41);
+  ASSERT_TRUE(stack_->MoveFeature(stack_->features()[5]->id, 4));  // the pin, then the clamp plate
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 50}, "clamp on the A plate");
@@ -349,14 +347,15 @@ TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
   host::Model* clamp = Model("CLAMP");
   const host::ItemType kinds[] = {host::ItemType::Point, host::ItemType::Axis, host::ItemType::Csys};
   for (host::ItemType kind : kinds) {
-    host::Feature* f = clamp->AddFeature(host::feature_type::kDatumPoint, "DECOY");
-    host::GeomItem item;
-    item.id = clamp->NewId();
-    item.type = kind;
-    item.name = "bottom";
-    item.origin = {1, 2, 3};
-    f->items.push_back(item);
-    std::rotate(clamp->features.begin(), clamp->features.end() - 1, clamp->features.end());  // listed first
+    const host::Feature* f = clamp->AddFeature(host::feature_type::kDatumPoint, "DECOY", [&](host::Feature* made) {
+      host::GeomItem item;
+      item.id = clamp->NewId();
+      item.type = kind;
+      item.name = "bottom";
+      item.origin = {1, 2, 3};
+      made->items.push_back(item);
+    });
+    clamp->MoveFeature(f->id, 0);  // listed first
   }
   host::ItemNameIndex index;
   const std::vector<host::GeomItem> indexed = host::ItemsOfReference(clamp, "BOTTOM", &index);
@@ -381,23 +380,26 @@ TEST_F(Stack, AReferenceFindsEveryItemOfItsNameAndAConstraintTheOneThatFits) {
 TEST_F(Stack, AConstraintKeepsTheItemItWasMadeOnWhateverSharesItsName) {
   host::Model* plate = Model("A_PLATE");
   const auto add_outer = [plate](double z) {
-    host::Feature* f = plate->AddFeature(host::feature_type::kDatumPlane, "OUTER");
     host::GeomItem item;
-    item.id = plate->NewId();
-    item.type = host::ItemType::Surface;
-    item.name = "OUTER";
-    item.origin = {0, 0, z};
-    item.direction = {0, 0, 1};
-    f->items.push_back(item);
-    std::rotate(plate->features.begin(), plate->features.end() - 1, plate->features.end());  // listed first
-    plate->Changed();
+    const host::Feature* f = plate->AddFeature(host::feature_type::kDatumPlane, "OUTER", [&](host::Feature* made) {
+      item.id = plate->NewId();
+      item.type = host::ItemType::Surface;
+      item.name = "OUTER";
+      item.origin = {0, 0, z};
+      item.direction = {0, 0, 1};
+      made->items.push_back(item);
+    });
+    plate->MoveFeature(f->id, 0);  // listed first
     return item.id;
   };
   const int higher = add_outer(80);
-  host::Constraint& mate = stack_->FindFeature(41)->component->constraints[0];
+  const host::Constraint& mate = stack_->FindFeature(41)->component->constraints[0];
+  const auto mate_on = [this](int item) {
+    stack_->EditFeature(41, [item](host::Feature& clamp) { clamp.component->constraints[0].asm_item = item; });
+  };
   ASSERT_EQ(mate.asm_ref, "40:OUTER");
 
-  mate.asm_item = 4;  // the plate's own outer face
+  mate_on(4);  // the plate's own outer face
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 50}, "the clamp plate on the face it was mated to");
   host::Model read;
@@ -405,7 +407,7 @@ TEST_F(Stack, AConstraintKeepsTheItemItWasMadeOnWhateverSharesItsName) {
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*stack_), &read, &error)) << error;
   EXPECT_EQ(read.FindFeature(41)->component->constraints[0].asm_item, 4);
 
-  mate.asm_item = 0;  // the name alone: its first item that fits, kept by its id
+  mate_on(0);  // the name alone: its first item that fits, kept by its id
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   ExpectNear(Placement(41).origin, {0, 0, 80}, "the clamp plate on the first face of the name");
   EXPECT_EQ(mate.asm_item, higher);
@@ -445,14 +447,13 @@ TEST_F(Stack, AConstraintMarkedIgnorePlacesNothing) {
   };
   const Case cases[] = {{"ignore", true},    {" force\tignore ", true}, {"ignore force", true},
                         {"ignored", false},  {"force", false},          {"", false}};
-  std::vector<host::Constraint>& constraints = stack_->FindFeature(41)->component->constraints;
   host::Constraint stray;
   stray.type = "mate";
   stray.asm_ref = "NOSUCH";
   stray.comp_ref = "BOTTOM";
-  constraints.push_back(stray);
+  stack_->EditFeature(41, [&stray](host::Feature& clamp) { clamp.component->constraints.push_back(stray); });
   for (const Case& c : cases) {
-    constraints.back().attributes = c.attributes;
+    stack_->EditFeature(41, [&c](host::Feature& clamp) { clamp.component->constraints.back().attributes = c.attributes; });
     std::vector<std::string> failures;
     EXPECT_EQ(host::RegenerateSolid(stack_, &failures) == host::kOk, c.ignored) << "\"" << c.attributes << "\"";
     if (c.ignored) ExpectNear(Placement(41).origin, {0, 0, 50}, c.attributes);
@@ -477,12 +478,13 @@ TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
     "features": [{"type": "component", "name": "ROD", "model": "rod.prt", "at": ["point", "top"], "along": "top",
                   "stretch": {"dimension": "d0", "from": "top", "to": "parting"}}]})");
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
-  host::Feature* point = stack_->AddFeature(host::feature_type::kDatumPoint, "PNT");
   host::GeomItem p;
-  p.id = stack_->NewId();
-  p.name = "PNT";
-  p.origin = {-30, 20, 10};
-  point->items.push_back(p);
+  stack_->AddFeature(host::feature_type::kDatumPoint, "PNT", [&](host::Feature* made) {
+    p.id = stack_->NewId();
+    p.name = "PNT";
+    p.origin = {-30, 20, 10};
+    made->items.push_back(p);
+  });
   host::Model* rod = Model("ROD");
   ASSERT_EQ(Set(rod, "d0", 75), PRO_TK_NO_ERROR);  // as the placing command writes it: from the top down to 0
 
@@ -500,7 +502,7 @@ TEST_F(Stack, AComponentOfAGroupFollowsItsReferencesAndKeepsItsLengthInStep) {
                         reference("parting", Model("A_PLATE"), 2, {40})};
   int group = 0;
   ASSERT_EQ(host::PlaceUdf(stack_, request, &group), host::kOk);
-  const host::Feature* placed = stack_->features.back().get();
+  const host::Feature* placed = stack_->features().back();
   ASSERT_TRUE(placed->component);
   ExpectNear(placed->component->placement.origin, {-30, 20, 75}, "the rod on the clamp plate's top");
   EXPECT_DOUBLE_EQ(Value(rod, "d0"), 75);  // placing writes nothing
@@ -567,9 +569,9 @@ TEST_F(Stack, RelationsSetValuesBelowInDependencyOrder) {
   ASSERT_EQ(Regenerate(top), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("A_PLATE"), "d0"), 65);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 32.5);
-  EXPECT_EQ(top->features[0]->FindParameter("NOTE")->value.text, "DAI-60");
+  EXPECT_EQ(top->features()[0]->FindParameter("NOTE")->value.text, "DAI-60");
   ExpectNear(Placement(42).origin, {60, 40, 97.5}, "the stack follows the relations");
-  EXPECT_TRUE(Model("CLAMP")->modified);
+  EXPECT_TRUE(Model("CLAMP")->modified());
   EXPECT_EQ(Set(Model("CLAMP"), "d0", 40), PRO_TK_BAD_CONTEXT);
   ProBoolean driven = PRO_B_FALSE;
   ProDimension d{PRO_DIMENSION, Model("CLAMP")->FindDimensionBySymbol("d0")->id, toolkit::HandleOf(Model("CLAMP"))};
@@ -605,9 +607,8 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
     d.id = clamp->NewId();
     d.symbol = "d" + std::to_string(k);
     d.value = k;
-    clamp->dimensions.push_back(d);
+    clamp->AddDimension(d);
   }
-  clamp->Changed();
   ASSERT_EQ(Set(Model("A_PLATE"), "d0", 80), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 40);
@@ -641,28 +642,25 @@ TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   for (int k = 0; k < 2; ++k) ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 25) << "not below the stack yet";
 
-  host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER");
-  f->component = std::make_unique<host::Component>();
-  f->component->model = spacer;
-  f->component->model_name = spacer->FileName();
-  f->component->constraints = {host::Constraint{}};
-  f->component->constraints[0].type = "default";
-  stack_->Changed();
+  const host::Feature* f = stack_->AddFeature(host::feature_type::kComponent, "SPACER", [&](host::Feature* made) {
+    made->component = std::make_unique<host::Component>();
+    made->component->model = spacer;
+    made->component->model_name = spacer->FileName();
+    made->component->constraints = {host::Constraint{}};
+    made->component->constraints[0].type = "default";
+  });
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12) << "the spacer's relation applies once it stands";
 
-  spacer->FindDimensionBySymbol("d0")->value = 7;  // as a designer's edit of a driven value
-  spacer->Changed();
-  f->status = host::FeatureStatus::Suppressed;
-  stack_->Changed();
+  testing_support::SetDimensionValue(spacer, "d0", 7);  // as a designer's edit of a driven value
+  stack_->SetFeatureStatus(f->id, host::FeatureStatus::Suppressed);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 7) << "suppressed, the spacer is below the stack no more";
 
   // The clamp's component given the spacer's model: the spacer's relation applies again.
   stack_->RemoveFeature(f->id);
   stack_->SetRelations({});
-  stack_->FindFeature(41)->component->model = spacer;
-  stack_->Changed();
+  stack_->EditFeature(41, [spacer](host::Feature& clamp) { clamp.component->model = spacer; });
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(spacer, "d0"), 12);
   ExpectNear(Placement(42).origin, {60, 40, 62}, "the pin's head on the spacer's top");
@@ -680,7 +678,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   EXPECT_TRUE(plate->FindParameter("POCKET")->value.boolean);
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "5");
   EXPECT_TRUE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], 5);  // the top 5 above the parting plane
+  EXPECT_EQ(plate->box().max[2], 5);  // the top 5 above the parting plane
   // A number in a string parameter as short as it reads back, a whole number in its digits.
   for (const auto& [relation, text] : {std::pair<const char*, const char*>{"MATERIAL = d2 * 6", "120"},
                                        {"MATERIAL = d2 / 2", "10"}, {"MATERIAL = d2 / 8", "2.5"},
@@ -692,7 +690,7 @@ TEST_F(HostRegeneration, RelationValuesTakeTheKindOfWhatTheySet) {
   plate->SetRelations({"d3 = d2 - 15"});
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_FALSE(plate->FindDimensionBySymbol("d3")->flipped);
-  EXPECT_EQ(plate->box.max[2], -5);
+  EXPECT_EQ(plate->box().max[2], -5);
 }
 
 // A size written from dimensions: str() writes a number as a catalogue prints it (three
@@ -836,8 +834,8 @@ TEST_F(Stack, ARelationInABlockAppliesWhileItsConditionHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();  // as a new session does
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -916,8 +914,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
     SCOPED_TRACE(c.what);
     stack_->SetRelations(c.relations);
     testing_support::SetParameterText(stack_, "CLAMP_ID", c.id);
-    Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-    Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+    testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+    testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
     host::ForgetLeftOutRelations();
     session().journal().Clear();
     std::vector<std::string> failures;
@@ -933,8 +931,8 @@ TEST_F(Stack, AComponentPathReadsTheComponentsIdFromAParameter) {
   // The build writes another id through the toolkit: the next regeneration follows it.
   stack_->SetRelations({"d0:CLAMP_ID = 33"});
   testing_support::SetParameterText(stack_, "CLAMP_ID", "41");
-  Model("CLAMP")->FindDimensionBySymbol("d0")->value = 25;
-  Model("A_PLATE")->FindDimensionBySymbol("d0")->value = 50;
+  testing_support::SetDimensionValue(Model("CLAMP"), "d0", 25);
+  testing_support::SetDimensionValue(Model("A_PLATE"), "d0", 50);
   ASSERT_EQ(Regenerate(stack_), PRO_TK_NO_ERROR);
   EXPECT_EQ(Value(Model("CLAMP"), "d0"), 33);
   ProModelitem item;
@@ -1301,7 +1299,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - pin_in, 1e-3);  // not the bare pin's
 
   // Moved 10 deeper, the described pin takes its hole with it.
-  holder->FindFeature(12)->component->placement.origin = {30, 0, -30};
+  holder->EditFeature(12, [](host::Feature& pin) { pin.component->placement.origin = {30, 0, -30}; });
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole - 3.14159265358979 * 9 * 30, 1e-3);
 
@@ -1313,8 +1311,7 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
   EXPECT_EQ(copy.FindFeature(11)->intersect_descriptions, std::vector<std::string>{"Pin Set"});
 
   // Suppressed, the described component leaves the block whole.
-  holder->FindFeature(12)->status = host::FeatureStatus::Suppressed;
-  holder->Changed();
+  holder->SetFeatureStatus(12, host::FeatureStatus::Suppressed);
   ASSERT_EQ(Regenerate(holder), PRO_TK_NO_ERROR);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(block).shape), whole, 1e-3);
 

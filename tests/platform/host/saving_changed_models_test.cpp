@@ -121,27 +121,53 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
   using T = SavingChangedModels;
   const Case cases[] = {
       {"nothing", [](T&) {}, {}},
-      {"a dimension's value", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->value = 90; }, {"plate.prt"}},
-      {"a dimension flipped", [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->flipped = true; }, {"plate.prt"}},
+      {"a dimension's value", [](T& t) { testing_support::SetDimensionValue(t.Plate(), "d0", 90); }, {"plate.prt"}},
+      {"a dimension flipped",
+       [](T& t) {
+         const host::Dimension* d = t.Plate()->FindDimensionBySymbol("d0");
+         t.Plate()->SetDimensionValue(*d, d->value, true);
+       },
+       {"plate.prt"}},
       {"what a dimension drives",
-       [](T& t) { t.Plate()->FindDimensionBySymbol("d0")->drive.size_axes = {true, true, false}; }, {"plate.prt"}},
+       [](T& t) {
+         t.Plate()->EditDimensions([](std::vector<host::Dimension>& dimensions) {
+           for (host::Dimension& d : dimensions)
+             if (d.symbol == "d0") d.drive.size_axes = {true, true, false};
+         });
+       },
+       {"plate.prt"}},
       {"a model parameter", [](T& t) { testing_support::SetParameterReal(t.Pin(), "LENGTH", 45); }, {"pin.prt"}},
       {"a parameter added to a feature",
-       [](T& t) { t.Top()->FindFeature(1)->parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}}); },
+       [](T& t) {
+         t.Top()->EditFeature(1, [](host::Feature& f) {
+           f.parameters.push_back({"NOTE", {host::ParamType::String, 0, 0, false, "x"}});
+         });
+       },
        {"top.asm"}},
       {"a feature added", [](T& t) { t.Plate()->AddFeature(host::feature_type::kHole, "HOLE"); }, {"plate.prt"}},
       {"a feature removed", [](T& t) { t.Plate()->RemoveFeature(1); }, {"plate.prt"}},
       {"a feature suppressed",
-       [](T& t) { t.Plate()->FindFeature(3)->status = host::FeatureStatus::Suppressed; }, {"plate.prt"}},
-      {"a feature renamed", [](T& t) { t.Plate()->FindFeature(3)->name = "BLOCK"; }, {"plate.prt"}},
+       [](T& t) { t.Plate()->SetFeatureStatus(3, host::FeatureStatus::Suppressed); }, {"plate.prt"}},
+      {"a feature renamed", [](T& t) { t.Plate()->EditFeature(3, [](host::Feature& f) { f.name = "BLOCK"; }); },
+       {"plate.prt"}},
       {"a feature's solid",
        [](T& t) {
-         t.Plate()->FindFeature(3)->solid = R"({"kind": "block", "min": [-50, -40, -20], "max": [50, 40, 0]})";
+         t.Plate()->EditFeature(3, [](host::Feature& f) {
+           f.solid = R"({"kind": "block", "min": [-50, -40, -20], "max": [50, 40, 0]})";
+         });
        },
        {"plate.prt"}},
-      {"a datum moved", [](T& t) { t.Plate()->FindFeature(1)->items[0].origin[2] = -1; }, {"plate.prt"}},
+      {"a datum moved",
+       [](T& t) { t.Plate()->EditFeature(1, [](host::Feature& f) { f.items[0].origin[2] = -1; }); },
+       {"plate.prt"}},
       {"a relation", [](T& t) { t.Pin()->AddRelation("LENGTH = 50"); }, {"pin.prt"}},
-      {"the outline", [](T& t) { t.Plate()->box.max[2] = 5; }, {"plate.prt"}},
+      {"the outline",
+       [](T& t) {
+         host::Box outline = t.Plate()->box();
+         outline.max[2] = 5;
+         t.Plate()->SetBox(outline);
+       },
+       {"plate.prt"}},
       {"the mass", [](T& t) { t.Pin()->SetMass({7.85, false, 0.0}); }, {"pin.prt"}},
       {"a layer's items", [](T& t) { t.Plate()->AddLayerItem(t.Plate()->layers()[0].id, 3); }, {"plate.prt"}},
       {"a layer's display saved",
@@ -161,30 +187,34 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
          t.Plate()->AddGroup(group);
        },
        {"plate.prt"}},
-      {"a component moved", [](T& t) { t.Sub()->FindFeature(20)->component->placement.origin[2] = 10; }, {"sub.asm"}},
+      {"a component moved",
+       [](T& t) { t.Sub()->EditFeature(20, [](host::Feature& f) { f.component->placement.origin[2] = 10; }); },
+       {"sub.asm"}},
       {"a component's constraint",
        [](T& t) {
          host::Constraint mate;
          mate.type = "mate";
          mate.asm_ref = "A";
          mate.comp_ref = "B";
-         t.Sub()->FindFeature(20)->component->constraints.push_back(mate);
+         t.Sub()->EditFeature(20, [&mate](host::Feature& f) { f.component->constraints.push_back(mate); });
        },
        {"sub.asm"}},
       {"a component replaced",
        [](T& t) {
-         host::Component& c = *t.Sub()->FindFeature(20)->component;
-         c.model = t.Pin();
-         c.model_name = "pin.prt";
+         t.Sub()->EditFeature(20, [&t](host::Feature& f) {
+           f.component->model = t.Pin();
+           f.component->model_name = "pin.prt";
+         });
        },
        {"sub.asm"}},
       {"a component removed", [](T& t) { t.Top()->RemoveFeature(11); }, {"top.asm"}},
       {"a component added",
        [](T& t) {
-         host::Feature* f = t.Top()->AddFeature(host::feature_type::kComponent, "");
-         f->component = std::make_unique<host::Component>();
-         f->component->model = t.Pin();
-         f->component->model_name = "pin.prt";
+         t.Top()->AddFeature(host::feature_type::kComponent, "", [&t](host::Feature* f) {
+           f->component = std::make_unique<host::Component>();
+           f->component->model = t.Pin();
+           f->component->model_name = "pin.prt";
+         });
        },
        {"top.asm"}},
       // The file of the renamed model, and those of the models that list it.
@@ -213,9 +243,9 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       // What the session keeps beside the file changes no file.
       {"the session's own marks",
        [](T& t) {
-         t.Plate()->modified = true;
+         t.Plate()->Changed();  // marked changed, its file's content as it was
          for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
-         t.Plate()->FindDimensionBySymbol("d0")->relation_target = false;
+         t.Plate()->MarkRelationTarget(*t.Plate()->FindDimensionBySymbol("d0"));
        },
        {}},
   };
@@ -253,7 +283,8 @@ TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   ASSERT_TRUE(session().RenameModel(Find("plate2", host::ModelType::Part), "plate"));
   EXPECT_EQ(WrittenBySave(drawing), Files{});
 #ifndef NDEBUG
-  Plate()->FindFeature(3)->name = "BLOCK";
+  // A write past the model's writers, which all take a revision.
+  const_cast<host::Feature*>(Plate()->FindFeature(3))->name = "BLOCK";
   EXPECT_DEATH(session().SaveModel(drawing), "PLATE.PRT was written without a new revision");
 #endif
 }
@@ -288,8 +319,7 @@ TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
   ASSERT_NE(drawing, nullptr);
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(WrittenBySave(drawing), Files{});
-  Top()->FindDimensionBySymbol("d0")->value = 60;
-  Top()->Changed();
+  testing_support::SetDimensionValue(Top(), "d0", 60);
   ASSERT_EQ(host::RegenerateSolid(Top()), host::kOk);
   EXPECT_EQ(Plate()->FindDimensionBySymbol("d0")->value, 120);
   EXPECT_EQ(WrittenBySave(drawing), (Files{"plate.prt", "top.asm"}));
@@ -374,8 +404,7 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
   EXPECT_EQ(Written([&] { ASSERT_EQ(session().BackupModel(drawing, work().path()), host::kOk); }).size(), 5u);
   EXPECT_EQ(WrittenBySave(drawing).size(), 5u);
 
-  Plate()->FindDimensionBySymbol("d0")->value = 80;
-  Plate()->Changed();
+  testing_support::SetDimensionValue(Plate(), "d0", 80);
   testing_support::SetParameterReal(Pin(), "LENGTH", 30);
   std::filesystem::remove(work().Path("pin.prt"));
   ASSERT_TRUE(std::filesystem::create_directory(work().Path("pin.prt")));

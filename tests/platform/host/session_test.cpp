@@ -267,7 +267,7 @@ TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError)
   pin->AddFeature(host::feature_type::kProtrusion, "BAD\xFF");
   EXPECT_EQ(session().SaveModel(pin), host::kCantWrite);
   EXPECT_FALSE(work().Exists("销钉.prt"));
-  EXPECT_TRUE(pin->modified);
+  EXPECT_TRUE(pin->modified());
   EXPECT_EQ(session().BackupModel(pin, work().path()), host::kCantWrite);
   EXPECT_EQ(session().messages().Last().rfind("cannot save 销钉.PRT: " + work().path() + "/销钉.prt: cannot be written (", 0),
             0u)

@@ -19,6 +19,7 @@
 #include "host/solids.h"
 #include "solid/shape.h"
 #include "solid/soundness.h"
+#include "support/session_fixture.h"
 
 namespace {
 
@@ -142,12 +143,9 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
   EXPECT_NEAR(solid::Volume(first.shape), block - 4 * Hole(20, 50) - Pocket(100, 150, 30, 5), 1e-3);
 
   // New values: wider holes, a deeper pocket, the screw hole switched on.
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d3") dimension.value = 25;
-    if (dimension.symbol == "d6") dimension.value = 40;
-    if (dimension.symbol == "d7") dimension.value = 1;
-  }
-  m.Revise();  // written by hand: a revision, as the host's writers give one
+  testing_support::SetDimensionValue(&m, "d3", 25);
+  testing_support::SetDimensionValue(&m, "d6", 40);
+  testing_support::SetDimensionValue(&m, "d7", 1);
   const solid::Shape second = host::SolidOfPart(&m).shape;
   EXPECT_NEAR(solid::Volume(second),
               block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
@@ -166,7 +164,7 @@ TEST(PartSolids, ThePartsSolidFollowsEveryTextItsDescriptionsAreGiven) {
                                             {"id": 2, "type": "hole"}])"),
                                &m, &error))
       << error;
-  host::Feature* hole = m.FindFeature(2);
+  const host::Feature* hole = m.FindFeature(2);
   ASSERT_NE(hole, nullptr);
   const double block = 200.0 * 300 * 50;
   auto drilled = [](int diameter) {
@@ -178,17 +176,14 @@ TEST(PartSolids, ThePartsSolidFollowsEveryTextItsDescriptionsAreGiven) {
   } steps[] = {{0, block}, {10, block - Hole(10, 50)}, {20, block - Hole(20, 50)}, {10, block - Hole(10, 50)},
                {0, block}};
   for (const auto& step : steps) {
-    hole->solid = step.diameter ? drilled(step.diameter) : std::string();
-    m.Revise();
+    m.EditFeature(hole->id, [&](host::Feature& f) { f.solid = step.diameter ? drilled(step.diameter) : std::string(); });
     EXPECT_EQ(hole->solid.stamp() == 0, step.diameter == 0) << step.diameter;
     EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), step.volume, 1e-3) << step.diameter;
   }
-  hole->solid = drilled(20);
-  m.Revise();
+  m.EditFeature(hole->id, [&](host::Feature& f) { f.solid = drilled(20); });
   const solid::Shape drilled20 = host::SolidOfPart(&m).shape;
   const unsigned long long stamp = hole->solid.stamp();
-  hole->solid = drilled(20);  // the same text again: nothing changed
-  m.Revise();
+  m.EditFeature(hole->id, [&](host::Feature& f) { f.solid = drilled(20); });  // the same text again: nothing changed
   EXPECT_EQ(hole->solid.stamp(), stamp);
   EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(drilled20));
   const std::unique_ptr<host::Model> copy = host::CopyModel(m);
@@ -221,17 +216,12 @@ TEST(PartSolids, APolygonsPointsFollowTheDimensions) {
   EXPECT_NEAR(box.min[2], -10, 1e-6);
   EXPECT_NEAR(box.max[2], 35, 1e-6);
 
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d6") dimension.value = 20;
-    if (dimension.symbol == "d7") dimension.value = 25;
-  }
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d6", 20);
+  testing_support::SetDimensionValue(&m, "d7", 25);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 60 * (40.0 * 45 - wedge(20, 25)), 1e-3);
 
   // An angle that takes the inclined face past the block's outer face folds the section over.
-  for (auto& dimension : m.dimensions)
-    if (dimension.symbol == "d7") dimension.value = 70;
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d7", 70);
   const host::PartSolid& folded = host::SolidOfPart(&m);
   EXPECT_TRUE(folded.shape.IsNull());
   ASSERT_EQ(folded.failures.size(), 1u);
@@ -244,10 +234,8 @@ TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
   std::string error;
   ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &m, &error)) << error;
   // Guide holes beyond the plate's sides; a pocket deeper than the plate, which cuts through.
-  for (auto& dimension : m.dimensions) {
-    if (dimension.symbol == "d1") dimension.value = 120;
-    if (dimension.symbol == "d6") dimension.value = 80;
-  }
+  testing_support::SetDimensionValue(&m, "d1", 120);
+  testing_support::SetDimensionValue(&m, "d6", 80);
   host::TheJournal().Clear();
   const host::PartSolid& s = host::SolidOfPart(&m);
   ASSERT_FALSE(s.shape.IsNull());
@@ -263,9 +251,7 @@ TEST(PartSolids, AFailedFeatureIsMarkedAndSaysWhyAndTheRestIsBuilt) {
   EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - Pocket(100, 150, 50, 5), 1e-3);
 
   // Back in the plate, the holes build again and the feature is active.
-  for (auto& dimension : m.dimensions)
-    if (dimension.symbol == "d1") dimension.value = 80;
-  m.Revise();
+  testing_support::SetDimensionValue(&m, "d1", 80);
   EXPECT_TRUE(host::SolidOfPart(&m).failures.empty());
   EXPECT_EQ(m.FindFeature(2)->status, host::FeatureStatus::Active);
 
@@ -331,7 +317,8 @@ host::GeomItem OutlineQuilt(std::vector<int> components, double clearance) {
 const host::PartSolid& CutByQuilt(host::Model* assembly, const host::GeomItem& quilt, host::Model* plate) {
   std::string bodies;
   EXPECT_TRUE(host::QuiltBodies(assembly, quilt, &bodies));
-  plate->AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  plate->AddFeature(host::feature_type::kCut, "CUT",
+                    [&](host::Feature* f) { f->solid = host::QuiltCutDescription(bodies, host::Transform()); });
   const host::PartSolid& s = host::SolidOfPart(plate);
   for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
   return s;
@@ -351,18 +338,20 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
       << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
-  plate.box = {true, {-100, -100, -40}, {100, 100, 60}};
+  plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
   assembly.type = host::ModelType::Assembly;
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
-  host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY");
-  inclined->component = std::make_unique<host::Component>();
-  inclined->component->model = &block;
-  inclined->component->placement.x = {c30, 0, -s30};
-  inclined->component->placement.z = {s30, 0, c30};
-  host::Feature* standing = assembly.AddFeature(host::feature_type::kComponent, "PIN");
-  standing->component = std::make_unique<host::Component>();
-  standing->component->model = &pin;
-  standing->component->placement.origin = {50, 0, -20};
+  const host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY", [&](host::Feature* made) {
+    made->component = std::make_unique<host::Component>();
+    made->component->model = &block;
+    made->component->placement.x = {c30, 0, -s30};
+    made->component->placement.z = {s30, 0, c30};
+  });
+  const host::Feature* standing = assembly.AddFeature(host::feature_type::kComponent, "PIN", [&](host::Feature* made) {
+    made->component = std::make_unique<host::Component>();
+    made->component->model = &pin;
+    made->component->placement.origin = {50, 0, -20};
+  });
   host::GeomItem quilt = OutlineQuilt({inclined->id, standing->id}, 1);
   const host::PartSolid& s = CutByQuilt(&assembly, quilt, &plate);
   std::string bodies;
@@ -376,8 +365,8 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   // The pin taken tight, at its own size (a screw in its tapped hole), the block still grown.
   quilt.tight = {standing->id};
   ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
-  plate.features.back()->solid = host::QuiltCutDescription(bodies, host::Transform());
-  plate.Changed();
+  plate.EditFeature(plate.features().back()->id,
+                    [&](host::Feature& f) { f.solid = host::QuiltCutDescription(bodies, host::Transform()); });
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&plate).shape),
               200.0 * 200 * 100 - grown_block - (kPi * 16 * 4 + kPi * 4 * 36), 1e-3);
   quilt.tight.clear();
@@ -403,12 +392,13 @@ TEST(PartSolids, AQuiltTakesAPolygonsBaseAsTheRectangleRoundIt) {
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
   assembly.type = host::ModelType::Assembly;
-  host::Feature* turned = assembly.AddFeature(host::feature_type::kComponent, "BLOCK");
-  turned->component = std::make_unique<host::Component>();
-  turned->component->model = &block;
-  turned->component->placement.origin = {-20, 0, 10};
-  turned->component->placement.x = {0, 1, 0};
-  turned->component->placement.y = {-1, 0, 0};
+  const host::Feature* turned = assembly.AddFeature(host::feature_type::kComponent, "BLOCK", [&](host::Feature* made) {
+    made->component = std::make_unique<host::Component>();
+    made->component->model = &block;
+    made->component->placement.origin = {-20, 0, 10};
+    made->component->placement.x = {0, 1, 0};
+    made->component->placement.y = {-1, 0, 0};
+  });
   const host::PartSolid& s = CutByQuilt(&assembly, OutlineQuilt({turned->id}, 1), &plate);
   EXPECT_NEAR(solid::Volume(s.shape), 200.0 * 300 * 50 - 62.0 * 42 * 46, 1e-3);
   ASSERT_EQ(s.removed.size(), 1u);
@@ -439,13 +429,14 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
         << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
       << error;
-  steel.box = {true, {-50, -50, -50}, {100, 50, 50}};
+  steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
   assembly.type = host::ModelType::Assembly;
   auto add = [&assembly](host::Model* model, int group) {
-    host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name);
-    f->component = std::make_unique<host::Component>();
-    f->component->model = model;
-    f->group_id = group;
+    const host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name, [&](host::Feature* made) {
+      made->component = std::make_unique<host::Component>();
+      made->component->model = model;
+      made->group_id = group;
+    });
     return f->id;
   };
   for (auto [id, name] : {std::pair{501, "SAP_V"}, {502, "WEAR_PLATE"}}) {
@@ -472,10 +463,11 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   host::Dimension stroke;
   stroke.symbol = "STROKE";
   stroke.value = 15;
-  assembly.dimensions.push_back(stroke);
+  assembly.AddDimension(stroke);
   std::string bodies;
   ASSERT_TRUE(host::QuiltBodies(&assembly, quilt, &bodies));
-  steel.AddFeature(host::feature_type::kCut, "CUT")->solid = host::QuiltCutDescription(bodies, host::Transform());
+  steel.AddFeature(host::feature_type::kCut, "CUT",
+                   [&](host::Feature* f) { f->solid = host::QuiltCutDescription(bodies, host::Transform()); });
   const host::PartSolid& s = host::SolidOfPart(&steel);
   for (const std::string& failure : s.failures) ADD_FAILURE() << failure;
   // The body's way (20 + 15 long) and the plate's (4 + 15, its start inside the body's way
@@ -502,10 +494,11 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
     return R"({"kind": "hole", "at": [[)" + std::to_string(x) + R"(, 0, 50]], "diameter": )" +
            std::to_string(diameter) + "}";
   };
-  auto append = [&hole](Model* m, double x) {
-    host::Feature* f = m->AddFeature(host::feature_type::kHole, "DRILL");
-    f->solid = hole(x, 6);
-    return f;
+  auto append = [&hole](Model* m, double x, const std::function<void(host::Feature*)>& fill = nullptr) {
+    return m->AddFeature(host::feature_type::kHole, "DRILL", [&](host::Feature* made) {
+      made->solid = hole(x, 6);
+      if (fill) fill(made);
+    });
   };
   struct Case {
     const char* write;
@@ -523,9 +516,9 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          append(m, -60);
          m->ChangedFrom(4);
        }},
-      {"a hole appended, then suppressed before the append's revision",
+      {"a hole appended suppressed",
        [&](Model* m) {
-         append(m, 60)->status = host::FeatureStatus::Suppressed;
+         append(m, 60, [](host::Feature* f) { f->status = host::FeatureStatus::Suppressed; });
          m->ChangedFrom(4);
        }},
       {"a hole appended with a parameter, the outline grown with it",
@@ -534,48 +527,47 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          p.name = "PIN";
          p.value.type = host::ParamType::Real;
          p.value.real = 4;
-         append(m, 60)->parameters.push_back(p);
-         m->box.max[2] = 60;
+         append(m, 60, [&p](host::Feature* f) { f->parameters.push_back(p); });
+         host::Box grown = m->box();
+         grown.max[2] = 60;
+         m->SetBox(grown);
          m->ChangedFrom(4);
        }},
       {"nine holes appended one by one",
        [&](Model* m) {
          for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
-           m->ChangedFrom(m->features.size() - 1);
+           m->ChangedFrom(m->features().size() - 1);
          }
        }},
       {"the last hole widened as written from it, then nine appended",
        [&](Model* m) {
-         m->features[3]->solid = hole(40, 16);
-         m->ChangedFrom(3);
+         m->EditFeatureFromHere(m->features()[3]->id, [&](host::Feature& f) { f.solid = hole(40, 16); });
          for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
-           m->ChangedFrom(m->features.size() - 1);
+           m->ChangedFrom(m->features().size() - 1);
          }
        }},
       {"a hole before widened", [&](Model* m) {
-         m->features[2]->solid = hole(-40, 16);
-         m->Revise();
+         m->EditFeature(m->features()[2]->id, [&](host::Feature& f) { f.solid = hole(-40, 16); });
        }},
       {"a hole before suppressed, then one appended",
        [&](Model* m) {
-         m->features[1]->status = host::FeatureStatus::Suppressed;
-         m->Revise();
+         m->SetFeatureStatus(m->features()[1]->id, host::FeatureStatus::Suppressed);
          append(m, 60);
          m->ChangedFrom(4);
        }},
-      {"a hole before removed", [](Model* m) { m->RemoveFeature(m->features[1]->id); }},
+      {"a hole before removed", [](Model* m) { m->RemoveFeature(m->features()[1]->id); }},
       {"a parameter of a hole before set by value",
        [](Model* m) {
          host::Parameter p;
          p.name = "PIN";
          p.value.type = host::ParamType::Real;
-         m->features[3]->parameters.push_back(p);
-         m->Revise();
+         const int id = m->features()[3]->id;
+         m->EditFeature(id, [&p](host::Feature& f) { f.parameters.push_back(p); });
          host::SolidOfPart(m);
-         m->features[3]->parameters[0].value.real = 8;
-         m->ValueChanged();
+         p.value.real = 8;
+         m->SetFeatureParameterValue(id, "PIN", p.value);
        }},
   };
   const std::string part = PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"},
@@ -583,10 +575,10 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
       {"id": 3, "type": "hole", "solid": )" + hole(-40, 10) + R"(},
       {"id": 4, "type": "hole", "solid": )" + hole(40, 10) + "}]");
   auto rows_are_features = [](const Model& m, const host::FeatureRows& rows) {
-    bool same = rows.revision == m.revision() && rows.rows.size() == m.features.size();
-    for (size_t i = 0; same && i < m.features.size(); ++i)
-      same = rows.rows[i].id == m.features[i]->id && rows.rows[i].type == m.features[i]->type &&
-             rows.rows[i].status == m.features[i]->status;
+    bool same = rows.revision == m.revision() && rows.rows.size() == m.features().size();
+    for (size_t i = 0; same && i < m.features().size(); ++i)
+      same = rows.rows[i].id == m.features()[i]->id && rows.rows[i].type == m.features()[i]->type &&
+             rows.rows[i].status == m.features()[i]->status;
     return same;
   };
   for (const Case& c : cases) {
@@ -612,7 +604,7 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
       EXPECT_NEAR(solid::Volume(kept.shape), solid::Volume(made.shape), 1e-6);
       // And once more, a hole appended after the write.
       append(&m, 80);
-      m.ChangedFrom(m.features.size() - 1);
+      m.ChangedFrom(m.features().size() - 1);
       EXPECT_TRUE(rows_are_features(m, *m.FeatureRowsOf()));
       const std::unique_ptr<Model> fresh_again = host::CopyModel(m);
       const double volume = solid::Volume(host::SolidOfPart(&m).shape);
@@ -621,8 +613,9 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
     }
   }
 #ifndef NDEBUG
-  // Writes that changed a feature before the first they told: one the rows show, one only the
-  // plan reads.
+  // Writes past the model's writers that changed a feature before the first they told: one the
+  // rows show, one only the plan reads.
+  const auto written_past = [](Model* m, size_t i) { return const_cast<host::Feature*>(m->features()[i]); };
   auto told_wrongly = [&](std::function<void(Model*)> write, bool ask_rows) {
     Model m;
     std::string error;
@@ -635,16 +628,14 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
   };
   EXPECT_DEATH(told_wrongly(
                    [&](Model* m) {
-                     m->features[1]->status = host::FeatureStatus::Suppressed;
-                     append(m, 60);
+                     written_past(m, 1)->status = host::FeatureStatus::Suppressed;
                      m->ChangedFrom(4);
                    },
                    true),
                "revised as written from a feature on while one before it changed: its feature rows");
   EXPECT_DEATH(told_wrongly(
                    [&](Model* m) {
-                     append(m, 60);
-                     m->features[2]->solid = hole(-40, 16);
+                     written_past(m, 2)->solid = hole(-40, 16);
                      m->ChangedFrom(4);
                    },
                    false),

@@ -47,7 +47,7 @@ TEST_F(TemplateReads, EachRetrievalIsACopyOfItsOwnAndAChangedFileIsReadAgain) {
   Settle();
   EXPECT_EQ(Retrieved(), 40);
   // The copy is the session's to change: the next is the template's.
-  session().FindModel("PIN_1", host::ModelType::Part)->FindDimensionBySymbol("d0")->value = 55;
+  testing_support::SetDimensionValue(session().FindModel("PIN_1", host::ModelType::Part), "d0", 55);
   EXPECT_EQ(Retrieved(), 40);
   // Replaced through the file layer.
   ASSERT_TRUE(win32::WriteFileBytes(work().Path("tpl/pin.prt"), Pin("45")));
@@ -91,8 +91,7 @@ TEST_F(TemplateReads, CopiesOfATemplateKeepTheirOwnSolidOnceWritten) {
   host::Model* second = retrieve("PLATE_2");
   ASSERT_TRUE(first && second);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(10), 1e-3);
-  first->FindFeature(2)->solid = R"({"kind": "hole", "at": [[50, 50, 20]], "diameter": 30})";
-  first->Revise();
+  first->EditFeature(2, [](host::Feature& f) { f.solid = R"({"kind": "hole", "at": [[50, 50, 20]], "diameter": 30})"; });
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(first).shape), drilled(30), 1e-3);
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(second).shape), drilled(10), 1e-3);
   host::Model* third = retrieve("PLATE_3");

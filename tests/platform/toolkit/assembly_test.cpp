@@ -132,8 +132,13 @@ class AssemblyConstraints : public testing_support::SessionTest {
     return status;
   }
 
-  host::Component& ComponentOf(const ProAsmcomp& c) {
+  const host::Component& ComponentOf(const ProAsmcomp& c) {
     return *toolkit::ModelOf(c.owner)->FindFeature(c.id)->component;
+  }
+
+  // The component `id` of the top raised to z.
+  void RaiseComponent(int id, double z) {
+    toolkit::ModelOf(top_)->EditFeature(id, [z](host::Feature& f) { f.component->placement.origin[2] = z; });
   }
 
   // A pin of the sub-assembly on the axis of a second pin there (*held, picked through the
@@ -212,7 +217,7 @@ TEST_F(AssemblyConstraints, AComponentStandsWhereItsConstraintsPutIt) {
     ProAsmcomp component = Assemble(top_);
     EXPECT_FALSE(ComponentOf(component).placed) << c.what;
     ASSERT_EQ(Constrain(nullptr, &component, c.picks), PRO_TK_NO_ERROR) << c.what;
-    host::Component& placed = ComponentOf(component);
+    const host::Component& placed = ComponentOf(component);
     EXPECT_EQ(placed.constraints.size(), c.picks.size()) << c.what;
     EXPECT_EQ(placed.placed, c.placed) << c.what;
     if (!c.placed) {
@@ -329,12 +334,12 @@ TEST_F(AssemblyConstraints, ReferencesGivenThroughAHigherAssemblyAreFollowed) {
   EXPECT_EQ(read[1].context.ids, std::vector<int>{60});
 
   // The base plate rises by 30 and the sub-assembly by 20: the pin stays on the plate's face.
-  toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] = 80;
-  toolkit::ModelOf(top_)->FindFeature(60)->component->placement.origin[2] = 120;
+  RaiseComponent(40, 80);
+  RaiseComponent(60, 120);
   ASSERT_EQ(ProSolidRegenerate(top_, 0), PRO_TK_NO_ERROR);
   EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -30})) << Show(ComponentOf(in_sub).placement.origin);
   // Regenerated on its own, the sub-assembly sees the top as it stands.
-  toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] = 90;
+  RaiseComponent(40, 90);
   ASSERT_EQ(ProSolidRegenerate(sub_, 0), PRO_TK_NO_ERROR);
   EXPECT_TRUE(Near(ComponentOf(in_sub).placement.origin, {0, 0, -20}));
 }
@@ -355,17 +360,20 @@ class OldReferences : public AssemblyConstraints {
       ProAsmcomp second{};
       ASSERT_EQ(ProAsmcompAssemble(top_, static_cast<ProSolid>(sub_), identity, &second), PRO_TK_NO_ERROR);
     }
-    auto& k = Records();
+    const auto& k = Records();
     ASSERT_EQ(k.size(), 2u);
     below_ = k[0].asm_ref;
     old_form_ = {"60/" + below_, "40:BASE_TOP"};
-    k[0].asm_ref = old_form_[0];
-    k[1].has_context = false;
-    k[1].context = {};
+    toolkit::ModelOf(sub_)->EditFeature(in_sub_.id, [this](host::Feature& f) {
+      std::vector<host::Constraint>& written = f.component->constraints;
+      written[0].asm_ref = old_form_[0];
+      written[1].has_context = false;
+      written[1].context = {};
+    });
     before_ = ComponentOf(in_sub_).placement.origin;
-    toolkit::ModelOf(top_)->FindFeature(40)->component->placement.origin[2] += 30;
+    RaiseComponent(40, ComponentOf({PRO_FEATURE, 40, top_}).placement.origin[2] + 30);
   }
-  std::vector<host::Constraint>& Records() {
+  const std::vector<host::Constraint>& Records() {
     return toolkit::ModelOf(sub_)->FindFeature(in_sub_.id)->component->constraints;
   }
 
@@ -389,7 +397,7 @@ TEST_F(OldReferences, AreRewrittenWhereTheyReadOneWay) {
   EXPECT_EQ(k[1].context.ids, std::vector<int>{60});
   EXPECT_TRUE(Near(ComponentOf(in_sub_).placement.origin, {before_[0], before_[1], before_[2] + 30}))
       << Show(ComponentOf(in_sub_).placement.origin);
-  EXPECT_TRUE(toolkit::ModelOf(sub_)->modified);
+  EXPECT_TRUE(toolkit::ModelOf(sub_)->modified());
 }
 
 // The sub-assembly twice in the top: each reference reads two ways, so both are left as they
@@ -465,7 +473,7 @@ TEST_F(AssemblyConstraints, TheDesignerCompletesOrQuitsTheRedefinition) {
                              {PRO_ASM_MATE, nullptr, 1, Select(pin_, PRO_SURFACE, L"PIN_BOTTOM", nullptr), 1, false, 0}};
   ProAsmcomp component = Assemble(top_);
   ASSERT_EQ(Constrain(nullptr, &component, picks), PRO_TK_NO_ERROR);
-  host::Component& c = ComponentOf(component);
+  const host::Component& c = ComponentOf(component);
   ASSERT_EQ(c.constraints.size(), 2u);
   EXPECT_TRUE(c.constraints[1].asm_ref.empty());
   EXPECT_FALSE(c.placed);
@@ -536,7 +544,7 @@ class Regeneration : public AssemblyConstraints {
   }
   host::Model* Comp() { return toolkit::ModelOf(comp_); }
   void Set(const char* symbol, double value) {
-    host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
+    const host::Dimension* d = Comp()->FindDimensionBySymbol(symbol);
     ASSERT_NE(d, nullptr) << symbol;
     ProDimension dimension{PRO_DIMENSION, d->id, comp_};
     ASSERT_EQ(ProDimensionValueSet(&dimension, value), PRO_TK_NO_ERROR) << symbol;

@@ -93,8 +93,7 @@ TEST_F(DrawingAndMass, OutlineUnderATransformIsTheBoxOfTheTurnedCorners) {
   EXPECT_EQ(ProSolidOutlineCompute(block_, kIdentity, unknown, 1, outline), PRO_TK_BAD_INPUTS);
   ProMatrix broken = {{NAN, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   EXPECT_EQ(ProSolidOutlineCompute(block_, broken, nullptr, 0, outline), PRO_TK_BAD_INPUTS);
-  Block()->box.valid = false;
-  Block()->Revise();  // written by hand: a revision, as the host's writers give one
+  Block()->SetBox(host::Box());
   EXPECT_EQ(ProSolidOutlineCompute(block_, kIdentity, nullptr, 0, outline), PRO_TK_GENERAL_ERROR);
 }
 
@@ -180,8 +179,7 @@ TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {
   EXPECT_DOUBLE_EQ(read.mass().mass, 2.5);
 
   // Without an outline the file's mass alone answers; without either the host cannot.
-  Block()->box.valid = false;
-  Block()->Revise();  // written by hand: a revision, as the host's writers give one
+  Block()->SetBox(host::Box());
   ASSERT_EQ(ProSolidMassPropertyGet(block_, nullptr, &mass), PRO_TK_NO_ERROR);
   EXPECT_DOUBLE_EQ(mass.mass, 2.5);
   Block()->SetMass({7.85e-6, false, 0.0});

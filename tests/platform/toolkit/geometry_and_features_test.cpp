@@ -175,7 +175,7 @@ TEST_F(GeometryAndFeatures, TheQuiltFeatureIsBuiltFromItsElementTree) {
   ProFeature cut{};
   ASSERT_EQ(ProFeatureCreate(part, tree, define, 1, &cut, &errors), PRO_TK_NO_ERROR);
   EXPECT_EQ(cut.owner, block_);
-  host::Feature* f = toolkit::ModelOf(block_)->FindFeature(cut.id);
+  const host::Feature* f = toolkit::ModelOf(block_)->FindFeature(cut.id);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->type, PRO_FEAT_CUT);
   ASSERT_EQ(f->references.size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(GeometryAndFeatures, TheQuiltFeatureIsBuiltFromItsElementTree) {
       {"a suppressed quilt", Mold(cutter_, PRO_QUILT, 5, {12}), PRO_FEAT_CUT, {}, PRO_TK_INVALID_ITEM, 0},
       {"a quilt seen from no assembly", Select(cutter_, PRO_QUILT, 2, {}, false), PRO_FEAT_CUT, {}, PRO_TK_BAD_CONTEXT, 0},
   };
-  int features_before = static_cast<int>(toolkit::ModelOf(block_)->features.size());
+  int features_before = static_cast<int>(toolkit::ModelOf(block_)->features().size());
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.what);
     ProElement t = tree_for(r.quilt, r.patch_type, r.extra);
@@ -221,7 +221,7 @@ TEST_F(GeometryAndFeatures, TheQuiltFeatureIsBuiltFromItsElementTree) {
     }
     ProElementFree(&t);
   }
-  EXPECT_EQ(static_cast<int>(toolkit::ModelOf(block_)->features.size()), features_before);
+  EXPECT_EQ(static_cast<int>(toolkit::ModelOf(block_)->features().size()), features_before);
   ProFeatureCreateOptions incomplete[] = {PRO_FEAT_CR_INCOMPLETE_FEAT};
   ProElement t = tree_for(quilt, PRO_FEAT_CUT, {});
   EXPECT_EQ(ProFeatureCreate(part, t, incomplete, 1, &cut, &errors), PRO_TK_NOT_IMPLEMENTED);
@@ -344,7 +344,7 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
   // A cut through the block across x from `from` to `to`, over the cutter's y.
   auto add_cut = [&](const char* name, double from, double to) {
     host::Model* part = toolkit::ModelOf(block);
-    part->AddFeature(host::feature_type::kCut, name)->solid = CutThrough(from, to);
+    part->AddFeature(host::feature_type::kCut, name, [&](host::Feature* f) { f->solid = CutThrough(from, to); });
     part->Changed();
   };
 
@@ -376,8 +376,9 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
       {"a description rewritten",
        [&] {
          host::Model* part = toolkit::ModelOf(block);
-         part->FindFeature(1)->solid = R"({"kind": "block", "min": [5.5, 0, 0], "max": ["d0", "W", "H"]})";
-         part->Changed();  // as every writer of the host marks what it wrote
+         part->EditFeature(1, [](host::Feature& f) {
+           f.solid = R"({"kind": "block", "min": [5.5, 0, 0], "max": ["d0", "W", "H"]})";
+         });
        },
        0.5},
       {"a component turned away", [&] { set_dimension(mold, 3, 180); regenerate(mold); }, 0.0},
@@ -387,9 +388,9 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
       {"and resumed", [&] { set_parameter(mold, L"SHOW", 1); regenerate(mold); }, 0.5},
       {"a feature added", [&] {
          host::Model* part = toolkit::ModelOf(block);
-         host::Feature* f = part->AddFeature(host::feature_type::kProtrusion, "MORE");
-         f->solid = R"({"kind": "block", "min": [5, 5, 5], "max": [8, 8, 8]})";
-         part->Changed();
+         part->AddFeature(host::feature_type::kProtrusion, "MORE", [&](host::Feature* made) {
+           made->solid = R"({"kind": "block", "min": [5, 5, 5], "max": [8, 8, 8]})";
+         });
        },
        4.5},
       // Cuts added at the end grow the plan worked out before; any other change works it out anew.
@@ -398,8 +399,7 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
       {"the last cut rewritten",
        [&] {
          host::Model* part = toolkit::ModelOf(block);
-         part->FindFeatureByName("CUT2")->solid = CutThrough(7.5, 8);
-         part->Changed();
+         part->EditFeature(part->FindFeatureByName("CUT2")->id, [&](host::Feature& f) { f.solid = CutThrough(7.5, 8); });
        },
        2.25},
       {"the first cut removed", [&] { remove_cut("CUT1"); }, 3.75},
@@ -456,21 +456,18 @@ TEST_F(GeometryAndFeatures, AQuiltsSpaceFollowsItsPart) {
       {"as read", [] {}, kPi * 4 * 10, kPi * 4 * 10},
       {"the space widened",
        [&] {
-         part->FindFeature(12)->solid = space(6);
-         part->Changed();
+         part->EditFeature(12, [&](host::Feature& f) { f.solid = space(6); });
        },
        kPi * 9 * 10, kPi * 9 * 10},
       {"the first pin moved off the plate",
        [&] {
          host::Model* top = toolkit::ModelOf(mold);
-         top->FindFeature(11)->component->placement.origin = {10, 60, 5};
-         top->Changed();
+         top->EditFeature(11, [&](host::Feature& f) { f.component->placement.origin = {10, 60, 5}; });
        },
        0.0, kPi * 9 * 10},
       {"the space no longer described: the pin itself",
        [&] {
-         part->FindFeature(12)->solid = std::string();
-         part->Changed();
+         part->EditFeature(12, [&](host::Feature& f) { f.solid = std::string(); });
        },
        0.0, kPi * 1 * 10},
   };
@@ -618,19 +615,18 @@ TEST_F(GeometryAndFeatures, AnswersKeptThroughASearchFollowWrites) {
       {"nothing", [] {}, 0},
       {"the cutter placed in block 13",
        [&] {
-         mold->FindFeature(12)->component->placement.origin = {-12, 0, 0};
-         mold->Changed();
+         mold->EditFeature(12, [&](host::Feature& f) { f.component->placement.origin = {-12, 0, 0}; });
        },
        1},
       {"the cutter placed back", [&] {
-         mold->FindFeature(12)->component->placement.origin = {0, 0, 0};
-         mold->Changed();
+         mold->EditFeature(12, [&](host::Feature& f) { f.component->placement.origin = {0, 0, 0}; });
        },
        0},
       {"the cutter's outline grown into block 13",
        [&] {
-         cutter->box.min = {-20, 5, 5};
-         cutter->Changed();
+         host::Box grown = cutter->box();
+         grown.min = {-20, 5, 5};
+         cutter->SetBox(grown);
        },
        1},
   };

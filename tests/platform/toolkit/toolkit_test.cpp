@@ -251,15 +251,14 @@ std::vector<SeenFeature> FeaturesVisited(ProMdl model, const std::function<void(
 }
 std::vector<SeenFeature> FeaturesAsTheyAre(const host::Model& model) {
   std::vector<SeenFeature> features;
-  for (const auto& f : model.features) features.push_back({f->id, f->type, static_cast<int>(f->status)});
+  for (const auto& f : model.features()) features.push_back({f->id, f->type, static_cast<int>(f->status)});
   return features;
 }
 
 TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
   host::Model& plate = *reinterpret_cast<host::Model*>(plate_);
   auto status_of = [&](int id, host::FeatureStatus status) {
-    plate.FindFeature(id)->status = status;
-    plate.Changed();
+    plate.SetFeatureStatus(id, status);
   };
   struct Step {
     const char* write;
@@ -268,13 +267,13 @@ TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
   const Step steps[] = {
       {"none", [] {}},
       {"a status", [&] { status_of(3, host::FeatureStatus::Active); }},
-      {"a feature added at the end", [&] { plate.AddFeature(host::feature_type::kCut, "CUT"); plate.Changed(); }},
+      {"a feature added at the end", [&] { plate.AddFeature(host::feature_type::kCut, "CUT"); }},
       {"a feature deleted", [&] { int id = 7; ASSERT_EQ(ProFeatureDelete(static_cast<ProSolid>(plate_), &id, 1, nullptr, 0), PRO_TK_NO_ERROR); }},
-      {"a value alone", [&] { plate.dimensions[0].value = 160; plate.ValueChanged(); }},
+      {"a value alone", [&] { plate.SetDimensionValue(plate.dimensions()[0], 160, plate.dimensions()[0].flipped); }},
       {"a regeneration", [&] { ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(plate_), 0), PRO_TK_NO_ERROR); }},
-      {"features reordered", [&] { std::swap(plate.features[0], plate.features[1]); plate.Changed(); }},
+      {"features reordered", [&] { plate.MoveFeature(plate.features()[1]->id, 0); }},
       {"a status while a visit runs",
-       [&] { FeaturesVisited(plate_, [&](int id) { if (id == plate.features.front()->id) status_of(9, host::FeatureStatus::Suppressed); }); }},
+       [&] { FeaturesVisited(plate_, [&](int id) { if (id == plate.features().front()->id) status_of(9, host::FeatureStatus::Suppressed); }); }},
   };
   for (const Step& step : steps) {
     step.act();
@@ -286,7 +285,7 @@ TEST_F(Toolkit, AFeatureVisitAnswersAsTheFeaturesAreAfterEveryWrite) {
   std::vector<SeenFeature> expected = FeaturesAsTheyAre(plate);
   for (SeenFeature& f : expected)
     if (f.id == 9) f.status = static_cast<int>(host::FeatureStatus::Active);
-  EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == plate.features.front()->id) status_of(9, host::FeatureStatus::Active); }),
+  EXPECT_EQ(FeaturesVisited(plate_, [&](int id) { if (id == plate.features().front()->id) status_of(9, host::FeatureStatus::Active); }),
             expected);
   // And one that writes the feature it is handed, before it asks about it.
   for (SeenFeature& f : expected)
@@ -370,8 +369,8 @@ TEST_F(Toolkit, APartRetrievedByPathIsFoundByItsBareNameAndRegenerated) {
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   const host::Model* model = session().FindModelByName("b_plate");
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->dimensions[1].symbol, "d3");
-  EXPECT_DOUBLE_EQ(model->dimensions[1].value, 90);
+  EXPECT_EQ(model->dimensions()[1].symbol, "d3");
+  EXPECT_DOUBLE_EQ(model->dimensions()[1].value, 90);
   EXPECT_EQ(model->regenerations(), 0);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);
   ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(retrieved), 0), PRO_TK_NO_ERROR);

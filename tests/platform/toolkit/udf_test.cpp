@@ -242,7 +242,7 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   ASSERT_EQ(record->feature_ids.size(), 3u);
   std::vector<std::string> names;
   for (int id : record->feature_ids) {
-    host::Feature* f = plate->FindFeature(id);
+    const host::Feature* f = plate->FindFeature(id);
     names.push_back(f->name);
     EXPECT_EQ(f->group_id, group.id);
     EXPECT_EQ(f->group_name, "PROBE");
@@ -273,16 +273,16 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   ASSERT_EQ(record->values.size(), 2u);
   EXPECT_EQ(record->values[0].symbol, "d0");
   EXPECT_EQ(record->values[0].value, -7.0);
-  host::Dimension* d0 = plate->FindDimension(record->values[0].dimension_id);
+  const host::Dimension* d0 = plate->FindDimension(record->values[0].dimension_id);
   ASSERT_NE(d0, nullptr);
   EXPECT_EQ(d0->symbol, "d1");
   EXPECT_EQ(d0->value, 7.0);
   EXPECT_TRUE(d0->flipped);
   EXPECT_EQ(d0->feature_id, record->feature_ids[1]);
-  host::Dimension* d1 = plate->FindDimension(record->values[1].dimension_id);
+  const host::Dimension* d1 = plate->FindDimension(record->values[1].dimension_id);
   EXPECT_EQ(d1->symbol, "d2");
   EXPECT_EQ(d1->kind, host::DimensionKind::Diameter);
-  host::Dimension* angle = plate->FindDimensionBySymbol("d3");
+  const host::Dimension* angle = plate->FindDimensionBySymbol("d3");
   ASSERT_NE(angle, nullptr);
   EXPECT_EQ(angle->value, 30.0);
   EXPECT_EQ(angle->feature_id, record->feature_ids[2]);
@@ -302,16 +302,16 @@ TEST_F(UdfPlacement, CreatesTheGroupAndRecordsWhatItWasGiven) {
   ASSERT_EQ(count, 3);
   for (int i = 0; i < count; ++i) EXPECT_EQ(features[i].id, record->feature_ids[static_cast<size_t>(i)]);
   ProArrayFree(reinterpret_cast<ProArray*>(&features));
-  EXPECT_TRUE(plate->modified);
+  EXPECT_TRUE(plate->modified());
 }
 
 // A model file may carry any symbol: the next ones count on past the range of int.
 TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
-  Plate()->dimensions.at(0).symbol = "d2147483647";
+  Plate()->EditDimensions([](std::vector<host::Dimension>& dimensions) { dimensions.at(0).symbol = "d2147483647"; });
   ProGroup group{};
   ASSERT_EQ(Create(ProbeInPlate(), &group), PRO_TK_NO_ERROR);
   std::vector<std::string> symbols;
-  for (const auto& d : Plate()->dimensions) symbols.push_back(d.symbol);
+  for (const auto& d : Plate()->dimensions()) symbols.push_back(d.symbol);
   EXPECT_EQ(symbols, (std::vector<std::string>{"d2147483647", "d2147483648", "d2147483649", "d2147483650"}));
 }
 
@@ -321,12 +321,12 @@ TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
   host::Model model;
   model.name = "M";
   auto add = [&model](const char* symbol) {
-    host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
+    const host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
     host::Dimension d;
     d.id = model.NewId();
     d.symbol = symbol;
     d.feature_id = f->id;
-    model.dimensions.push_back(d);
+    model.AddDimension(d);
     return f->id;
   };
   std::map<std::string, int> owner;  // symbol -> its feature
@@ -348,7 +348,7 @@ TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
       {"the dimensions grown past their room", [&] {
          for (int i = 0; i < 100; ++i) add(("d" + std::to_string(10 + i)).c_str()); }, kModel, 110},
       {"the model copied", [&] { copy = host::CopyModel(model); }, kCopy, 110},
-      {"the copy's highest removed", [&] { copy->RemoveFeature(copy->features.back()->id); }, kCopy, 109},
+      {"the copy's highest removed", [&] { copy->RemoveFeature(copy->features().back()->id); }, kCopy, 109},
       {"the original unchanged by it", [] {}, kModel, 110},
       {"the model read back from its file", [&] {
          std::string error;
@@ -453,14 +453,14 @@ TEST_F(UdfPlacement, RefusesAMisfitAndChangesNothing) {
       {"no target", [&](Request& r) { r.target = nullptr; }, PRO_TK_BAD_INPUTS},
   };
   host::Model* plate = Plate();
-  size_t features = plate->features.size(), dimensions = plate->dimensions.size();
+  size_t features = plate->features().size(), dimensions = plate->dimensions().size();
   for (const auto& c : cases) {
     Request r = ProbeInPlate();
     c.change(r);
     ProGroup group{};
     EXPECT_EQ(Create(r, &group), c.expected) << c.what;
-    EXPECT_EQ(plate->features.size(), features) << c.what;
-    EXPECT_EQ(plate->dimensions.size(), dimensions) << c.what;
+    EXPECT_EQ(plate->features().size(), features) << c.what;
+    EXPECT_EQ(plate->dimensions().size(), dimensions) << c.what;
     EXPECT_TRUE(plate->groups().empty()) << c.what;
   }
   // Each refusal says why in the journal.
@@ -606,7 +606,7 @@ TEST_F(UdfPlacement, AComponentFeatureBringsInAModelInSession) {
   ASSERT_EQ(ProMdlRetrieve(L"insert.prt", PRO_MDL_PART, &insert), PRO_TK_NO_ERROR);
   ASSERT_EQ(Create(r, &group), PRO_TK_NO_ERROR);
   const host::UdfGroup* record = Mold()->FindGroup(group.id);
-  host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
+  const host::Feature* component = Mold()->FindFeature(record->feature_ids[1]);
   ASSERT_TRUE(component->component);
   EXPECT_EQ(component->component->model, toolkit::ModelOf(insert));
   EXPECT_TRUE(component->component->placed);
@@ -672,9 +672,9 @@ TEST_F(UdfPlacement, AComponentStandsOnItsSeatPlane) {
   WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part"})");
   ProMdl cap = nullptr;
   ASSERT_EQ(ProMdlRetrieve(L"cap.prt", PRO_MDL_PART, &cap), PRO_TK_NO_ERROR);
-  const size_t features = Mold()->features.size();
+  const size_t features = Mold()->features().size();
   EXPECT_EQ(Create(r, &group), PRO_TK_E_NOT_FOUND);
-  EXPECT_EQ(Mold()->features.size(), features);
+  EXPECT_EQ(Mold()->features().size(), features);
   ProMdlErase(cap);
   WriteModel("cap.prt", R"({"format": "tarnis-model 1", "name": "cap", "type": "part", "features": [
     {"id": 1, "type": "datum_plane", "name": "UNDER_HEAD",
@@ -822,9 +822,9 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
   ASSERT_EQ(ProMdlRetrieve(L"pin.prt", PRO_MDL_PART, &pin), PRO_TK_NO_ERROR);
   ProDimension d4{PRO_DIMENSION, 2, pin};
   ASSERT_EQ(ProDimensionValueSet(&d4, 80), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -100);  // until it regenerates
+  EXPECT_EQ(toolkit::ModelOf(pin)->box().min[2], -100);  // until it regenerates
   ASSERT_EQ(ProSolidRegenerate(pin, 0), PRO_TK_NO_ERROR);
-  EXPECT_EQ(toolkit::ModelOf(pin)->box.min[2], -80);
+  EXPECT_EQ(toolkit::ModelOf(pin)->box().min[2], -80);
 
   Request r;
   r.path = TemplatePath("stands");
@@ -845,7 +845,7 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
 
   // The quilt against the plates: the lower plate (100 .. 120 high, as its box says) lies
   // inside the pin's reach, the upper one (200 ..) does not.
-  toolkit::ModelOf(plate_)->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  toolkit::ModelOf(plate_)->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   auto record_of = [&](ProMdl solid, std::vector<int> ids, int code, int id) {
     ProLegacySelection w{};
     w.word[0] = reinterpret_cast<ProLegacyWord>(solid);
@@ -871,9 +871,9 @@ TEST_F(UdfPlacement, APinStandsAtItsPointAndItsQuiltClosesOffItsOutline) {
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*Mold()), &copy, &error)) << error;
   EXPECT_EQ(copy.FindItem(quilt.id)->extent.max, quilt.extent.max);
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*toolkit::ModelOf(pin)), &copy, &error)) << error;
-  EXPECT_EQ(copy.dimensions[0].drive, toolkit::ModelOf(pin)->dimensions[0].drive);
-  EXPECT_EQ(copy.dimensions[0].drive.kind, host::DriveKind::Face);
-  EXPECT_FALSE(copy.dimensions[0].drive.face_max);
+  EXPECT_EQ(copy.dimensions()[0].drive, toolkit::ModelOf(pin)->dimensions()[0].drive);
+  EXPECT_EQ(copy.dimensions()[0].drive.kind, host::DriveKind::Face);
+  EXPECT_FALSE(copy.dimensions()[0].drive.face_max);
 }
 
 TEST(UdfTemplates, AnOutlineNamesAnEarlierComponentAndOnlyAQuiltHasOne) {
@@ -1031,7 +1031,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   WriteModel("mark.prt", R"({"format": "tarnis-model 1", "name": "mark", "type": "part", "features": [
     {"id": 1, "type": "datum_point", "name": "M", "items": [{"id": 2, "type": "point", "name": "M1", "origin": [-2, 20, 70]}]}]})");
   host::Model* plate = Plate();
-  plate->box = {true, {-50, -50, 0}, {50, 50, 20}};
+  plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   const double block = 100.0 * 100 * 20;
   auto channel = [](double d, double depth) {
     const double r = d / 2;
