@@ -29,7 +29,7 @@ host::Parameter Text(const std::string& name, const std::string& value) {
 }
 
 void AddComponent(host::Model* assembly, host::Model* model) {
-  assembly->AddFeature(host::feature_type::kComponent, model->name, [model](host::Feature* feature) {
+  assembly->AddFeature(host::feature_type::kComponent, model->name(), [model](host::Feature* feature) {
     feature->component = std::make_unique<host::Component>();
     feature->component->model = model;
     feature->component->model_name = model->FileName();
@@ -42,22 +42,22 @@ int BuildMold(int occurrences) {
   benchmark_support::FreshSession("BOM");
   host::Session& session = host::TheSession();
   auto top = std::make_unique<host::Model>();
-  top->name = "BOM_MOLD";
-  top->type = host::ModelType::Assembly;
+  top->SetName("BOM_MOLD");
+  top->SetType(host::ModelType::Assembly);
   host::Model* mold = session.AddModel(std::move(top));
   std::vector<host::Model*> subs;
   for (int s = 0; s < 10; ++s) {
     auto sub = std::make_unique<host::Model>();
-    sub->name = "BOM_SUB_" + std::to_string(s);
-    sub->type = host::ModelType::Assembly;
+    sub->SetName("BOM_SUB_" + std::to_string(s));
+    sub->SetType(host::ModelType::Assembly);
     subs.push_back(session.AddModel(std::move(sub)));
     AddComponent(mold, subs.back());
   }
   int rows = 0;
   for (int p = 0; p < occurrences / 2; ++p) {
     auto part = std::make_unique<host::Model>();
-    part->name = "BOM_PART_" + std::to_string(p);
-    part->type = host::ModelType::Part;
+    part->SetName("BOM_PART_" + std::to_string(p));
+    part->SetType(host::ModelType::Part);
     const bool bought = p % 10 == 9;
     rows += bought ? 0 : 1;
     part->SetParameters({Text("PART_NAME", "螺丝"), Text("ORD_NUMBER", "M8x" + std::to_string(20 + p % 40)),

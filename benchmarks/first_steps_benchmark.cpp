@@ -19,10 +19,13 @@
 // on more. The machine's load is printed before and after, and the threads every parallel step
 // runs on (solid/threads.h).
 //
-//   first_steps_benchmark [--pins 0,200,1000] [--keep DIR]
+//   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]
 //     --pins  the molds to make (default all three)
+//     --steps the steps to time (default all four; after the placing, a step left out is one
+//             the later steps no longer find done)
 //     --keep  writes each mold's session scripts (the placing and the opening) into DIR
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,7 +146,7 @@ std::string PlacingSteps(int pins) {
 }
 
 // The first steps the designer asks, by name.
-const std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
+std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
                                                                  {"clashes", "clashes b1\n"},
                                                                  {"picture", "picture b1 iso.svg iso\n"},
                                                                  {"export-step", "export-step b1 b1.step\n"}};
@@ -162,7 +165,10 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
 
 // Makes the mold of `pins` pins, times each first step after the placing and after opening.
 bool Measure(int pins, const std::string& keep) {
-  const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(pins))).string();
+  // A folder of this process's own: another run of the benchmark beside it keeps to its own.
+  const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(getpid()) +
+                                                                      "-" + std::to_string(pins)))
+                               .string();
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
   std::string placing;
@@ -202,12 +208,19 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--keep") {
       keep = argv[i + 1];
+    } else if (flag == "--steps") {
+      std::vector<std::pair<std::string, std::string>> chosen;
+      std::stringstream list(argv[i + 1]);
+      for (std::string n; std::getline(list, n, ',');)
+        for (const auto& step : kSteps)
+          if (step.first == n) chosen.push_back(step);
+      kSteps = chosen;
     } else if (flag == "--pins") {
       molds.clear();
       std::stringstream list(argv[i + 1]);
       for (std::string n; std::getline(list, n, ',');) molds.push_back(std::atoi(n.c_str()));
     } else {
-      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--keep DIR]\n");
+      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]\n");
       return 2;
     }
   }

@@ -46,8 +46,8 @@ const host::Feature* Plane(host::Model* m, const char* name, host::Vec3 origin, 
 
 host::Model* Plate(int k) {
   auto m = std::make_unique<host::Model>();
-  m->name = "P" + std::to_string(k);
-  m->type = host::ModelType::Part;
+  m->SetName("P" + std::to_string(k));
+  m->SetType(host::ModelType::Part);
   Plane(m.get(), "RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(m.get(), "FRONT", {0, 0, 0}, {0, 1, 0});
   Plane(m.get(), "BOTTOM", {0, 0, 0}, {0, 0, -1}, "-z");
@@ -71,8 +71,8 @@ host::Model* Stack(int n) {
   static std::map<int, host::Model*> built;
   if (auto it = built.find(n); it != built.end()) return it->second;
   auto a = std::make_unique<host::Model>();
-  a->name = "STACK" + std::to_string(n);
-  a->type = host::ModelType::Assembly;
+  a->SetName("STACK" + std::to_string(n));
+  a->SetType(host::ModelType::Assembly);
   a->AddParameter({"T", {host::ParamType::Real, 20.0, 0, false, ""}});
   Plane(a.get(), "ASM_RIGHT", {0, 0, 0}, {1, 0, 0});
   Plane(a.get(), "ASM_FRONT", {0, 0, 0}, {0, 1, 0});
@@ -87,7 +87,7 @@ host::Model* Stack(int n) {
       c.comp_ref = comp_ref;
       return c;
     };
-    const host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name, [&](host::Feature* made) {
+    const host::Feature* f = a->AddFeature(host::feature_type::kComponent, plate->name(), [&](host::Feature* made) {
       made->component = std::make_unique<host::Component>();
       made->component->model = plate;
       made->component->model_name = plate->FileName();

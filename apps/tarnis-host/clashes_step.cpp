@@ -34,7 +34,7 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
   const auto dot = name.rfind('.');
   const bool typed = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type);
   host::Model* top = session.FindModel(typed ? name.substr(0, dot) : name, type);
-  if (!top || top->type != host::ModelType::Assembly) {
+  if (!top || top->type() != host::ModelType::Assembly) {
     *error = "there is no assembly " + name + " in session";
     return false;
   }

@@ -21,7 +21,7 @@ namespace {
 // The names of the parts the bill of materials of a model lists.
 std::set<std::string> BomNames(host::Model* model) {
   std::set<std::string> names;
-  if (model && (model->type == host::ModelType::Part || model->type == host::ModelType::Assembly))
+  if (model && (model->type() == host::ModelType::Part || model->type() == host::ModelType::Assembly))
     for (const host::BomRow& row : host::BomRowsOf(model)) names.insert(row.part->DisplayName());
   return names;
 }
@@ -94,7 +94,7 @@ bool SessionRunner::RunEditStep(const host::Step& step, std::string* error) {
     }
   }
   // The designer's model regenerated, so that what stands on the edit follows it.
-  if (current && (current->type == host::ModelType::Part || current->type == host::ModelType::Assembly)) {
+  if (current && (current->type() == host::ModelType::Part || current->type() == host::ModelType::Assembly)) {
     std::vector<std::string> failures;
     host::RegenerateSolid(current, &failures);
     out_ << "regenerated " << current->DisplayName() << (failures.empty() ? "" : ":") << "\n";

@@ -536,7 +536,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     // Without an assembly named, the one in the current window: the top assembly the
     // designer has open, said before the result.
     host::Model* current = session.CurrentModel();
-    if (!current || current->type != host::ModelType::Assembly)
+    if (!current || current->type() != host::ModelType::Assembly)
       return Fail(step, verb + " without an assembly takes the current one, and the current model is " +
                             (current ? current->DisplayName() + ", no assembly" : std::string("none")) +
                             ": open the top assembly first, or name it (" + verb + " ASSEMBLY)");
@@ -598,7 +598,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     // share the plates, drawings and the drawing assembly show and hold them), so that the
     // project on disk is one save's; a part or a drawing saves itself and what is below it.
     std::vector<host::Model*> models{model};
-    if (model->type == host::ModelType::Assembly)
+    if (model->type() == host::ModelType::Assembly)
       for (host::Model* top : session.ProjectOf(model))
         if (top != model) models.push_back(top);
     if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
@@ -608,7 +608,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     // The designer's Regenerate on a model: its components, their groups and cuts follow what
     // changed below it (a slider's seat takes the accessories placed in the slider's window).
     host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
-    if (!model || (model->type != host::ModelType::Part && model->type != host::ModelType::Assembly))
+    if (!model || (model->type() != host::ModelType::Part && model->type() != host::ModelType::Assembly))
       return Fail(step, "no part or assembly " + step.Arg(0) + " in session");
     std::vector<std::string> failures;
     host::RegenerateSolid(model, &failures);
@@ -991,7 +991,7 @@ bool SessionRunner::PrintComponents(const std::string& name, std::string* error)
     const bool typed = dot != std::string::npos && host::ModelTypeFromExtension(name.substr(dot), &type);
     top = session.FindModel(typed ? name.substr(0, dot) : name, type);
   }
-  if (!top || top->type != host::ModelType::Assembly) {
+  if (!top || top->type() != host::ModelType::Assembly) {
     *error = "components needs an assembly in session" + (name.empty() ? std::string(" as the current model") : ": " + name);
     return false;
   }

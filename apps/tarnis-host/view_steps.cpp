@@ -41,12 +41,12 @@ std::string SessionRunner::DrawingsWithSheets() const {
   // Those in session, then those of the working folder's files: what the designer can render.
   std::vector<std::string> names;
   for (host::Model* m : host::TheSession().Models())
-    if (m->type == host::ModelType::Drawing && m->sheet().valid) names.push_back(m->DisplayName());
+    if (m->type() == host::ModelType::Drawing && m->sheet().valid) names.push_back(m->DisplayName());
   for (const win32::FolderEntry& entry : win32::ListFolder(options_.work_dir, "*.drw")) {
     std::unique_ptr<host::Model> read;
     std::string why;
     if (entry.is_directory || !host::LoadModelFile(options_.work_dir + "/" + entry.name, &read, &why)) continue;
-    if (read->type == host::ModelType::Drawing && read->sheet().valid &&
+    if (read->type() == host::ModelType::Drawing && read->sheet().valid &&
         std::find(names.begin(), names.end(), read->DisplayName()) == names.end())
       names.push_back(read->DisplayName());
   }
@@ -86,7 +86,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   }
 
   if (verb == "picture") {
-    if (model->type != host::ModelType::Part && model->type != host::ModelType::Assembly) {
+    if (model->type() != host::ModelType::Part && model->type() != host::ModelType::Assembly) {
       *error = "picture shows a part or an assembly; " + model->DisplayName() + " is neither";
       return false;
     }
@@ -154,7 +154,7 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   }
 
   if (verb == "drawing") {
-    if (model->type != host::ModelType::Drawing) {
+    if (model->type() != host::ModelType::Drawing) {
       *error = "drawing renders a drawing; " + model->DisplayName() + " is none";
       return false;
     }

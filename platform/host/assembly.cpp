@@ -824,15 +824,15 @@ unsigned long long ComponentComing() {
 }
 
 int AssembleComponent(Model* assembly, Model* component_model, const Transform& position, const Feature** created) {
-  if (!assembly || !component_model || assembly->type != ModelType::Assembly ||
-      (component_model->type != ModelType::Part && component_model->type != ModelType::Assembly) ||
+  if (!assembly || !component_model || assembly->type() != ModelType::Assembly ||
+      (component_model->type() != ModelType::Part && component_model->type() != ModelType::Assembly) ||
       Contains(component_model, assembly))
     return kBadInputs;
   // A component set down beyond the solids' reach (or at no finite place) could not be
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
-  const Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name, [&](Feature* f) {
+  const Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name(), [&](Feature* f) {
     f->component = std::make_unique<Component>();
     f->component->model = component_model;
     f->component->model_name = component_model->FileName();

@@ -49,11 +49,11 @@ std::vector<PartOccurrence> PlacedParts(Model* top) {
   // placements are the same numbers as a path followed alone gives.
   std::function<void(Model*, std::vector<int>&, const Transform&, int)> walk =
       [&](Model* m, std::vector<int>& ids, const Transform& at, int depth) {
-        if (m->type == ModelType::Part) {
+        if (m->type() == ModelType::Part) {
           parts.push_back({ModelPath{top, ids}, m, std::string(), at});
           return;
         }
-        if (m->type != ModelType::Assembly || depth > 64) return;
+        if (m->type() != ModelType::Assembly || depth > 64) return;
         for (const auto& f : m->features()) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           ids.push_back(f->id);
@@ -238,13 +238,13 @@ class KeptPartsWalk {
 
  private:
   bool Same(Model* m, const Transform& at, int depth) {
-    if (m->type == ModelType::Part) {
+    if (m->type() == ModelType::Part) {
       if (next_ >= kept_.size()) return false;
       const KeptPart& k = kept_[next_++];
-      return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name &&
+      return k.part == m && k.ids == ids_ && SamePlacement(k.placement, at) && k.model_name == m->name() &&
              (k.revision == m->revision() || k.state == SolidState(m));
     }
-    if (m->type != ModelType::Assembly || depth > 64) return true;
+    if (m->type() != ModelType::Assembly || depth > 64) return true;
     for (const auto& f : m->features()) {
       if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
       ids_.push_back(f->id);
@@ -299,7 +299,7 @@ void KeepReport(Model* top, double tolerance, bool with_references, const ClashR
   k.parts.reserve(parts.size());
   for (PartOccurrence& o : parts) {
     std::shared_ptr<const void> state = SolidState(o.part);
-    k.parts.push_back({o.part, o.part->revision(), std::move(state), o.placement, o.part->name, std::move(o.path.ids)});
+    k.parts.push_back({o.part, o.part->revision(), std::move(state), o.placement, o.part->name(), std::move(o.path.ids)});
   }
   kept.push_back(std::move(k));
 }

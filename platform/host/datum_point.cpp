@@ -81,7 +81,7 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, c
     if (why) *why = reason;
     return status;
   };
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly))
     return refuse(kBadInputs, "a datum " + what + " goes into a part or an assembly");
   if (!IsValidModelName(request.name))
     return refuse(kBadInputs, "\"" + request.name +
@@ -137,7 +137,7 @@ int MoveDatumPoint(Model* model, const DatumPointRequest& request, std::string* 
     if (why) *why = reason;
     return status;
   };
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly))
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly))
     return refuse(kBadInputs, "a datum point stands in a part or an assembly");
   for (const double c : request.at)
     if (!std::isfinite(c)) return refuse(kBadInputs, "a datum point needs finite coordinates");

@@ -104,7 +104,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         }
       }
       // A component constrained to an item that goes goes with it.
-      if (m->type != ModelType::Assembly) continue;
+      if (m->type() != ModelType::Assembly) continue;
       for (const auto& f : m->features()) {
         if (!f->component || Has(taken, m, f->id)) continue;
         for (const Constraint& k : f->component->constraints) {
@@ -154,7 +154,7 @@ void Report(const Taken& taken, EditReport* report, const std::function<bool(con
 
 bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids, std::string* why) {
   ids->clear();
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) {
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly)) {
     *why = "only a part's or an assembly's features are edited";
     return false;
   }
@@ -181,7 +181,7 @@ bool FeaturesNamed(Model* model, const std::string& item, std::vector<int>* ids,
   std::string found;
   for (const auto& f : model->features()) {
     const bool by_model = f->component && f->component->model &&
-                          (win32::EqualsNoCase(f->component->model->name, item) ||
+                          (win32::EqualsNoCase(f->component->model->name(), item) ||
                            win32::EqualsNoCase(f->component->model->DisplayName(), item));
     if (win32::EqualsNoCase(f->name, item) || by_model) {
       ids->push_back(f->id);

@@ -63,14 +63,14 @@ Shape ShapeOf(const GeomItem& item, Vec3* origin, Vec3* direction) {
 
 Box SolidBoxAt(const Model& model, int depth) {
   Box box;
-  if (model.type == ModelType::Part) {
+  if (model.type() == ModelType::Part) {
     // A part's outline is its solid's, worked out from what it is made of (and kept with it);
     // `box`, the outline its dimensions drive, only where no base solid builds. Working it out
     // changes nothing the model holds.
     Box outline;
     return SolidOutline(const_cast<Model*>(&model), &outline) ? outline : model.box();
   }
-  if (model.type != ModelType::Assembly || depth > kMaxDepth) return box;
+  if (model.type() != ModelType::Assembly || depth > kMaxDepth) return box;
   Merge(&box, model.box());
   for (const auto& f : model.features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
@@ -325,7 +325,7 @@ bool OccurrenceBox(const ModelPath& path, Box* box) {
   Model* end = nullptr;
   Transform placement;
   if (!FollowPath(path, &end, &placement)) return false;
-  if (end->type != ModelType::Part && end->type != ModelType::Assembly) return false;
+  if (end->type() != ModelType::Part && end->type() != ModelType::Assembly) return false;
   Box seen = BoxSeenFrom(SolidBox(*end), placement);
   if (!seen.valid) return false;
   *box = seen;

@@ -96,7 +96,7 @@ int Unmeasured(const Occurrence& first, const Occurrence& second, std::vector<In
   if (!FollowPath(first.path, &ends->a, &ends->place_a) || !FollowPath(second.path, &ends->b, &ends->place_b))
     return kBadInputs;
   for (Model* m : {ends->a, ends->b})
-    if (m->type != ModelType::Part && m->type != ModelType::Assembly) return kBadInputs;
+    if (m->type() != ModelType::Part && m->type() != ModelType::Assembly) return kBadInputs;
   if (first.path.top != second.path.top) return kBadContext;
   Box box_a, box_b;
   if (!BoxOfOccurrence(first, ends->a, ends->place_a, &box_a) ||
@@ -105,7 +105,7 @@ int Unmeasured(const Occurrence& first, const Occurrence& second, std::vector<In
   ends->common = Overlap(box_a, box_b);
   if (!ends->common.valid) return kOk;
   // An assembly stands as its box.
-  if ((!first.extent && ends->a->type != ModelType::Part) || (!second.extent && ends->b->type != ModelType::Part)) {
+  if ((!first.extent && ends->a->type() != ModelType::Part) || (!second.extent && ends->b->type() != ModelType::Part)) {
     found->push_back({ends->a, ends->b, ends->common, Volume(ends->common)});
     return kOk;
   }
@@ -168,7 +168,7 @@ bool OrderPair(const Occurrence& first, const Occurrence& second, PairToMeasure*
       continue;
     }
     solid::Box own;
-    if (side.model->type != ModelType::Part || !SolidExtent(side.model, &own)) {
+    if (side.model->type() != ModelType::Part || !SolidExtent(side.model, &own)) {
       solids = false;
       continue;
     }
@@ -349,7 +349,7 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
   std::vector<bool> keep(parts.size(), false);  // an answer worked out here
   for (size_t k = 0; k < parts.size(); ++k) {
     const PartPair& p = parts[k];
-    if (!p.a || !p.b || p.a->type != ModelType::Part || p.b->type != ModelType::Part) {
+    if (!p.a || !p.b || p.a->type() != ModelType::Part || p.b->type() != ModelType::Part) {
       (*failures)[k] = "a path leads to no part";
       continue;
     }

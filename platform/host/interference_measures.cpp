@@ -855,7 +855,7 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
 bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& second, Model* a, Model* b,
                                 const Transform& place_a, const Transform& place_b, const Box& common,
                                 std::vector<Interference>* found) {
-  if ((!first.extent && a->type != ModelType::Part) || (!second.extent && b->type != ModelType::Part)) return false;
+  if ((!first.extent && a->type() != ModelType::Part) || (!second.extent && b->type() != ModelType::Part)) return false;
   // A part standing in the space the other was cut for it shares nothing with it.
   if (!first.extent && !second.extent &&
       (StandsInALastCut(a, b, place_b.Then(Inverse(place_a))) || StandsInALastCut(b, a, place_a.Then(Inverse(place_b)))))
@@ -921,7 +921,7 @@ bool BoxOfOccurrence(const Occurrence& o, const Model* end, const Transform& pla
     *box = BoxSeenFrom(*o.extent, placement);
     return box->valid;
   }
-  if (end->type != ModelType::Part && end->type != ModelType::Assembly) return false;
+  if (end->type() != ModelType::Part && end->type() != ModelType::Assembly) return false;
   const Box seen = BoxSeenFrom(SolidBox(*end), placement);
   if (!seen.valid) return false;
   *box = seen;
@@ -1213,11 +1213,11 @@ std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) 
   if (on_whole_solids) {
     std::vector<Model*> parts;
     for (const CylinderMeasure& c : asked)
-      if (c.part && c.part->type == ModelType::Part) parts.push_back(c.part);
+      if (c.part && c.part->type() == ModelType::Part) parts.push_back(c.part);
     BuildSolids(parts);
     std::vector<solid::Shape> wholes(asked.size());
     for (size_t k = 0; k < asked.size(); ++k)
-      if (asked[k].part && asked[k].part->type == ModelType::Part) wholes[k] = SolidOfPart(asked[k].part).shape;
+      if (asked[k].part && asked[k].part->type() == ModelType::Part) wholes[k] = SolidOfPart(asked[k].part).shape;
     solid::ForEachInParallel(asked.size(), [&](size_t k) {
       const CylinderMeasure& c = asked[k];
       const solid::Shape cylinder = solid::MakeCylinder(c.base, c.axis, c.diameter, c.length);
@@ -1244,7 +1244,7 @@ std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) 
   std::vector<std::vector<double>> questions(asked.size());
   for (size_t k = 0; k < asked.size(); ++k) {
     const CylinderMeasure& c = asked[k];
-    if (!c.part || c.part->type != ModelType::Part) {
+    if (!c.part || c.part->type() != ModelType::Part) {
       volumes[k] = kNoSolid;
       continue;
     }

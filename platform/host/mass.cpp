@@ -9,13 +9,13 @@
 namespace host {
 
 bool MassOf(Model* model, MassProperties* out) {
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) return false;
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly)) return false;
   const MassData& mass = model->mass();
   double volume = 0, weight = 0;
   Vec3 moment{0, 0, 0};
   std::function<void(Model*, const Transform&, int)> add = [&](Model* m, const Transform& at, int depth) {
     if (depth > 64) return;
-    if (m->type == ModelType::Part) {
+    if (m->type() == ModelType::Part) {
       const PartSolid& s = SolidOfPart(m);
       if (s.shape.IsNull()) return;
       const double v = solid::Volume(s.shape);
@@ -45,7 +45,7 @@ bool MassOf(Model* model, MassProperties* out) {
     p.volume = mass.mass / mass.density;
   }
   // An assembly's mass is its parts' (each at its own density); a part's its density's.
-  p.mass = mass.has_mass ? mass.mass : (model->type == ModelType::Part ? mass.density * volume : weight);
+  p.mass = mass.has_mass ? mass.mass : (model->type() == ModelType::Part ? mass.density * volume : weight);
   *out = p;
   return true;
 }

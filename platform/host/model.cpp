@@ -270,9 +270,9 @@ GeomItem* Feature::FindItem(int item_id) {
   return nullptr;
 }
 
-std::string Model::FileName() const { return win32::AsciiLower(name) + ModelTypeExtension(type); }
+std::string Model::FileName() const { return win32::AsciiLower(name_) + ModelTypeExtension(type_); }
 
-std::string Model::DisplayName() const { return NormalizeName(name) + NormalizeName(ModelTypeExtension(type)); }
+std::string Model::DisplayName() const { return NormalizeName(name_) + NormalizeName(ModelTypeExtension(type_)); }
 
 Feature* FeatureIndex::Find(int id) const {
   if (id >= 0 && static_cast<size_t>(id) < by_id_.size() && by_id_[static_cast<size_t>(id)])
@@ -478,6 +478,16 @@ void Model::ChangedFrom(size_t first) {
     --written_count_;
   }
   written_[written_count_++] = {revision_, std::min(first, features_.size())};
+}
+
+void Model::SetName(std::string name) {
+  name_ = std::move(name);
+  Changed();
+}
+
+void Model::SetType(ModelType type) {
+  type_ = type;
+  Changed();
 }
 
 void Model::SetBox(const Box& box) {
@@ -878,8 +888,8 @@ bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side) {
 
 std::unique_ptr<Model> CopyModel(const Model& from) {
   auto to = std::make_unique<Model>();
-  to->name = from.name;
-  to->type = from.type;
+  to->name_ = from.name_;
+  to->type_ = from.type_;
   to->source_folder = from.source_folder;
   to->SetParameters(from.parameters());
   to->features_.reserve(from.features_.size());

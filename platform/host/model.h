@@ -669,7 +669,10 @@ struct Model {
   unsigned long long revision_ = NewRevision();
 
  public:
-  ModelType type = ModelType::Part;
+  // What kind of model it is, which its file's extension tells. The writer, for a model being
+  // made, marks it to be saved and revises it.
+  ModelType type() const { return type_; }
+  void SetType(ModelType type);
   // Changed since it was read or saved: written with the model file. Set by Changed() and the
   // writers, cleared by MarkSaved once the file holds the model as it is (a save, a read), which
   // changes nothing a kept answer depends on and so takes no revision.
@@ -726,7 +729,11 @@ struct Model {
   // False, and nothing written, when the model has no parameter of that name.
   bool SetParameterValue(const std::string& name, ParamValue value);
   bool RemoveParameter(const std::string& name);
-  std::string name;             // without extension, upper case
+  // Its name, without extension, upper case. The writer marks the model to be saved and revises
+  // it; a model in session is renamed through Session::RenameModel, which keeps the session's
+  // index of names.
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);
   // The id NewId gives next: above every id of the model. Ids are given before the write that
   // uses them, which takes the revision.
   int next_id() const { return next_id_; }
@@ -737,6 +744,8 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  ModelType type_ = ModelType::Part;
+  std::string name_;
   bool modified_ = false;
   std::vector<std::unique_ptr<Feature>> features_;
   std::vector<Dimension> dimensions_;

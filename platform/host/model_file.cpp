@@ -765,14 +765,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
                    {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
                     "box", "models", "mass", "sheet"}))
     return false;
-  std::string format, type_name;
-  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &model->name, true) ||
+  std::string format, name, type_name;
+  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &name, true) ||
       !reader.Text(doc, "type", "model", &type_name, true))
     return false;
   if (format != "tarnis-model 1") return reader.Fail("model", "unknown format \"" + format + "\"");
-  if (!IsValidModelName(model->name)) return reader.Fail("model", "invalid model name \"" + model->name + "\"");
-  model->name = NormalizeName(model->name);
-  if (!ModelTypeFromName(type_name, &model->type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
+  if (!IsValidModelName(name)) return reader.Fail("model", "invalid model name \"" + name + "\"");
+  model->SetName(NormalizeName(name));
+  ModelType type = ModelType::Part;
+  if (!ModelTypeFromName(type_name, &type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
+  model->SetType(type);
   std::vector<Parameter> parameters;
   if (!reader.Parameters(doc, "model", &parameters)) return false;
   model->SetParameters(std::move(parameters));
@@ -792,15 +794,15 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       json description;
       if (!reader.FeatureOf((*features)[i], at, feature.get(), &description) || !claim(feature->id, at)) return false;
       // What its solid is made of is worked out from the description read here, not read again.
-      if (!description.is_null() && model->type == ModelType::Part)
+      if (!description.is_null() && model->type() == ModelType::Part)
         KeepReadDescription(model, *feature, std::move(description));
       for (const auto& item : feature->items)
         if (!claim(item.id, at)) return false;
-      if (feature->component && model->type != ModelType::Assembly)
+      if (feature->component && model->type() != ModelType::Assembly)
         return reader.Fail(at, "only an assembly has components");
       if (feature->component && ++components > kMaxComponents)
         return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
-      if (!feature->intersect_parts.empty() && model->type != ModelType::Assembly)
+      if (!feature->intersect_parts.empty() && model->type() != ModelType::Assembly)
         return reader.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
       model->AppendFeature(std::move(feature));
     }
@@ -926,8 +928,8 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       return reader.Fail("feature " + std::to_string(f->id),
                          "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
   if (auto shown = doc.find("models"); shown != doc.end()) {
-    const bool mfg = model->type == ModelType::Manufacturing;
-    if (model->type != ModelType::Drawing && !mfg)
+    const bool mfg = model->type() == ModelType::Manufacturing;
+    if (model->type() != ModelType::Drawing && !mfg)
       return reader.Fail("model", "only a drawing or a manufacturing model lists models");
     if (!shown->is_array()) return reader.Fail("model", "\"models\" must be a list of model names");
     if (mfg && shown->size() != 1) return reader.Fail("models", "a manufacturing model is made on one assembly");
@@ -947,7 +949,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     }
   }
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
-    if (model->type != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
+    if (model->type() != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
     DrawingSheet out;
     if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "views", "table", "template"}) ||
         !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
@@ -974,7 +976,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
     model->SetSheet(std::move(out));
   }
   if (auto mass = doc.find("mass"); mass != doc.end()) {
-    if (model->type != ModelType::Part && model->type != ModelType::Assembly)
+    if (model->type() != ModelType::Part && model->type() != ModelType::Assembly)
       return reader.Fail("model", "only a part or an assembly has a mass");
     MassData read;
     if (!reader.Keys(*mass, "mass", {"density", "mass"}) ||

@@ -661,8 +661,8 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
 template <class Sink>
 void WriteModel(Sink& out, const Model& model) {
   out.Put("format", "tarnis-model 1");
-  out.Put("name", win32::AsciiLower(model.name));
-  out.Put("type", ModelTypeName(model.type));
+  out.Put("name", win32::AsciiLower(model.name()));
+  out.Put("type", ModelTypeName(model.type()));
   if (!model.parameters().empty()) WriteParameters(out, model.parameters());
   out.BeginList("features");
   for (const auto& f : model.features()) WriteFeature(out, *f);

@@ -215,7 +215,7 @@ bool SoundAsAShaftInARing(Model* part) {
 }  // namespace
 
 bool SoundnessOfPart(Model* part, solid::Soundness* sound) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   // A block whose cuts touch nothing without crossing it is sound, and so is a lone block: no
   // Boolean, no check.
   if (CutsJudgedClean(part) || IsALoneBlock(part)) {

@@ -45,7 +45,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, const Feature** creat
     return Refuse(kBadInputs, "a quilt makes a cut or a protrusion, not a " +
                                   std::string(FeatureTypeName(request.feature_type)));
   Model* part = nullptr;
-  if (!FollowPath(request.part, &part) || part->type != ModelType::Part)
+  if (!FollowPath(request.part, &part) || part->type() != ModelType::Part)
     return Refuse(kBadContext, "the path does not lead to a part");
   const GeomItem* item = nullptr;
   if (FindLocatedItem(request.quilt, &item) != kOk) return Refuse(kInvalidItem, "the quilt is gone");
@@ -146,7 +146,7 @@ bool OnePathTo(Model* top, const Model* wanted, ModelPath* found) {
 void PartsAt(const ModelPath& path, std::vector<ModelPath>* parts) {
   Model* end = nullptr;
   if (!FollowPath(path, &end) || !end) return;
-  if (end->type == ModelType::Part) {
+  if (end->type() == ModelType::Part) {
     parts->push_back(path);
     return;
   }
@@ -207,7 +207,7 @@ bool InTheWayOfQuiltsOf(const ModelPath& tool, const ModelPath& part) {
   Model* part_model = nullptr;
   Transform tool_at, part_at;
   if (tool.top != part.top || !FollowPath(tool, &tool_model, &tool_at) || !FollowPath(part, &part_model, &part_at) ||
-      !tool_model || !part_model || part_model->type != ModelType::Part)
+      !tool_model || !part_model || part_model->type() != ModelType::Part)
     return false;
   // The part's own component placed after every component the way to the quilt's model passes.
   return LatestComing(part, part.ids.size() - 1) > LatestComing(tool, 0) &&
@@ -216,13 +216,13 @@ bool InTheWayOfQuiltsOf(const ModelPath& tool, const ModelPath& part) {
 }
 
 void RegenerateQuiltCuts(Model* assembly) {
-  if (!assembly || assembly->type != ModelType::Assembly) return;
+  if (!assembly || assembly->type() != ModelType::Assembly) return;
   // The parts of the assembly, and their cuts made from outside quilts, gathered first: a cut
   // made below adds features to a part beside.
   std::vector<std::pair<const Feature*, int>> cuts;  // the component, the cut's id in its part
   for (const auto& c : assembly->features()) {
     if (!c->component || !c->component->model || c->status != FeatureStatus::Active ||
-        c->component->model->type != ModelType::Part)
+        c->component->model->type() != ModelType::Part)
       continue;
     for (const auto& f : c->component->model->features())
       if (OutsideQuilt(*f)) cuts.emplace_back(c, f->id);
@@ -249,7 +249,7 @@ void RegenerateQuiltCuts(Model* assembly) {
     for (size_t k = 0; k < assembly->features().size(); ++k) {
       const Feature* other = assembly->features()[k];
       if (other == component || !other->component || !other->component->model ||
-          other->status != FeatureStatus::Active || other->component->model->type != ModelType::Part)
+          other->status != FeatureStatus::Active || other->component->model->type() != ModelType::Part)
         continue;
       Model* beside_part = other->component->model;
       ModelPath other_path = beside;

@@ -26,7 +26,7 @@ void PathsTo(const Model* from, const Model* target, std::vector<int>* path, int
     path->push_back(f->id);
     if (f->component->model == target)
       paths->push_back(*path);
-    else if (f->component->model->type == ModelType::Assembly)
+    else if (f->component->model->type() == ModelType::Assembly)
       PathsTo(f->component->model, target, path, depth + 1, paths);
     path->pop_back();
   }
@@ -75,7 +75,7 @@ int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameI
     const bool has_path = SplitPath(record.asm_ref, &ids, &rest);
     std::vector<Upgrade> found;
     for (Model* higher : TheSession().Models()) {
-      if (higher == assembly || higher->type != ModelType::Assembly) continue;
+      if (higher == assembly || higher->type() != ModelType::Assembly) continue;
       std::vector<std::vector<int>> paths;
       std::vector<int> path;
       PathsTo(higher, assembly, &path, 0, &paths);

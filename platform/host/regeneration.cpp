@@ -250,7 +250,7 @@ void CutIntersectedParts(Model* assembly) {
     for (int id : f->intersect_parts) {
       Model* part = nullptr;
       Transform part_at;
-      if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type != ModelType::Part) continue;
+      if (!FollowPath(ModelPath{assembly, {id}}, &part, &part_at) || !part || part->type() != ModelType::Part) continue;
       const std::string description = any ? QuiltCutDescription(bodies, Inverse(part_at)) : std::string();
       const Feature* cut = nullptr;
       for (const Feature* g : part->features())
@@ -335,7 +335,7 @@ void PlaceOrDefer(Model* assembly, const Feature* f, Run* run) {
 void Regenerate(Model* model, Run* run, int depth) {
   if (!model || depth > kMaxDepth || !run->done.insert(model).second) return;
   if (!model->groups().empty()) run->grouped.push_back(model);
-  if (model->type != ModelType::Assembly) {
+  if (model->type() != ModelType::Assembly) {
     RegenerateGeometry(model);
     return;
   }

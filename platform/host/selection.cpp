@@ -73,7 +73,7 @@ std::string PathText(const ModelPath& path) {
 // A model named as the designer writes it: with or without its extension.
 bool ModelNamed(const Model& model, const std::string& name) {
   std::string upper = NormalizeName(name);
-  return upper == NormalizeName(model.name) || upper == model.DisplayName();
+  return upper == NormalizeName(model.name()) || upper == model.DisplayName();
 }
 
 bool Active(const Feature& f) { return f.status == FeatureStatus::Active; }
@@ -306,7 +306,7 @@ bool ResolvePick(Model* top, const PickWords& words, PickedItem* picked, std::st
   for (const auto& at : places) {
     if (IsModelKind(words.kind)) {
       ModelType wanted = words.kind == PickKind::Part ? ModelType::Part : ModelType::Assembly;
-      if (at.model->type == wanted && ModelNamed(*at.model, words.name)) matches.push_back({at, -1});
+      if (at.model->type() == wanted && ModelNamed(*at.model, words.name)) matches.push_back({at, -1});
       continue;
     }
     for (int id : MatchItems(*at.model, words.kind, words.name, &hidden)) matches.push_back({at, id});

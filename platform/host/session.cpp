@@ -204,7 +204,7 @@ Model* Session::FindModel(const std::string& name, ModelType type) const {
   auto named = by_name_.find(NormalizeName(name));
   if (named == by_name_.end()) return nullptr;
   for (const auto& [order, m] : named->second)
-    if (m->type == type) return m;
+    if (m->type() == type) return m;
   return nullptr;
 }
 
@@ -220,20 +220,21 @@ std::vector<Model*> Session::Models() const {
 }
 
 Model* Session::AddModel(std::unique_ptr<Model> model) {
-  if (!model || !IsValidModelName(model->name) || FindModel(model->name, model->type)) return nullptr;
-  model->name = NormalizeName(model->name);
+  if (!model || !IsValidModelName(model->name()) || FindModel(model->name(), model->type())) return nullptr;
+  // A model made by hand may come named in lower case; one read from its file comes as it is.
+  if (std::string upper = NormalizeName(model->name()); upper != model->name()) model->SetName(std::move(upper));
   Keep(std::move(model));
   return models_.back().get();
 }
 
 void Session::Keep(std::unique_ptr<Model> model) {
   live_.insert(model.get());
-  by_name_[model->name].emplace_back(++kept_, model.get());
+  by_name_[model->name()].emplace_back(++kept_, model.get());
   models_.push_back(std::move(model));
 }
 
 unsigned long long Session::Unname(Model* model) {
-  auto named = by_name_.find(model->name);
+  auto named = by_name_.find(model->name());
   if (named == by_name_.end()) return 0;
   auto& list = named->second;
   auto it = std::find_if(list.begin(), list.end(), [model](const auto& entry) { return entry.second == model; });
@@ -246,19 +247,18 @@ unsigned long long Session::Unname(Model* model) {
 
 bool Session::RenameModel(Model* model, const std::string& new_name) {
   if (!model || !IsValidModelName(new_name)) return false;
-  Model* other = FindModel(new_name, model->type);
+  Model* other = FindModel(new_name, model->type());
   if (other && other != model) return false;
   std::string old = model->DisplayName();
   const bool in_session = live_.count(model) != 0;
   const unsigned long long order = in_session ? Unname(model) : 0;
-  model->name = NormalizeName(new_name);
+  model->SetName(NormalizeName(new_name));
   if (in_session) {
     // Among the models of its new name (another type's) it keeps its place in the session.
-    auto& list = by_name_[model->name];
+    auto& list = by_name_[model->name()];
     list.insert(std::find_if(list.begin(), list.end(), [order](const auto& entry) { return entry.first > order; }),
                 {order, model});
   }
-  model->Changed();
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
 }
@@ -332,11 +332,11 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   for (auto& [target, model_name] : wanted) {
     std::string name;
     ModelType type;
-    const char* const kind = raw->type == ModelType::Drawing ? "model " : "component ";
+    const char* const kind = raw->type() == ModelType::Drawing ? "model " : "component ";
     if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
     if ((*target = FindModel(name, type))) continue;
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
     // A model being loaded above this one (or this one itself) would hold itself: a host
     // refuses such an assembly, whose tree has no end.
     if (auto again = std::find(within->begin(), within->end(), *target); *target && again != within->end()) {
@@ -364,7 +364,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
       return kNotFound;
     }
     for (const auto& other : *loaded)
-      if (other->type == type && other->name == NormalizeName(name)) *target = other.get();
+      if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
   }
   for (size_t i = 0; i < listed.size(); ++i) raw->LinkComponent(listed[i], components[i]);
   for (size_t i = 0; i < shown.size(); ++i) raw->LinkDrawingModel(i, shown[i]);
@@ -474,7 +474,7 @@ namespace {
 std::uint64_t ListedNames(const Model& model) {
   std::uint64_t digest = 0;
   auto add = [&digest](const Model* listed, const std::string& name) {
-    const std::size_t h = listed ? std::hash<std::string>()(listed->name) ^ static_cast<std::size_t>(listed->type)
+    const std::size_t h = listed ? std::hash<std::string>()(listed->name()) ^ static_cast<std::size_t>(listed->type())
                                  : std::hash<std::string>()(name);
     digest = (digest ^ h) * 0x100000001b3ULL + 1;
   };
@@ -666,12 +666,12 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   };
   for (Model* top : saved) mark(top);
   for (Model* top : saved)
-    if (!below.count(top) && top->type != ModelType::Drawing) tops.push_back(top);
+    if (!below.count(top) && top->type() != ModelType::Drawing) tops.push_back(top);
   // A project is named by its assemblies: the drawing formats a build backs up beside them are
   // no part of its name.
   std::vector<Model*> assemblies;
   for (Model* top : tops)
-    if (top->type == ModelType::Assembly) assemblies.push_back(top);
+    if (top->type() == ModelType::Assembly) assemblies.push_back(top);
   if (!assemblies.empty()) return Listed(assemblies);
   const std::string label = Listed(tops.empty() ? saved : tops);
   // No assembly of the project is saved yet: the project is named by the part prefix its
@@ -679,7 +679,7 @@ std::string Session::SavesLabel(const std::vector<Model*>& saved) const {
   // one alone; their own names may still be the templates'.
   std::string prefix;
   for (const auto& m : models_) {
-    if (m->type != ModelType::Assembly) continue;
+    if (m->type() != ModelType::Assembly) continue;
     auto take = [&prefix](const std::vector<Parameter>& parameters) {
       for (const Parameter& p : parameters)
         if (win32::EqualsNoCase(p.name, "PARTPREFIX") && p.value.type == ParamType::String && !p.value.text.empty()) {

@@ -118,7 +118,7 @@ bool ShareVolume(const solid::Box& a, const solid::Box& b) {
 
 bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vector<solid::Box>* holes,
                std::vector<solid::Box>* others, std::vector<RoundHole>* rounds) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   holes->clear();
   if (others) others->clear();
   if (rounds) rounds->clear();
@@ -256,14 +256,14 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
 }  // namespace
 
 bool CutsJudgedClean(Model* part) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   return CleanCuts(part, SearchPlanFor(part, &holder));
 }
 
 bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
   *blank = solid::Shape();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!CleanCuts(part, search)) return false;
@@ -305,7 +305,7 @@ bool BlankBoundsSolid(Model* part, solid::Shape* blank) {
 }
 
 bool IsALoneBlock(Model* part) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   solid::Box box;
@@ -315,7 +315,7 @@ bool IsALoneBlock(Model* part) {
 
 bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
   found->clear();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
@@ -332,14 +332,14 @@ bool CutsOpeningIntoBoxes(Model* part, std::vector<CutOpening>* found) {
 }
 
 std::string SolidKey(Model* part) {
-  if (!part || part->type != ModelType::Part) return std::string();
+  if (!part || part->type() != ModelType::Part) return std::string();
   std::shared_ptr<const PlanMemo> holder;
   return SearchPlanFor(part, &holder).plan.key;
 }
 
 bool CutOutline(Model* part, int feature_id, solid::Box* box) {
   *box = solid::Box();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!Current(part, search.plan)) {
@@ -416,7 +416,7 @@ bool IsBody(const solid::FeatureKind& kind) {
 }  // namespace
 
 bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
-  if (!part || !other || part == other || part->type != ModelType::Part || other->type != ModelType::Part)
+  if (!part || !other || part == other || part->type() != ModelType::Part || other->type() != ModelType::Part)
     return false;
   std::shared_ptr<const PlanMemo> part_holder, other_holder;
   const SearchPlan& search = SearchPlanFor(part, &part_holder);
@@ -450,7 +450,7 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at) {
 }
 
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   *whole = !search.Local();
@@ -462,7 +462,7 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
 
 bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole) {
   bodies->clear();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.plan.unworkable.empty()) return false;
@@ -486,7 +486,7 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
         cones->back().push_back(span.taper ? std::make_pair(-1.0, -1.0) : std::make_pair(span.radius, span.radius));
     }
   };
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local() || !HasSettled(SettledOf(part, search, false))) return false;
@@ -560,7 +560,7 @@ bool LastRoundCuts(Model* part, std::vector<solid::RoundTool>* tools, std::vecto
 
 bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>* tools) {
   tools->clear();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   const std::vector<const Feature*>& owners = search.plan.owners;
@@ -579,7 +579,7 @@ bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>*
 }
 
 bool SolidExtent(Model* part, solid::Box* extent) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (search.Local()) {
@@ -600,7 +600,7 @@ bool SolidExtent(Model* part, solid::Box* extent) {
 
 bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
   *order = PieceOrder();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   if (!search.Local()) {
@@ -650,14 +650,14 @@ bool SolidNear(Model* part, const solid::Box& near, solid::Shape* shape) {
 }
 
 std::shared_ptr<const void> SolidState(Model* part) {
-  if (!part || part->type != ModelType::Part) return nullptr;
+  if (!part || part->type() != ModelType::Part) return nullptr;
   std::shared_ptr<const PlanMemo> holder;
   SearchPlanFor(part, &holder);
   return part->solid_cache->plan_memo;
 }
 
 bool KeptMeasure(Model* part, const std::vector<double>& question, double* value) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   SearchPlanFor(part, &holder);  // what the part is made of, as it is now: measures of before are forgotten
   const auto known = part->solid_cache->measures.find(question);
@@ -667,7 +667,7 @@ bool KeptMeasure(Model* part, const std::vector<double>& question, double* value
 }
 
 void KeepMeasure(Model* part, const std::vector<double>& question, double value) {
-  if (!part || part->type != ModelType::Part) return;
+  if (!part || part->type() != ModelType::Part) return;
   std::shared_ptr<const PlanMemo> holder;
   SearchPlanFor(part, &holder);
   auto& measures = part->solid_cache->measures;
@@ -744,7 +744,7 @@ bool WorkedOutSpace(Model* part, const Feature& f, std::vector<solid::FeatureKin
 
 // The space the quilt item of a part closes off, as its feature describes it.
 bool SpaceOfQuilt(Model* part, const GeomItem& quilt, std::vector<solid::FeatureKind>* bodies) {
-  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  if (!part || part->type() != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
   const Feature* owner = nullptr;
   part->FindItem(quilt.id, &owner);
   return owner && WorkedOutSpace(part, *owner, bodies);
@@ -800,7 +800,7 @@ SpaceSolid SpaceSolidOf(const std::vector<solid::FeatureKind>& bodies) {
 
 bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, const Box** box,
                      std::shared_ptr<const SpaceRounds>* rounds) {
-  if (!part || part->type != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
+  if (!part || part->type() != ModelType::Part || quilt.type != ItemType::Quilt || quilt.extent.valid) return false;
   std::shared_ptr<const PlanMemo> memo = MemoOf(part);
   SolidCache::Space& kept = CacheOf(part).spaces[quilt.id];
   if (kept.memo != memo) {
@@ -829,7 +829,7 @@ bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, co
 }
 
 bool SolidOutline(Model* part, Box* box) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   std::shared_ptr<const PlanMemo> holder;
   SearchPlanFor(part, &holder);
   const PlanMemo& memo = *holder;
@@ -853,7 +853,7 @@ bool SolidOutline(Model* part, Box* box) {
 }
 
 bool BodiesOfPart(Model* part, std::string* bodies) {
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   json list = json::array();
   const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
   for (const solid::Feature& f : memo->search.plan.features) {
@@ -977,11 +977,11 @@ void AddBodiesOf(const Feature& f, const solid::Frame& outer, double clearance, 
   if (!f.component || !f.component->model || f.status != FeatureStatus::Active) return;
   Model* model = f.component->model;
   const solid::Frame at = solid::Compose(outer, FrameOf(f.component->placement));
-  if (model->type == ModelType::Assembly) {
+  if (model->type() == ModelType::Assembly) {
     for (const auto& member : model->features()) AddBodiesOf(*member, at, clearance, travel, list);
     return;
   }
-  if (model->type != ModelType::Part) return;
+  if (model->type() != ModelType::Part) return;
   // A part that asks for a space round itself (its holes' clearances) takes that space.
   std::vector<solid::FeatureKind> space;
   if (SpaceOfPart(model, &space)) {
@@ -1016,7 +1016,7 @@ solid::Vec3 TravelOf(Model* assembly, const GeomItem& quilt) {
 
 bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double clearance, std::string* bodies,
                         const GeomItem* quilt) {
-  if (!assembly || assembly->type != ModelType::Assembly || clearance < 0) return false;
+  if (!assembly || assembly->type() != ModelType::Assembly || clearance < 0) return false;
   const solid::Vec3 travel = quilt ? TravelOf(assembly, *quilt) : solid::Vec3{0, 0, 0};
   json list = json::array();
   for (const auto& f : assembly->features()) {
@@ -1039,7 +1039,7 @@ bool BodiesOfComponents(Model* assembly, const std::vector<int>& ids, double cle
 }
 
 bool BodiesOfDescribedComponents(Model* assembly, const std::vector<std::string>& descriptions, std::string* bodies) {
-  if (!assembly || assembly->type != ModelType::Assembly) return false;
+  if (!assembly || assembly->type() != ModelType::Assembly) return false;
   json list = json::array();
   for (const auto& f : assembly->features()) {
     if (f->status != FeatureStatus::Active || !f->component || !f->component->model) continue;
@@ -1069,7 +1069,7 @@ bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
 
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
   found->clear();
-  if (!part || part->type != ModelType::Part) return false;
+  if (!part || part->type() != ModelType::Part) return false;
   {
     // A feature that makes no cut of the solid removed nothing: known from the plan, without
     // building the solid (a mold check asks this of every feature of every pin).
@@ -1105,7 +1105,7 @@ bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::p
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
   Model* end = nullptr;
   Transform placement;
-  if (!FollowPath(path, &end, &placement) || !end || end->type != ModelType::Part) return false;
+  if (!FollowPath(path, &end, &placement) || !end || end->type() != ModelType::Part) return false;
   const PartSolid& s = SolidOfPart(end);
   if (s.shape.IsNull()) return false;
   placed->shape = s.shape;

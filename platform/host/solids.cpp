@@ -1010,7 +1010,7 @@ bool Current(const Model* part, const Plan& plan) {
 
 const PartSolid& SolidOfPart(Model* part) {
   static const PartSolid kNone;
-  if (!part || part->type != ModelType::Part) return kNone;
+  if (!part || part->type() != ModelType::Part) return kNone;
   std::shared_ptr<const PlanMemo> holder;
   const Plan& plan = SearchPlanFor(part, &holder).plan;
   if (Current(part, plan)) return part->solid_cache->solid;
@@ -1248,7 +1248,7 @@ void BuildSolids(const std::vector<Model*>& parts) {
   std::vector<std::pair<Model*, std::shared_ptr<const PlanMemo>>> stale;
   std::set<const Model*> seen;
   for (Model* part : parts) {
-    if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
+    if (!part || part->type() != ModelType::Part || !seen.insert(part).second) continue;
     std::shared_ptr<const PlanMemo> memo;
     SearchPlanFor(part, &memo);
     if (!Current(part, memo->search.plan)) stale.emplace_back(part, std::move(memo));
@@ -1271,7 +1271,7 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
   std::vector<std::pair<Model*, SearchPlan>> stale;
   std::set<const Model*> seen;
   for (Model* part : parts) {
-    if (!part || part->type != ModelType::Part || !seen.insert(part).second) continue;
+    if (!part || part->type() != ModelType::Part || !seen.insert(part).second) continue;
     std::shared_ptr<const PlanMemo> holder;
     const SearchPlan& search = SearchPlanFor(part, &holder);
     if (search.Local() ? Settled(part, search) && !part->solid_cache->settled_pending : Current(part, search.plan))

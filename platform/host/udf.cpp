@@ -260,7 +260,7 @@ namespace {
 
 bool IsUnder(const ModelPath& path, const Model* target, Model** end) {
   // The path must pass through the target (or start there) and lead to a part.
-  if (!FollowPath(path, end) || (*end)->type != ModelType::Part) return false;
+  if (!FollowPath(path, end) || (*end)->type() != ModelType::Part) return false;
   for (size_t level = 0; level < path.ids.size(); ++level) {
     Model* at = nullptr;
     FollowPath(ModelPath{path.top, std::vector<int>(path.ids.begin(), path.ids.begin() + level)}, &at);
@@ -532,7 +532,7 @@ const UdfTemplate* TemplateOfFile(const std::string& file, UdfTemplate* unkept, 
 
 int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::string shown = win32::PathLeaf(request.template_path);
-  if (!target || (target->type != ModelType::Part && target->type != ModelType::Assembly))
+  if (!target || (target->type() != ModelType::Part && target->type() != ModelType::Assembly))
     return Refuse(shown, kBadInputs, "the target is not a part or an assembly");
   if (request.template_path.empty()) return Refuse(shown, kBadInputs, "no template path was given");
   std::string file = UdfTemplateFile(request.template_path);
@@ -623,7 +623,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   std::vector<Model*> component_models;
   for (const auto& f : udf.features) {
     if (f.type != feature_type::kComponent) continue;
-    if (target->type != ModelType::Assembly)
+    if (target->type() != ModelType::Assembly)
       return Refuse(shown, kBadContext, "a part cannot take the component " + f.model);
     auto dot = f.model.rfind('.');
     ModelType type = ModelType::Part;
@@ -792,7 +792,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     for (const auto& ref : request.references) quilts.push_back(ref.item);
     spaces = SpacesOfQuilts(target, quilts, request.has_context ? &request.context : nullptr, first_cut);
   }
-  if (target->type == ModelType::Part) {
+  if (target->type() == ModelType::Part) {
     for (const Space& space : spaces) {
       // The group's own cut takes the space; a second space in one feature makes a cut of its own.
       const Feature* owner = target->FindFeature(space.owner->id);
@@ -1051,7 +1051,7 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
   std::vector<Box> reach;
   for (size_t i = 0; i < spaces.size(); ++i) {
     const bool of_part = !spaces[i].bodies.empty() && quilt_owners.size() == spaces.size() &&
-                         quilt_owners[i]->type == ModelType::Part;
+                         quilt_owners[i]->type() == ModelType::Part;
     reach.push_back(BoxSeenFrom(of_part ? SolidBox(*quilt_owners[i]) : spaces[i].box, spaces[i].at));
   }
   // The parts cut already; a record whose part no longer carries its cuts (ForgetCutsOfPartsAddedAgain)
@@ -1075,7 +1075,7 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
     if (beside.ids.empty() || !FollowPath(beside, &assembly) || !assembly) continue;
     for (const auto& f : assembly->features()) {
       if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
-          f->component->model->type != ModelType::Part)
+          f->component->model->type() != ModelType::Part)
         continue;
       ModelPath path = beside;
       path.ids.push_back(f->id);
@@ -1122,7 +1122,7 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
 // last step. False for a group of an assembly, one without a context, or one that cuts with
 // no quilt of another model.
 bool BesideOfPartGroup(Model* target, const UdfGroup& group, ModelPath* beside) {
-  if (target->type != ModelType::Part || !group.has_context || group.cuts.empty()) return false;
+  if (target->type() != ModelType::Part || !group.has_context || group.cuts.empty()) return false;
   bool outside = false;
   for (const UdfReference& r : group.references) outside = outside || (r.item_type == ItemType::Quilt && r.has_path);
   if (!outside) return false;
@@ -1158,7 +1158,7 @@ void PlaceInPartsNowInTheWay(Model* target, const UdfGroup& group) {
   std::vector<std::pair<Model*, ModelPath>> in_the_way;
   for (const auto& f : assembly->features()) {
     if (!f->component || !f->component->model || f->status != FeatureStatus::Active ||
-        f->component->model == target || f->component->model->type != ModelType::Part)
+        f->component->model == target || f->component->model->type() != ModelType::Part)
       continue;
     ModelPath path = beside;
     path.ids.push_back(f->id);
@@ -1342,7 +1342,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
     }
     part->EditFeature(cut->id, [&description](Feature& written) { written.solid = description; });
   };
-  if (target->type == ModelType::Part && group->cuts.size() == spaces.size())
+  if (target->type() == ModelType::Part && group->cuts.size() == spaces.size())
     for (size_t i = 0; i < spaces.size(); ++i)
       recut(target, target->FindFeature(group->cuts[i]), CutDescription(spaces[i], spaces[i].at));
   const std::vector<std::string> cut_names = GroupCutNames(target, *group);
@@ -1355,8 +1355,8 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
     for (size_t i = 0; i < spaces.size(); ++i)
       recut(part, part->FindFeature(x.cuts[i]), CutDescription(spaces[i], spaces[i].at.Then(Inverse(part_at))));
   }
-  if (write && own.empty() && target->type == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
-  if (write && own.empty() && target->type == ModelType::Part) PlaceInPartsNowInTheWay(target, *group);
+  if (write && own.empty() && target->type() == ModelType::Assembly) CutPartsNowInTheWay(target, group, spaces, located);
+  if (write && own.empty() && target->type() == ModelType::Part) PlaceInPartsNowInTheWay(target, *group);
   return kOk;
 }
 

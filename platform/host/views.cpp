@@ -26,7 +26,7 @@ const solid::Colour kPalette[] = {
     {0x31, 0x82, 0xbd}, {0xe6, 0x55, 0x0d}, {0x31, 0xa3, 0x54}, {0x75, 0x6b, 0xb1}, {0x63, 0x63, 0x63},
 };
 
-std::string NameOf(const Model& m) { return m.name; }
+std::string NameOf(const Model& m) { return m.name(); }
 
 // The index of each distinct part in the order the parts first stand.
 std::map<const Model*, size_t> PartIndices(const std::vector<PlacedPart>& parts) {
@@ -65,11 +65,11 @@ std::vector<PlacedPart> PartsOf(Model* model) {
   std::vector<PlacedPart> parts;
   std::function<void(Model*, const Transform&, int)> walk = [&](Model* m, const Transform& at, int depth) {
     if (!m || depth > 64) return;
-    if (m->type == ModelType::Part) {
+    if (m->type() == ModelType::Part) {
       parts.push_back({m, at});
       return;
     }
-    if (m->type != ModelType::Assembly) return;
+    if (m->type() != ModelType::Assembly) return;
     for (const auto& f : m->features())
       if (f->component && f->component->model && f->status == FeatureStatus::Active)
         walk(f->component->model, f->component->placement.Then(at), depth + 1);
@@ -160,7 +160,7 @@ BomWeights BomWeightsOf(Model* model) {
 }
 
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, std::vector<std::string>* unbuilt) {
-  if (!model || (model->type != ModelType::Part && model->type != ModelType::Assembly)) {
+  if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly)) {
     *failure = "only a part or an assembly is written as STEP";
     return false;
   }
@@ -172,7 +172,7 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
         if (depth > 64) return false;
         out->name = NameOf(*m);
         out->frame = FrameOf(at);
-        if (m->type == ModelType::Part) {
+        if (m->type() == ModelType::Part) {
           const PartSolid& s = SolidOfPart(m);
           if (s.shape.IsNull()) return false;
           if (unbuilt && named.insert(m).second)
@@ -184,7 +184,7 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
         for (const auto& f : m->features()) {
           if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
           Model* child = f->component->model;
-          if (child->type != ModelType::Part && child->type != ModelType::Assembly) continue;
+          if (child->type() != ModelType::Part && child->type() != ModelType::Assembly) continue;
           solid::AssemblyNode c;
           if (node(child, f->component->placement, depth + 1, &c)) out->children.push_back(std::move(c));
         }
@@ -291,7 +291,7 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
       } else if (c.kind == "quantity") {
         row.push_back(std::to_string(bom[r].quantity));
       } else if (c.kind == "model") {
-        row.push_back(part->name);
+        row.push_back(part->name());
       } else if (c.kind == "mass") {
         double kilograms = 0;
         char text[64] = "-";
@@ -328,7 +328,7 @@ solid::Box PartsBox(Model* model) {
 
 RenderedDrawing RenderDrawing(Model* drawing) {
   RenderedDrawing out;
-  if (!drawing || drawing->type != ModelType::Drawing) {
+  if (!drawing || drawing->type() != ModelType::Drawing) {
     out.failure = "only a drawing is rendered";
     return out;
   }
@@ -420,7 +420,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       boxes[p.part] = s.shape.IsNull() ? solid::Box() : solid::BoundingBox(s.shape, FrameOf(p.placement));
     }
     for (size_t r = 0; r < bom.size(); ++r)
-      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name, boxes[bom[r].part]});
+      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name(), boxes[bom[r].part]});
   }
   out.items.resize(sheet.views.size());
   out.cutting_lines.resize(sheet.views.size());
@@ -524,7 +524,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
 
   // The title block: in the sheet's bottom-right corner, two cells to a row.
   if (!sheet.title_block.empty()) {
-    HostValues host_values{out.scale_text, shown ? shown->name : "", Today(), ""};
+    HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), ""};
     if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
           return c.parameter.find("&extent") != std::string::npos;
         }))

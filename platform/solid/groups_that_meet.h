@@ -9,37 +9,55 @@
 
 namespace solid {
 
+// Items joined pair by pair into groups (a group: every item joined to another of it, directly
+// or through others).
+class JoinedItems {
+ public:
+  explicit JoinedItems(size_t n) : root_(n) {
+    for (size_t i = 0; i < n; ++i) root_[i] = i;
+  }
+  void Join(size_t a, size_t b) {
+    const size_t ra = Root(a), rb = Root(b);
+    if (ra != rb) root_[std::max(ra, rb)] = std::min(ra, rb);
+  }
+  // The groups in the order of their first items, each item's index in its group in increasing
+  // order.
+  std::vector<std::vector<size_t>> Groups() {
+    std::vector<std::vector<size_t>> groups;
+    std::vector<size_t> group_of_root(root_.size(), static_cast<size_t>(-1));
+    for (size_t i = 0; i < root_.size(); ++i) {
+      size_t& g = group_of_root[Root(i)];
+      if (g == static_cast<size_t>(-1)) {
+        g = groups.size();
+        groups.emplace_back();
+      }
+      groups[g].push_back(i);
+    }
+    return groups;
+  }
+
+ private:
+  size_t Root(size_t i) {
+    while (root_[i] != i) i = root_[i] = root_[root_[i]];
+    return i;
+  }
+  std::vector<size_t> root_;
+};
+
 // `low[i]` .. `high[i]`: item i's span along the axis of the sweep; `meet(a, b)`: whether two
-// items whose spans overlap there meet. The groups in the order of their first items, each
-// item's index in its group in increasing order.
+// items whose spans overlap there meet. The groups as JoinedItems::Groups gives them.
 template <class Meet>
 std::vector<std::vector<size_t>> GroupsThatMeet(const std::vector<double>& low, const std::vector<double>& high,
                                                 Meet meet) {
   const size_t n = low.size();
-  std::vector<size_t> order(n), root(n);
-  for (size_t i = 0; i < n; ++i) order[i] = root[i] = i;
-  const auto find = [&](size_t i) {
-    while (root[i] != i) i = root[i] = root[root[i]];
-    return i;
-  };
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low[a] < low[b]; });
+  JoinedItems joined(n);
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n && low[order[j]] <= high[order[i]]; ++j)
-      if (meet(order[i], order[j])) {
-        const size_t ra = find(order[i]), rb = find(order[j]);
-        if (ra != rb) root[std::max(ra, rb)] = std::min(ra, rb);
-      }
-  std::vector<std::vector<size_t>> groups;
-  std::vector<size_t> group_of_root(n, static_cast<size_t>(-1));
-  for (size_t i = 0; i < n; ++i) {
-    size_t& g = group_of_root[find(i)];
-    if (g == static_cast<size_t>(-1)) {
-      g = groups.size();
-      groups.emplace_back();
-    }
-    groups[g].push_back(i);
-  }
-  return groups;
+      if (meet(order[i], order[j])) joined.Join(order[i], order[j]);
+  return joined.Groups();
 }
 
 }  // namespace solid

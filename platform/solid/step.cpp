@@ -3,6 +3,7 @@
 // The STEP module's one source (step_module.h).
 #include "solid/step.h"
 
+#include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
@@ -16,15 +17,22 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "solid/occt.h"
 #include "solid/step_module.h"
@@ -85,6 +93,45 @@ std::string NameOf(const TDF_Label& label) {
   return utf8;
 }
 
+// The shape with each shell's faces in the order of their edges, fewest first. The STEP writer
+// sets each edge out in the first face it meets it in, and there measures the bounds of that
+// face's whole outline again for every edge: a plate's face pierced by n holes, met first,
+// costs n times its n edges. Met first in the holes' own faces (a few edges each), its edges
+// are set out already when the plate's face comes. The faces are the same; only their order
+// in their shells changes.
+TopoDS_Shape FewestEdgesFirst(const TopoDS_Shape& shape) {
+  BRep_Builder builder;
+  if (shape.ShapeType() == TopAbs_COMPOUND) {
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (TopoDS_Iterator i(shape); i.More(); i.Next()) builder.Add(compound, FewestEdgesFirst(i.Value()));
+    return compound;
+  }
+  if (shape.ShapeType() != TopAbs_SOLID) return shape;
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  for (TopoDS_Iterator i(shape); i.More(); i.Next()) {
+    const TopoDS_Shape& part = i.Value();
+    if (part.ShapeType() != TopAbs_SHELL) {
+      builder.Add(solid, part);
+      continue;
+    }
+    std::vector<std::pair<int, TopoDS_Shape>> faces;
+    for (TopoDS_Iterator f(part); f.More(); f.Next()) {
+      int edges = 0;
+      for (TopExp_Explorer e(f.Value(), TopAbs_EDGE); e.More(); e.Next()) ++edges;
+      faces.emplace_back(edges, f.Value());
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (const auto& face : faces) builder.Add(shell, face.second);
+    shell.Closed(part.Closed());
+    builder.Add(solid, shell);
+  }
+  return solid;
+}
+
 // Why a tree cannot be written, or "".
 std::string Unwritable(const AssemblyNode& node, int depth) {
   if (depth > 64) return "the assembly is nested more than 64 deep";
@@ -109,7 +156,7 @@ class Writer {
                     node.colour ? (node.colour->r << 16 | node.colour->g << 8 | node.colour->b) : -1};
       const auto found = parts_.find(key);
       if (found != parts_.end()) return found->second;
-      const TDF_Label label = shapes_->AddShape(occt::Unwrap(node.shape), Standard_False);
+      const TDF_Label label = shapes_->AddShape(FewestEdgesFirst(occt::Unwrap(node.shape)), Standard_False);
       Describe(label, node);
       ++written->parts;
       parts_.emplace(key, label);

@@ -66,7 +66,7 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
     host::TheJournal().Add(host::JournalKind::Model, "cannot use the drawing template: " + error);
     return PRO_TK_INVALID_FILE;
   }
-  if (sheet_source->type != host::ModelType::Drawing || !sheet_source->sheet().valid) {
+  if (sheet_source->type() != host::ModelType::Drawing || !sheet_source->sheet().valid) {
     host::TheJournal().Add(host::JournalKind::Model, "cannot use the drawing template " + file + ": it has no sheet");
     return PRO_TK_INVALID_FILE;
   }
@@ -74,13 +74,12 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
   if (ProError status = DescribedModel(model, &shown); status != PRO_TK_NO_ERROR) return status;
 
   auto created = std::make_unique<host::Model>();
-  created->name = name;
-  created->type = host::ModelType::Drawing;
+  created->SetName(name);
+  created->SetType(host::ModelType::Drawing);
   host::DrawingSheet sheet = sheet_source->sheet();
-  sheet.made_from = win32::AsciiLower(sheet_source->name);
+  sheet.made_from = win32::AsciiLower(sheet_source->name());
   created->SetSheet(std::move(sheet));
   created->AddDrawingModel({shown, shown->FileName()});
-  created->Changed();
   host::Model* added = S().AddModel(std::move(created));
   if (!added) return PRO_TK_E_FOUND;
   host::TheJournal().Add(host::JournalKind::Model, "created drawing " + added->DisplayName() + " of " +
@@ -93,9 +92,9 @@ ProError ProDrawingFromTmpltCreate(const wchar_t* new_name, const wchar_t* templ
 
 ProError ProMfgAssemGet(ProMdl mfg, ProAssembly* assembly) {
   host::Model* model = ModelOf(mfg);
-  if (!model || model->type != host::ModelType::Manufacturing || !assembly) return PRO_TK_BAD_INPUTS;
+  if (!model || model->type() != host::ModelType::Manufacturing || !assembly) return PRO_TK_BAD_INPUTS;
   for (const auto& shown : model->drawing_models())
-    if (shown.model && shown.model->type == host::ModelType::Assembly) {
+    if (shown.model && shown.model->type() == host::ModelType::Assembly) {
       *assembly = HandleOf(shown.model);
       return PRO_TK_NO_ERROR;
     }

@@ -278,7 +278,7 @@ ProError ProFeatureCreate(ProSelection model, ProElement tree, ProFeatureCreateO
   ProModelitem item;
   if (ProSelectionModelitemGet(model, &item) != PRO_TK_NO_ERROR) return PRO_TK_BAD_INPUTS;
   host::Model* part = toolkit::ModelOf(item.owner);
-  if (!part || item.type != toolkit::ModelItemType(part->type)) return PRO_TK_BAD_INPUTS;
+  if (!part || item.type != toolkit::ModelItemType(part->type())) return PRO_TK_BAD_INPUTS;
 
   host::QuiltFeatureRequest request;
   ProAsmcomppath path;

@@ -167,7 +167,7 @@ ProError ProFeatureCutPartVolumeGet(ProFeature* feature, ProMatrix transform, Pr
                                     ProMatrix part_transform, double* volume) {
   host::Model* other = ModelOf(part);
   if (!FeatureOf(feature) || !transform || !part_transform || !volume || !other ||
-      other->type != host::ModelType::Part || !toolkit::FiniteMatrix(transform) || !toolkit::FiniteMatrix(part_transform))
+      other->type() != host::ModelType::Part || !toolkit::FiniteMatrix(transform) || !toolkit::FiniteMatrix(part_transform))
     return PRO_TK_BAD_INPUTS;
   const solid::Shape* removed = RemovedBy(feature);
   const solid::Shape& shape = host::SolidOfPart(other).shape;
@@ -185,7 +185,7 @@ namespace {
 ProError AskCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d base, const ProVector axis,
                      double diameter, double length, host::CylinderMeasure* asked) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !transform || !base || !axis || !toolkit::FiniteMatrix(transform) ||
+  if (!model || model->type() != host::ModelType::Part || !transform || !base || !axis || !toolkit::FiniteMatrix(transform) ||
       !std::isfinite(diameter) || !std::isfinite(length) || diameter <= 0 || length <= 0)
     return PRO_TK_BAD_INPUTS;
   const solid::Vec3 from{base[0], base[1], base[2]}, along{axis[0], axis[1], axis[2]};
@@ -276,8 +276,8 @@ ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName n
   const host::Component* c = ComponentOf(component);
   if (!c || !type || !name) return PRO_TK_BAD_INPUTS;
   if (!c->model) return PRO_TK_E_NOT_FOUND;
-  *type = toolkit::ToMdlType(c->model->type);
-  return CopyWide(c->model->name, name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+  *type = toolkit::ToMdlType(c->model->type());
+  return CopyWide(c->model->name(), name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {

@@ -9,7 +9,7 @@ ProError ProFeatureDelete(ProSolid solid, int* feat_ids, int feat_count, ProFeat
   host::Model* model = toolkit::ModelOf(solid);
   if (!model || !feat_ids || feat_count <= 0 || num_opts < 0 || (num_opts > 0 && !delete_opts))
     return PRO_TK_BAD_INPUTS;
-  if (model->type != host::ModelType::Part && model->type != host::ModelType::Assembly) return PRO_TK_BAD_INPUTS;
+  if (model->type() != host::ModelType::Part && model->type() != host::ModelType::Assembly) return PRO_TK_BAD_INPUTS;
   host::DeleteMode mode = host::DeleteMode::Plain;
   for (int i = 0; i < num_opts; ++i) {
     switch (delete_opts[i]) {

@@ -133,7 +133,7 @@ namespace {
 
 host::Model* SolidOf(ProSolid solid) {
   host::Model* model = ModelOf(solid);
-  return model && (model->type == host::ModelType::Part || model->type == host::ModelType::Assembly) ? model
+  return model && (model->type() == host::ModelType::Part || model->type() == host::ModelType::Assembly) ? model
                                                                                                       : nullptr;
 }
 
@@ -149,14 +149,14 @@ namespace {
 // manufacturing model is made on.
 host::Model* PickTop(host::Window* window) {
   host::Model* top = window ? window->model : nullptr;
-  if (top && top->type == host::ModelType::Manufacturing)
+  if (top && top->type() == host::ModelType::Manufacturing)
     top = top->drawing_models().empty() ? nullptr : top->drawing_models().front().model;
   return top;
 }
 
 void Occurrences(host::Model* assembly, const host::Model* model, std::vector<int>* path,
                  std::vector<std::vector<int>>* found) {
-  if (!assembly || assembly->type != host::ModelType::Assembly || path->size() >= PRO_MAX_ASSEM_LEVEL) return;
+  if (!assembly || assembly->type() != host::ModelType::Assembly || path->size() >= PRO_MAX_ASSEM_LEVEL) return;
   for (const auto& f : assembly->features()) {
     if (!f->component || !f->component->model || f->status != host::FeatureStatus::Active) continue;
     path->push_back(f->id);
@@ -245,7 +245,7 @@ ProError ProSolidOutlineCompute(ProSolid solid, ProMatrix transform, ProSolidOut
   // frame: the tight box of its geometry there, not the corners of its outline turned.
   const solid::Frame frame = host::FrameOf(full);
   const host::PartSolid* built =
-      foreign && model->type == host::ModelType::Part ? &host::SolidOfPart(model) : nullptr;
+      foreign && model->type() == host::ModelType::Part ? &host::SolidOfPart(model) : nullptr;
   if (built && !built->shape.IsNull() && frame.IsRigid(1e-6)) {
     const solid::Box box = solid::BoundingBox(built->shape, frame);
     if (box.empty) return PRO_TK_GENERAL_ERROR;

@@ -103,7 +103,7 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
   if (!PathOf(record, path, &placement)) return false;
   // Where the path ends, a model PathOf found in session.
   host::Model* end = reinterpret_cast<host::Model*>(record.word[0]);
-  if (end->type != host::ModelType::Part) return false;
+  if (end->type() != host::ModelType::Part) return false;
   if (record.word[36] != PRO_LEGACY_QUILT) {
     *box = host::BoxSeenFrom(host::SolidBox(*end), placement);
     return box->valid;

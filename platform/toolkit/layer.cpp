@@ -8,7 +8,7 @@ using toolkit::ModelOf;
 namespace {
 
 bool IsSolid(const host::Model* model) {
-  return model && (model->type == host::ModelType::Part || model->type == host::ModelType::Assembly);
+  return model && (model->type() == host::ModelType::Part || model->type() == host::ModelType::Assembly);
 }
 
 const host::Layer* LayerOf(const ProLayer* layer, host::Model** owner = nullptr) {

@@ -41,7 +41,7 @@ bool ParameterOwnerOf(const ProModelitem* owner, ParameterOwner* out) {
     *out = {model, feature};
     return true;
   }
-  if (owner->type != toolkit::ModelItemType(model->type)) return false;
+  if (owner->type != toolkit::ModelItemType(model->type())) return false;
   *out = {model, nullptr};
   return true;
 }
@@ -83,14 +83,14 @@ ProError ProMdlCurrentGet(ProMdl* model) {
 ProError ProMdlTypeGet(ProMdl model, ProMdlType* type) {
   host::Model* m = ModelOf(model);
   if (!m || !type) return PRO_TK_BAD_INPUTS;
-  *type = toolkit::ToMdlType(m->type);
+  *type = toolkit::ToMdlType(m->type());
   return PRO_TK_NO_ERROR;
 }
 
 ProError ProMdlNameGet(ProMdl model, ProName name) {
   host::Model* m = ModelOf(model);
   if (!m || !name) return PRO_TK_BAD_INPUTS;
-  return CopyWide(m->name, name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
+  return CopyWide(m->name(), name, PRO_NAME_SIZE) ? PRO_TK_NO_ERROR : PRO_TK_LINE_TOO_LONG;
 }
 
 ProError ProMdlRetrieve(const wchar_t* name, ProMdlType type, ProMdl* model) {
@@ -140,9 +140,9 @@ ProError ProMdlSave(ProMdl model) {
 ProError ProMdlDataGet(ProMdl model, ProMdldata* data) {
   host::Model* m = ModelOf(model);
   if (!m || !data) return PRO_TK_BAD_INPUTS;
-  std::string type = win32::AsciiUpper(host::ModelTypeExtension(m->type) + 1);
+  std::string type = win32::AsciiUpper(host::ModelTypeExtension(m->type()) + 1);
   std::string folder = m->source_folder.empty() ? S().working_dir() : m->source_folder;
-  if (!CopyWide(m->name, data->name, PRO_NAME_SIZE) || !CopyWide(type, data->type, PRO_NAME_SIZE) ||
+  if (!CopyWide(m->name(), data->name, PRO_NAME_SIZE) || !CopyWide(type, data->type, PRO_NAME_SIZE) ||
       !CopyWide(folder, data->path, PRO_PATH_SIZE))
     return PRO_TK_LINE_TOO_LONG;
   return PRO_TK_NO_ERROR;
@@ -168,7 +168,7 @@ ProError ProMdlRename(ProMdl model, const wchar_t* new_name) {
   if (!m || !new_name) return PRO_TK_BAD_INPUTS;
   std::string name = Narrow(new_name);
   if (!host::IsValidModelName(name)) return PRO_TK_BAD_INPUTS;
-  host::Model* other = S().FindModel(name, m->type);
+  host::Model* other = S().FindModel(name, m->type());
   if (other && other != m) return PRO_TK_E_FOUND;
   return S().RenameModel(m, name) ? PRO_TK_NO_ERROR : PRO_TK_GENERAL_ERROR;
 }
@@ -189,7 +189,7 @@ ProError ProMdlErase(ProMdl model) {
 ProError ProMdlToModelitem(ProMdl model, ProModelitem* item) {
   host::Model* m = ModelOf(model);
   if (!m || !item) return PRO_TK_BAD_INPUTS;
-  item->type = toolkit::ModelItemType(m->type);
+  item->type = toolkit::ModelItemType(m->type());
   item->id = -1;
   item->owner = model;
   return PRO_TK_NO_ERROR;
@@ -197,7 +197,7 @@ ProError ProMdlToModelitem(ProMdl model, ProModelitem* item) {
 
 ProError ProSolidRegenerate(ProSolid solid, int /*flags*/) {
   host::Model* m = ModelOf(solid);
-  if (!m || (m->type != host::ModelType::Part && m->type != host::ModelType::Assembly)) return PRO_TK_BAD_INPUTS;
+  if (!m || (m->type() != host::ModelType::Part && m->type() != host::ModelType::Assembly)) return PRO_TK_BAD_INPUTS;
   // A regeneration that fails (a relation refused, a component its constraints no longer
   // place) answers the host's failure; what could be regenerated was.
   const int status = host::RegenerateSolid(m);
@@ -238,8 +238,8 @@ ProError ProModelitemNameGet(ProModelitem* item, ProName name) {
     const host::Feature* f = m->FindFeature(item->id);
     if (!f) return PRO_TK_BAD_INPUTS;
     text = f->name;
-  } else if (item->type == toolkit::ModelItemType(m->type)) {
-    text = m->name;
+  } else if (item->type == toolkit::ModelItemType(m->type())) {
+    text = m->name();
   } else {
     const host::GeomItem* geom = m->FindItem(item->id);
     if (!geom) return PRO_TK_BAD_INPUTS;

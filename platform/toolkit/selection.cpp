@@ -101,7 +101,7 @@ ProError ProSelect(const char* option, int max_count, ProSelection* p_in_sel, Pr
   host::Session& session = host::TheSession();
   host::Model* top = session.CurrentModel();
   // A manufacturing model's window shows the assembly it is made on: picks are made there.
-  if (top && top->type == host::ModelType::Manufacturing)
+  if (top && top->type() == host::ModelType::Manufacturing)
     top = top->drawing_models().empty() ? nullptr : top->drawing_models().front().model;
   if (!top) return PRO_TK_BAD_CONTEXT;
   // The last selection's picks are the host's to take back now.

@@ -76,7 +76,7 @@ ProError ProSolidCutsBehindGet(ProSolid solid, ProCutBehind** cuts) {
 
 ProError ProSolidCutOpeningsGet(ProSolid part, ProMatrix transform, ProCutOpening** openings) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !transform || !openings || !toolkit::FiniteMatrix(transform))
+  if (!model || model->type() != host::ModelType::Part || !transform || !openings || !toolkit::FiniteMatrix(transform))
     return PRO_TK_BAD_INPUTS;
   std::vector<host::CutOpening> found;
   if (!host::CutsOpeningIntoBoxes(model, &found)) return PRO_TK_E_NOT_FOUND;
@@ -116,7 +116,7 @@ ProError ProSolidCutOpeningsGet(ProSolid part, ProMatrix transform, ProCutOpenin
 
 ProError ProSolidSoundnessGet(ProSolid part, ProBoolean* valid, int* thin_edges, ProPoint3d where) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !valid || !thin_edges || !where) return PRO_TK_BAD_INPUTS;
+  if (!model || model->type() != host::ModelType::Part || !valid || !thin_edges || !where) return PRO_TK_BAD_INPUTS;
   solid::Soundness sound;
   if (!host::SoundnessOfPart(model, &sound)) return PRO_TK_E_NOT_FOUND;
   *valid = sound.valid ? PRO_B_TRUE : PRO_B_FALSE;
@@ -127,7 +127,7 @@ ProError ProSolidSoundnessGet(ProSolid part, ProBoolean* valid, int* thin_edges,
 
 ProError ProSolidRoundSectionsGet(ProSolid part, ProPoint3d point, ProVector direction, ProRoundSection** sections) {
   host::Model* model = ModelOf(part);
-  if (!model || model->type != host::ModelType::Part || !point || !direction || !sections) return PRO_TK_BAD_INPUTS;
+  if (!model || model->type() != host::ModelType::Part || !point || !direction || !sections) return PRO_TK_BAD_INPUTS;
   host::Vec3 at, along;
   std::vector<host::RoundSection> found;
   bool whole = false;

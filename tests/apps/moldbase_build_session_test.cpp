@@ -194,7 +194,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
     solid::Placed placed;
     if (!host::PlacedSolidOf(o.path, &placed)) continue;
     const solid::Box box = solid::BoundingBox(placed.shape, placed.frame);
-    if (!box.empty) boxes[o.part->name] = solid::Union(boxes[o.part->name], box);
+    if (!box.empty) boxes[o.part->name()] = solid::Union(boxes[o.part->name()], box);
   }
   // The project has no insulating plate (the plate list of a build from a saved base left it
   // off): the platen is clamped on the top clamp plate.

@@ -167,7 +167,7 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
     ASSERT_NE(drawing, nullptr) << name;
     const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models().front().model);
     ASSERT_EQ(balloons.size(), rows.size()) << name << "\n" << out;
-    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(balloons[static_cast<int>(r + 1)], rows[r].part->name) << name;
+    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(balloons[static_cast<int>(r + 1)], rows[r].part->name()) << name;
   }
   EXPECT_NE(out.find("; cutting lines of SECTION B-B, SECTION A-A; item numbers"), std::string::npos) << out;
 

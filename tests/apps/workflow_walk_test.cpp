@@ -547,7 +547,7 @@ void Describe(host::Model* model, const std::string& path, const host::Transform
     }
     // The solid first: the host builds a part's solid when it is asked for, and its features'
     // statuses (a cut that failed, or builds again) with it.
-    if (model->type == host::ModelType::Part) {
+    if (model->type() == host::ModelType::Part) {
       const host::PartSolid& solid = host::SolidOfPart(model);
       (*items)["volume " + name].push_back(solid.shape.IsNull() ? "none"
                                                                 : Number(solid::Volume(solid.shape), 1e-2));

@@ -142,7 +142,7 @@ void CheckGroup(const host::UdfGroup& a, const host::UdfGroup& b, const std::str
 }
 
 void CheckModel(const Model& a, const Model& b) {
-  FUZZ_CHECK(a.name == b.name && a.type == b.type, "the model's name and type");
+  FUZZ_CHECK(a.name() == b.name() && a.type() == b.type(), "the model's name and type");
   FUZZ_CHECK(SameParameters(a.parameters(), b.parameters()), "the model's parameters");
   FUZZ_CHECK(a.features().size() == b.features().size(), "the features");
   for (size_t i = 0; i < a.features().size(); ++i)

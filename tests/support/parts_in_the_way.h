@@ -23,7 +23,7 @@ inline std::vector<host::Box> PartsInTheWay(host::Model* top) {
       std::vector<int> path = ids;
       path.push_back(f->id);
       host::Box box;
-      if (f->component->model->type == host::ModelType::Part && host::OccurrenceBox({top, path}, &box) &&
+      if (f->component->model->type() == host::ModelType::Part && host::OccurrenceBox({top, path}, &box) &&
           box.max[0] - box.min[0] < 60 && box.max[1] - box.min[1] < 60 && box.min[2] < 0 && box.max[2] > box.min[2])
         found.push_back(box);
       walk(f->component->model, path);

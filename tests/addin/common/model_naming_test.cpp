@@ -211,7 +211,7 @@ class PrefixRenaming : public ModelNaming {
   std::vector<std::string> Parts() {
     std::vector<std::string> names;
     for (host::Model* m : session().Models())
-      if (m->type == host::ModelType::Part) names.push_back(m->name);
+      if (m->type() == host::ModelType::Part) names.push_back(m->name());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -139,7 +139,7 @@ TEST_F(Pillars, ApplyPlacesFourGroupsAtEachPointOfTheFeature) {
       {CoreElse(), "PILLAR"}, {BottomPlate(), "SHD_HOLE"}, {Erp(), "PILLAR_HOLE"}, {Ep(), "PILLAR_HOLE"}};
   int total = 0;
   for (const auto& [model, name] : groups) {
-    SCOPED_TRACE(model->name);
+    SCOPED_TRACE(model->name());
     const auto placed = Groups(model, name);
     ASSERT_EQ(placed.size(), 4u);
     total += static_cast<int>(placed.size());
@@ -280,8 +280,8 @@ TEST_F(Pillars, ACancelledPickLeavesTheCoreAndTheNamesAsTheyWere) {
   Pick("cancel");
   Work();
   for (host::Model* m : Receivers()) {
-    EXPECT_TRUE(m->groups().empty()) << m->name;
-    EXPECT_EQ(m->FindLayer("PILLAR_AXES"), nullptr) << m->name;
+    EXPECT_TRUE(m->groups().empty()) << m->name();
+    EXPECT_EQ(m->FindLayer("PILLAR_AXES"), nullptr) << m->name();
   }
   EXPECT_NE(Model("PIL_SRB30"), nullptr);
   EXPECT_NE(Model("PIL_Screw_M10x35"), nullptr);
@@ -320,10 +320,10 @@ TEST_F(Pillars, DeletionTakesThePillarsOfThePickedFeatureOnlyAndASecondRunNothin
   DeletePillars(0, nullptr, nullptr);
   EXPECT_EQ(Messages().back(), "请选择需要删除的支撑柱的放置点");
   for (host::Model* m : Receivers()) {
-    EXPECT_EQ(Named(m, kNames), 0) << m->name;
+    EXPECT_EQ(Named(m, kNames), 0) << m->name();
     // The two pillars of the bottom plate's points stay in each model.
     EXPECT_EQ(Groups(m, "PILLAR").size() + Groups(m, "SHD_HOLE").size() + Groups(m, "PILLAR_HOLE").size(), 2u)
-        << m->name;
+        << m->name();
   }
   EXPECT_EQ(Named(BottomPlate(), {"P_SPP14671", "P_SPP24671"}), 2);  // the other path's pillars stay
   // Each deleted placement went whole, its locating point with it.

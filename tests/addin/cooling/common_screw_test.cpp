@@ -282,7 +282,7 @@ TEST_F(CommonScrew, EveryScrewStandsInTheHolesItsGroupsCutWithoutClash) {
   const host::ClashReport report = host::FindClashes(Model("cavity", host::ModelType::Assembly), solid::kClashVolume);
   int screws = 0;
   for (const host::PartOccurrence& o : host::PartsBelow(Model("cavity", host::ModelType::Assembly)))
-    screws += o.part->name.find("SCREW_M10") != std::string::npos ? 1 : 0;
+    screws += o.part->name().find("SCREW_M10") != std::string::npos ? 1 : 0;
   EXPECT_EQ(screws, 3);
   for (const host::Clash& c : report.clashes)
     EXPECT_TRUE(c.first.name.find("SCREW_M10") == std::string::npos &&

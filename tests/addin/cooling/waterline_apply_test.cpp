@@ -60,7 +60,7 @@ class WaterlineApply : public cooling_testing::CoolingTest {
   std::vector<const host::Feature*> Fittings(const std::string& model) {
     std::vector<const host::Feature*> found;
     for (const auto& f : ScrewHost()->features())
-      if (f->component && f->component->model && f->component->model->name == host::NormalizeName(model))
+      if (f->component && f->component->model && f->component->model->name() == host::NormalizeName(model))
         found.push_back(f);
     return found;
   }

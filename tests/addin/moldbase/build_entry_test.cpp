@@ -27,8 +27,8 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
   // Every model of the session is the project's, the parting set's too; the drawing formats
   // keep their names.
   for (host::Model* m : session().Models()) {
-    if (m->type == ModelType::Format) continue;
-    EXPECT_EQ(m->name.rfind("T1", 0), 0u) << m->DisplayName();
+    if (m->type() == ModelType::Format) continue;
+    EXPECT_EQ(m->name().rfind("T1", 0), 0u) << m->DisplayName();
   }
   host::Model* moldBase = Asm("T1_MOLDBASE");
   ASSERT_NE(moldBase, nullptr);
@@ -49,8 +49,8 @@ TEST_F(BuildTest, ANewProjectNamesSavesAndShowsEveryModelOfTheProject) {
   const std::vector<std::string> without = {"T1_0_MOLD", "T1_DRW", "T1_SAFETY_STRAP", "T1_CAVITY_COMP",
                                             "T1_CORE_COMP"};
   for (host::Model* m : session().Models()) {
-    if (m->type != ModelType::Assembly || !m->FindFeature(7)) continue;
-    const bool given = std::find(without.begin(), without.end(), m->name) == without.end();
+    if (m->type() != ModelType::Assembly || !m->FindFeature(7)) continue;
+    const bool given = std::find(without.begin(), without.end(), m->name()) == without.end();
     EXPECT_EQ(Param(m, 7, "PARTPREFIX"), given ? "T1" : "") << m->DisplayName();
   }
 

@@ -174,8 +174,8 @@ TEST_F(BuildModes, APrefixChangeRetrievesByTheOldPrefixAndNamesByTheNew) {
       EXPECT_EQ(renamed.to.str().rfind(next, 0), 0u) << renamed.to.str();
     }
     for (host::Model* m : session().Models()) {
-      if (m->type == ModelType::Format) continue;
-      EXPECT_EQ(m->name.rfind(next + std::string("_"), 0) == 0 || m->name == next, true) << m->DisplayName();
+      if (m->type() == ModelType::Format) continue;
+      EXPECT_EQ(m->name().rfind(next + std::string("_"), 0) == 0 || m->name() == next, true) << m->DisplayName();
     }
     const host::Model* moldBase = Asm(next + std::string("_MOLDBASE"));
     ASSERT_NE(moldBase, nullptr);

@@ -74,15 +74,15 @@ class StandardParts : public BuildTest {
       for (const auto& f : m->features()) {
         if (f->component) {
           const host::Transform& t = f->component->placement;
-          snapshot[m->name + "/" + std::to_string(f->id)] =
-              f->component->model->name + " " + std::to_string(t.origin[0]) + " " + std::to_string(t.origin[1]) +
+          snapshot[m->name() + "/" + std::to_string(f->id)] =
+              f->component->model->name() + " " + std::to_string(t.origin[0]) + " " + std::to_string(t.origin[1]) +
               " " + std::to_string(t.origin[2]) + " " + std::to_string(t.z[2]);
         }
         if (f->id == 7)
-          for (const auto& p : f->parameters) snapshot[m->name + ":" + p.name] = p.value.text;
+          for (const auto& p : f->parameters) snapshot[m->name() + ":" + p.name] = p.value.text;
       }
       for (const auto& d : m->dimensions())
-        snapshot[m->name + ":" + d.symbol] = std::to_string(d.value) + (d.flipped ? " flipped" : "");
+        snapshot[m->name() + ":" + d.symbol] = std::to_string(d.value) + (d.flipped ? " flipped" : "");
     }
     return snapshot;
   }

@@ -613,7 +613,7 @@ TEST_F(MoldTemplates, EveryTemplateLoadsAndItsDatumNamesAreDistinct) {
       const host::Model* m = Load(folder, e.name);
       if (!m) continue;
       EXPECT_EQ(m->FileName(), Lower(e.name)) << folder;
-      if (m->type == host::ModelType::Part || m->type == host::ModelType::Assembly) {  // each names its role
+      if (m->type() == host::ModelType::Part || m->type() == host::ModelType::Assembly) {  // each names its role
         const host::Parameter* role = m->FindParameter("DESCRIPTION");
         EXPECT_TRUE(role && role->value.type == ParamType::String && !role->value.text.empty())
             << folder << "/" << e.name;
@@ -1310,13 +1310,13 @@ TEST_F(MoldTemplates, DrawingsShowTheirModelsAndTheFormatsAreThere) {
     for (const auto& d : kDrawings) {
       const host::Model* m = Load(folder, d.drawing);
       ASSERT_NE(m, nullptr) << d.drawing;
-      EXPECT_EQ(m->type, host::ModelType::Drawing);
+      EXPECT_EQ(m->type(), host::ModelType::Drawing);
       ASSERT_EQ(m->drawing_models().size(), 1u) << d.drawing;
       EXPECT_EQ(m->drawing_models()[0].model_name, d.shows) << d.drawing;
     }
     for (const char* file : kFormats) {
       const host::Model* m = Load(folder, file);
-      EXPECT_TRUE(m && m->type == host::ModelType::Format) << file;
+      EXPECT_TRUE(m && m->type() == host::ModelType::Format) << file;
     }
   }
 }

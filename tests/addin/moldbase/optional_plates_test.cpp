@@ -30,7 +30,7 @@ std::string StoredId(const host::Model* m, const char* name) {
 std::vector<std::pair<int, std::string>> Components(const host::Model* m) {
   std::vector<std::pair<int, std::string>> list;
   for (const auto& f : m->features())
-    if (f->component) list.emplace_back(f->id, f->component->model ? f->component->model->name : "");
+    if (f->component) list.emplace_back(f->id, f->component->model ? f->component->model->name() : "");
   return list;
 }
 

@@ -70,7 +70,7 @@ TEST_F(ScrewTools, DeleteInsertScrewRemovesEveryHoleOfThePatternAndNothingElse) 
     EXPECT_TRUE(HasNone(Insert(), kPattern125));
     EXPECT_EQ(HasNone(Plate(), kPattern125), c.plates_lose_holes);
     EXPECT_EQ(HasNone(ClampPlate(), kPattern125), c.plates_lose_holes);
-    for (host::Model* m : {Plate(), ClampPlate(), Insert()}) EXPECT_TRUE(HasAll(m, kPattern135)) << m->name;
+    for (host::Model* m : {Plate(), ClampPlate(), Insert()}) EXPECT_TRUE(HasAll(m, kPattern135)) << m->name();
     EXPECT_EQ(Plate()->features().size(), plate_features - (c.plates_lose_holes ? 4 : 0));
     EXPECT_TRUE(Has(Plate(), "COOLING_HOLE"));
     EXPECT_TRUE(Has(Insert(), "SCREW_PNTS"));
@@ -87,8 +87,8 @@ TEST_F(ScrewTools, DeleteCommonScrewTakesTheHeadPartAndTheInsert) {
   DeleteCommonScrew(0, nullptr, nullptr);
   ExpectScriptFine();
   for (host::Model* m : {Plate(), ClampPlate(), Insert()}) {
-    EXPECT_TRUE(HasNone(m, kPattern135)) << m->name;
-    EXPECT_TRUE(HasAll(m, kPattern125)) << m->name;
+    EXPECT_TRUE(HasNone(m, kPattern135)) << m->name();
+    EXPECT_TRUE(HasAll(m, kPattern125)) << m->name();
   }
   EXPECT_EQ(Messages(), (std::vector<std::string>{"请选择需要删除的螺丝杯头所在的零件", "请选择需要删除螺丝孔的镶件",
                                                   "请选择需要删除的螺丝的放置点"}));

@@ -93,7 +93,7 @@ class AccessoryTest : public SliderTest {
   static std::vector<const host::Feature*> ComponentsOf(const host::Model* assembly, const std::string& model) {
     std::vector<const host::Feature*> found;
     for (const auto& f : assembly->features())
-      if (f->component && f->component->model && host::NormalizeName(f->component->model->name) ==
+      if (f->component && f->component->model && host::NormalizeName(f->component->model->name()) ==
                                                       host::NormalizeName(model))
         found.push_back(f);
     return found;

@@ -214,8 +214,8 @@ TEST_F(AdjustmentPlates, AStepThatCannotBeDoneGivesTheModelsTheirNamesBack) {
   WriteModel("sld_sap40x80.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "SLD_sap40x80"})");
   WriteModel("sld_screw_m6x16.prt", R"({"format": "tarnis-model 1", "type": "part", "name": "SLD_SCREW_M6X16"})");
   auto other = std::make_unique<host::Model>();
-  other->name = "SAP";
-  other->type = host::ModelType::Part;
+  other->SetName("SAP");
+  other->SetType(host::ModelType::Part);
   session().AddModel(std::move(other));
   OpenWith(0, 0);
   Select(kSpecTree, "40x80");

@@ -46,7 +46,7 @@ TEST_F(CenterRails, TheWorkedExampleFromThePickToTheRail) {
   // The group's second feature is the rail assembly, prepared and then named.
   const host::Feature* component = slider_->FindFeature(groups[0]->feature_ids[1]);
   ASSERT_TRUE(component && component->component);
-  EXPECT_EQ(component->component->model->name, host::NormalizeName("SLD_center_rail20x100C"));
+  EXPECT_EQ(component->component->model->name(), host::NormalizeName("SLD_center_rail20x100C"));
   host::Model* rail = session().FindModel("SLD_center_rail20x100C", host::ModelType::Part);
   ASSERT_NE(rail, nullptr);
   EXPECT_EQ(Value(rail, "STORE"), "V");

@@ -184,7 +184,7 @@ TEST_F(SliderBuild, ANewSliderPlacedInTheTopAssemblyCutsBothPlates) {
   host::Model* host_asm = Asm("SLIDER");
   ASSERT_NE(host_asm, nullptr);
   const auto placed = std::find_if(host_asm->features().begin(), host_asm->features().end(), [](const auto& f) {
-    return f->component && f->component->model && f->component->model->name == "SLD_SLIDER_01";
+    return f->component && f->component->model && f->component->model->name() == "SLD_SLIDER_01";
   });
   ASSERT_NE(placed, host_asm->features().end());
   ASSERT_EQ((*placed)->component->constraints.size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(SliderBuild, RefusalsBeforeTheFirstRenameChangeNothing) {
     EXPECT_TRUE(Contains(boxes[0], c.box)) << boxes[0];
     EXPECT_NE(dialog_->GetSafeHwnd(), nullptr);
     for (const host::Model* m : session().Models())
-      EXPECT_TRUE(m->name == "SLD_GUIDERAIL_R05" || m->name.rfind("SLD_", 0) != 0) << m->name;
+      EXPECT_TRUE(m->name() == "SLD_GUIDERAIL_R05" || m->name().rfind("SLD_", 0) != 0) << m->name();
     CloseWindows();
   }
 }

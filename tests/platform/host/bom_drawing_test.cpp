@@ -104,7 +104,7 @@ TEST_F(BomDrawingTest, TheTableListsWhatTheBomListsWeighedInKilograms) {
 
   const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models().front().model);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[1].part->name, "PIN");
+  EXPECT_EQ(rows[1].part->name(), "PIN");
   EXPECT_EQ(rows[1].quantity, 3);
 }
 

@@ -16,7 +16,7 @@ namespace {
 // along y through (5, 0, 0)) and a point P already there.
 host::Model Part() {
   host::Model part;
-  part.name = "PLATE";
+  part.SetName("PLATE");
   host::GeomItem floor;
   part.AddFeature(host::feature_type::kDatumPlane, "FLOOR", [&](host::Feature* plane) {
     floor.id = part.NewId();
@@ -115,8 +115,8 @@ TEST(DatumPoint, RefusalsChangeNothingAndSayWhy) {
     EXPECT_EQ(host::TheJournal().TextsOf(host::JournalKind::Note).size(), 1u) << c.why;
   }
   host::Model drawing;
-  drawing.name = "SHEET";
-  drawing.type = host::ModelType::Drawing;
+  drawing.SetName("SHEET");
+  drawing.SetType(host::ModelType::Drawing);
   EXPECT_EQ(host::CreateDatumPoint(&drawing, {"Q", {0, 0, 0}, ""}, nullptr), host::kBadInputs);
 }
 

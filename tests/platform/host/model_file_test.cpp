@@ -45,8 +45,8 @@ TEST(ModelFile, ParsesEveryPartOfAModel) {
   host::Model m;
   std::string error;
   ASSERT_TRUE(host::ParseModel(kFullModel, &m, &error)) << error;
-  EXPECT_EQ(m.name, "MOLDBASE");
-  EXPECT_EQ(m.type, host::ModelType::Assembly);
+  EXPECT_EQ(m.name(), "MOLDBASE");
+  EXPECT_EQ(m.type(), host::ModelType::Assembly);
   ASSERT_EQ(m.parameters().size(), 4u);
   EXPECT_EQ(m.FindParameter("description")->value.text, "MoldBase");
   EXPECT_EQ(m.FindParameter("WEIGHT")->value.type, host::ParamType::Real);
@@ -106,8 +106,8 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
     for (size_t length = 0; length <= 20; ++length)
       for (size_t at = 0; at <= length; ++at) {
         host::Model first;
-        first.name = "P";
-        first.type = host::ModelType::Part;
+        first.SetName("P");
+        first.SetType(host::ModelType::Part);
         std::string text(length, 'a');
         text.insert(at, special);
         host::ParamValue value;
@@ -122,8 +122,8 @@ TEST(ModelFile, EveryCharacterOfATextReadsBackWhereverItStands) {
   }
   for (size_t at = 0; at <= 17; ++at) {
     host::Model model;
-    model.name = "P";
-    model.type = host::ModelType::Part;
+    model.SetName("P");
+    model.SetType(host::ModelType::Part);
     std::string text(17, 'a');
     text[at < 17 ? at : 16] = '\xff';
     host::ParamValue value;

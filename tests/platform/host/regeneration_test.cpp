@@ -634,7 +634,7 @@ TEST_F(Stack, RelationsFollowWhatChangedSinceTheLastRegeneration) {
 TEST_F(Stack, RelationsFollowComponentsAddedSuppressedAndReplaced) {
   // A plate like the clamp, with a relation of its own.
   std::unique_ptr<host::Model> copy = host::CopyModel(*Model("CLAMP"));
-  copy->name = "SPACER";
+  copy->SetName("SPACER");
   copy->SetRelations({"d0 = 12"});
   host::Model* spacer = session().AddModel(std::move(copy));
   ASSERT_NE(spacer, nullptr);

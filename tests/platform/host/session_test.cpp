@@ -47,7 +47,7 @@ TEST_F(SessionRetrieval, FindsModelsByTheRulesOfTheHost) {
   ASSERT_EQ(session().RetrieveModel("lib\\pin.prt", host::ModelType::Part, &m), host::kOk);
   // Folders resolve without regard to letter case, as on Windows.
   ASSERT_EQ(session().RetrieveModel(work().path() + "\\lib\\mixed\\BUSH.prt", host::ModelType::Part, &m), host::kOk);
-  EXPECT_EQ(m->name, "BUSH");
+  EXPECT_EQ(m->name(), "BUSH");
 
   struct Refusal {
     const char* reference;
@@ -239,7 +239,7 @@ TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
   EXPECT_NE(fresh, pin);
   // Renaming onto a name in use fails and changes nothing.
   EXPECT_FALSE(session().RenameModel(fresh, "p1_pin"));
-  EXPECT_EQ(fresh->name, "PIN");
+  EXPECT_EQ(fresh->name(), "PIN");
   EXPECT_FALSE(session().RenameModel(fresh, "has space"));
 
   ASSERT_EQ(session().SaveModel(top), host::kOk);
@@ -259,7 +259,7 @@ TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError)
     EXPECT_EQ(session().RetrieveModel(name, host::ModelType::Part, &m), host::kBadInputs);
     EXPECT_FALSE(session().RenameModel(pin, name));
     auto model = std::make_unique<host::Model>();
-    model->name = name;
+    model->SetName(name);
     EXPECT_EQ(session().AddModel(std::move(model)), nullptr);
   }
   EXPECT_TRUE(session().RenameModel(pin, "销钉"));
@@ -360,8 +360,8 @@ TEST_F(SessionRetrieval, ModelsAreFoundByTheirNamesAfterEveryWrite) {
   std::map<std::string, host::Model*> made;  // by a label of the test's own
   auto add = [&](const char* label, const char* name, ModelType type) {
     auto model = std::make_unique<host::Model>();
-    model->name = name;
-    model->type = type;
+    model->SetName(name);
+    model->SetType(type);
     made[label] = session().AddModel(std::move(model));
   };
   struct Found {
@@ -393,7 +393,7 @@ TEST_F(SessionRetrieval, ModelsAreFoundByTheirNamesAfterEveryWrite) {
        {{"p1_pin", kPart, nullptr}, {"p1_pin", kAny, "asm"}, {"other", kPart, "other"}}},
       {"the name free again", [&] { add("new", "p1_pin", ModelType::Part); },
        {{"p1_pin", kPart, "new"}, {"p1_pin", kAny, "asm"}}},
-      {"a model not in session renamed", [&] { host::Model loose; loose.name = "LOOSE";
+      {"a model not in session renamed", [&] { host::Model loose; loose.SetName("LOOSE");
                                                 EXPECT_TRUE(session().RenameModel(&loose, "LOOSE_2")); },
        {{"loose", kPart, nullptr}, {"loose_2", kPart, nullptr}, {"other", kPart, "other"}}},
       {"the session reset", [&] { session().Reset(); },

@@ -339,7 +339,7 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
   plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
   const host::Feature* inclined = assembly.AddFeature(host::feature_type::kComponent, "BODY", [&](host::Feature* made) {
     made->component = std::make_unique<host::Component>();
@@ -391,7 +391,7 @@ TEST(PartSolids, AQuiltTakesAPolygonsBaseAsTheRectangleRoundIt) {
       << error;
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
       << error;
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   const host::Feature* turned = assembly.AddFeature(host::feature_type::kComponent, "BLOCK", [&](host::Feature* made) {
     made->component = std::make_unique<host::Component>();
     made->component->model = &block;
@@ -430,9 +430,9 @@ TEST(PartSolids, AQuiltsTravellingComponentsTakeTheirWayIncludingThoseOfNamedGro
   ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &steel, &error))
       << error;
   steel.SetBox({true, {-50, -50, -50}, {100, 50, 50}});
-  assembly.type = host::ModelType::Assembly;
+  assembly.SetType(host::ModelType::Assembly);
   auto add = [&assembly](host::Model* model, int group) {
-    const host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name, [&](host::Feature* made) {
+    const host::Feature* f = assembly.AddFeature(host::feature_type::kComponent, model->name(), [&](host::Feature* made) {
       made->component = std::make_unique<host::Component>();
       made->component->model = model;
       made->group_id = group;

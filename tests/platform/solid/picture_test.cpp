@@ -145,6 +145,19 @@ double LineLength(const std::string& svg, const std::string& kind) {
   return length;
 }
 
+// A view of the items drawn from their meshes has the lines the exact removal finds on their
+// curves: as long, of each kind ("visible", "hidden"), within the polygons' fineness.
+void ExpectTheExactLinesLength(const std::vector<solid::PictureItem>& items, solid::View view = solid::View::Iso,
+                               const std::vector<const char*>& kinds = {"visible", "hidden"}) {
+  const std::string polygons = solid::Project(items, view, std::nullopt, true).Svg(1, 100, 100, "p");
+  const std::string exact = solid::Project(items, view, std::nullopt, true, true).Svg(1, 100, 100, "e");
+  for (const char* kind : kinds) {
+    const double want = LineLength(exact, kind);
+    EXPECT_GT(want, 0) << kind;
+    EXPECT_NEAR(LineLength(polygons, kind), want, 0.01 * want) << kind;
+  }
+}
+
 // A plate whose holes repeat one profile, drawn from its meshes, has the lines the exact
 // removal finds on its curves: as long, visible and hidden, within the polygons' fineness.
 TEST_F(SolidPicture, APlateOfRepeatedHolesHasTheExactLinesLength) {
@@ -163,13 +176,48 @@ TEST_F(SolidPicture, APlateOfRepeatedHolesHasTheExactLinesLength) {
       solid::BuildPart({{"BODY", solid::Block{{-100, -60, 0}, {100, 60, 30}}}, {"SCREW_HOLES", screws}, {"BORES", bores}});
   ASSERT_EQ(plate.FailedCount(), 0);
   const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
-  const std::string polygons = solid::Project(items, solid::View::Iso, std::nullopt, true).Svg(1, 100, 100, "p");
-  const std::string exact = solid::Project(items, solid::View::Iso, std::nullopt, true, true).Svg(1, 100, 100, "e");
-  for (const char* kind : {"visible", "hidden"}) {
-    const double want = LineLength(exact, kind);
-    EXPECT_GT(want, 0) << kind;
-    EXPECT_NEAR(LineLength(polygons, kind), want, 0.01 * want) << kind;
-  }
+  ExpectTheExactLinesLength(items);
+}
+
+// A plate drilled for many pins, some of them standing in its holes and out of it: the plate's
+// faces hold thousands of triangles, which the polygonal removal takes in tiles, and the pins'
+// lines inside the plate are hidden by them as the exact removal hides them behind its faces.
+TEST(SolidPictureTiles, PinsInAPlateOfManyHolesHaveTheExactLinesLength) {
+  solid::Hole holes;
+  for (int column = 0; column < 8; ++column)
+    for (int row = 0; row < 6; ++row) holes.at.push_back({-70.0 + 20 * column, -50.0 + 20 * row, 30});
+  holes.diameter = 6;
+  const solid::BuiltPart plate = solid::BuildPart({{"BODY", solid::Block{{-90, -70, 0}, {90, 70, 30}}}, {"HOLES", holes}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{5, 50}}}}}).solid;
+  std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  for (size_t i = 0; i < holes.at.size(); i += 2)
+    items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0], holes.at[i][1], -10})});
+  ExpectTheExactLinesLength(items);
+}
+
+// A plate of hundreds of faces, counterbored all over, its corners rounded: the polygonal
+// removal takes its faces in clusters that stand near one another, and still leaves out the
+// edges where its faces meet smoothly (the rounds' sides, seen across in a front view), as the
+// exact removal does. (In the front view the holes' hidden outlines fall on one another, and
+// the two removals keep a different share of them: only the visible lines are compared.)
+TEST(SolidPictureTiles, APlateOfHundredsOfFacesHasTheExactLinesLength) {
+  solid::Hole screws;
+  for (int column = 0; column < 12; ++column)
+    for (int row = 0; row < 9; ++row) screws.at.push_back({-82.5 + 15 * column, -60.0 + 15 * row, 30});
+  screws.diameter = 6;
+  screws.form = solid::HoleForm::Counterbored;
+  screws.counterbore_diameter = 10;
+  screws.counterbore_depth = 6;
+  const solid::BuiltPart plate =
+      solid::BuildPart({{"BODY", solid::Block{{-100, -80, 0}, {100, 80, 30}}},
+                        {"CORNERS", solid::Round{solid::EdgesAlong{solid::Axis::Z, true}, 15}},
+                        {"SCREW_HOLES", screws}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  EXPECT_GT(solid::FaceAreas(plate.solid).size(), 300u);
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  ExpectTheExactLinesLength(items);
+  ExpectTheExactLinesLength(items, solid::View::Front, {"visible"});
 }
 
 TEST_F(SolidPicture, NamesAndRefusals) {

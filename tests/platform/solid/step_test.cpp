@@ -2,6 +2,7 @@
 
 #include <link.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +117,47 @@ TEST_F(SolidStep, AssemblyRoundTripKeepsSolidsVolumesNamesAndColours) {
     EXPECT_NEAR(box.max[0], 165, 1e-6);
     EXPECT_NEAR(box.min[2], -48, 1e-6);
     EXPECT_NEAR(box.max[2], -33, 1e-6);
+  }
+}
+
+// A plate pierced by many holes (its faces met in whatever order the writer takes them) comes
+// back face for face: the same areas, volume and centre, where its frame placed it, alone and
+// as a component.
+TEST_F(SolidStep, APlateOfManyHolesComesBackFaceForFace) {
+  solid::Hole holes;
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 12; ++j) holes.at.push_back({15.0 + 18 * i, 12.0 + 16 * j, 25});
+  holes.diameter = 6;
+  solid::Hole bores;
+  bores.at = {{5, 5, 25}, {295, 195, 25}};
+  bores.diameter = 8;
+  const solid::Shape plate =
+      solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {300, 200, 25}}}, {"HOLES", holes}, {"BORES", bores}}).solid;
+  ASSERT_FALSE(plate.IsNull());
+  std::vector<double> areas = solid::FaceAreas(plate);
+  std::sort(areas.begin(), areas.end());
+
+  const solid::Frame at = solid::Translation({10, -20, 30});
+  const solid::AssemblyNode alone{"PLATE", solid::Colour{90, 90, 90}, at, plate, {}};
+  solid::AssemblyNode mold{"MOLD", std::nullopt, solid::Frame(), {}, {}};
+  mold.children.push_back(alone);
+  for (const solid::AssemblyNode& tree : {alone, mold}) {
+    SCOPED_TRACE(tree.name);
+    const std::string path = (folder_ / (tree.name + ".step")).string();
+    const solid::StepWritten written = solid::WriteStep(tree, path);
+    ASSERT_TRUE(written.ok) << written.failure;
+    const solid::StepContents read = solid::ReadStep(path);
+    ASSERT_TRUE(read.ok) << read.failure;
+    ASSERT_EQ(read.solids.size(), 1u);
+    const solid::Shape& back = read.solids[0].shape;
+    EXPECT_EQ(read.solids[0].name, "PLATE");
+    EXPECT_LT(Relative(solid::Volume(back), solid::Volume(plate)), 1e-9);
+    std::vector<double> read_areas = solid::FaceAreas(back);
+    std::sort(read_areas.begin(), read_areas.end());
+    ASSERT_EQ(read_areas.size(), areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) EXPECT_LT(Relative(read_areas[i], areas[i]), 1e-9) << i;
+    const solid::Vec3 centre = solid::Centroid(plate), back_centre = solid::Centroid(back);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(back_centre[k], centre[k] + at.PointToParent({0, 0, 0})[k], 1e-6);
   }
 }
 

@@ -319,7 +319,7 @@ TEST_F(UdfPlacement, NewSymbolsFollowEvenTheLargestOfTheModel) {
 // was last asked: a dimension added, removed with its feature, the model copied or read back.
 TEST(NextSymbol, FollowsTheDimensionsAfterEveryWrite) {
   host::Model model;
-  model.name = "M";
+  model.SetName("M");
   auto add = [&model](const char* symbol) {
     const host::Feature* f = model.AddFeature(host::feature_type::kProtrusion, symbol);
     host::Dimension d;
