@@ -159,11 +159,12 @@ STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
 LIMIT_PIN_REACH = springs.RETURN_SPRING["diameter"] / 2
 # The templates' return spring stands as long as its free length less its preload.
 RETURN_SPRING_INSTALLED = springs.RETURN_SPRING["length"] - springs.RETURN_SPRING["preload"]
-# The steel a return spring's bore leaves under the B plate's upper face: the cavity pocket's
-# depth beside it (the pocket the definition dialog offers, 30) and a toolmaker's wall of 5;
-# the safety strap's screw, 25 under that face, stands clear above it. Where the spring's
-# length leaves less, the templates leave the spring out.
-SPRING_BORE_STEEL = 35
+# The steel a return spring's bore leaves under the B plate's upper face where nothing else
+# stands over it: as a toolmaker keeps over a blind bore that takes a spring's push. Under the
+# cavity pocket in plan the bore keeps a wall under the pocket's floor instead, and beside the
+# safety strap's screw a wall under its hole (core_asm). Where the spring's length leaves less,
+# the templates leave the spring out.
+SPRING_BORE_STEEL = 15
 # The templates' ejection stroke (core_else's EJ_STROKE until the return-spring command writes
 # another); the guide rod hangs to it over the retainer plate.
 EJECTION_STROKE = 20
@@ -196,6 +197,28 @@ def by_return_pin(rp, column):
     return text
 
 
+def _away(x, y, ox, oy, reach):
+    dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
+    return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
+
+
+def clear_in_the_ejector_space(src, x, y, r):
+    """Whether a round part of radius `r` at (x, y) in the first quarter (both not negative)
+    stands clear, by EJECTOR_SPACE_GAP, of the return pins with their stop pins and springs,
+    the ejector guide bushes' heads, the ejector plates' screws and the plates' edges, as
+    ejector_space_relations' parameters (EJS_...) give them: the relation language's test."""
+    g = figure(EJECTOR_SPACE_GAP)
+    terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, r, g), "%s + %s + %s <= EJS_HLS" % (y, r, g)]
+    for n, (ox, oy) in enumerate(src["rp_xy"], 1):
+        term = _away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (r, g))
+        terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
+    for n, (ox, oy) in enumerate(src["egp_xy"], 1):
+        terms.append("(EJS_EGPS < %d | %s)" % (n, _away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (r, g))))
+    for n, (ox, oy) in enumerate(src["eps_xy"], 1):
+        terms.append("(EJS_EPSS < %d | %s)" % (n, _away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (r, g))))
+    return " & ".join(terms)
+
+
 def ejector_space_relations(src, targets):
     """The relations that set the pillars' and the limit pin's places, and the parameters they
     work them out in (named EJS_..., the model's own real parameters, whose names come back
@@ -221,20 +244,8 @@ def ejector_space_relations(src, targets):
         "EJS_EGP_R = " + by_return_pin("EJS_RPD", 1),
         "EJS_EPS_R = " + by_return_pin("EJS_RPD", 2)]
 
-    def away(x, y, ox, oy, reach):
-        dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
-        return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
-
     def clear(x, y, r):
-        terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, figure(r), g), "%s + %s + %s <= EJS_HLS" % (y, figure(r), g)]
-        for n, (ox, oy) in enumerate(src["rp_xy"], 1):
-            term = away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (figure(r), g))
-            terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
-        for n, (ox, oy) in enumerate(src["egp_xy"], 1):
-            terms.append("(EJS_EGPS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (figure(r), g))))
-        for n, (ox, oy) in enumerate(src["eps_xy"], 1):
-            terms.append("(EJS_EPSS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (figure(r), g))))
-        return " & ".join(terms)
+        return clear_in_the_ejector_space(src, x, y, figure(r))
 
     # Each place's coordinates once, as parameters.
     places = []
@@ -288,6 +299,18 @@ def ejector_space_relations(src, targets):
 PILLAR_AT = (EJECTOR_SPACE_PAIRS[0][1][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][1][1] * HALF_L)
 LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][2][1] * HALF_L)
 
+# The places the spring on the guide rod may take, in this order, on every base: out from under
+# the cavity pocket, where the core, its ejectors and lifters stand, in the rows of the return
+# pins at the plates' ends (a fraction of return pin 1's distance across, and the side of the
+# row): between the two pins of a row, or halfway out to either. The core's relations give it
+# the first that keeps its bore clear of the pocket, the plates' sides, the return pins' bores,
+# the puller bolts, the eyebolts' holes and the pry slots, and its spring clear of the
+# pillars, the limit pin, the ejector guide bushes and the ejector plates' screws; where none
+# does, the mold leaves it out.
+ROD_PLACES = [(0.0, 1), (0.0, -1), (0.5, 1), (-0.5, 1), (0.5, -1), (-0.5, -1)]
+# The first on the template's own base.
+ROD_AT = (ROD_PLACES[0][0] * RP_XY[0], ROD_PLACES[0][1] * RP_XY[1])
+
 
 def spring_bore_values(customer):
     """The return springs' bores as the plates over the space blocks carry them on the
@@ -301,8 +324,8 @@ def spring_bore_values(customer):
     fits = top >= z["space_block_r"] and -top >= SPRING_BORE_STEEL
     clears = inner >= RP_DIAMETER + catalogue.SPRING_PIN_CLEARANCE
     return {"RP_SPRING_BORE": float(hole) if clears and fits else 0.0, "RP_SPRING_TOP": top,
-            "ROD_SPRING_BORE": float(hole) if fits else 0.0, "ROD_SPRING_TOP": top, "ROD_X": float(LIMIT_PIN_AT[0]),
-            "ROD_Y": float(LIMIT_PIN_AT[1])}
+            "ROD_SPRING_BORE": float(hole) if fits else 0.0, "ROD_SPRING_TOP": top, "ROD_X": float(ROD_AT[0]),
+            "ROD_Y": float(ROD_AT[1])}
 
 
 # The designer's points of core_else.asm: (name, where).
@@ -338,8 +361,20 @@ def core_else_asm(customer, spare):
     # How far under the parting plane the springs' bores may reach up, and whether the return
     # pins and the guide rod leave the bores of their springs room beside the guide pins' seats
     # and the puller bolts (1) or not (0): the core's relations set them on every base.
-    m.param("SPRING_CEILING", float(SPRING_BORE_STEEL), "real").param("RP_ROOM", 1.0, "real")
-    m.param("ROD_ROOM", 1.0, "real")
+    m.param("SPRING_CEILING", float(SPRING_BORE_STEEL), "real").param("RP_CEILING", float(SPRING_BORE_STEEL), "real")
+    m.param("RP_ROOM", 1.0, "real").param("ROD_ROOM", 1.0, "real")
+    # Where the spring on the guide rod stands (ROD_PLACES): the core's relations set it.
+    m.param("ROD_AT_X", float(ROD_AT[0]), "real").param("ROD_AT_Y", float(ROD_AT[1]), "real")
+    # The springs' hole diameters and upper ends the plates' bores were last cut for (a bore of
+    # 0 where the spring was left out), and the hole diameters their room was judged for: the
+    # core's relations copy them with the bores, so that the mold check tells a spring the
+    # return-spring dialog changed from the bores the top assembly's regeneration gives it.
+    bores = spring_bore_values(customer)
+    m.param("RP_BORED_HOLE", bores["RP_SPRING_BORE"], "real").param("RP_BORED_TOP", bores["RP_SPRING_TOP"], "real")
+    m.param("ROD_BORED_HOLE", bores["ROD_SPRING_BORE"], "real")
+    m.param("ROD_BORED_TOP", bores["ROD_SPRING_TOP"], "real")
+    hole = float(springs.hole_diameter(springs.RETURN_SPRING["diameter"]))
+    m.param("RP_ROOM_HOLE", hole, "real").param("ROD_ROOM_HOLE", hole, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
         # Whether the spring on the return pins stands: while its bore clears the return pins
@@ -387,6 +422,7 @@ def core_else_asm(customer, spare):
 # of the ejector space and the stroke; the pin stands as long as that (its d10, core_else's
 # relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
+LIMIT_PIN_DIAMETER = 16
 LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
 # The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
 # in a counterbored hole from its lower face (a clearance hole of LIMIT_SCREW_HOLE), the pin in
@@ -401,7 +437,7 @@ def limit_pin():
     return-spring command writes), with the threaded hole of its screw up from the foot."""
     m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
                     [("d%d" % n, v, {0: "xy", 10: "+z"}.get(n)) for n, v in
-                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
+                     enumerate([LIMIT_PIN_DIAMETER, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
     m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d10"}
     m.feature("hole", "SCREW_THREAD")["solid"] = {
         "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
@@ -512,17 +548,18 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
     m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
     # A spring stands where it reaches the plate over the space blocks and its bore there stays
-    # under SPRING_CEILING; the spring on the guide rod while the puller bolts, the eyebolts and
-    # the plate's sides leave its bore room, the spring on the return pins while its bore clears
-    # them and the guide pins' seats and the plate's ends leave it room.
-    def fits(spring):
-        return "%s >= %s & d20 - %s >= SPRING_CEILING" % (standing(spring), space, standing(spring))
-    m.relations.append('ROD_SPRING = if(ROD_ROOM > 0 & %s, "YES", "NO")' % fits(104))
+    # under its ceiling (SPRING_CEILING on the guide rod, RP_CEILING on the return pins); the
+    # spring on the guide rod while one of its places leaves its bore room (ROD_ROOM), the
+    # spring on the return pins while its bore clears them and the guide pins' seats and the
+    # plate's ends leave it room (RP_ROOM).
+    def fits(spring, ceiling):
+        return "%s >= %s & d20 - %s >= %s" % (standing(spring), space, standing(spring), ceiling)
+    m.relations.append('ROD_SPRING = if(ROD_ROOM > 0 & %s, "YES", "NO")' % fits(104, "SPRING_CEILING"))
     # The springs on the return pins want a stop besides: the limit pin or the guide rod, or a
     # space that the spring takes whole within its limit (its MAXRATIO of its free length).
     stopped = 'LIMIT_PIN == "YES" | ROD_SPRING == "YES" | d1:103 + %s <= num(MAXRATIO:103, 0) * d0:103' % space
     m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s & (%s), "YES", '
-                       '"NO")' % (figure(catalogue.SPRING_PIN_CLEARANCE), fits(103), stopped))
+                       '"NO")' % (figure(catalogue.SPRING_PIN_CLEARANCE), fits(103, "RP_CEILING"), stopped))
     # A stop pin under each return pin, and the spring on the return pins round each of them
     # while its bore clears them.
     for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
@@ -542,11 +579,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
     m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
-    # The spring on the guide rod and the rod stand on an axis of their own, d34
-    # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
-    # on any base.
-    m.dims([("d32", RP_XY[1] + LIMIT_PIN_AT[1], "RP3_Y"), ("d34", RP_XY[0] - LIMIT_PIN_AT[0], "RP3_X")])
-    m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
+    # The spring on the guide rod and the rod stand on an axis of their own, d34 from RP3_X
+    # towards the middle across and d32 from RP3_Y along: at ROD_AT_X, ROD_AT_Y (ROD_PLACES).
+    m.dims([("d32", RP_XY[1] + ROD_AT[1], "RP3_Y"), ("d34", RP_XY[0] + ROD_AT[0], "RP3_X")])
+    m.relations += ["d32 = d25 + ROD_AT_Y", "d34 = d24 + ROD_AT_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
@@ -593,15 +629,16 @@ def core_asm(customer):
     # datums (the return pins, the ejector guide pins and the ejector plates' screws), their
     # stored counts and the return pins' diameter and number on core_else.
     comp = lambda symbol: "%s:48" % symbol  # noqa: E731
-    relations, names = ejector_space_relations({
+    src = {
         "rpx": "abs(%s)" % comp("d29"), "hls": comp("d12"), "rp": "RP_DIA:50", "rps": "RP_QTY:50",
         "rp_xy": [(comp("d%d" % (29 + 2 * i)), comp("d%d" % (30 + 2 * i))) for i in range(6)],
         "egps": "if(num(%s, 0) >= 1, num(%s, 0), 0)" % (comp("EGPIN1_ID"), comp("EGP_COUNT")),
         "egp_xy": [(comp("d%d" % (41 + 2 * i)), comp("d%d" % (42 + 2 * i))) for i in range(6)],
         "epss": "num(%s, 0)" % comp("SCREWEP_COUNT"),
         "eps_xy": [(comp("d%d" % (91 + 2 * n)), "(%s - %s)" % (comp("d12"), comp("d%d" % (92 + 2 * n))))
-                   for n in range(1, 21)]},
-        ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
+                   for n in range(1, 21)]}
+    relations, names = ejector_space_relations(
+        src, ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
     for name in names:
         m.param(name, 0.0, "real")
     m.relations += relations
@@ -631,58 +668,123 @@ def core_asm(customer):
     nearest = gaps[0]
     for gap in gaps[1:]:
         nearest = "min(%s, %s)" % (nearest, gap)
-    # The spring on the guide rod (turned with the layout like the plate's bore of it) keeps the
-    # wall to the pin-point gates' puller bolts A that reach the B plate, as wide as their heads.
-    rod_x = "(-LIMIT_PIN_X:50 * cos(%s) + LIMIT_PIN_Y:50 * sin(%s))" % (b("d39"), b("d39"))
-    rod_y = "(LIMIT_PIN_Y:50 * cos(%s) + LIMIT_PIN_X:50 * sin(%s))" % (b("d39"), b("d39"))
-    bolts = []
-    for n, (sx, sy) in enumerate(QUADRANTS):
-        first = 238 + 6 * n
-        x, y = ("-" if sx < 0 else "") + b("d%d" % first), ("-" if sy < 0 else "") + b("d%d" % (first + 1))
-        bolts.append("if(%s > %s + 0.01, sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) - %s / 2, 1000)" % (
-            b("d%d" % (first + 3)), b("d14"), rod_x, x, rod_x, x, rod_y, y, rod_y, y,
-            puller_a_head(b("d%d" % (first + 2)))))
-    # Both bores keep SPRING_BORE_WALL to the plate's sides and ends (its width d16 and length
-    # d13).
-    def walls(x, y, spring):
-        return " & ".join("abs(%s) + d5:50:%d / 2 + %s <= %s / 2" % (at, spring, figure(catalogue.SPRING_BORE_WALL),
-                                                                   b(size)) for at, size in ((x, "d16"), (y, "d13")))
-    ends, rp_ends = walls(rod_x, rod_y, 104), walls(rp_x, rp_y, 103)
-    # The spring on the guide rod stands in the ejector space's middle, under the core: its bore
-    # keeps out from under the B plate's pocket (and WALL from it), where the core insert, the
-    # ejectors, lifters and sliders stand.
-    w, r = figure(catalogue.WALL), "d5:50:104 / 2"
-    ends += (" & (%s != 0 | %s - %s >= %s + %s + %s | %s + %s <= -(%s + %s) - %s | %s - %s >= %s + %s + %s"
-             " | %s + %s <= -(%s + %s) - %s)") % (
-        b("d9"), rod_x, r, b("d262"), b("d264"), w, rod_x, r, b("d263"), b("d264"), w,
-        rod_y, r, b("d265"), b("d267"), w, rod_y, r, b("d266"), b("d267"), w)
-    # The spring on the guide rod, which may stand near the middle of a side, keeps the wall to
-    # the eyebolts' tapped holes in the middle of each side face (the B plate's eyebolt, whose
-    # holes the support plate's match).
-    eyebolt = "num(EYEBOLT_DIA:46:64, 12)"
-    for across, along, size in ((rod_x, rod_y, "d16"), (rod_y, rod_x, "d13")):
-        ends += " & (abs(%s) >= %s / 2 + d5:50:104 / 2 + %s | abs(%s) + d5:50:104 / 2 + %s <= %s / 2 - (%s))" % (
-            along, eyebolt, figure(catalogue.WALL), across, figure(catalogue.WALL), b(size), eyebolt_depth(eyebolt))
-    bolt = bolts[0]
-    for other in bolts[1:]:
-        bolt = "min(%s, %s)" % (bolt, other)
-    # The bores leave SPRING_BORE_STEEL under the B plate's upper face, and the B plate's pocket
-    # and a wall where it is deeper.
-    m.relations += ["SPRING_CEILING:50 = %s + max(%s, if(%s == 0, %s + %s, 0))" % (
-                        b("d14"), figure(SPRING_BORE_STEEL), b("d9"), b("d261"), figure(catalogue.SPRING_BORE_WALL)),
+    # The safety strap's screw belongs with the plates' models, which read this module's places.
+    from templates_plate_models import STRAP_DRILL, STRAP_SCREW, strap_screw_height, strap_x
+
+    # Where the springs' bores stand in the B plate's frame: turned with the layout (d39) like
+    # the plate's bores of them.
+    def turned_xy(x, y):
+        return ("(%s * cos(%s) + %s * sin(%s))" % (x, b("d39"), y, b("d39")),
+                "(%s * cos(%s) - %s * sin(%s))" % (y, b("d39"), x, b("d39")))
+
+    wall, rp_hole, rod_hole = figure(catalogue.SPRING_BORE_WALL), "d5:50:103 / 2", "d5:50:104 / 2"
+
+    def under_the_pocket(x, y, r, margin):
+        """Whether a bore of radius r at (x, y) comes within `margin` of the B plate's pocket in
+        plan."""
+        return ("(%s == 0 & %s + %s + %s > -(%s + %s) & %s - %s - %s < %s + %s & %s + %s + %s > -(%s + %s)"
+                " & %s - %s - %s < %s + %s)") % (
+            b("d9"), x, r, margin, b("d263"), b("d264"), x, r, margin, b("d262"), b("d264"),
+            y, r, margin, b("d266"), b("d267"), y, r, margin, b("d265"), b("d267"))
+
+    # The safety strap's screw, drilled into the B plate's -y end; its height under the parting
+    # plane.
+    strap_x_at, strap_r = strap_x(b("d16")), figure(STRAP_SCREW["hole"] / 2)
+    strap_depth = strap_screw_height("b_plate", ":46:64")
+
+    def ceiling(x, y, r):
+        """How far under the parting plane the top of a bore of radius r at (x, y) may reach:
+        SPRING_BORE_STEEL under the B plate's upper face, a wall under the pocket's floor where
+        it stands under the pocket in plan, a wall under the strap's screw where it stands beside
+        it."""
+        near_strap = "abs(%s - %s) < %s + %s + %s & %s - %s - %s < -%s / 2 + %s" % (
+            x, strap_x_at, r, strap_r, wall, y, r, wall, b("d13"), figure(STRAP_DRILL))
+        return "max(%s + %s, if(%s, %s + %s + %s, 0), if(%s, %s + %s + %s, 0))" % (
+            b("d14"), figure(SPRING_BORE_STEEL), under_the_pocket(x, y, r, wall), b("d14"), b("d261"), wall,
+            near_strap, strap_depth, strap_r, wall)
+
+    # The springs on the return pins: the deepest ceiling of the four.
+    rp_ceiling = None
+    for sx, sy in QUADRANTS:
+        at = ("%s%s" % ("-" if sx < 0 else "", rp_x), "%s%s" % ("-" if sy < 0 else "", rp_y))
+        c = ceiling(at[0], at[1], rp_hole)
+        rp_ceiling = c if rp_ceiling is None else "max(%s, %s)" % (rp_ceiling, c)
+
+    def rod_room(x, y):
+        """Whether the bore of the spring on the guide rod at (x, y) of the ejector plates' plan
+        keeps out from under the pocket (beside it, the ceiling keeps it under the pocket's
+        floor) and the wall to the plate's sides and ends, to the puller bolts A that reach the B
+        plate (as wide as their heads), to the eyebolts' tapped holes in the middle of each side
+        face (the B plate's, in its ends only where it takes more than two; the support plate's
+        match), to the pry slots in the middle of the plates' ends and to the return pins'
+        bores, and its spring clear of the return pins, the ejector guide bushes, the ejector
+        plates' screws, the pillars and the limit pin."""
+        tx, ty = turned_xy(x, y)
+        terms = ["abs(%s) + %s + %s <= %s / 2" % (at, rod_hole, wall, b(size)) for at, size in ((tx, "d16"),
+                                                                                              (ty, "d13"))]
+        terms.append("!" + under_the_pocket(tx, ty, rod_hole, "0"))
+        for n, (sx, sy) in enumerate(QUADRANTS):
+            first = 238 + 6 * n
+            bx, by = ("-" if sx < 0 else "") + b("d%d" % first), ("-" if sy < 0 else "") + b("d%d" % (first + 1))
+            terms.append(("(%s <= %s + 0.01 | sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) - %s / 2 - %s"
+                          " >= %s)") % (
+                b("d%d" % (first + 3)), b("d14"), tx, bx, tx, bx, ty, by, ty, by,
+                puller_a_head(b("d%d" % (first + 2))), rod_hole, figure(catalogue.WALL)))
+        eyebolt = "num(EYEBOLT_DIA:46:64, 12)"
+        for across, along, size, first in ((tx, ty, "d16", 1), (ty, tx, "d13", 3)):
+            terms.append("(round(%s * 10) < %d | abs(%s) >= %s / 2 + %s + %s | abs(%s) + %s + %s <= %s / 2 - (%s))" % (
+                b("d11"), first, along, eyebolt, rod_hole, figure(catalogue.WALL), across, rod_hole,
+                figure(catalogue.WALL), b(size), eyebolt_depth(eyebolt)))
+        # The pry slots in the middle of the plates' ends (the B plate's width of them; the
+        # support plate's are of the same row).
+        slot = b("d269")
+        terms.append("(abs(%s) >= %s / 2 + %s + %s | abs(%s) + %s + %s <= %s / 2 - %s / 2)" % (
+            tx, slot, rod_hole, figure(catalogue.WALL), ty, rod_hole, figure(catalogue.WALL), b("d13"), slot))
+        ax, ay, spring, g = "abs(%s)" % x, "abs(%s)" % y, "d2:50:104 / 2", figure(EJECTOR_SPACE_GAP)
+        terms.append(_away(ax, ay, "EJS_RPX", "abs(%s)" % comp("d30"), "%s + %s + %s" % (rp_hole, rod_hole, wall)))
+        terms.append(clear_in_the_ejector_space(src, ax, ay, spring))
+        terms.append(_away(ax, ay, "PILLAR_X:50", "PILLAR_Y:50", "PILLAR_ROOM:50 / 2 + %s + %s" % (spring, g)))
+        terms.append("sqrt((%s - LIMIT_PIN_X:50) * (%s - LIMIT_PIN_X:50) + (%s - LIMIT_PIN_Y:50)"
+                     " * (%s - LIMIT_PIN_Y:50)) >= %s + %s + %s" % (
+                         x, x, y, y, figure(LIMIT_PIN_DIAMETER / 2), spring, g))
+        return " & ".join(terms)
+
+    # The places of ROD_PLACES, the room at each, and the first with room (the first where none
+    # has).
+    for n, (fx, side) in enumerate(ROD_PLACES, 1):
+        m.param("ROD_PX%d" % n, 0.0, "real").param("ROD_PY%d" % n, 0.0, "real").param("ROD_OK%d" % n, 0.0, "real")
+        m.relations += ["ROD_PX%d = %s * EJS_RPX" % (n, figure(fx)),
+                        "ROD_PY%d = %s * abs(%s)" % (n, figure(side), comp("d30")),
+                        "ROD_OK%d = if(%s, 1, 0)" % (n, rod_room("ROD_PX%d" % n, "ROD_PY%d" % n))]
+    rod_at = ["ROD_PX1", "ROD_PY1"]
+    for n in range(len(ROD_PLACES), 0, -1):
+        rod_at = ["if(ROD_OK%d > 0, ROD_P%s%d, %s)" % (n, axis, n, rod_at[i]) for i, axis in enumerate("XY")]
+    rod_x, rod_y = turned_xy("ROD_AT_X:50", "ROD_AT_Y:50")
+    room = " | ".join("ROD_OK%d > 0" % n for n in range(1, len(ROD_PLACES) + 1))
+    m.relations += ["ROD_AT_X:50 = " + rod_at[0], "ROD_AT_Y:50 = " + rod_at[1],
+                    "ROD_ROOM:50 = if(%s, 1, 0)" % room,
+                    "SPRING_CEILING:50 = " + ceiling(rod_x, rod_y, rod_hole),
+                    "RP_CEILING:50 = " + rp_ceiling,
                     "RP_ROOM:50 = if(%s - %s / 2 - d5:50:103 / 2 >= %s & %s, 1, 0)" % (
-                        nearest, seat, figure(catalogue.WALL), rp_ends),
-                    "ROD_ROOM:50 = if(%s - d5:50:104 / 2 >= %s & %s, 1, 0)" % (bolt, figure(catalogue.WALL), ends)]
+                        nearest, seat, figure(catalogue.WALL),
+                        " & ".join("abs(%s) + %s + %s <= %s / 2" % (at, rp_hole, wall, b(size))
+                                   for at, size in ((rp_x, "d16"), (rp_y, "d13"))))]
     # The plates over the space blocks bore the return springs as they stand: the springs on
     # the return pins (while they stand) and the spring on the guide rod, up from the retainer
-    # plate's upper face by their length; the rod across the middle from the limit pin.
+    # plate's upper face by their length, at ROD_AT_X, ROD_AT_Y; core_else keeps what they were
+    # bored and judged for.
     for plate in ("46:64", "46:SUPPORT_PLT_ID", "46:CORE_ADDPLT1_ID"):
         values = ['RP_SPRING_BORE:%s = if(RP_SPRING:50 == "NO", 0, d5:50:103)' % plate,
                   'ROD_SPRING_BORE:%s = if(ROD_SPRING:50 == "NO", 0, d5:50:104)' % plate,
                   "RP_SPRING_TOP:%s = d0:50:103 - d1:50:103 - d20:50" % plate,
                   "ROD_SPRING_TOP:%s = d0:50:104 - d1:50:104 - d20:50" % plate,
-                  "ROD_X:%s = LIMIT_PIN_X:50" % plate, "ROD_Y:%s = LIMIT_PIN_Y:50" % plate]
+                  "ROD_X:%s = ROD_AT_X:50" % plate, "ROD_Y:%s = ROD_AT_Y:50" % plate]
         m.relations += values if plate == "46:64" else guarded_relations("RP_SPRING_BORE:" + plate, values)
+    m.relations += ['RP_BORED_HOLE:50 = if(RP_SPRING:50 == "NO", 0, d5:50:103)',
+                    'ROD_BORED_HOLE:50 = if(ROD_SPRING:50 == "NO", 0, d5:50:104)',
+                    "RP_BORED_TOP:50 = d0:50:103 - d1:50:103 - d20:50",
+                    "ROD_BORED_TOP:50 = d0:50:104 - d1:50:104 - d20:50",
+                    "RP_ROOM_HOLE:50 = d5:50:103", "ROD_ROOM_HOLE:50 = d5:50:104"]
     # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
     # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
     # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing

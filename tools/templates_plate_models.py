@@ -108,7 +108,7 @@ def count_of(flag, first=0, most=None):
 # The return springs reach up from the ejector retainer plate into the plate over the space
 # blocks (and on through it into the plate above, where they are longer than it), each in a
 # bore of its hole diameter as far as its upper end: the springs on the return pins round
-# them, the spring on the guide rod on the rod's axis, across the middle from the limit pin.
+# them, the spring on the guide rod on the rod's axis (ROD_X, ROD_Y).
 # The core's relations copy the springs' upper ends (in the mold's frame), their bores and the
 # rod's place onto the plates as they stand; a bore of 0 (a spring left out) cuts nothing.
 def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
@@ -120,7 +120,7 @@ def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
                     when="%s & %s_BORE > 0 & %s > 0.01" % (has_space_blocks, spring, reach), through=False,
                     depth="min(%s, %s)" % (reach, thickness), **keys)
     return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
-            bore("ROD_SPRING_BORE", [["-ROD_X", "ROD_Y", bottom]], "ROD_SPRING")]
+            bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING")]
 
 
 def core_screw_pairs(first, packed_first, step, first_y=1):

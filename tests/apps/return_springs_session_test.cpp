@@ -125,12 +125,62 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
   EXPECT_EQ(compressed, 4) << output;
 }
 
-// Why the mold leaves out a spring of a bore that size on the guide rod, which stands in the
-// middle of the ejector space.
+// Why the mold leaves out a spring of a bore that size on the guide rod: no place in the return
+// pins' rows at the plates' ends has room for it.
 std::string Rod(const std::string& bore) {
   return "its bore of " + bore +
-         " on the guide rod would stand under the B plate's pocket, meet a puller bolt or an eyebolt's hole or come "
-         "within the wall of the plate's side";
+         " on the guide rod would find no place in the return pins' rows clear of the B plate's pocket, the plates' "
+         "sides, the return pins' bores, the puller bolts, the eyebolts' holes and the ejector space's parts";
+}
+
+
+// The return-spring dialog's OK regenerates the springs and core_else alone: a spring of another
+// length stands in the bore cut for the spring before, and the check names it as such (the
+// clash check sees the spring in the plate's steel), until the designer regenerates the top
+// assembly, which bores the plates for it; a rebuild to another base and back keeps it there.
+TEST(ReturnSpringsSession, TheDialogsOKLeavesTheBoresToTheTopsRegeneration) {
+  const std::string dialog =
+      "open t1_core.asm\nrun NewRTSpring\nselect 2572 MISUMI\nselect 2574 SWL\nselect 2458 25\nselect 2539 65\n"
+      "set 2582 3\nset 2584 20\ncheck 2591 on\ncheck 2592 on\nclick 1\n";
+  const std::string look = "check-mold t1\nclashes t1\ncomponents T1_CORE_ELSE\n";
+  const std::string output =
+      Session(Base200("first") + "check-mold t1\n" + dialog + look + "open t1.asm\nregenerate\n" + look +
+              "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick 2034\nset 3120 80\nset 3121 80\n"
+              "set 3122 100\nset 3123 100\nclick IDOK\nclick IDOK\n" +
+              Base200("") + "open t1.asm\nregenerate\n" + look);
+  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 4u) << output;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  // Free 65, preload 3: 62 long from the retainer plate's upper face at -100, 5 past the floor
+  // of the bore cut for the spring of 60.
+  const std::string rod = "T1_SPRING_RT2 (return spring): SWL25x65 left out of T1_CORE_ELSE: " + Rod("27");
+  std::vector<std::string> older;
+  for (const char* at : {"(48, 106, -38)", "(-48, 106, -38)", "(-48, -106, -38)", "(48, -106, -38)"})
+    older.push_back(std::string("T1_SPRING_RT1 at ") + at +
+                    " (return spring): SWL25x65 stands up to -38, its hole diameter 27, in a bore of 27 up to -43, "
+                    "longer than its bore's floor: a bore older than its spring (the return-spring dialog "
+                    "regenerates only the models it changed; the plates' bores and the springs' room follow at the "
+                    "top assembly's regeneration)");
+  older.push_back(rod);
+  EXPECT_EQ(checks[1], older) << output;
+  const std::vector<std::string> clashes = testing_support::ClashPairs(output, "T1.ASM");
+  size_t inSteel = 0;
+  for (const std::string& pair : clashes)
+    inSteel += pair.find("T1_B_PLATE.PRT (47/46/64) and T1_SPRING_RT1.PRT") != std::string::npos;
+  EXPECT_EQ(inSteel, 4u) << output;
+  // The top regenerated, and again after a rebuild and back: the bores reach the springs' ends.
+  EXPECT_EQ(checks[2], std::vector<std::string>{rod}) << output;
+  EXPECT_EQ(checks[3], std::vector<std::string>{rod}) << output;
+  size_t clean = 0;
+  for (size_t at = output.find("\nclashes of T1.ASM ("); at != std::string::npos;
+       at = output.find("\nclashes of T1.ASM (", at + 1))
+    clean += output.compare(output.find('\n', at + 1) + 1, 13, "  no clashes\n") == 0;
+  EXPECT_EQ(clean, 2u) << output;
+  const std::vector<std::vector<std::string>> parts = CoreElseComponents(output);
+  ASSERT_EQ(parts.size(), 3u) << output;
+  for (const char* at : {"(48 106 -38)", "(-48 106 -38)", "(-48 -106 -38)", "(48 -106 -38)"})
+    EXPECT_EQ(Count(parts[1], std::string("T1_SPRING_RT1.PRT  placed  at ") + at), 1) << at << "\n" << output;
+  EXPECT_EQ(parts[2], parts[1]) << output;
 }
 
 TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
@@ -166,7 +216,9 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
         "T1_SPRING_RT2 (return spring): LD38x60 left out of T1_CORE_ELSE: " + Rod("40")}},
       {"SWM 25 x 80 on B 70", Base200("first") + "check-mold t1\n" + ReturnSprings("MISUMI", "SWM", "25", "80", "5", "20"),
        {"T1_SPRING_RT1 (return spring): SWM25x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
-        "-100, it reaches up to -25: its bore would leave 25 of steel under T1_B_PLATE's upper face",
+        "-100, it reaches up to -25: its bore would reach above -35, the highest the plates leave it (steel under "
+        "T1_B_PLATE's upper face, and a wall under its pocket's floor or the safety strap's screw where it stands "
+        "beside them)",
         "T1_SPRING_RT2 (return spring): SWM25x80 left out of T1_CORE_ELSE: " + Rod("27")}},
   };
   for (const auto& c : cases) {

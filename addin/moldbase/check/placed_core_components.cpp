@@ -12,6 +12,10 @@
 // many wires) it takes a set or breaks. A spring on the return pins left out because its bore
 // does not clear them (core_else's RP_SPRING) is named where it is another than the
 // templates' own: a spring the return-spring command wrote, which the mold does not carry.
+// The return-spring dialog's OK regenerates the springs and core_else alone: until the top
+// assembly regenerates, the plates' bores and the springs' room stand as they were made for the
+// springs before, and a spring stands in a bore (or by a room) older than it, which is named
+// as such (core_else keeps what the bores were cut and the room judged for).
 // The guide rod stands on an axis of its own, a spring round it, and hangs from the plate over
 // the space blocks (from its spring's bore) no lower than the retainer plate, whose plates have
 // no hole for it. The limit pin stands on the retainer plate, as long as it stands in the mold
@@ -163,6 +167,64 @@ void JudgeSpringBore(const PlacedCheck& check, const PlacedComponent& part, cons
               "'s upper face at " + FormatLength(b->top) + ", less than " + FormatLength(least));
 }
 
+// What core_else keeps of the springs' bores: the hole diameter and upper end each spring had
+// when the top assembly's regeneration last cut the plates' bores for it (a hole of 0 where it
+// was left out), and the hole diameter its room was judged for. The return-spring dialog's OK
+// regenerates the springs and core_else alone: until the top assembly regenerates, a spring it
+// changed stands in a bore, and by a room, made for the spring before.
+struct SpringBores {
+  bool known = false;  // a core_else of templates that keep them
+  double hole = 0, top = 0, roomHole = 0;
+};
+
+SpringBores BoresOf(ProModelitem* holder, const char* spring) {
+  SpringBores b;
+  const std::string name = spring;
+  const CString hole = GetParamValue((name + "_BORED_HOLE").c_str(), holder);
+  const CString top = GetParamValue((name + "_BORED_TOP").c_str(), holder);
+  const CString room = GetParamValue((name + "_ROOM_HOLE").c_str(), holder);
+  if (hole.IsEmpty() || top.IsEmpty() || room.IsEmpty()) return b;
+  b.known = true;
+  b.hole = RecordNumber(hole);
+  b.top = RecordNumber(top);
+  b.roomHole = RecordNumber(room);
+  return b;
+}
+
+bool HolderItem(const CString& holder, ProModelitem* item) {
+  ProName wide;
+  ProMdl assembly = nullptr;
+  return ToWideBuffer(holder.str() + ".asm", wide, PRO_NAME_SIZE) &&
+         ProMdlInit(wide, PRO_MDL_ASSEMBLY, &assembly) == PRO_TK_NO_ERROR &&
+         ProMdlToModelitem(assembly, item) == PRO_TK_NO_ERROR;
+}
+
+const char* const kBoreFollows =
+    "a bore older than its spring (the return-spring dialog regenerates only the models it changed; the plates' "
+    "bores and the springs' room follow at the top assembly's regeneration)";
+
+// A standing spring against the bore the plates were last cut with for it and the hole its room
+// was judged for: named, and true, where they are older than the spring.
+bool JudgeBoreOlderThanItsSpring(const PlacedCheck& check, const PlacedComponent& part, const SpringBores& bores) {
+  double hole = 0;
+  if (!bores.known || !PlacedCheck::Dim(part, "d5", &hole)) return false;
+  const double top = part.box.max[2];
+  if (Near(bores.hole, hole) && Near(bores.top, top) && Near(bores.roomHole, hole)) return false;
+  std::string found = PlacedCheck::At(part) + " (return spring): " + PlacedCheck::Param(part, "ORD_NUMBER").str() +
+                      " stands up to " + FormatLength(top) + ", its hole diameter " + FormatLength(hole) + ", ";
+  if (bores.hole <= kMoldCheckTolerance)
+    found += "in no bore of the plates (cut while it was left out)";
+  else
+    found += "in a bore of " + FormatLength(bores.hole) + " up to " + FormatLength(bores.top);
+  if (bores.hole > kMoldCheckTolerance && top > bores.top + kMoldCheckTolerance)
+    found += ", longer than its bore's floor";
+  else if (bores.hole > kMoldCheckTolerance && top < bores.top - kMoldCheckTolerance)
+    found += ", shorter than its bore's floor";
+  if (!Near(bores.roomHole, hole)) found += ", its room judged for a hole of " + FormatLength(bores.roomHole);
+  check.Add(found + ": " + kBoreFollows);
+  return true;
+}
+
 // A return spring in plan: clear of the space blocks beside the retainer plate (the clearance
 // between the two it may reach into); out of the mold, the mold's outline family names it.
 void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
@@ -193,21 +255,22 @@ void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
 void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const StackedPlate& retainer,
                          const StackedPlate* over, const StackedPlate* b, double travel) {
   ProName wide;
-  ProMdl assembly = nullptr;
   ProModelitem item;
-  if (!ToWideBuffer(holder.str() + ".asm", wide, PRO_NAME_SIZE) ||
-      ProMdlInit(wide, PRO_MDL_ASSEMBLY, &assembly) != PRO_TK_NO_ERROR ||
-      ProMdlToModelitem(assembly, &item) != PRO_TK_NO_ERROR)
-    return;
+  if (!HolderItem(holder, &item)) return;
   const struct {
     const char* flag;
+    const char* bores;  // the prefix of core_else's parameters of its bores (SpringBores)
     const char* model;
     bool onPins;
     const char* room;  // core_else's parameter: whether the parts beside the bore leave it room
+    const char* ceiling;  // core_else's parameter: how far under the parting plane its bore may reach
     const char* beside;
-  } springs[] = {{"RP_SPRING", "_SPRING_RT1", true, "RP_ROOM", "round the return pins would meet the guide pins' seats or come within the wall of the plate's end"},
-                 {"ROD_SPRING", "_SPRING_RT2", false, "ROD_ROOM", "on the guide rod would stand under the B plate's pocket, meet a puller bolt or an eyebolt's hole or come "
-                  "within the wall of the plate's side"}};
+  } springs[] = {
+      {"RP_SPRING", "RP", "_SPRING_RT1", true, "RP_ROOM", "RP_CEILING",
+       "round the return pins would meet the guide pins' seats or come within the wall of the plate's end"},
+      {"ROD_SPRING", "ROD", "_SPRING_RT2", false, "ROD_ROOM", "SPRING_CEILING",
+       "on the guide rod would find no place in the return pins' rows clear of the B plate's pocket, the plates' "
+       "sides, the return pins' bores, the puller bolts, the eyebolts' holes and the ejector space's parts"}};
   for (const auto& s : springs) {
     if (GetParamValue(s.flag, &item) != "NO") continue;
     PlacedComponent spring;
@@ -220,14 +283,30 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
         !PlacedCheck::Dim(spring, "d2", &outer) || !PlacedCheck::Dim(spring, "d4", &section))
       continue;
     const double length = free - preload;  // as it would stand
+    const CString order = PlacedCheck::Param(spring, "ORD_NUMBER");
+    // The bores and the room of a spring the return-spring dialog changed follow at the top
+    // assembly's regeneration: until then a bore cut for it before stays in the plates, and it
+    // is left out by a room judged for another spring.
+    const SpringBores bores = BoresOf(&item, s.bores);
+    double hole = 0;
+    if (bores.known && PlacedCheck::Dim(spring, "d5", &hole) &&
+        (bores.hole > kMoldCheckTolerance || !Near(bores.roomHole, hole))) {
+      std::string found = spring.model.str() + " (return spring): " + order.str() + " left out of " + holder.str();
+      if (bores.hole > kMoldCheckTolerance)
+        found += ", its bore of " + FormatLength(bores.hole) + " up to " + FormatLength(bores.top) +
+                 " still in the plates";
+      if (!Near(bores.roomHole, hole))
+        found += ", by its room judged for a hole of " + FormatLength(bores.roomHole) + ", its own " +
+                 FormatLength(hole);
+      check.Add(found + ": " + kBoreFollows);
+      continue;
+    }
     // A spring without the mark (of a project built before its template carried it) is not
     // told from the templates' own: nothing is said of it.
-    const CString order = PlacedCheck::Param(spring, "ORD_NUMBER");
     const CString shipped = PlacedCheck::Param(spring, "TEMPLATE_SPRING");
     if (shipped.IsEmpty() || shipped == order + "/" + CString(FormatLength(preload).c_str())) continue;
     const double bore = outer - 2 * section, pins = RecordNumber(GetParamValue("RP_DIA", &item));
     const CString room = GetParamValue(s.room, &item);
-    double hole = 0;
     std::string why;
     if (s.onPins && bore < pins + kSpringPinClearance - kMoldCheckTolerance) {
       why = "its bore of " + FormatLength(bore) + " does not clear the return pins of " + FormatLength(pins);
@@ -243,6 +322,11 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
             FormatLength(retainer.top) + ", it reaches up to " + FormatLength(top);
       if (over && top < over->bottom - kMoldCheckTolerance)
         why += ", short of " + over->model.str() + "'s lower face at " + FormatLength(over->bottom);
+      else if (const CString ceiling = GetParamValue(s.ceiling, &item); b && !ceiling.IsEmpty())
+        why += ": its bore would reach above " + FormatLength(-RecordNumber(ceiling)) +
+               ", the highest the plates leave it (steel under " + b->model.str() +
+               "'s upper face, and a wall under its pocket's floor or the safety strap's screw where it stands "
+               "beside them)";
       else if (b)
         why += ": its bore would leave " + FormatLength(b->top - top) + " of steel under " + b->model.str() +
                "'s upper face";
@@ -263,6 +347,15 @@ void CheckEjectorSide(const PlacedCheck& check) {
   const double travel = over ? TravelOf(check, *retainer, *over).travel : 0;
   const PlacedComponent* limitPin = nullptr;
   CString holder;
+  for (const PlacedComponent& part : check.reading.placed)
+    if (part.hasBox && ModelNamedAs(ParentName(part), "core_else")) {
+      holder = ParentName(part);
+      break;
+    }
+  ProModelitem item;
+  const bool held = !holder.IsEmpty() && HolderItem(holder, &item);
+  const SpringBores rpBores = held ? BoresOf(&item, "RP") : SpringBores{};
+  const SpringBores rodBores = held ? BoresOf(&item, "ROD") : SpringBores{};
   std::vector<const PlacedComponent*> screws;
   for (const PlacedComponent& part : check.reading.placed) {
     if (!part.hasBox) continue;
@@ -278,9 +371,14 @@ void CheckEjectorSide(const PlacedCheck& check) {
                   "'s lower face at " + FormatLength(over->bottom) + " nor in its bore up to " + FormatLength(reach));
       if (!OnAReturnPin(check, part) && !OnAxisOf(check, part, "Spring_Guide_Pin"))
         check.Add(at + ": not on a return pin's axis nor on a guide rod");
-      JudgeReturnSpring(check, part);
+      // A spring whose bore and room are older than it is named as such: its room is judged
+      // when the top assembly's regeneration has judged it.
+      const bool older = ParentName(part) == holder &&
+                         JudgeBoreOlderThanItsSpring(check, part, ModelNamedAs(part.model, "spring_rt2") ? rodBores
+                                                                                                       : rpBores);
+      if (!older) JudgeReturnSpring(check, part);
       JudgeSpringCompression(check, part, travel);
-      if (over) JudgeSpringBore(check, part, *over, b);
+      if (over && !older) JudgeSpringBore(check, part, *over, b);
     } else if (description == "Spring_Guide_Pin") {
       const std::string at = PlacedCheck::At(part) + " (spring guide rod)";
       if (OnAReturnPin(check, part)) check.Add(at + ": on a return pin's axis");
@@ -315,7 +413,6 @@ void CheckEjectorSide(const PlacedCheck& check) {
     } else if (ModelNamedAs(part.model, "screw_limpin")) {
       screws.push_back(&part);
     }
-    if (holder.IsEmpty() && ModelNamedAs(ParentName(part), "core_else")) holder = ParentName(part);
   }
   if (!holder.IsEmpty()) JudgeLeftOutSprings(check, holder, *retainer, over, b, travel);
   // The limit pin's screw: its head in the retainer plate, its tip in the limit pin.

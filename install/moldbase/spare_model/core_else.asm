@@ -71,7 +71,12 @@
     {
       "name": "SPRING_CEILING",
       "type": "real",
-      "value": 35.0
+      "value": 15.0
+    },
+    {
+      "name": "RP_CEILING",
+      "type": "real",
+      "value": 15.0
     },
     {
       "name": "RP_ROOM",
@@ -82,6 +87,46 @@
       "name": "ROD_ROOM",
       "type": "real",
       "value": 1.0
+    },
+    {
+      "name": "ROD_AT_X",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "ROD_AT_Y",
+      "type": "real",
+      "value": 136.0
+    },
+    {
+      "name": "RP_BORED_HOLE",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "RP_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "ROD_BORED_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "RP_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
     }
   ],
   "features": [
