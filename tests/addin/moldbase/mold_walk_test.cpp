@@ -145,6 +145,14 @@ bool WholeWalk() {
   return walk && std::string(walk) == "all";
 }
 
+// TARNIS_MOLD_WALK_SPRINGS=1 prints, in the whole walk, which of the templates' return springs
+// each base carries on the standard error ("springs: BASE: return pins YES, guide rod NO"):
+// where the mold finds them room.
+bool PrintSprings() {
+  const char* springs = std::getenv("TARNIS_MOLD_WALK_SPRINGS");
+  return springs && std::string(springs) == "1";
+}
+
 // TARNIS_MOLD_WALK_ONLY=TEXT builds, in the whole walk, only the bases whose description
 // starts with TEXT ("LKM 大水口 EI型 200 x 300, guides HASCO"), each with its clashes: a
 // finding of the walk looked at again.
@@ -577,6 +585,16 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
                            &error, settings))
       findings.push_back(error);
     lastFindings_ = findings;
+    if (WholeWalk() && PrintSprings()) {
+      const std::string coreElse = ProjectSettings.PartPrefix.str() + "_CORE_ELSE";
+      host::Model* model = session().FindModel(coreElse, host::ModelType::Assembly);
+      const auto flag = [model](const char* name) {
+        const host::Parameter* p = model ? model->FindParameter(name) : nullptr;
+        return p ? p->value.text : std::string("none");
+      };
+      std::fprintf(stderr, "springs: %s: return pins %s, guide rod %s\n", b.Describe().c_str(),
+                   flag("RP_SPRING").c_str(), flag("ROD_SPRING").c_str());
+    }
     for (const std::string& f : findings)
       if (!KnownFindingOfTheWalk(f, b.Describe())) {
         lines.push_back(b.Describe() + ": " + f);
