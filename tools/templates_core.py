@@ -9,8 +9,9 @@ import springs
 from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, driven_part, figure, guarded_relations,
                              numbered, parameter, set_stored, vec)
 from templates_plates import (CORE_PLATES, CORE_PLATE_IDS, EGP_PINS, HALF_L, L, PLATE, QUADRANTS, RP_DIAMETER, RP_XY,
-                              SB_WIDTH, STOP_PIN, W, axis_family, core_stack, eyebolt_depth, eyebolt_on_plate,
-                              has_support_plate, puller_a_head, screw_family)
+                              SB_WIDTH, STOP_PIN, STRAP_DRILL, STRAP_SCREW, W, axis_family, core_stack, eyebolt_depth,
+                              eyebolt_on_plate, has_support_plate, puller_a_head, screw_family, strap_screw_height,
+                              strap_x)
 
 
 # ---------------------------------------------------------------------------
@@ -668,9 +669,6 @@ def core_asm(customer):
     nearest = gaps[0]
     for gap in gaps[1:]:
         nearest = "min(%s, %s)" % (nearest, gap)
-    # The safety strap's screw belongs with the plates' models, which read this module's places.
-    from templates_plate_models import STRAP_DRILL, STRAP_SCREW, strap_screw_height, strap_x
-
     # Where the springs' bores stand in the B plate's frame: turned with the layout (d39) like
     # the plate's bores of them.
     def turned_xy(x, y):

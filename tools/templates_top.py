@@ -8,12 +8,13 @@ import make_moldbase_catalogue as catalogue
 import springs
 from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, assembly, constrained, drive, driven_part, figure, num,
                              parameter, part, simple_part, steel, string_params, vec)
-from templates_plates import L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, W, cavity_stack, core_stack
+from templates_plates import (L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, STRAP_SCREW, W, cavity_stack, core_stack,
+                             strap_screw_height, strap_x)
 from templates_cavity import (INSULATING_PLATE_T, LOCATING_RING, SPRUE_SCREW, cavity_asm, cavity_comp_asm,
                               cavity_plate_asm, locating_ring, ring_screw, screw_part, sprue_bush, sprue_sys_asm)
 from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, GUIDE_ROD_LENGTH, core_asm, core_comp_asm,
                             core_else_asm, core_plate_asm, lifter_asm, limit_pin, limit_pin_screw)
-from templates_plate_models import STRAP_SCREW, plate_model, puller_past_relations, strap_screw_height, strap_x
+from templates_plate_models import plate_model, puller_past_relations
 from templates_components import catalogue_spring
 from templates_ejector import lifter_quilt
 from templates_drawings import project_drawing_sheet
