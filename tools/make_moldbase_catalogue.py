@@ -389,13 +389,18 @@ def component_layout(supplier, gate, width, length):
         v["ey"] = max(v["ey"], up(v["gx"] + gb + egp + GAP))
     # The templates' spring round the return pins stands where its bore clears the pin: there
     # it stands clear of the space block beside the pin (the narrower clearance of either plate
-    # supplier's blocks) and inside the plates' outline, by a millimetre.
+    # supplier's blocks) and inside the plates' outline, by a millimetre; and from 180 wide on
+    # its bore, in the plate over the space blocks, keeps SPRING_BORE_WALL to the plates' ends
+    # (the narrowest bases' ejector plates leave their own parts no room for the return pins
+    # further in: there the templates leave the spring out).
     outer, inner = return_spring_diameters()
     if inner >= s["rp"] + SPRING_PIN_CLEARANCE:
         reach = outer / 2 + 1
         clearance = min(plate_data(other, width, length)["sbc"] for other in SUPPLIERS if width in other.plates)
         v["rx"] = max(v["rx"], up(reach - clearance))
         v["ry"] = max(v["ry"], up(reach))
+        if width >= 180:
+            v["ry"] = max(v["ry"], up(return_spring_bore() / 2 + SPRING_BORE_WALL))
     v["epx"] = max(v["rx"], up(ep + WALL))
     v["epy"] = v["ry"] + up(rp + ep + GAP)
     v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
@@ -491,6 +496,18 @@ def assert_guides_clear_the_edges_and_blocks():
 
 # The bore a spring keeps round its pin (on the diameter).
 SPRING_PIN_CLEARANCE = 0.5
+
+
+# The steel a toolmaker keeps round a spring's bore: to the plates' ends and to the holes beside
+# it (the mold check's least wall).
+SPRING_BORE_WALL = 5
+
+
+def return_spring_bore():
+    """The bore of the templates' return spring in the plate over the space blocks: the hole
+    diameter of its catalogue (its outer diameter with clearance)."""
+    spring = springs.RETURN_SPRING
+    return springs.hole_diameter(spring["diameter"])
 
 
 def return_spring_diameters():

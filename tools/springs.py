@@ -57,10 +57,11 @@ SPRING_LENGTHS = [15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 90, 10
 # which the catalogue places with room for it beside the space blocks; round a thicker pin the
 # templates leave it out until the return-spring command gives the pins a spring that clears
 # them. Its free length and preload are ones the return-spring dialog accepts as they stand:
-# the preload and the templates' ejection stroke (EJ_STROKE 20) together, 25, stay within the
-# limit compression of the medium series (0.32 of 80, 25.6), so that the designer who opens the
-# dialog and presses OK is not refused.
-RETURN_SPRING = {"supplier": "MISUMI", "series": "SWM", "diameter": 25, "length": 80, "preload": 5,
+# the preload and the templates' ejection stroke (EJ_STROKE 20) together, 23, stay within the
+# limit compression of the light series (0.40 of 60, 24), so that the designer who opens the
+# dialog and presses OK is not refused; and it is the shortest that does, so that its bore in
+# the plate over the space blocks stays shallow (the guide rod stops the plates at the stroke).
+RETURN_SPRING = {"supplier": "MISUMI", "series": "SWL", "diameter": 25, "length": 60, "preload": 3,
                  "life": "30万次"}
 # The die spring template (component_model\spring\spring.prt) is this spring of the catalogue.
 DIE_SPRING = {"supplier": "MISUMI", "series": "SWL", "diameter": 20, "length": 50, "preload": 10,

@@ -9,8 +9,9 @@ import springs
 from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, driven_part, figure, guarded_relations,
                              numbered, parameter, set_stored, vec)
 from templates_plates import (CORE_PLATES, CORE_PLATE_IDS, EGP_PINS, HALF_L, L, PLATE, QUADRANTS, RP_DIAMETER, RP_XY,
-                              SB_WIDTH, STOP_PIN, W, axis_family, core_stack, eyebolt_on_plate, has_support_plate,
-                              screw_family)
+                              SB_WIDTH, STOP_PIN, STRAP_DRILL, STRAP_SCREW, W, axis_family, core_stack, eyebolt_depth,
+                              eyebolt_on_plate, has_support_plate, puller_a_head, screw_family, strap_screw_height,
+                              strap_x)
 
 
 # ---------------------------------------------------------------------------
@@ -157,6 +158,18 @@ STOP_PIN_RADIUS = 10  # the stop pin under a return pin, 20 across
 # The limit pin (16 across) reaches no further than the guide rod's spring across the middle
 # from it: both stand for the templates' return spring's radius.
 LIMIT_PIN_REACH = springs.RETURN_SPRING["diameter"] / 2
+# The templates' return spring stands as long as its free length less its preload.
+RETURN_SPRING_INSTALLED = springs.RETURN_SPRING["length"] - springs.RETURN_SPRING["preload"]
+# The steel a return spring's bore leaves under the B plate's upper face where nothing else
+# stands over it: as a toolmaker keeps over a blind bore that takes a spring's push. Under the
+# cavity pocket in plan the bore keeps a wall under the pocket's floor instead, and beside the
+# safety strap's screw a wall under its hole (core_asm). Where the spring's length leaves less,
+# the templates leave the spring out.
+SPRING_BORE_STEEL = 15
+# The templates' ejection stroke (core_else's EJ_STROKE until the return-spring command writes
+# another); the guide rod hangs to it over the retainer plate.
+EJECTION_STROKE = 20
+GUIDE_ROD_LENGTH = RETURN_SPRING_INSTALLED - EJECTION_STROKE
 GUIDE_ROD = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
                                 springs.RETURN_SPRING["diameter"])[1] - 1
 
@@ -185,6 +198,28 @@ def by_return_pin(rp, column):
     return text
 
 
+def _away(x, y, ox, oy, reach):
+    dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
+    return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
+
+
+def clear_in_the_ejector_space(src, x, y, r):
+    """Whether a round part of radius `r` at (x, y) in the first quarter (both not negative)
+    stands clear, by EJECTOR_SPACE_GAP, of the return pins with their stop pins and springs,
+    the ejector guide bushes' heads, the ejector plates' screws and the plates' edges, as
+    ejector_space_relations' parameters (EJS_...) give them: the relation language's test."""
+    g = figure(EJECTOR_SPACE_GAP)
+    terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, r, g), "%s + %s + %s <= EJS_HLS" % (y, r, g)]
+    for n, (ox, oy) in enumerate(src["rp_xy"], 1):
+        term = _away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (r, g))
+        terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
+    for n, (ox, oy) in enumerate(src["egp_xy"], 1):
+        terms.append("(EJS_EGPS < %d | %s)" % (n, _away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (r, g))))
+    for n, (ox, oy) in enumerate(src["eps_xy"], 1):
+        terms.append("(EJS_EPSS < %d | %s)" % (n, _away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (r, g))))
+    return " & ".join(terms)
+
+
 def ejector_space_relations(src, targets):
     """The relations that set the pillars' and the limit pin's places, and the parameters they
     work them out in (named EJS_..., the model's own real parameters, whose names come back
@@ -210,20 +245,8 @@ def ejector_space_relations(src, targets):
         "EJS_EGP_R = " + by_return_pin("EJS_RPD", 1),
         "EJS_EPS_R = " + by_return_pin("EJS_RPD", 2)]
 
-    def away(x, y, ox, oy, reach):
-        dx, dy = "(%s - abs(%s))" % (x, ox), "(%s - abs(%s))" % (y, oy)
-        return "sqrt(%s * %s + %s * %s) >= %s" % (dx, dx, dy, dy, reach)
-
     def clear(x, y, r):
-        terms = ["%s + %s + %s <= EJS_RPX + EJS_HEAD + 3" % (x, figure(r), g), "%s + %s + %s <= EJS_HLS" % (y, figure(r), g)]
-        for n, (ox, oy) in enumerate(src["rp_xy"], 1):
-            term = away(x, y, ox, oy, "EJS_RP_R + %s + %s" % (figure(r), g))
-            terms.append(term if n <= 4 else "(EJS_RPS < %d | %s)" % (n, term))
-        for n, (ox, oy) in enumerate(src["egp_xy"], 1):
-            terms.append("(EJS_EGPS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EGP_R + %s + %s" % (figure(r), g))))
-        for n, (ox, oy) in enumerate(src["eps_xy"], 1):
-            terms.append("(EJS_EPSS < %d | %s)" % (n, away(x, y, ox, oy, "EJS_EPS_R + %s + %s" % (figure(r), g))))
-        return " & ".join(terms)
+        return clear_in_the_ejector_space(src, x, y, figure(r))
 
     # Each place's coordinates once, as parameters.
     places = []
@@ -277,6 +300,34 @@ def ejector_space_relations(src, targets):
 PILLAR_AT = (EJECTOR_SPACE_PAIRS[0][1][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][1][1] * HALF_L)
 LIMIT_PIN_AT = (EJECTOR_SPACE_PAIRS[0][2][0] * RP_XY[0], EJECTOR_SPACE_PAIRS[0][2][1] * HALF_L)
 
+# The places the spring on the guide rod may take, in this order, on every base: out from under
+# the cavity pocket, where the core, its ejectors and lifters stand, in the rows of the return
+# pins at the plates' ends (a fraction of return pin 1's distance across, and the side of the
+# row): between the two pins of a row, or halfway out to either. The core's relations give it
+# the first that keeps its bore clear of the pocket, the plates' sides, the return pins' bores,
+# the puller bolts, the eyebolts' holes and the pry slots, and its spring clear of the
+# pillars, the limit pin, the ejector guide bushes and the ejector plates' screws; where none
+# does, the mold leaves it out.
+ROD_PLACES = [(0.0, 1), (0.0, -1), (0.5, 1), (-0.5, 1), (0.5, -1), (-0.5, -1)]
+# The first on the template's own base.
+ROD_AT = (ROD_PLACES[0][0] * RP_XY[0], ROD_PLACES[0][1] * RP_XY[1])
+
+
+def spring_bore_values(customer):
+    """The return springs' bores as the plates over the space blocks carry them on the
+    template's own base (the core's relations keep them in step with the springs): the
+    templates' spring on the return pins (where its bore clears them) and on the guide rod,
+    each standing on the retainer plate under its preload."""
+    spring = springs.RETURN_SPRING
+    _, inner, _, _, hole, _ = springs.spring_data(spring["supplier"], spring["series"], spring["diameter"])
+    z = core_stack(customer)
+    top = float(z["erp"] + RETURN_SPRING_INSTALLED)
+    fits = top >= z["space_block_r"] and -top >= SPRING_BORE_STEEL
+    clears = inner >= RP_DIAMETER + catalogue.SPRING_PIN_CLEARANCE
+    return {"RP_SPRING_BORE": float(hole) if clears and fits else 0.0, "RP_SPRING_TOP": top,
+            "ROD_SPRING_BORE": float(hole) if fits else 0.0, "ROD_SPRING_TOP": top, "ROD_X": float(ROD_AT[0]),
+            "ROD_Y": float(ROD_AT[1])}
+
 
 # The designer's points of core_else.asm: (name, where).
 # The parting locks' points: where the catalogue keeps the puller bolts clear of them, in three
@@ -298,7 +349,7 @@ def core_else_asm(customer, spare):
     yes = "NO" if spare else "YES"
     m.param("STOP_PIN", yes).param("SPACE_BLOCK", yes).param("EJPLT", yes)
     m.param("T_StopPin", "0" if spare else str(STOP_PIN))
-    m.param("EJ_STROKE", 0.0 if spare else 20.0, "real")
+    m.param("EJ_STROKE", 0.0 if spare else float(EJECTION_STROKE), "real")
     # Where the limit pin (the guide rod across the middle from it) and the support pillars'
     # points stand in the first quarter, the pillars they leave room for, and the return pins'
     # diameter: the top assembly's relations set them on every base (the spare variant carries
@@ -308,11 +359,31 @@ def core_else_asm(customer, spare):
     # The pillars the points leave room for beside the limit pin: 30 across, or 25.
     m.param("PILLAR_ROOM", float(PILLAR_ROOM[EJECTOR_SPACE_PAIRS[0][0]]), "real")
     m.param("RP_DIA", float(RP_DIAMETER), "real").param("RP_QTY", 4.0, "real")
+    # How far under the parting plane the springs' bores may reach up, and whether the return
+    # pins and the guide rod leave the bores of their springs room beside the guide pins' seats
+    # and the puller bolts (1) or not (0): the core's relations set them on every base.
+    m.param("SPRING_CEILING", float(SPRING_BORE_STEEL), "real").param("RP_CEILING", float(SPRING_BORE_STEEL), "real")
+    m.param("RP_ROOM", 1.0, "real").param("ROD_ROOM", 1.0, "real")
+    # Where the spring on the guide rod stands (ROD_PLACES): the core's relations set it.
+    m.param("ROD_AT_X", float(ROD_AT[0]), "real").param("ROD_AT_Y", float(ROD_AT[1]), "real")
+    # The springs' hole diameters and upper ends the plates' bores were last cut for (a bore of
+    # 0 where the spring was left out), and the hole diameters their room was judged for: the
+    # core's relations copy them with the bores, so that the mold check tells a spring the
+    # return-spring dialog changed from the bores the top assembly's regeneration gives it.
+    bores = spring_bore_values(customer)
+    m.param("RP_BORED_HOLE", bores["RP_SPRING_BORE"], "real").param("RP_BORED_TOP", bores["RP_SPRING_TOP"], "real")
+    m.param("ROD_BORED_HOLE", bores["ROD_SPRING_BORE"], "real")
+    m.param("ROD_BORED_TOP", bores["ROD_SPRING_TOP"], "real")
+    hole = float(springs.hole_diameter(springs.RETURN_SPRING["diameter"]))
+    m.param("RP_ROOM_HOLE", hole, "real").param("ROD_ROOM_HOLE", hole, "real")
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
         # Whether the spring on the return pins stands: while its bore clears the return pins
         # (its own relation; the return-spring command sizes the spring).
         m.param("RP_SPRING", "YES")
+        # Whether the spring on the guide rod stands, and the rod with it: while its bore
+        # leaves room (its own relation).
+        m.param("ROD_SPRING", "YES")
         # Whether the limit pin stands: while the ejector space leaves it room over the stroke
         # (its own relation).
         m.param("LIMIT_PIN", "YES")
@@ -352,6 +423,7 @@ def core_else_asm(customer, spare):
 # of the ejector space and the stroke; the pin stands as long as that (its d10, core_else's
 # relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
+LIMIT_PIN_DIAMETER = 16
 LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
 # The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
 # in a counterbored hole from its lower face (a clearance hole of LIMIT_SCREW_HOLE), the pin in
@@ -366,7 +438,7 @@ def limit_pin():
     return-spring command writes), with the threaded hole of its screw up from the foot."""
     m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
                     [("d%d" % n, v, {0: "xy", 10: "+z"}.get(n)) for n, v in
-                     enumerate([16, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
+                     enumerate([LIMIT_PIN_DIAMETER, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
     m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d10"}
     m.feature("hole", "SCREW_THREAD")["solid"] = {
         "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
@@ -397,10 +469,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     the retainer plate, spring_rt1 coaxial with each return pin and spring_rt2 round its guide
     rod. The planes they stand on follow
     the stack and the return pins' axes: the top assembly's relations set their dimensions from
-    the injector model's stack and the core components' axes (top_asm). The springs act between
-    the retainer plate and the plate over the space blocks (OVER_BOTTOM, its lower face): they
-    stand compressed into that space. The limit pin stands as long as the space less the
-    ejection stroke (EJ_STROKE), and no shorter than its screw's hold: its d10, which a relation
+    the injector model's stack and the core components' axes (top_asm). The springs stand on the
+    retainer plate as long as their free length less their preload, up into their bores in the
+    plate over the space blocks (OVER_BOTTOM, its lower face; the core's relations give the
+    plates the bores); the guide rod hangs from its spring's upper end to the stroke over the retainer
+    plate, a stop. The limit pin stands as long as the space less the ejection stroke (EJ_STROKE), and no
+    shorter than its screw's hold: its d10, which a relation
     sets, while the return-spring command writes its d1 by position. Its screw, its head in the
     retainer plate, holds it by LIMIT_PIN_HOLD."""
     erp_top, bp_top = z["erp"], z["bottom_plate"]
@@ -423,7 +497,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             [(fid, "spring_rt1") for fid in RP_SPRINGS[1:]] if parts else []:
         m.component(fid, name + ".prt")
     erp = PLATE["erp"][3]
-    space = erp_top - over
+    installed = RETURN_SPRING_INSTALLED
     m.dims([("d20", -erp_top, "ERP_TOP", None, drive("ERP_TOP", "-z")),
             ("d21", -bp_top, "BP_TOP", None, drive("BP_TOP", "-z")),
             ("d22", RP_XY[0], "RP1_X", None, drive("RP1_X", "+x")),
@@ -431,8 +505,8 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             ("d24", RP_XY[0], "RP3_X", None, drive("RP3_X", "-x")),
             ("d25", RP_XY[1], "RP3_Y", None, drive("RP3_Y", "-y")),
             ("d26", erp, "ERP_TOP"),                 # the retainer plate's thickness
-            ("d27", space, "ERP_TOP"),               # the springs' tops over the plate
-            ("d28", space, "ERP_TOP"),
+            ("d27", installed, "ERP_TOP"),           # the springs' tops over the plate
+            ("d28", installed, "ERP_TOP"),
             ("d29", -(erp - 4), "ERP_TOP"),          # the limit pin's screw head in the plate
             ("d50", RP_XY[0], "RP2_X", None, drive("RP2_X", "-x")),
             ("d51", RP_XY[1], "RP2_Y", None, drive("RP2_Y", "+y")),
@@ -452,10 +526,20 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     if not parts:
         return
     space = "(d20 - d31)"
-    # The guide rod hangs from the plate over the space blocks through its spring down to the
-    # retainer plate's upper face: no further, as neither ejector plate has a hole for it.
-    m.relations += ["d27 = " + space, "d28 = " + space, "d6:103 = " + space, "d6:104 = " + space,
-                    "d1:105 = " + space,
+
+    # A spring's length as it stands, its free length less its preload (the spring's own d6,
+    # which its relation sets when the spring regenerates, after these).
+    def standing(spring):
+        return "(d0:%d - d1:%d)" % (spring, spring)
+
+    # The guide rod hangs from the floor of its spring's bore through the spring, down to the
+    # ejection stroke over the retainer plate: the plates stop against its foot after the
+    # stroke, so that the springs are never compressed further than the preload and the stroke
+    # together (which the return-spring dialog holds within the spring's limit), where no limit
+    # pin stands as much as where one does. Where the space is no longer than the stroke its
+    # foot is at the plate's lower face and the plates travel the space.
+    m.relations += ["d27 = %s" % standing(103), "d28 = %s" % standing(104),
+                    "d1:105 = %s - min(max(EJ_STROKE, 0), %s)" % (standing(104), space),
                     "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
     # The limit pin stands as long as the space less the ejection stroke, the length the
     # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
@@ -464,9 +548,19 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # (a pin as long as its screw's hold would stop the plates short of it).
     m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
     m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
-    # The spring on the return pins stands while its bore clears them.
-    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s, "YES", "NO")' % figure(
-        catalogue.SPRING_PIN_CLEARANCE))
+    # A spring stands where it reaches the plate over the space blocks and its bore there stays
+    # under its ceiling (SPRING_CEILING on the guide rod, RP_CEILING on the return pins); the
+    # spring on the guide rod while one of its places leaves its bore room (ROD_ROOM), the
+    # spring on the return pins while its bore clears them and the guide pins' seats and the
+    # plate's ends leave it room (RP_ROOM).
+    def fits(spring, ceiling):
+        return "%s >= %s & d20 - %s >= %s" % (standing(spring), space, standing(spring), ceiling)
+    m.relations.append('ROD_SPRING = if(ROD_ROOM > 0 & %s, "YES", "NO")' % fits(104, "SPRING_CEILING"))
+    # The springs on the return pins want a stop besides: the limit pin or the guide rod, or a
+    # space that the spring takes whole within its limit (its MAXRATIO of its free length).
+    stopped = 'LIMIT_PIN == "YES" | ROD_SPRING == "YES" | d1:103 + %s <= num(MAXRATIO:103, 0) * d0:103' % space
+    m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s & (%s), "YES", '
+                       '"NO")' % (figure(catalogue.SPRING_PIN_CLEARANCE), fits(103, "RP_CEILING"), stopped))
     # A stop pin under each return pin, and the spring on the return pins round each of them
     # while its bore clears them.
     for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
@@ -486,14 +580,14 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
     m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
-    # The spring on the guide rod and the rod stand on an axis of their own, d34
-    # from RP3_X towards the middle across and d32 from RP3_Y along, where no return pin stands
-    # on any base.
-    m.dims([("d32", RP_XY[1] + LIMIT_PIN_AT[1], "RP3_Y"), ("d34", RP_XY[0] - LIMIT_PIN_AT[0], "RP3_X")])
-    m.relations += ["d32 = d25 + LIMIT_PIN_Y", "d34 = d24 - LIMIT_PIN_X"]
+    # The spring on the guide rod and the rod stand on an axis of their own, d34 from RP3_X
+    # towards the middle across and d32 from RP3_Y along: at ROD_AT_X, ROD_AT_Y (ROD_PLACES).
+    m.dims([("d32", RP_XY[1] + ROD_AT[1], "RP3_Y"), ("d34", RP_XY[0] + ROD_AT[0], "RP3_X")])
+    m.relations += ["d32 = d25 + ROD_AT_Y", "d34 = d24 + ROD_AT_X"]
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
+        m.find(fid)["component"]["when"] = 'ROD_SPRING != "NO"'
 
 
 
@@ -536,15 +630,16 @@ def core_asm(customer):
     # datums (the return pins, the ejector guide pins and the ejector plates' screws), their
     # stored counts and the return pins' diameter and number on core_else.
     comp = lambda symbol: "%s:48" % symbol  # noqa: E731
-    relations, names = ejector_space_relations({
+    src = {
         "rpx": "abs(%s)" % comp("d29"), "hls": comp("d12"), "rp": "RP_DIA:50", "rps": "RP_QTY:50",
         "rp_xy": [(comp("d%d" % (29 + 2 * i)), comp("d%d" % (30 + 2 * i))) for i in range(6)],
         "egps": "if(num(%s, 0) >= 1, num(%s, 0), 0)" % (comp("EGPIN1_ID"), comp("EGP_COUNT")),
         "egp_xy": [(comp("d%d" % (41 + 2 * i)), comp("d%d" % (42 + 2 * i))) for i in range(6)],
         "epss": "num(%s, 0)" % comp("SCREWEP_COUNT"),
         "eps_xy": [(comp("d%d" % (91 + 2 * n)), "(%s - %s)" % (comp("d12"), comp("d%d" % (92 + 2 * n))))
-                   for n in range(1, 21)]},
-        ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
+                   for n in range(1, 21)]}
+    relations, names = ejector_space_relations(
+        src, ("PILLAR_X:50", "PILLAR_Y:50", "LIMIT_PIN_X:50", "LIMIT_PIN_Y:50", "PILLAR_ROOM:50"))
     for name in names:
         m.param(name, 0.0, "real")
     m.relations += relations
@@ -557,6 +652,137 @@ def core_asm(customer):
     limit = "LIMIT_PIN:46:ERP_ID"
     m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50")', "%s = LIMIT_PIN:50" % limit,
                                              "ELSE", '%s = "NO"' % limit, "ENDIF"])
+    # Where the springs find room, which core_else's relations judge them by: under the B
+    # plate's upper face (its depth under the parting plane; a stripper plate may lie over it), and
+    # whether the bore of the spring on the return pins keeps the catalogue's wall between two
+    # counterbores (WALL) to the guide pins' seats in the B plate's lower face (return pin 1,
+    # turned with the layout, against the nearest of the four guide pins) and, below, to the
+    # plate's ends.
+    b = lambda symbol: "%s:46:64" % symbol  # noqa: E731
+    rp_x = "(%s * cos(%s) + %s * sin(%s))" % (b("d43"), b("d39"), b("d44"), b("d39"))
+    rp_y = "(%s * cos(%s) - %s * sin(%s))" % (b("d44"), b("d39"), b("d43"), b("d39"))
+    seat = "if(%s != 0, max(%s, %s + 6.5), %s)" % (b("d6"), b("d36"), b("d26"), b("d36"))
+    gaps = ["sqrt((%s - %s%s) * (%s - %s%s) + (%s - %s%s) * (%s - %s%s))" % (
+        rp_x, "-" if sx < 0 else "", b("d%d" % (27 + 2 * n)), rp_x, "-" if sx < 0 else "", b("d%d" % (27 + 2 * n)),
+        rp_y, "-" if sy < 0 else "", b("d%d" % (28 + 2 * n)), rp_y, "-" if sy < 0 else "", b("d%d" % (28 + 2 * n)))
+        for n, (sx, sy) in enumerate(QUADRANTS)]
+    nearest = gaps[0]
+    for gap in gaps[1:]:
+        nearest = "min(%s, %s)" % (nearest, gap)
+    # Where the springs' bores stand in the B plate's frame: turned with the layout (d39) like
+    # the plate's bores of them.
+    def turned_xy(x, y):
+        return ("(%s * cos(%s) + %s * sin(%s))" % (x, b("d39"), y, b("d39")),
+                "(%s * cos(%s) - %s * sin(%s))" % (y, b("d39"), x, b("d39")))
+
+    wall, rp_hole, rod_hole = figure(catalogue.SPRING_BORE_WALL), "d5:50:103 / 2", "d5:50:104 / 2"
+
+    def under_the_pocket(x, y, r, margin):
+        """Whether a bore of radius r at (x, y) comes within `margin` of the B plate's pocket in
+        plan."""
+        return ("(%s == 0 & %s + %s + %s > -(%s + %s) & %s - %s - %s < %s + %s & %s + %s + %s > -(%s + %s)"
+                " & %s - %s - %s < %s + %s)") % (
+            b("d9"), x, r, margin, b("d263"), b("d264"), x, r, margin, b("d262"), b("d264"),
+            y, r, margin, b("d266"), b("d267"), y, r, margin, b("d265"), b("d267"))
+
+    # The safety strap's screw, drilled into the B plate's -y end; its height under the parting
+    # plane.
+    strap_x_at, strap_r = strap_x(b("d16")), figure(STRAP_SCREW["hole"] / 2)
+    strap_depth = strap_screw_height("b_plate", ":46:64")
+
+    def ceiling(x, y, r):
+        """How far under the parting plane the top of a bore of radius r at (x, y) may reach:
+        SPRING_BORE_STEEL under the B plate's upper face, a wall under the pocket's floor where
+        it stands under the pocket in plan, a wall under the strap's screw where it stands beside
+        it."""
+        near_strap = "abs(%s - %s) < %s + %s + %s & %s - %s - %s < -%s / 2 + %s" % (
+            x, strap_x_at, r, strap_r, wall, y, r, wall, b("d13"), figure(STRAP_DRILL))
+        return "max(%s + %s, if(%s, %s + %s + %s, 0), if(%s, %s + %s + %s, 0))" % (
+            b("d14"), figure(SPRING_BORE_STEEL), under_the_pocket(x, y, r, wall), b("d14"), b("d261"), wall,
+            near_strap, strap_depth, strap_r, wall)
+
+    # The springs on the return pins: the deepest ceiling of the four.
+    rp_ceiling = None
+    for sx, sy in QUADRANTS:
+        at = ("%s%s" % ("-" if sx < 0 else "", rp_x), "%s%s" % ("-" if sy < 0 else "", rp_y))
+        c = ceiling(at[0], at[1], rp_hole)
+        rp_ceiling = c if rp_ceiling is None else "max(%s, %s)" % (rp_ceiling, c)
+
+    def rod_room(x, y):
+        """Whether the bore of the spring on the guide rod at (x, y) of the ejector plates' plan
+        keeps out from under the pocket (beside it, the ceiling keeps it under the pocket's
+        floor) and the wall to the plate's sides and ends, to the puller bolts A that reach the B
+        plate (as wide as their heads), to the eyebolts' tapped holes in the middle of each side
+        face (the B plate's, in its ends only where it takes more than two; the support plate's
+        match), to the pry slots in the middle of the plates' ends and to the return pins'
+        bores, and its spring clear of the return pins, the ejector guide bushes, the ejector
+        plates' screws, the pillars and the limit pin."""
+        tx, ty = turned_xy(x, y)
+        terms = ["abs(%s) + %s + %s <= %s / 2" % (at, rod_hole, wall, b(size)) for at, size in ((tx, "d16"),
+                                                                                              (ty, "d13"))]
+        terms.append("!" + under_the_pocket(tx, ty, rod_hole, "0"))
+        for n, (sx, sy) in enumerate(QUADRANTS):
+            first = 238 + 6 * n
+            bx, by = ("-" if sx < 0 else "") + b("d%d" % first), ("-" if sy < 0 else "") + b("d%d" % (first + 1))
+            terms.append(("(%s <= %s + 0.01 | sqrt((%s - %s) * (%s - %s) + (%s - %s) * (%s - %s)) - %s / 2 - %s"
+                          " >= %s)") % (
+                b("d%d" % (first + 3)), b("d14"), tx, bx, tx, bx, ty, by, ty, by,
+                puller_a_head(b("d%d" % (first + 2))), rod_hole, figure(catalogue.WALL)))
+        eyebolt = "num(EYEBOLT_DIA:46:64, 12)"
+        for across, along, size, first in ((tx, ty, "d16", 1), (ty, tx, "d13", 3)):
+            terms.append("(round(%s * 10) < %d | abs(%s) >= %s / 2 + %s + %s | abs(%s) + %s + %s <= %s / 2 - (%s))" % (
+                b("d11"), first, along, eyebolt, rod_hole, figure(catalogue.WALL), across, rod_hole,
+                figure(catalogue.WALL), b(size), eyebolt_depth(eyebolt)))
+        # The pry slots in the middle of the plates' ends (the B plate's width of them; the
+        # support plate's are of the same row).
+        slot = b("d269")
+        terms.append("(abs(%s) >= %s / 2 + %s + %s | abs(%s) + %s + %s <= %s / 2 - %s / 2)" % (
+            tx, slot, rod_hole, figure(catalogue.WALL), ty, rod_hole, figure(catalogue.WALL), b("d13"), slot))
+        ax, ay, spring, g = "abs(%s)" % x, "abs(%s)" % y, "d2:50:104 / 2", figure(EJECTOR_SPACE_GAP)
+        terms.append(_away(ax, ay, "EJS_RPX", "abs(%s)" % comp("d30"), "%s + %s + %s" % (rp_hole, rod_hole, wall)))
+        terms.append(clear_in_the_ejector_space(src, ax, ay, spring))
+        terms.append(_away(ax, ay, "PILLAR_X:50", "PILLAR_Y:50", "PILLAR_ROOM:50 / 2 + %s + %s" % (spring, g)))
+        terms.append("sqrt((%s - LIMIT_PIN_X:50) * (%s - LIMIT_PIN_X:50) + (%s - LIMIT_PIN_Y:50)"
+                     " * (%s - LIMIT_PIN_Y:50)) >= %s + %s + %s" % (
+                         x, x, y, y, figure(LIMIT_PIN_DIAMETER / 2), spring, g))
+        return " & ".join(terms)
+
+    # The places of ROD_PLACES, the room at each, and the first with room (the first where none
+    # has).
+    for n, (fx, side) in enumerate(ROD_PLACES, 1):
+        m.param("ROD_PX%d" % n, 0.0, "real").param("ROD_PY%d" % n, 0.0, "real").param("ROD_OK%d" % n, 0.0, "real")
+        m.relations += ["ROD_PX%d = %s * EJS_RPX" % (n, figure(fx)),
+                        "ROD_PY%d = %s * abs(%s)" % (n, figure(side), comp("d30")),
+                        "ROD_OK%d = if(%s, 1, 0)" % (n, rod_room("ROD_PX%d" % n, "ROD_PY%d" % n))]
+    rod_at = ["ROD_PX1", "ROD_PY1"]
+    for n in range(len(ROD_PLACES), 0, -1):
+        rod_at = ["if(ROD_OK%d > 0, ROD_P%s%d, %s)" % (n, axis, n, rod_at[i]) for i, axis in enumerate("XY")]
+    rod_x, rod_y = turned_xy("ROD_AT_X:50", "ROD_AT_Y:50")
+    room = " | ".join("ROD_OK%d > 0" % n for n in range(1, len(ROD_PLACES) + 1))
+    m.relations += ["ROD_AT_X:50 = " + rod_at[0], "ROD_AT_Y:50 = " + rod_at[1],
+                    "ROD_ROOM:50 = if(%s, 1, 0)" % room,
+                    "SPRING_CEILING:50 = " + ceiling(rod_x, rod_y, rod_hole),
+                    "RP_CEILING:50 = " + rp_ceiling,
+                    "RP_ROOM:50 = if(%s - %s / 2 - d5:50:103 / 2 >= %s & %s, 1, 0)" % (
+                        nearest, seat, figure(catalogue.WALL),
+                        " & ".join("abs(%s) + %s + %s <= %s / 2" % (at, rp_hole, wall, b(size))
+                                   for at, size in ((rp_x, "d16"), (rp_y, "d13"))))]
+    # The plates over the space blocks bore the return springs as they stand: the springs on
+    # the return pins (while they stand) and the spring on the guide rod, up from the retainer
+    # plate's upper face by their length, at ROD_AT_X, ROD_AT_Y; core_else keeps what they were
+    # bored and judged for.
+    for plate in ("46:64", "46:SUPPORT_PLT_ID", "46:CORE_ADDPLT1_ID"):
+        values = ['RP_SPRING_BORE:%s = if(RP_SPRING:50 == "NO", 0, d5:50:103)' % plate,
+                  'ROD_SPRING_BORE:%s = if(ROD_SPRING:50 == "NO", 0, d5:50:104)' % plate,
+                  "RP_SPRING_TOP:%s = d0:50:103 - d1:50:103 - d20:50" % plate,
+                  "ROD_SPRING_TOP:%s = d0:50:104 - d1:50:104 - d20:50" % plate,
+                  "ROD_X:%s = ROD_AT_X:50" % plate, "ROD_Y:%s = ROD_AT_Y:50" % plate]
+        m.relations += values if plate == "46:64" else guarded_relations("RP_SPRING_BORE:" + plate, values)
+    m.relations += ['RP_BORED_HOLE:50 = if(RP_SPRING:50 == "NO", 0, d5:50:103)',
+                    'ROD_BORED_HOLE:50 = if(ROD_SPRING:50 == "NO", 0, d5:50:104)',
+                    "RP_BORED_TOP:50 = d0:50:103 - d1:50:103 - d20:50",
+                    "ROD_BORED_TOP:50 = d0:50:104 - d1:50:104 - d20:50",
+                    "RP_ROOM_HOLE:50 = d5:50:103", "ROD_ROOM_HOLE:50 = d5:50:104"]
     # The support plate's guide pins' holes while a pin or its centre sleeve reaches it: a pin
     # fixed on the core side (core_comp's guide 1 sized as a pin, its d0 0) stands from the
     # guides' plane ADTM10 (d142 below the B plate's upper face BTOP, d141) down by its fixing

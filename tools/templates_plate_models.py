@@ -9,10 +9,12 @@ import re
 
 from templates_model import NEG_Z, X, Y, Z, num, part, surface, vec
 from templates_config import MODEL_NAMES, OPTIONS
-from templates_plates import EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING
+from templates_plates import (EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING, STRAP_DRILL,
+                             STRAP_PLATES, STRAP_SCREW, STRAP_THREAD, eyebolt_depth, puller_a_head, strap_screw_height,
+                             strap_x)
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
-from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations
+from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
 from templates_plate_tables import core_screw_order, d, plate_dimensions
 
 
@@ -104,6 +106,24 @@ def count_of(flag, first=0, most=None):
     return "min(%s, %d)" % (n, most) if most else n
 
 
+# The return springs reach up from the ejector retainer plate into the plate over the space
+# blocks (and on through it into the plate above, where they are longer than it), each in a
+# bore of its hole diameter as far as its upper end: the springs on the return pins round
+# them, the spring on the guide rod on the rod's axis (ROD_X, ROD_Y).
+# The core's relations copy the springs' upper ends (in the mold's frame), their bores and the
+# rod's place onto the plates as they stand; a bore of 0 (a spring left out) cuts nothing.
+def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
+    """A core plate's bores of the return springs, from its lower face up to each spring's
+    upper end, no deeper than the plate."""
+    def bore(name, at, spring, **keys):
+        reach = "%s_TOP - (%s)" % (spring, bottom)
+        return hole(name, turned(at, angle), spring + "_BORE", (0, 0, 1),
+                    when="%s & %s_BORE > 0 & %s > 0.01" % (has_space_blocks, spring, reach), through=False,
+                    depth="min(%s, %s)" % (reach, thickness), **keys)
+    return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
+            bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING")]
+
+
 def core_screw_pairs(first, packed_first, step, first_y=1):
     """The core screws' (X, Y) symbol pairs per row (right, left), in each row's order."""
     rows = {"R": [], "L": []}
@@ -134,13 +154,7 @@ def pocket_corners(width, length):
 # lower face; the A plate (and a cushion plate on it) slides on the shoulder, and the head
 # under it stands the stroke below the floor of its seat in the A plate's lower face, on
 # which it stops the plate once the plate has opened by its stroke. Closed, the head hangs in
-# the core side's plates. The head's counterbore, from a row of the shank's clearance (the
-# shank + 1): the catalogue's head counterbore, the head + 1 (17, 19, 25, 31 for the shanks
-# of 10, 12, 16, 20; 38.5 for the head of 36 on 25).
-def puller_a_head(clearance):
-    return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
-
-
+# the core side's plates. Its head's counterbore: puller_a_head (templates_plates).
 # The thread of a puller bolt A from a row of its shank's clearance (the shank + 1), as
 # ISO 7379 gives it for the shoulders of the catalogue: 10 M8, 12 M10, 16 M12, 20 M16, 25 M20.
 def puller_a_thread(clearance):
@@ -237,7 +251,8 @@ def b_plate_solid(top, bottom):
         # The simplified gate's support-pin bushings stand up into the plate from its lower face
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
-             when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")]
+             when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")] + \
+        spring_bores([43, 45, 47, 49], "d39", bottom, "d13", count_of(3, most=4), "d2 == 0")
 
 
 def top_plate_solid(top, bottom):
@@ -641,7 +656,8 @@ def support_or_pallet_solid(top, bottom, pallet):
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) \
-      + pry_slots(top, -1, "d257", "d258", "d13 / 2")
+      + pry_slots(top, -1, "d257", "d258", "d13 / 2") \
+      + spring_bores([41, 43, 45, 47], "d37", bottom, "d13", count_of(4, most=4), "d3 == 0")
 
 
 def stripper_plate_solid(top, bottom):
@@ -792,10 +808,6 @@ EYEBOLT_WALL = 2  # the steel over and under an eyebolt's tapped hole in the mid
 ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
 
 
-def eyebolt_depth(diameter):
-    return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)
-
-
 def eyebolt_holes(name, top, bottom):
     """The eyebolt holes of a plate (EYEBOLT_SIZES): one feature for each side face."""
     diameter, count, heights = EYEBOLT_SIZES[name]
@@ -836,59 +848,11 @@ def eyebolt_holes(name, top, bottom):
     return holes
 
 
-# The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
-# the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
-# on the side faces, the pry slot in the middle of the end, and the screws the return pins and
-# guides near the corners: a threaded hole each, drilled at the tap drill past the thread, the
-# thread cut at the screw's size (the thread is no material, so that the screw stands in it
-# without a clash).
-STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
-               "hole": 5.5}
-
-
-def strap_x(width):
-    """How far the strap's screws stand from the middle of the end towards +x for a plate
-    `width` wide: a sixth of it. On the narrowest bases (150 wide) the return pins' bores (11
-    across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
-    ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
-    2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
-    below; most do not reach the screws)."""
-    return "if(%s < 160, 21.5, %s / 6)" % (width, width)
-
-
-STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
-# The tap drill runs three millimetres (nearly four pitches of M5) past the thread: one more would
-# end it on the side of the core screws' holes, 23 from the end of the plates 250
-# wide (their screws at x 40, the strap's at 41.7), a wall of no thickness.
-STRAP_DRILL = STRAP_THREAD + 3
-# Each plate's rows the holes' height reads: its place and thickness, its length along y, and
-# its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the
-# plate's side of the parting plane.
-STRAP_PLATES = {
-    "a_plate": {"place": "d12", "thickness": "d13", "length": "d11", "pocket": "d3 == 0", "depth": "d187",
-                "reach": "d192 + d193", "side": 1},
-    "b_plate": {"place": "d14", "thickness": "d15", "length": "d13", "pocket": "d9 == 0", "depth": "d261",
-                "reach": "d266 + d267", "side": -1},
-}
 STRAP_HOLE_IDS = EYEBOLT_HOLE_IDS + 50
 SIDE_FACE_IDS = STRAP_HOLE_IDS + 10  # the A and B plates' named side faces
 # The sprue bushing's wider seats, below the plates' highest id, so that the ids the host
 # gives later features (a datum made in the plate) stay as they were.
 SPRUE_SEAT_IDS = EYEBOLT_HOLE_IDS + 40
-
-
-def strap_screw_height(name, path=""):
-    """How far the strap's screw in plate `name` stands from the parting plane (above it for
-    the A plate, below for the B plate), in the plate's rows (each read through `path`, so
-    that the top assembly reads them from the plate below it): STRAP_SCREW's height, or half
-    the plate where it is thinner, in the steel of the end beside the pocket; where the pocket
-    runs so near the end (on the narrow bases) that the drilled hole would break into it, in
-    the middle of the steel behind the pocket's floor."""
-    rows = {k: re.sub(r"\b(d[0-9]+)\b", r"\1" + path, v) if isinstance(v, str) else v
-            for k, v in STRAP_PLATES[name].items()}
-    return ("%(place)s + if(%(pocket)s & %(length)s / 2 - (%(reach)s) < %(room)s & %(depth)s < %(thickness)s, "
-            "(%(depth)s + %(thickness)s) / 2, min(%(height)s, %(thickness)s / 2))") % dict(
-                rows, room=num(STRAP_DRILL + 2), height=num(STRAP_SCREW["height"]))
 
 
 def strap_screw_holes(name):
@@ -1121,6 +1085,9 @@ def plate_model(name, customer):
         # How far past puller bolt A's end its holes' depth row runs (the mold base's relations
         # keep it in step with the cushion plate).
         m.param("PULLER_PAST", float(PULLER_A_PAST_ITS_END), "real")
+    if name in ("b_plate", "support_plate", "pallet_plate"):
+        for p, value in spring_bore_values(customer).items():
+            m.param(p, value, "real")
     if name == "erp":
         # Whether the limit pin stands on it, with its screw in the plate (the core's relations
         # keep it in step with core_else's LIMIT_PIN).

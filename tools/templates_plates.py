@@ -5,7 +5,9 @@ the default mold base that several families read, where the standard parts' fami
 plate.
 """
 
-from templates_model import constrained, drive
+import re
+
+from templates_model import constrained, drive, num
 
 
 # ---------------------------------------------------------------------------
@@ -188,3 +190,66 @@ def eyebolt_on_plate(m, fid, path, rel_path, width, thickness, height, parting, 
     constrained(m, fid, [("align_offset", path + ":RIGHT", "RIGHT", "d110"),
                          ("align", path + ":FRONT", "FRONT", None),
                          ("align_offset" if normal > 0 else "mate_offset", path + ":" + parting, "TOP", "d111")])
+
+
+# The head's counterbore of a puller bolt A, from a row of the shank's clearance (the shank + 1):
+# the catalogue's head counterbore, the head + 1 (17, 19, 25, 31 for the shanks of 10, 12, 16,
+# 20; 38.5 for the head of 36 on 25); the plates' holes and the core's room for the guide rod's
+# spring read it alike.
+def puller_a_head(clearance):
+    return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
+
+
+# How deep an eyebolt's tapped hole of a diameter runs into a plate's side face.
+def eyebolt_depth(diameter):
+    return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)
+
+
+# The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
+# the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
+# on the side faces, the pry slot in the middle of the end, and the screws the return pins and
+# guides near the corners: a threaded hole each, drilled at the tap drill past the thread, the
+# thread cut at the screw's size (the thread is no material, so that the screw stands in it
+# without a clash).
+STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "height": 25, "strap": 10,
+               "hole": 5.5}
+
+
+def strap_x(width):
+    """How far the strap's screws stand from the middle of the end towards +x for a plate
+    `width` wide: a sixth of it. On the narrowest bases (150 wide) the return pins' bores (11
+    across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
+    ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
+    2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
+    below; most do not reach the screws)."""
+    return "if(%s < 160, 21.5, %s / 6)" % (width, width)
+
+
+STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
+# The tap drill runs three millimetres (nearly four pitches of M5) past the thread: one more would
+# end it on the side of the core screws' holes, 23 from the end of the plates 250
+# wide (their screws at x 40, the strap's at 41.7), a wall of no thickness.
+STRAP_DRILL = STRAP_THREAD + 3
+# Each plate's rows the holes' height reads: its place and thickness, its length along y, and
+# its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the
+# plate's side of the parting plane.
+STRAP_PLATES = {
+    "a_plate": {"place": "d12", "thickness": "d13", "length": "d11", "pocket": "d3 == 0", "depth": "d187",
+                "reach": "d192 + d193", "side": 1},
+    "b_plate": {"place": "d14", "thickness": "d15", "length": "d13", "pocket": "d9 == 0", "depth": "d261",
+                "reach": "d266 + d267", "side": -1},
+}
+
+
+def strap_screw_height(name, path=""):
+    """How far the strap's screw in plate `name` stands from the parting plane (above it for
+    the A plate, below for the B plate), in the plate's rows (each read through `path`, so
+    that the top assembly reads them from the plate below it): STRAP_SCREW's height, or half
+    the plate where it is thinner, in the steel of the end beside the pocket; where the pocket
+    runs so near the end (on the narrow bases) that the drilled hole would break into it, in
+    the middle of the steel behind the pocket's floor."""
+    rows = {k: re.sub(r"\b(d[0-9]+)\b", r"\1" + path, v) if isinstance(v, str) else v
+            for k, v in STRAP_PLATES[name].items()}
+    return ("%(place)s + if(%(pocket)s & %(length)s / 2 - (%(reach)s) < %(room)s & %(depth)s < %(thickness)s, "
+            "(%(depth)s + %(thickness)s) / 2, min(%(height)s, %(thickness)s / 2))") % dict(
+                rows, room=num(STRAP_DRILL + 2), height=num(STRAP_SCREW["height"]))

@@ -8,12 +8,13 @@ import make_moldbase_catalogue as catalogue
 import springs
 from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, assembly, constrained, drive, driven_part, figure, num,
                              parameter, part, simple_part, steel, string_params, vec)
-from templates_plates import L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, W, cavity_stack, core_stack
+from templates_plates import (L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, STRAP_SCREW, W, cavity_stack, core_stack,
+                             strap_screw_height, strap_x)
 from templates_cavity import (INSULATING_PLATE_T, LOCATING_RING, SPRUE_SCREW, cavity_asm, cavity_comp_asm,
                               cavity_plate_asm, locating_ring, ring_screw, screw_part, sprue_bush, sprue_sys_asm)
-from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, core_asm, core_comp_asm, core_else_asm, core_plate_asm,
-                            lifter_asm, limit_pin, limit_pin_screw)
-from templates_plate_models import STRAP_SCREW, plate_model, puller_past_relations, strap_screw_height, strap_x
+from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, GUIDE_ROD_LENGTH, core_asm, core_comp_asm,
+                            core_else_asm, core_plate_asm, lifter_asm, limit_pin, limit_pin_screw)
+from templates_plate_models import plate_model, puller_past_relations
 from templates_components import catalogue_spring
 from templates_ejector import lifter_quilt
 from templates_drawings import project_drawing_sheet
@@ -229,10 +230,9 @@ def return_spring(name):
     diameter, wire, section and hole diameter as dimensions 0 to 5. It is the spring
     RETURN_SPRING of the component catalogue, so that the return-spring dialog finds its
     supplier, load series and diameter in the spring tree."""
+    # Installed on the retainer plate under its preload, it reaches up into its bore in the
+    # plate over the space blocks (the return-spring command writes d0 to d5).
     m = catalogue_spring(name, "Return_Spring", springs.RETURN_SPRING)
-    # Installed between two plates, it stands as long as the space between them: core_else's
-    # relations set its height d6 (the return-spring command writes d0 to d5).
-    m.relations.remove("d6 = d0 - d1")
     # The spring as shipped, its order number and preload, which no command writes: the mold
     # check tells the templates' own spring, which core_else leaves out round return pins its
     # bore does not clear, from one the designer asked for.
@@ -409,9 +409,11 @@ def customer_models(customer, fields):
         limit_pin(), limit_pin_screw(),
         return_spring("spring_rt1"), return_spring("spring_rt2"),
         # The guide rod inside the return spring, 1 mm less than its bore (as the return-spring
-        # command sizes it).
-        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-GUIDE_ROD / 2, -GUIDE_ROD / 2, -60),
-                        (GUIDE_ROD / 2, GUIDE_ROD / 2, 0), [("d0", GUIDE_ROD, "xy"), ("d1", 60, "-z")])),
+        # command sizes it), hanging from the spring's upper end to the ejection stroke over the
+        # retainer plate (core_else's relation keeps it so).
+        rod(driven_part("spring_gp", "Spring_Guide_Pin", (-GUIDE_ROD / 2, -GUIDE_ROD / 2, -GUIDE_ROD_LENGTH),
+                        (GUIDE_ROD / 2, GUIDE_ROD / 2, 0),
+                        [("d0", GUIDE_ROD, "xy"), ("d1", GUIDE_ROD_LENGTH, "-z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         safety_strap_part(),

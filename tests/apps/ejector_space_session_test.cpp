@@ -7,7 +7,7 @@
 // the return pins with the stop pin under each and the spring round each, the ejector guide
 // bushes' heads, the ejector plates' screws and each other; the templates' spring stands round
 // return pins whose bore it clears (the narrow bases' pins of 10 and 12), clear of the space
-// block beside it and inside the plates' outline. The pin-point bases' return pins stand
+// block beside it and inside the plates' outline, where the plates leave its bore room. The pin-point bases' return pins stand
 // further in along the length than the other gates'; on each base the designer types a cavity
 // pocket that keeps its walls to the plates' sides and every hole, and places the pin-point
 // bases' puller bolts clear of it (designer_pockets.h).
@@ -50,24 +50,28 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char* gate;  // the gate type chosen in the dialog, null for the sample's
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
-    bool spring;         // the spring stands round the return pins
+    bool spring;         // the templates' spring stands round the return pins
     // What the mold check finds: the pin-point bases' template bushing keeps its length (55)
     // where the top clamp plate and the runner stripper plate are thinner together; the bases
     // 150 wide eject less than the template's stroke.
     std::vector<std::string> check = {"consistent"};
   } bases[] = {
+      // On the sample's plates (a B plate of 60) the templates' spring, 57 long, would leave its
+      // bore less than 35 of steel under the B plate's upper face in these ejector spaces (18
+      // to 30), or on the bases 150 wide come within 5 of the plates' ends: it is left out round
+      // the return pins (return_springs_session_test.cpp builds one where it stands).
       // The bases 150 x 150 leave the limit pin and the pillars room beside each other for
       // pillars of 25 only.
-      {nullptr, "150", "150", "25", true, {kShortStroke}},
-      {nullptr, "150", "200", "25", true, {kShortStroke}},
-      {nullptr, "200", "250", "30", true},
-      {nullptr, "200", "200", "30", true},
-      {"细水口", "150", "150", "25", true,
+      {nullptr, "150", "150", "25", false, {kShortStroke}},
+      {nullptr, "150", "200", "25", false, {kShortStroke}},
+      {nullptr, "200", "250", "30", false},
+      {nullptr, "200", "200", "30", false},
+      {"细水口", "150", "150", "25", false,
        {kShortStrokePinPoint, kBushing50, BoltBInTheRing(285, 37, 15), BoltBInTheRing(286, -37, 15),
         BoltBInTheRing(287, -37, -15), BoltBInTheRing(288, 37, -15)}},
       // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
       // plates travel 27.
-      {"细水口", "180", "180", "30", true, {kBushing50}},
+      {"细水口", "180", "180", "30", false, {kBushing50}},
       // Return pins of 15 and 20: the templates' spring, 12.5 across inside, is left out.
       {"细水口", "250", "250", "30", false, {kBushing55}},
       {"细水口", "300", "300", "30", false},
@@ -81,7 +85,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
             (b.pillar ? std::string("open t1_core.asm\nrun NewPillar\nselect 2537 ") + b.pillar +
                             "\nclick 1\npick point SPP1 50\nclick 2\n"
                       : std::string()) +
-            "dimensions t1_spring_rt1\ndimensions t1_limited_pin\ncheck-mold t1\nclashes t1\n"
+            "dimensions t1_spring_rt1\ndimensions t1_limited_pin\ndimensions t1_core_else\ncheck-mold t1\nclashes t1\n"
             "tree t1_core_else depth 1\n",
         work, &status);
     ASSERT_EQ(status, 0) << base << "\n" << output;
@@ -93,15 +97,16 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     // 12 and not round thicker ones.
     EXPECT_NE(output.find("  d2 = 25\n", output.find("dimensions of T1_SPRING_RT1.PRT")), std::string::npos)
         << base << "\n" << output;
-    // The limit pin stands as long as the ejector space (the springs' length in it, d6) less the
-    // template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
+    // The limit pin stands as long as the ejector space (core_else's retainer plate's upper face
+    // d20 less the plate over the space blocks' lower face d31, both under the parting plane)
+    // less the template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
     // bases 150 wide leave a space of 18, those 180 wide 27): where the space is shorter than
     // that and the stroke together, it is left out with its screw.
     const auto dimension = [&output](const std::string& model, const std::string& symbol) {
       const size_t at = output.find("  " + symbol + " = ", output.find("dimensions of " + model));
       return at == std::string::npos ? -1.0 : std::stod(output.substr(at + symbol.size() + 5));
     };
-    const double space = dimension("T1_SPRING_RT1.PRT", "d6");
+    const double space = dimension("T1_CORE_ELSE.ASM", "d20") - dimension("T1_CORE_ELSE.ASM", "d31");
     EXPECT_GT(space, 0) << base;
     EXPECT_EQ(dimension("T1_LIMITED_PIN.PRT", "d10"), std::max(space - 20, 9.0)) << base << "\n" << output;
     for (const char* part : {" component LIMITED_PIN ", " component SCREW_LIMPIN "}) {

@@ -116,7 +116,9 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   std::getline(rows, row);
   while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) drawn.push_back(row.substr(row.rfind(" | ") + 3));
   EXPECT_EQ(drawn, testing_support::LastBomList(s.output.substr(0, table)));
-  EXPECT_GT(drawn.size(), 30u);
+  // (The templates' return springs and guide rod, which have no room on this base, are not
+  // among them.)
+  EXPECT_GT(drawn.size(), 28u);
   // The mold check of the renamed project, of type AH: without a top clamp plate its ring and
   // bushing sink into the A plate, and the bushing's 55 reaches past the parting plane.
   EXPECT_EQ(Count(s.output, "check-mold:\n  DEMO2_SPRUE_BUSH at (0, 0, 45.5): ends at Z -9.5, past the parting plane "

@@ -18,9 +18,10 @@ TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWh
                            "[selection] picked point EJ_B of SM_CORE.ASM in - at (-30, 40, 0)",
                            // Every part with the name, size and material of its template; the
                            // ejector pin, one part for both points, is in the bill of materials
-                           // (the templates' spring, whose bore the return pins do not pass, is left out).
-                           "  #0 SM_B_PLATE | B板 | 230x270x60 | P20 |", "  #22 SM_SPRING_RT2 |",
-                           "  #25 SM_EJP4_1 | 顶针 | Z40/4x200 | SKD61 | HASCO |"})
+                           // (the templates' springs are left out: round the return pins their bore
+                           // does not pass them, round the guide rod it would stand under the pocket).
+                           "  #0 SM_B_PLATE | B板 | 230x270x60 | P20 |", "  #20 SM_LIMITED_PIN |",
+                           "  #23 SM_EJP4_1 | 顶针 | Z40/4x200 | SKD61 | HASCO |"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   EXPECT_NE(work.ReadFile("small_mold_define.svg").find("<g id=\"control-ids\""), std::string::npos);
   EXPECT_TRUE(printed("[model] renamed EJPIN.PRT to SM_EJP4_1.PRT\n")) << output;

@@ -55,11 +55,17 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
   EXPECT_EQ(count, 3u);
   EXPECT_FALSE(printed("refused")) << output;
   // The ejector side's components followed the rebuild to the pin-point base: the check names
-  // none of them (what it finds on the mold base itself is the mold base's).
+  // none of them standing wrongly (what it finds on the mold base itself is the mold base's),
+  // and only the designer's springs it leaves out there, for want of room.
   const size_t check = output.rfind("\ncheck-mold:\n");
   ASSERT_NE(check, std::string::npos) << output;
-  for (const char* kind : {"(return spring)", "(spring guide rod)", "(limit pin)", "(limit pin screw)", "(stop pin)"})
+  for (const char* kind : {"(return spring): stands", "(return spring): its ", "(spring guide rod)", "(limit pin)",
+                           "(limit pin screw)", "(stop pin)"})
     EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
+  for (const char* spring : {"STC_SPRING_RT1", "STC_SPRING_RT2"})
+    EXPECT_NE(output.find(std::string(spring) + " (return spring): LD32x60 left out of STC_CORE_ELSE: ", check),
+              std::string::npos)
+        << spring << "\n" << output.substr(check);
   // The support pillars were placed by their points on the sample base before the rebuild:
   // they follow the bottom clamp plate they stand on, and the check names none of them.
   EXPECT_EQ(output.find("(support pillar): ", check), std::string::npos) << output.substr(check);

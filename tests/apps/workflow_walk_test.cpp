@@ -50,13 +50,25 @@ namespace workflow_walk_test {
 // A finding the walk meets and knows, with why it stands: a value of the commands' own that
 // nothing of ours can change, or a fault still open (`pending`: its mend will take the
 // declaration away). A line of the mold check or of the clash check is declared when it holds
-// `text` and `also`.
+// `text` and `also`, and, where `with` is given, only while another finding of the same step
+// holds `with` (a clash that follows from what the mold check names).
 struct Declared {
   const char* text;
   const char* also;
-  const char* why;
+  std::string why;
   bool pending;
+  const char* with = "";
 };
+
+// The return-spring dialog's OK: the springs changed, the plates' bores and the springs' room
+// as they were until the top assembly regenerates.
+const char* const kBoresFollow =
+    "the return-spring dialog regenerates only the models it changed; the plates' bores follow at the top's "
+    "regeneration";
+const char* const kBoreOlder = "a bore older than its spring (the return-spring dialog";
+const std::string kLifterKeepsItsHeights =
+    "a lifter keeps the heights its command wrote through a rebuild to another stack, until it is built again "
+    "from its own window (the command's own values; check-mold names them): ";
 
 const char* const kSupportPinRule =
     "a pin-point base's support pins take the length the plate dialogs work out by their rule once a plate's "
@@ -66,6 +78,21 @@ const char* const kSupportPinRule =
 
 const std::vector<Declared>& DeclaredFindings() {
   static const std::vector<Declared> declared = {
+      // The return-spring dialog changes the springs and core_else; the plates' bores, cut for
+      // the springs before, follow at the top's regeneration: the spring stands in steel, or
+      // in a space block by the room judged for the spring before, until then.
+      {"(return spring): ", kBoreOlder, kBoresFollow, false},
+      {"clash ", "_SPRING_RT", kBoresFollow, false, kBoreOlder},
+      {"clash ", "_SPRING_GP", kBoresFollow, false, kBoreOlder},
+      {"(RP_SPRING_BORES", "hold no part", kBoresFollow, false, kBoreOlder},
+      {"(ROD_SPRING_BORE", "hold no part", kBoresFollow, false, kBoreOlder},
+      // The walk's spring, DME LD 32 x 60, is the designer's value, which the add-in takes as
+      // it stands: where the base leaves its bore no room, the mold leaves it out and the mold
+      // check names it.
+      {"(return spring): LD32x60 left out of T1_CORE_ELSE: ", "",
+       "the walk's return spring (DME LD 32 x 60) is the designer's value, which the add-in does not judge: where "
+       "the base leaves its bore of 34 no room the mold leaves it out, and check-mold names why",
+       false},
       // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
       // head; the spring washer under the head is wider.
       {"_SPRING_WASHER", "_A_PLATE.PRT",
@@ -102,29 +129,29 @@ const std::vector<Declared>& DeclaredFindings() {
       // A lifter keeps the heights its command wrote through a rebuild to another stack, until it
       // is built again from its own window.
       {"(lifter guide block): at ", ", not hanging from ",
-       "a lifter keeps its heights through a rebuild to another stack: its guide blocks no longer hang from the "
+       kLifterKeepsItsHeights + "its guide blocks no longer hang from the "
        "plate over the space blocks",
-       true},
+       false},
       {"(lifter block screw): its head at ", ", not in ",
-       "a lifter keeps its heights through a rebuild to another stack: its T-block screw no longer reaches from "
+       kLifterKeepsItsHeights + "its T-block screw no longer reaches from "
        "the ejector plate",
-       true},
+       false},
       {"(lifter body): upper end at ", ", not in ",
-       "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the face it "
+       kLifterKeepsItsHeights + "its body's head stands off the face it "
        "was placed on",
-       true},
+       false},
       {"(lifter body): its head at ", " the pocket floor at ",
-       "a lifter keeps its heights through a rebuild to another stack: its body's head stands off the pocket floor "
+       kLifterKeepsItsHeights + "its body's head stands off the pocket floor "
        "its command ended it at",
-       true},
+       false},
       {"_LIMITED_PIN.PRT (", "_LIFTER_GB",
-       "a lifter keeps its heights through a rebuild to another stack: its guide blocks hang so low that they "
+       kLifterKeepsItsHeights + "its guide blocks hang so low that they "
        "meet a stop pin of the ejector retainer plate",
-       true},
+       false},
       {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
-       "a lifter keeps its heights through a rebuild to another stack: its T-block screw reaches into the bottom "
+       kLifterKeepsItsHeights + "its T-block screw reaches into the bottom "
        "clamp plate",
-       true},
+       false},
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
       {"(SP_HOLES_", "holds no part", kSupportPinRule, false},
@@ -133,17 +160,6 @@ const std::vector<Declared>& DeclaredFindings() {
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
        "pin's hole leaves 1 mm of floor",
        false},
-      // The return springs of the spring command: modelled as long as the gap between the
-      // plates, with no bore in the plate over the space blocks; the walk's spring, 32 across,
-      // stands in a space block and past the plates' ends where a base's return pins leave less
-      // room, and is left out round return pins its bore of 16 does not clear (the mold check
-      // names both).
-      {"_SPRING_RT", "",
-       "the return springs are modelled as long as the gap between the retainer plate and the plate over the "
-       "space blocks, with no bore in that plate (a template fault still open); the walk's DME LD 32 stands in a "
-       "space block and past the plates' ends where the catalogue's return pins leave a spring 32 across no "
-       "room, and is left out round return pins of 16 and more",
-       true},
   };
   return declared;
 }
@@ -713,8 +729,14 @@ class Walker {
   // The checks of the top assembly after a step: a finding no declaration names fails it.
   void Judge(const std::string& where) {
     if (!Run("check-mold t1\nclashes t1\n", where + ", its checks")) return;
-    for (const std::string& line : Findings(out_.str())) {
-      if (DeclarationOf(line))
+    const std::vector<std::string> found = Findings(out_.str());
+    const auto also = [&found](const char* text) {
+      return std::any_of(found.begin(), found.end(),
+                         [text](const std::string& f) { return f.find(text) != std::string::npos; });
+    };
+    for (const std::string& line : found) {
+      const struct Declared* d = DeclarationOf(line);
+      if (d && (!*d->with || also(d->with)))
         declared_.insert(line);
       else
         Fail(where + ": " + line);

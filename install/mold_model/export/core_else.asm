@@ -69,12 +69,77 @@
       "value": 4.0
     },
     {
+      "name": "SPRING_CEILING",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_CEILING",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_AT_X",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "ROD_AT_Y",
+      "type": "real",
+      "value": 136.0
+    },
+    {
+      "name": "RP_BORED_HOLE",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "RP_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "ROD_BORED_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "RP_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
       "name": "LIMIT_PIN_HOLD",
       "type": "real",
       "value": 8.0
     },
     {
       "name": "RP_SPRING",
+      "type": "string",
+      "value": "YES"
+    },
+    {
+      "name": "ROD_SPRING",
       "type": "string",
       "value": "YES"
     },
@@ -728,7 +793,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d32"
           }
-        ]
+        ],
+        "when": "ROD_SPRING != \"NO\""
       }
     },
     {
@@ -756,7 +822,8 @@
             "comp_ref": "FRONT",
             "offset_dimension": "d32"
           }
-        ]
+        ],
+        "when": "ROD_SPRING != \"NO\""
       }
     },
     {
@@ -1008,13 +1075,13 @@
     {
       "id": 127,
       "symbol": "d27",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 24
     },
     {
       "id": 128,
       "symbol": "d28",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 24
     },
     {
@@ -1118,13 +1185,13 @@
     {
       "id": 138,
       "symbol": "d32",
-      "value": 166.0,
+      "value": 272.0,
       "feature": 36
     },
     {
       "id": 139,
       "symbol": "d34",
-      "value": 34.099999999999994,
+      "value": 62.0,
       "feature": 34
     },
     {
@@ -1209,20 +1276,19 @@
     }
   ],
   "relations": [
-    "d27 = (d20 - d31)",
-    "d28 = (d20 - d31)",
-    "d6:103 = (d20 - d31)",
-    "d6:104 = (d20 - d31)",
-    "d1:105 = (d20 - d31)",
+    "d27 = (d0:103 - d1:103)",
+    "d28 = (d0:104 - d1:104)",
+    "d1:105 = (d0:104 - d1:104) - min(max(EJ_STROKE, 0), (d20 - d31))",
     "d29 = -(d26 - d1:102)",
     "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
     "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
-    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5, \"YES\", \"NO\")",
+    "ROD_SPRING = if(ROD_ROOM > 0 & (d0:104 - d1:104) >= (d20 - d31) & d20 - (d0:104 - d1:104) >= SPRING_CEILING, \"YES\", \"NO\")",
+    "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5 & RP_ROOM > 0 & (d0:103 - d1:103) >= (d20 - d31) & d20 - (d0:103 - d1:103) >= RP_CEILING & (LIMIT_PIN == \"YES\" | ROD_SPRING == \"YES\" | d1:103 + (d20 - d31) <= num(MAXRATIO:103, 0) * d0:103), \"YES\", \"NO\")",
     "d33 = LIMIT_PIN_Y",
     "d35 = LIMIT_PIN_X",
-    "d32 = d25 + LIMIT_PIN_Y",
-    "d34 = d24 - LIMIT_PIN_X",
+    "d32 = d25 + ROD_AT_Y",
+    "d34 = d24 + ROD_AT_X",
     "d40 = PILLAR_X",
     "d41 = PILLAR_Y",
     "d42 = PILLAR_X",

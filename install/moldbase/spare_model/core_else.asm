@@ -67,6 +67,66 @@
       "name": "RP_QTY",
       "type": "real",
       "value": 4.0
+    },
+    {
+      "name": "SPRING_CEILING",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_CEILING",
+      "type": "real",
+      "value": 15.0
+    },
+    {
+      "name": "RP_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_ROOM",
+      "type": "real",
+      "value": 1.0
+    },
+    {
+      "name": "ROD_AT_X",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "ROD_AT_Y",
+      "type": "real",
+      "value": 136.0
+    },
+    {
+      "name": "RP_BORED_HOLE",
+      "type": "real",
+      "value": 0.0
+    },
+    {
+      "name": "RP_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "ROD_BORED_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_BORED_TOP",
+      "type": "real",
+      "value": -43.0
+    },
+    {
+      "name": "RP_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
+    },
+    {
+      "name": "ROD_ROOM_HOLE",
+      "type": "real",
+      "value": 27.0
     }
   ],
   "features": [
@@ -625,13 +685,13 @@
     {
       "id": 110,
       "symbol": "d27",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 19
     },
     {
       "id": 111,
       "symbol": "d28",
-      "value": -40.0,
+      "value": 57.0,
       "feature": 19
     },
     {

@@ -97,19 +97,19 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   Project();
   Probe([](HWND d) {
     EXPECT_EQ(Text(d, 2338), "MISUMI");
-    EXPECT_EQ(Text(d, 2575), "SWM");
+    EXPECT_EQ(Text(d, 2575), "SWL");
     EXPECT_EQ(Text(d, kDiameter), "25");
-    EXPECT_EQ(Text(d, kLength), "80");
-    EXPECT_EQ(Text(d, kPreload), "5");
+    EXPECT_EQ(Text(d, kLength), "60");
+    EXPECT_EQ(Text(d, kPreload), "3");
     EXPECT_EQ(Text(d, kLife), "30万次");
     EXPECT_EQ(Text(d, kEjectStroke), "20.00");
     EXPECT_EQ(Text(d, 2581), "16");
     EXPECT_EQ(Text(d, kHole), "27");
-    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：156N");  // 1000 N at 32 mm, 5 mm of preload
-    EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 25.6 mm");
-    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 25.6 mm");  // SWM, the medium class: 0.32
-    EXPECT_EQ(Text(d, kRatio), "压缩率: 31.2%");  // 5 + 20 of 80
-    EXPECT_EQ(Text(d, kRated), "额定压缩率: 32%");
+    EXPECT_EQ(Text(d, kForce), "每支弹簧推力：70N");  // 562 N at 24 mm, 3 mm of preload
+    EXPECT_EQ(Text(d, kMaxComp), "最大压缩长度: 24.0 mm");
+    EXPECT_EQ(Text(d, kLimitComp), "极限压缩长度: 24.0 mm");  // SWL, the light class: 0.40
+    EXPECT_EQ(Text(d, kRatio), "压缩率: 38.3%");  // 3 + 20 of 60
+    EXPECT_EQ(Text(d, kRated), "额定压缩率: 40%");
     // Without an injector model: a return pin of 25 and 161 - 20 - 101 - 10 = 30.
     EXPECT_EQ(Text(d, kReturnPin), "回针直径: 25 mm");
     EXPECT_EQ(Text(d, kMaxStroke), "最大顶出行程: 30 mm");
@@ -122,7 +122,7 @@ TEST_F(ReturnSprings, TheOpeningShowsTheSpringTheMoldBaseHas) {
   });
   Run();
   EXPECT_EQ(ProbesRun(), 1);
-  // The compression of 25 is within the rated and limit 25.6: nothing said at the opening.
+  // The compression of 23 is within the rated and limit 24: nothing said at the opening.
   EXPECT_FALSE(HasMessage(kRatedCompressionMessage));
 }
 
@@ -135,7 +135,7 @@ TEST_F(ReturnSprings, OpeningRefusals) {
   EXPECT_EQ(Messages().back(), "没找到相关的3D文件");
   // Only the guide rod springs: the dialog opens with their values.
   Project(false, true);
-  Probe([](HWND d) { EXPECT_EQ(Text(d, kLength), "80"); });
+  Probe([](HWND d) { EXPECT_EQ(Text(d, kLength), "60"); });
   Run();
   EXPECT_EQ(ProbesRun(), 1);
 }
@@ -185,14 +185,14 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
                         {"CLEARANCE_EP", "1"}});
   Step("check", {std::to_string(kGuideRodSprings), "on"});
   Step("set", {std::to_string(kPreload), "7"});
-  Step("set", {std::to_string(kEjectStroke), "14"});  // 7 + 14 within 80 x 0.32
+  Step("set", {std::to_string(kEjectStroke), "14"});  // 7 + 14 within 60 x 0.40
   Step("select", {std::to_string(kLimitPinTree), "20"});
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);
   // Only the ticked springs change.
-  EXPECT_EQ(Spring(1)->dimensions()[1].value, 5);
+  EXPECT_EQ(Spring(1)->dimensions()[1].value, 3);
   EXPECT_EQ(Spring(2)->dimensions()[1].value, 7);
-  EXPECT_EQ(Param(Spring(2), "FORCE"), "219 N");  // the templates' SWM 25: 1000 x 7 / (0.4 x 80)
+  EXPECT_EQ(Param(Spring(2), "FORCE"), "164 N");  // the templates' SWL 25: 562 x 7 / (0.4 x 60)
   // The limit pin: 115 - 15 - 60 - 14 - 1 = 25 long, and its new size of 20.
   EXPECT_EQ(LimitPin()->dimensions()[1].value, 25);
   EXPECT_EQ(LimitPin()->dimensions()[0].value, 20);
@@ -205,7 +205,7 @@ TEST_F(ReturnSprings, OkWritesTheTickedSpringsTheLimitPinTheRodAndTheStroke) {
 
 TEST_F(ReturnSprings, OkRefusesACompressionBeyondTheLimit) {
   Project();
-  Step("set", {std::to_string(kEjectStroke), "22"});  // 5 + 22 above 80 x 0.32
+  Step("set", {std::to_string(kEjectStroke), "22"});  // 3 + 22 above 60 x 0.40
   Step("check", {std::to_string(kReturnPinSprings), "on"});
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDCANCEL);  // the designer gives up afterwards
@@ -219,7 +219,7 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   // A spring model whose LENGTH is empty: its free length reads as 0 (the list offers none).
   std::string text = ReadInstall("mold_model/common/spring_rt1.prt");
   text.replace(text.find("\"name\": \"spring_rt1\""), 20, "\"name\": \"pil_spring_rt1\"");
-  const std::string length = "\"name\": \"LENGTH\",\n      \"type\": \"string\",\n      \"value\": \"80\"";
+  const std::string length = "\"name\": \"LENGTH\",\n      \"type\": \"string\",\n      \"value\": \"60\"";
   ASSERT_NE(text.find(length), std::string::npos);
   text.replace(text.find(length), length.size(),
                "\"name\": \"LENGTH\",\n      \"type\": \"string\",\n      \"value\": \"\"");
@@ -234,8 +234,8 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
-  EXPECT_EQ(Param(spring, "FORCE"), "156 N");  // not written
-  EXPECT_EQ(spring->dimensions()[0].value, 80);  // no free length of 0
+  EXPECT_EQ(Param(spring, "FORCE"), "70 N");  // not written
+  EXPECT_EQ(spring->dimensions()[0].value, 60);  // no free length of 0
   EXPECT_EQ(spring->dimensions()[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");
   EXPECT_TRUE(HasMessage("PIL_spring_rt1 的尺寸未能全部更新"));

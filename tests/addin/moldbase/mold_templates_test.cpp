@@ -1231,31 +1231,46 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       EXPECT_EQ(host::FindDrivenDatum(*core, "ADTM2")->origin[2], -165);
       // The lifter host's ADTM2, where lifters stand: the ejector plate's upper face.
       EXPECT_EQ(host::FindDrivenDatum(*At(top, {47, 54}), "ADTM2")->origin[2], -115);
-      // The return springs stand compressed between the retainer plate and the B plate, the
-      // second round the guide rod, which reaches down to the retainer plate and no further;
-      // the limit pin on the retainer plate under it, as long as the space of 40 less the
-      // template's stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across
-      // inside, is left out.
-      const std::pair<int, double> ejectorSide[] = {{104, -60}, {105, -60}, {101, -80}};
-      for (const auto& [part, upper] : ejectorSide) {
+      // The limit pin on the retainer plate is as long as the space of 40 less the template's
+      // stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across inside, is
+      // left out. The guide rod's spring stands 57 long on the retainer plate up into its bore
+      // in the B plate, the rod hanging from its upper end to the stroke over the plate.
+      const struct {
+        int part;
+        double lower, upper;
+      } ejectorSide[] = {{101, -100, -80}, {104, -100, -43}, {105, -80, -43}};
+      for (const auto& e : ejectorSide) {
         host::Box box;
-        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
-        EXPECT_EQ(box.min[2], -100) << part;
-        EXPECT_EQ(box.max[2], upper) << part;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, e.part}}, &box)) << e.part;
+        EXPECT_EQ(box.min[2], e.lower) << e.part;
+        EXPECT_EQ(box.max[2], e.upper) << e.part;
       }
       const host::Model* coreElse = At(top, {47, 50});
       EXPECT_EQ(coreElse->FindFeature(103)->status, host::FeatureStatus::ProgramSuppressed);
-      // The rod and its spring on an axis of their own, across the middle from the limit pin
-      // (core_else's LIMIT_PIN_X and LIMIT_PIN_Y, which the core's relations place), on the
-      // limit pin's side along, away from the template's lifter; the limit pin's screw under
-      // it (the retainer plate's relations place its hole alike: the catalogue's walk shows
-      // the two at one place on every base).
+      // The rod and its spring in the row of return pins 1 and 2, out from under the pocket,
+      // between the two pins.
+      const double rodX = coreElse->FindParameter("ROD_AT_X")->value.real;
+      const double rodY = coreElse->FindParameter("ROD_AT_Y")->value.real;
+      EXPECT_EQ(rodX, 0);
+      EXPECT_EQ(rodY, -host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1]);
+      for (int part : {104, 105}) {
+        EXPECT_EQ(coreElse->FindFeature(part)->status, host::FeatureStatus::Active) << part;
+        host::Box box;
+        ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
+        EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, rodX) << part;
+        EXPECT_DOUBLE_EQ((box.min[1] + box.max[1]) / 2, rodY) << part;
+      }
+      // The limit pin at core_else's LIMIT_PIN_X and LIMIT_PIN_Y, which the core's relations
+      // place, on the limit pin's
+      // side along, away from the template's lifter; the limit pin's screw under it (the
+      // retainer plate's relations place its hole alike: the catalogue's walk shows the two at
+      // one place on every base).
       EXPECT_LT(host::FindDrivenDatum(*coreElse, "RP3_Y")->origin[1], 0);
       const double x = coreElse->FindParameter("LIMIT_PIN_X")->value.real;
       const double y = coreElse->FindParameter("LIMIT_PIN_Y")->value.real;
       EXPECT_GT(x, 0);
       EXPECT_GT(y, 0);
-      for (const auto& [part, across] : {std::pair<int, double>{105, -x}, {101, x}, {102, x}}) {
+      for (const auto& [part, across] : {std::pair<int, double>{101, x}, {102, x}}) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, part}}, &box)) << part;
         EXPECT_DOUBLE_EQ((box.min[0] + box.max[0]) / 2, across) << part;

@@ -145,6 +145,14 @@ bool WholeWalk() {
   return walk && std::string(walk) == "all";
 }
 
+// TARNIS_MOLD_WALK_SPRINGS=1 prints, in the whole walk, which of the templates' return springs
+// each base carries on the standard error ("springs: BASE: return pins YES, guide rod NO"):
+// where the mold finds them room.
+bool PrintSprings() {
+  const char* springs = std::getenv("TARNIS_MOLD_WALK_SPRINGS");
+  return springs && std::string(springs) == "1";
+}
+
 // TARNIS_MOLD_WALK_ONLY=TEXT builds, in the whole walk, only the bases whose description
 // starts with TEXT ("LKM 大水口 EI型 200 x 300, guides HASCO"), each with its clashes: a
 // finding of the walk looked at again.
@@ -577,6 +585,16 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
                            &error, settings))
       findings.push_back(error);
     lastFindings_ = findings;
+    if (WholeWalk() && PrintSprings()) {
+      const std::string coreElse = ProjectSettings.PartPrefix.str() + "_CORE_ELSE";
+      host::Model* model = session().FindModel(coreElse, host::ModelType::Assembly);
+      const auto flag = [model](const char* name) {
+        const host::Parameter* p = model ? model->FindParameter(name) : nullptr;
+        return p ? p->value.text : std::string("none");
+      };
+      std::fprintf(stderr, "springs: %s: return pins %s, guide rod %s\n", b.Describe().c_str(),
+                   flag("RP_SPRING").c_str(), flag("ROD_SPRING").c_str());
+    }
     for (const std::string& f : findings)
       if (!KnownFindingOfTheWalk(f, b.Describe())) {
         lines.push_back(b.Describe() + ": " + f);
@@ -972,8 +990,8 @@ TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
 
 // A plate of a thickness its supplier does not make, and a bought part of a size its
 // supplier's catalogue lacks, are named: the A plate of the LKM sample's 50 kept on a HASCO
-// base, a HASCO sprue bushing of the 16 mm shank only LKM makes, a DME spring of a diameter
-// DME lacks.
+// base, a HASCO sprue bushing of the 16 mm shank only LKM makes; a DME spring of a diameter
+// DME lacks, which this base leaves out, is named as left out.
 TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
   const Base hasco{"HASCO", kLargeGate, "HASCO", "250", "300", "CI型", false};
   EXPECT_EQ(Joined(BuildAndCheck(hasco, false)), "");
@@ -989,15 +1007,19 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
   host::Model* bushing = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
   ASSERT_NE(bushing, nullptr);
   testing_support::SetParameterText(bushing, "STANDARD", "HASCO");
-  host::Model* spring = nullptr;
-  for (const char* name : {"T1_SPRING_RT1", "T1_SPRING_RT2"})
-    if (!spring) spring = session().FindModel(name, host::ModelType::Part);
-  EXPECT_NE(spring, nullptr) << "the return pins' springs of the template";
+  // The guide rod's spring, a DME HD 20 x 40: on this base the mold leaves it out (it would
+  // stand under the B plate's pocket), and a spring the mold does not carry is not judged by
+  // its supplier's sizes; the check names it as left out.
+  host::Model* spring = session().FindModel("T1_SPRING_RT2", host::ModelType::Part);
+  EXPECT_NE(spring, nullptr) << "the guide rod's spring of the template";
   if (spring) {
     testing_support::SetParameterText(spring, "SUPPLIER", "DME");
     testing_support::SetParameterText(spring, "LOADSERIES", "HD");
     testing_support::SetParameterText(spring, "DIAMETER", "20");
+    spring->EditDimensions([](std::vector<host::Dimension>& dims) { dims[0].value = 40; });
+    testing_support::SetParameterText(spring, "ORD_NUMBER", "HD20x40");
     spring->Revise();
+    ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
   }
   findings.clear();
   std::string error;
@@ -1007,10 +1029,12 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     if (f.find("catalogue lacks") != std::string::npos) named += f.substr(f.find("): ") + 3) + "\n";
   EXPECT_NE(named.find("a sprue bushing of type C and 16 across, which HASCO's catalogue lacks\n"), std::string::npos)
       << named;
-  if (spring)
-    EXPECT_NE(named.find("a spring of the load series HD and 20 across, which DME's catalogue lacks\n"),
+  if (spring) {
+    EXPECT_EQ(named.find("a spring of the load series HD"), std::string::npos) << named;
+    EXPECT_NE(Joined(findings).find("T1_SPRING_RT2 (return spring): HD20x40 left out of T1_CORE_ELSE: "),
               std::string::npos)
-        << named;
+        << Joined(findings);
+  }
 }
 
 // The catalogue's parts keep a wall to each other's holes, and the templates cut a hole only
