@@ -131,7 +131,7 @@ void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context) { ThePool(
 
 void LimitAllocatorArenas() {
 #ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, static_cast<int>((WorkerThreads() + 3) / 4));
+  mallopt(M_ARENA_MAX, static_cast<int>(WorkerThreads()));
 #endif
 }
 

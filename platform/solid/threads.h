@@ -32,10 +32,11 @@ void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context);
 
 // For a program's main, before its first thread starts: the C library gives each thread that
 // allocates while another does an arena of its own, up to eight a core, and an arena keeps
-// what was freed in it, so the helper threads would leave several megabytes behind, an arena
-// each. This allows one arena for every four worker threads (each thread's cache of small
-// blocks serves most allocations without its arena's lock). A library leaves the process's
-// allocator as the program set it: only programs call this.
+// what was freed in it, so idle arenas would leave several megabytes behind each. This allows
+// one arena a worker thread: the modeller allocates and frees at every step, and threads that
+// share an arena wait on its lock (with one for every four, eight threads spent several times
+// one thread's processor time on a check). A library leaves the process's allocator as the
+// program set it: only programs call this.
 void LimitAllocatorArenas();
 
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the
