@@ -227,15 +227,11 @@ class FacedPlate {
     // Holes whose footprints meet (rows of counterbores closer than their diameter) make one
     // cluster, whose faces a Boolean of a small block makes: swept along u, so that each hole
     // is held only against those whose span along u it reaches.
-    std::vector<double> low(holes_.size()), high(holes_.size());
-    for (size_t i = 0; i < holes_.size(); ++i) {
-      low[i] = holes_[i].at[u_] - holes_[i].widest;
-      high[i] = holes_[i].at[u_] + holes_[i].widest + kOutlineClear;
-    }
-    clusters_ = GroupsThatMeet(low, high, [&](size_t i, size_t j) {
-      const FacedHole &a = holes_[i], &b = holes_[j];
-      return std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear;
-    });
+    std::vector<size_t> all(holes_.size());
+    for (size_t i = 0; i < holes_.size(); ++i) all[i] = i;
+    std::vector<double> low, high;
+    FootprintSpans(all, &low, &high);
+    clusters_ = GroupsThatMeet(low, high, [&](size_t i, size_t j) { return FootprintsMeet(i, j); });
     // A cluster stands clear of the pockets: its holes cut the block from face to face.
     for (const std::vector<size_t>& cluster : clusters_)
       for (size_t i : cluster)
@@ -495,20 +491,32 @@ class FacedPlate {
 
   // The cluster's holes (positions in it) whose footprints meet each one's, found by a sweep.
   std::vector<std::vector<size_t>> Neighbours(const std::vector<size_t>& cluster) const {
-    std::vector<size_t> order(cluster.size());
-    for (size_t c = 0; c < cluster.size(); ++c) order[c] = c;
-    auto low = [&](size_t c) { return holes_[cluster[c]].at[u_] - holes_[cluster[c]].widest; };
-    auto high = [&](size_t c) { return holes_[cluster[c]].at[u_] + holes_[cluster[c]].widest + kOutlineClear; };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low(a) < low(b); });
+    std::vector<double> low, high;
+    FootprintSpans(cluster, &low, &high);
     std::vector<std::vector<size_t>> near(cluster.size());
-    for (size_t x = 0; x < order.size(); ++x)
-      for (size_t y = x + 1; y < order.size() && low(order[y]) <= high(order[x]); ++y) {
-        const FacedHole &a = holes_[cluster[order[x]]], &b = holes_[cluster[order[y]]];
-        if (std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) > a.widest + b.widest + kOutlineClear) continue;
-        near[order[x]].push_back(order[y]);
-        near[order[y]].push_back(order[x]);
-      }
+    ForEachPairThatMeets(
+        low, high, [&](size_t a, size_t b) { return FootprintsMeet(cluster[a], cluster[b]); },
+        [&](size_t a, size_t b) {
+          near[a].push_back(b);
+          near[b].push_back(a);
+        });
     return near;
+  }
+
+  // The spans along u of some holes' footprints (of holes_), for a sweep of them.
+  void FootprintSpans(const std::vector<size_t>& holes, std::vector<double>* low, std::vector<double>* high) const {
+    low->resize(holes.size());
+    high->resize(holes.size());
+    for (size_t i = 0; i < holes.size(); ++i) {
+      (*low)[i] = holes_[holes[i]].at[u_] - holes_[holes[i]].widest;
+      (*high)[i] = holes_[holes[i]].at[u_] + holes_[holes[i]].widest + kOutlineClear;
+    }
+  }
+
+  // Whether two holes' footprints meet (or come closer than kOutlineClear).
+  bool FootprintsMeet(size_t i, size_t j) const {
+    const FacedHole &a = holes_[i], &b = holes_[j];
+    return std::hypot(a.at[u_] - b.at[u_], a.at[v_] - b.at[v_]) <= a.widest + b.widest + kOutlineClear;
   }
 
   // Which of the plate's end planes an edge lies in (0 the low, 1 the high), or -1.

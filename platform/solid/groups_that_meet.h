@@ -45,18 +45,26 @@ class JoinedItems {
 };
 
 // `low[i]` .. `high[i]`: item i's span along the axis of the sweep; `meet(a, b)`: whether two
-// items whose spans overlap there meet. The groups as JoinedItems::Groups gives them.
-template <class Meet>
-std::vector<std::vector<size_t>> GroupsThatMeet(const std::vector<double>& low, const std::vector<double>& high,
-                                                Meet meet) {
+// items whose spans overlap there meet. Calls `visit(a, b)` for each pair that meets, in the
+// order of the sweep.
+template <class Meet, class Visit>
+void ForEachPairThatMeets(const std::vector<double>& low, const std::vector<double>& high, Meet meet, Visit visit) {
   const size_t n = low.size();
   std::vector<size_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low[a] < low[b]; });
-  JoinedItems joined(n);
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n && low[order[j]] <= high[order[i]]; ++j)
-      if (meet(order[i], order[j])) joined.Join(order[i], order[j]);
+      if (meet(order[i], order[j])) visit(order[i], order[j]);
+}
+
+// The groups of items that meet (as ForEachPairThatMeets finds them), as JoinedItems::Groups
+// gives them.
+template <class Meet>
+std::vector<std::vector<size_t>> GroupsThatMeet(const std::vector<double>& low, const std::vector<double>& high,
+                                                Meet meet) {
+  JoinedItems joined(low.size());
+  ForEachPairThatMeets(low, high, meet, [&](size_t a, size_t b) { joined.Join(a, b); });
   return joined.Groups();
 }
 
