@@ -725,12 +725,16 @@ class Builder {
     block_.reset();
     if (solid_.IsNull()) {
       solid_ = shape;
-      volume_ = occt::VolumeOf(solid_);
       if (const Block* b = std::get_if<Block>(&kind)) {
         block_ = Box();
         block_->empty = false;
         block_->min = b->min;
         block_->max = b->max;
+        // A block's volume is known from its corners.
+        volume_ = 1;
+        for (int k = 0; k < 3; ++k) volume_ *= b->max[k] - b->min[k];
+      } else {
+        volume_ = occt::VolumeOf(solid_);
       }
       return;
     }
