@@ -82,8 +82,15 @@ double PeakMemory() {
   return 0;
 }
 
+// The process's peak before the last ResetPeakMemory (the system's own count of it, in
+// getrusage too, starts again there).
+double peak_before_reset = 0;
+
 // Starts the peak again from the memory resident now, so that each step's own peak is seen.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakMemory() {
+  peak_before_reset = std::max(peak_before_reset, PeakMemory());
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 struct Timed {
   double wall = -1, cpu = -1, peak = 0;
@@ -265,8 +272,6 @@ int main(int argc, char** argv) {
                     name.c_str(), when.c_str(), exponent, one_thread ? "processor" : "wall", small.wall, large.wall,
                     wall, small.cpu, large.cpu, cpu, kGrowthTarget, exponent <= kGrowthTarget ? "met" : "MISSED");
       }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("  peak memory: %.0f MB; load after %s\n", usage.ru_maxrss / 1024.0, Load().c_str());
+  std::printf("  peak memory: %.0f MB; load after %s\n", std::max(peak_before_reset, PeakMemory()), Load().c_str());
   return made ? 0 : 1;
 }
