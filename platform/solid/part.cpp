@@ -39,9 +39,10 @@ namespace solid {
 namespace {
 
 // A Boolean with many tools shares its work among the threads the setting allows
-// (solid/threads.h). Where each core already runs a process of its own (a test run, fuzzing),
-// the setting is 1: the threads would add only their hand-offs.
-bool ParallelBooleans() { return WorkerThreads() > 1; }
+// (solid/threads.h), unless it is an item of a step that already keeps every thread busy (a
+// part among the parts built side by side). Where each core already runs a process of its own
+// (a test run, fuzzing), the setting is 1: the threads would add only their hand-offs.
+bool ParallelBooleans() { return ModellerMayShare(); }
 
 // A reason a feature cannot apply.
 struct FeatureError {

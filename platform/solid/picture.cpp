@@ -368,14 +368,15 @@ IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   return IMeshTools_MeshAlgoType_DEFAULT;
 }
 
-// With `faces_in_parallel`, the modeller meshes the faces of the solid side by side (each face's
-// mesh is its own, so the mesh is the same either way).
+// With `faces_in_parallel`, the modeller meshes the faces of the solid side by side, unless
+// the calling thread's step keeps every thread busy already (solid/threads.h); each face's mesh
+// is its own, so the mesh is the same either way.
 void Mesh(const TopoDS_Shape& shape, bool faces_in_parallel) {
   IMeshTools_Parameters parameters;
   parameters.Deflection = kMeshDeflection;
   parameters.Angle = kMeshAngle;
   parameters.Relative = Standard_False;
-  parameters.InParallel = faces_in_parallel;
+  parameters.InParallel = faces_in_parallel && ModellerMayShare();
   parameters.MeshAlgo = MesherFor(shape);
   BRepMesh_IncrementalMesh(shape, parameters);
 }
