@@ -909,8 +909,8 @@ class CoverMap {
       const std::array<std::pair<double, double>, 3> corner{at[n3[0]], at[n3[1]], at[n3[2]]};
       const double y0 = std::min({corner[0].second, corner[1].second, corner[2].second});
       const double y1 = std::max({corner[0].second, corner[1].second, corner[2].second});
-      const int r0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5)));
-      const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(y1 - 0.5)));
+      const int r0 = std::max(0, Cell(std::ceil(y0 - 0.5)));
+      const int r1 = std::min(rows_ - 1, Cell(std::floor(y1 - 0.5)));
       for (int r = r0; r <= r1; ++r) {
         const double y = r + 0.5;
         double x0 = HUGE_VAL, x1 = -HUGE_VAL;
@@ -922,8 +922,9 @@ class CoverMap {
           const double xb = ay == by ? bx : x;
           x0 = std::min({x0, x, xb}), x1 = std::max({x1, x, xb});
         }
-        const int c0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5)));
-        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor(x1 - 0.5)));
+        if (x0 > x1) continue;
+        const int c0 = std::max(0, Cell(std::ceil(x0 - 0.5)));
+        const int c1 = std::min(columns_ - 1, Cell(std::floor(x1 - 0.5)));
         const size_t row = static_cast<size_t>(r) * columns_;
         for (int c = c0; c <= c1; ++c) {
           if (outline_[row + c] == faces_) continue;
@@ -937,8 +938,8 @@ class CoverMap {
   // Whether every cell that the box [u0, u1] x [v0, v1] of the view plane meets is covered
   // nearer than `depth`.
   bool Covers(double u0, double v0, double u1, double v1, double depth) const {
-    const int c0 = static_cast<int>(std::floor((u0 - u0_) / cell_)), c1 = static_cast<int>(std::floor((u1 - u0_) / cell_));
-    const int r0 = static_cast<int>(std::floor((v0 - v0_) / cell_)), r1 = static_cast<int>(std::floor((v1 - v0_) / cell_));
+    const int c0 = Cell(std::floor((u0 - u0_) / cell_)), c1 = Cell(std::floor((u1 - u0_) / cell_));
+    const int r0 = Cell(std::floor((v0 - v0_) / cell_)), r1 = Cell(std::floor((v1 - v0_) / cell_));
     if (c0 < 0 || r0 < 0 || c1 >= columns_ || r1 >= rows_) return false;
     for (int r = r0; r <= r1; ++r)
       for (int c = c0; c <= c1; ++c)
@@ -952,8 +953,8 @@ class CoverMap {
   void MarkOutline(std::pair<double, double> a, std::pair<double, double> b) {
     constexpr double kSlack = 1e-3;  // of a cell: a side along a cell's edge marks both cells
     if (a.first > b.first) std::swap(a, b);
-    const int c0 = std::max(0, static_cast<int>(std::floor(a.first - kSlack)));
-    const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor(b.first + kSlack)));
+    const int c0 = std::max(0, Cell(std::floor(a.first - kSlack)));
+    const int c1 = std::min(columns_ - 1, Cell(std::floor(b.first + kSlack)));
     const double run = b.first - a.first;
     for (int c = c0; c <= c1; ++c) {
       double ya = a.second, yb = b.second;
@@ -963,10 +964,15 @@ class CoverMap {
         ya = a.second + (b.second - a.second) * (xa - a.first) / run;
         yb = a.second + (b.second - a.second) * (xb - a.first) / run;
       }
-      const int r0 = std::max(0, static_cast<int>(std::floor(std::min(ya, yb) - kSlack)));
-      const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(std::max(ya, yb) + kSlack)));
+      const int r0 = std::max(0, Cell(std::floor(std::min(ya, yb) - kSlack)));
+      const int r1 = std::min(rows_ - 1, Cell(std::floor(std::max(ya, yb) + kSlack)));
       for (int r = r0; r <= r1; ++r) outline_[static_cast<size_t>(r) * columns_ + c] = faces_;
     }
+  }
+
+  // A cell's index, kept within a cell of the map so that it converts to a whole number safely.
+  int Cell(double index) const {
+    return static_cast<int>(std::clamp(index, -1.0, static_cast<double>(std::max(columns_, rows_))));
   }
 
   double u0_, v0_, cell_;
