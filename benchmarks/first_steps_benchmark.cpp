@@ -22,11 +22,14 @@
 // library loads (MMGT_OPT: unset, malloc; 2, TBB's scalable allocator), so that runs of both
 // can be set side by side. The allocator's arenas are limited as in the host.
 //
-//   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]
-//     --pins  the molds to make (default all three)
-//     --steps the steps to time (default all four; after the placing, a step left out is one
-//             the later steps no longer find done)
-//     --keep  writes each mold's session scripts (the placing and the opening) into DIR
+//   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR] [--culling on|off]
+//     --pins    the molds to make (default all three)
+//     --steps   the steps to time (default all four; after the placing, a step left out is one
+//               the later steps no longer find done)
+//     --keep    writes each mold's session scripts (the placing and the opening) into DIR, and
+//               the pictures drawn (pins_N_placing_iso.svg, pins_N_opening_iso.svg)
+//     --culling whether the pictures' hidden-line removal leaves out the faces that nearer ones
+//               hide wholly (default on; off draws the same picture the long way, to compare)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -47,6 +50,7 @@
 #include "host/model.h"
 #include "host/session.h"
 #include "runner.h"
+#include "solid/picture.h"
 #include "solid/threads.h"
 #include "support/parts_in_the_way.h"
 
@@ -189,6 +193,15 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
 }
 
 // Makes the mold of `pins` pins, times each first step after the placing and after opening.
+// The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_iso.svg.
+void KeepPicture(const std::string& work, const std::string& keep, int pins, const std::string& when,
+                 const std::string& step) {
+  if (keep.empty() || step != "picture") return;
+  std::filesystem::create_directories(keep);
+  std::filesystem::copy_file(work + "/iso.svg", keep + "/pins_" + std::to_string(pins) + "_" + when + "_iso.svg",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 bool Measure(int pins, const std::string& keep) {
   // A folder of this process's own: another run of the benchmark beside it keeps to its own.
   const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(getpid()) +
@@ -205,13 +218,17 @@ bool Measure(int pins, const std::string& keep) {
     const Timed placed = host.Time(placing);
     if (placed.wall < 0) return false;
     std::printf("  %d pins: placed in %.2f s (not a first step)\n", pins, placed.wall);
-    for (const auto& [name, step] : kSteps) Report(pins, "placing", name, host.Time(step));
+    for (const auto& [name, step] : kSteps) {
+      Report(pins, "placing", name, host.Time(step));
+      KeepPicture(work, keep, pins, "placing", name);
+    }
     if (!host.Run("save b1\n")) return false;
   }
   for (const auto& [name, step] : kSteps) {
     Host host(work);
     if (!host.Run("start\nopen b1.asm\n")) return false;
     Report(pins, "opening", name, host.Time(step));
+    KeepPicture(work, keep, pins, "opening", name);
   }
   if (!keep.empty()) {
     std::filesystem::create_directories(keep);
@@ -242,12 +259,15 @@ int main(int argc, char** argv) {
         for (const auto& step : kSteps)
           if (step.first == n) chosen.push_back(step);
       kSteps = chosen;
+    } else if (flag == "--culling" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      solid::SetHiderCulling(std::string(argv[i + 1]) == "on");
     } else if (flag == "--pins") {
       molds.clear();
       std::stringstream list(argv[i + 1]);
       for (std::string n; std::getline(list, n, ',');) molds.push_back(std::atoi(n.c_str()));
     } else {
-      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR]\n");
+      std::fprintf(stderr, "usage: first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR] "
+                   "[--culling on|off]\n");
       return 2;
     }
   }
@@ -272,6 +292,9 @@ int main(int argc, char** argv) {
                     name.c_str(), when.c_str(), exponent, one_thread ? "processor" : "wall", small.wall, large.wall,
                     wall, small.cpu, large.cpu, cpu, kGrowthTarget, exponent <= kGrowthTarget ? "met" : "MISSED");
       }
+  const solid::HiderCounts hiders = solid::HiderCountsSoFar();
+  std::printf("  the pictures' faces that could hide: %ld, left out as hidden wholly by nearer ones: %ld\n",
+              hiders.hiding, hiders.culled);
   std::printf("  peak memory: %.0f MB; load after %s\n", std::max(peak_before_reset, PeakMemory()), Load().c_str());
   return made ? 0 : 1;
 }

@@ -116,6 +116,17 @@ struct ViewAsked {
 };
 std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views);
 
+// The polygonal removal leaves out of the faces that hide those that nearer faces hide wholly:
+// they can hide nothing the nearer ones do not, and the picture is the same without them. For
+// the tests and benchmarks that compare the pictures with and without it: whether it is done (on
+// unless turned off), and the faces that could hide and those left out, counted over every
+// picture since the program began.
+void SetHiderCulling(bool on);
+struct HiderCounts {
+  long hiding = 0, culled = 0;
+};
+HiderCounts HiderCountsSoFar();
+
 // The largest standard scale at which `width` x `height` model millimetres fit into
 // `area_width` x `area_height` paper millimetres (the smallest one when none does).
 double FittingScale(double width, double height, double area_width, double area_height);

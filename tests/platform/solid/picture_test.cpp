@@ -238,6 +238,88 @@ TEST(SolidPictureTiles, PinsInAPlateOfManyHolesHaveTheExactLinesLength) {
   ExpectTheExactLinesLength(items);
 }
 
+// A view drawn with the faces that nearer faces hide wholly left out of the hiding, and with
+// every face hiding: lines as long, of each kind; at least `least_share` of the faces that could
+// hide left out. Returns the culled view's SVG.
+std::string ExpectCullingChangesNothing(const std::vector<solid::PictureItem>& items, solid::View view,
+                                        double least_share) {
+  const solid::HiderCounts before = solid::HiderCountsSoFar();
+  const std::string culled = solid::Project(items, view, std::nullopt, true).Svg(1, 100, 100, "p");
+  const solid::HiderCounts after = solid::HiderCountsSoFar();
+  solid::SetHiderCulling(false);
+  const std::string whole = solid::Project(items, view, std::nullopt, true).Svg(1, 100, 100, "p");
+  solid::SetHiderCulling(true);
+  const long hiding = after.hiding - before.hiding, left_out = after.culled - before.culled;
+  EXPECT_GE(static_cast<double>(left_out), least_share * static_cast<double>(hiding))
+      << left_out << " of " << hiding << " faces left out, view " << solid::ViewName(view);
+  for (const char* kind : {"visible", "hidden"}) {
+    const double want = LineLength(whole, kind);
+    EXPECT_GT(want, 0) << kind;
+    EXPECT_NEAR(LineLength(culled, kind), want, 1e-6 * want) << kind << ", view " << solid::ViewName(view);
+  }
+  return culled;
+}
+
+// A grid of holes of `diameter` through a plate from z = 0 to `thickness`, 20 apart.
+solid::Hole GridOfHoles(double diameter, double thickness) {
+  solid::Hole holes;
+  for (int column = 0; column < 8; ++column)
+    for (int row = 0; row < 6; ++row) holes.at.push_back({-70.0 + 20 * column, -50.0 + 20 * row, thickness});
+  holes.diameter = diameter;
+  return holes;
+}
+
+// Pins in blind holes drilled from below into a plate, on a plate below it: the holes' faces,
+// the pins' and the lower plate's top are most of the faces, and hide nothing that the drilled
+// plate's faces in front do not. Left out of the hiding, they change no line.
+TEST(SolidPictureCulling, PinsInBlindHolesDrawAsWithEveryFaceHiding) {
+  solid::Hole holes = GridOfHoles(6, 0);
+  holes.direction = {0, 0, 1};
+  holes.through = false;
+  holes.depth = 20;
+  const solid::BuiltPart plate = solid::BuildPart({{"BODY", solid::Block{{-90, -70, 0}, {90, 70, 30}}}, {"HOLES", holes}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const solid::Shape below = solid::BuildPart({{"BODY", solid::Block{{-90, -70, -40}, {90, 70, 0}}}}).solid;
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{5, 15}}}}}).solid;
+  std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()},
+                                        {"BELOW", {1, 2, 4}, below, solid::Frame()}};
+  for (size_t i = 0; i < holes.at.size(); i += 2)
+    items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0], holes.at[i][1], 2})});
+  for (const solid::View view : {solid::View::Iso, solid::View::Top}) {
+    const std::string svg = ExpectCullingChangesNothing(items, view, 0.7);
+    const size_t at = svg.find("<title>PIN0</title>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string group = svg.substr(at, svg.find("</g>", at) - at);
+    EXPECT_GT(LineLength(group, "hidden"), 0) << solid::ViewName(view);
+    EXPECT_EQ(LineLength(group, "visible"), 0) << solid::ViewName(view);
+  }
+}
+
+// Pins under a plate, each under a hole of a drilled plate above: seen through the holes, the
+// plate between is all that hides them, and stays hiding though the drilled plate's face covers
+// all of it but the holes.
+TEST(SolidPictureCulling, AFaceSeenThroughAHoleStillHides) {
+  const solid::Hole holes = GridOfHoles(12, 20);
+  const solid::BuiltPart drilled = solid::BuildPart({{"BODY", solid::Block{{-90, -70, 0}, {90, 70, 20}}}, {"HOLES", holes}});
+  ASSERT_EQ(drilled.FailedCount(), 0);
+  const solid::Shape between = solid::BuildPart({{"BODY", solid::Block{{-90, -70, -20}, {90, 70, -10}}}}).solid;
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{5, 15}}}}}).solid;
+  std::vector<solid::PictureItem> items{{"DRILLED", {1, 2, 3}, drilled.solid, solid::Frame()},
+                                        {"BETWEEN", {1, 2, 4}, between, solid::Frame()}};
+  for (size_t i = 0; i < holes.at.size(); ++i)
+    items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0], holes.at[i][1], -40})});
+  ExpectCullingChangesNothing(items, solid::View::Iso, 0.2);
+  // From above, the pins are drawn hidden, and nothing of them visible.
+  {
+    const std::string svg = ExpectCullingChangesNothing(items, solid::View::Top, 0.2);
+    for (size_t at = svg.find("<title>PIN"); at != std::string::npos; at = svg.find("<title>PIN", at + 1)) {
+      const std::string group = svg.substr(at, svg.find("</g>", at) - at);
+      EXPECT_GT(LineLength(group, "hidden"), 0);
+      EXPECT_EQ(LineLength(group, "visible"), 0);
+    }
+  }
+}
+
 // A plate of hundreds of faces, counterbored all over, its corners rounded: the polygonal
 // removal takes its faces in clusters that stand near one another, and still leaves out the
 // edges where its faces meet smoothly (the rounds' sides, seen across in a front view), as the
