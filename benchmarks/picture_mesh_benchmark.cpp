@@ -81,18 +81,15 @@ void Meshed(benchmark::State& state, solid::Shape (*plate)(int)) {
 }
 void BM_RetainerPlate(benchmark::State& state) { Meshed(state, RetainerPlate); }
 void BM_SupportPlate(benchmark::State& state) { Meshed(state, SupportPlate); }
-BENCHMARK(BM_RetainerPlate)
-    ->ArgNames({"pins", "alone"})
-    ->ArgsProduct({{200, 1000}, {0, 1}})
-    ->Iterations(2)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SupportPlate)
-    ->ArgNames({"pins", "alone"})
-    ->ArgsProduct({{200, 1000}, {0, 1}})
-    ->Iterations(2)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+void Runs(benchmark::internal::Benchmark* runs) {
+  runs->ArgNames({"pins", "alone"})
+      ->ArgsProduct({{200, 1000}, {0, 1}})
+      ->Iterations(2)
+      ->MeasureProcessCPUTime()
+      ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_RetainerPlate)->Apply(Runs);
+BENCHMARK(BM_SupportPlate)->Apply(Runs);
 
 // Each run's processor time, and per pin against kMsPerPin; after the 1,000 pins of a series, the
 // exponent of its growth from 200.
