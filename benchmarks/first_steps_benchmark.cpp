@@ -9,7 +9,8 @@
 // out, each 5 mm clear of the standard parts below the parting plane (the pillars, the limit
 // pins, the ejector plates' screws and guide bushes).
 //
-// Timed, each on its own (wall and processor time): after the placing, the mold check, the
+// Timed, each on its own (wall and processor time, and the process's peak resident memory
+// during the step, counted from what it held before): after the placing, the mold check, the
 // clash check, an isometric picture and the STEP export, one after the other as the designer
 // asks them; after opening, each of them alone in a host started afresh on the saved project.
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
@@ -72,8 +73,27 @@ double CpuSeconds() {
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The process's resident memory at its peak since the last ResetPeakMemory, in MB (0 where the
+// system does not say).
+double PeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+// The process's peak before the last ResetPeakMemory (the system's own count of it, in
+// getrusage too, starts again there).
+double peak_before_reset = 0;
+
+// Starts the peak again from the memory resident now, so that each step's own peak is seen.
+void ResetPeakMemory() {
+  peak_before_reset = std::max(peak_before_reset, PeakMemory());
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 struct Timed {
-  double wall = -1, cpu = -1;
+  double wall = -1, cpu = -1, peak = 0;
 };
 
 // A session of the host in this process, in one working folder.
@@ -94,12 +114,14 @@ class Host {
     return false;
   }
   Timed Time(const std::string& steps) {
+    ResetPeakMemory();
     const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     Timed t;
     if (!Run(steps)) return t;
     t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     t.cpu = CpuSeconds() - cpu;
+    t.peak = PeakMemory();
     return t;
   }
 
@@ -158,7 +180,8 @@ std::map<int, std::map<std::string, std::map<std::string, Timed>>> times;
 
 void Report(int pins, const std::string& when, const std::string& step, const Timed& t) {
   times[pins][when][step] = t;
-  std::printf("  %d pins, first %s after %s: %.3f s (CPU %.3f s)", pins, step.c_str(), when.c_str(), t.wall, t.cpu);
+  std::printf("  %d pins, first %s after %s: %.3f s (CPU %.3f s, peak memory %.0f MB)", pins, step.c_str(),
+              when.c_str(), t.wall, t.cpu, t.peak);
   const auto target = kTargetsAt200.find(step);
   if (pins == 200 && target != kTargetsAt200.end())
     std::printf(", target %.1f s: %s", target->second, t.wall >= 0 && t.wall <= target->second ? "met" : "MISSED");
@@ -249,8 +272,6 @@ int main(int argc, char** argv) {
                     name.c_str(), when.c_str(), exponent, one_thread ? "processor" : "wall", small.wall, large.wall,
                     wall, small.cpu, large.cpu, cpu, kGrowthTarget, exponent <= kGrowthTarget ? "met" : "MISSED");
       }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("  peak memory: %.0f MB; load after %s\n", usage.ru_maxrss / 1024.0, Load().c_str());
+  std::printf("  peak memory: %.0f MB; load after %s\n", std::max(peak_before_reset, PeakMemory()), Load().c_str());
   return made ? 0 : 1;
 }

@@ -19,9 +19,9 @@
 #   program's section then also shows its figures side by side, each the median of its rounds,
 #   this tree's against REV's.
 # --threads N,M...: each program runs on each of these numbers of threads (TARNIS_THREADS), by
-#   turns, N rounds each (default 2); its section shows the figures side by side, each the
-#   median of its rounds, with the machine's load beside each run. With --against, each tree
-#   runs on each number.
+#   turns, N rounds each (default 2); its section (PROGRAM_threads, beside the program's own)
+#   shows the figures side by side, each the median of its rounds, with the machine's load
+#   beside each run. With --against, each tree runs on each number.
 # --args WORDS: words given to every program run (as "--pins 0,200" to first_steps_benchmark).
 # JOBS=N sets the build jobs (default: the machine's cores); the programs' own threads follow
 # the same setting (platform/solid/threads.h) unless --threads or TARNIS_THREADS sets them.
@@ -72,7 +72,7 @@ fi
 
 results="$root/benchmarks/RESULTS.md"
 [ -f "$results" ] || printf '# Benchmark figures\n\nWritten by scripts/run-benchmarks.sh: a program run again replaces its section.\n' >"$results"
-# Replaces (or adds) a program's section of RESULTS.md with the lines of a file.
+# Replaces (or adds) a section of RESULTS.md (a program's name) with the lines of a file.
 keep_figures() {
   local program=$1 lines=$2 stamp
   local threads_run=${TARNIS_THREADS:-${JOBS:-$(nproc)}}
@@ -152,11 +152,12 @@ import os, re, statistics, sys
 outputs, program, rounds, against = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 variants = sys.argv[5:]
 figure = re.compile(r"^\s*(?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|s|MB)\b")
-processor = re.compile(r"\(CPU (?P<value>[0-9.]+) s\)")
+processor = re.compile(r"\(CPU (?P<value>[0-9.]+) s[,)]")
+peak = re.compile(r"\(CPU [0-9.]+ s, peak memory (?P<value>[0-9.]+) MB\)")
 
 def figures(variant):
     """Each figure's name -> (its values, one a round; its unit); a figure printed with its
-    processor time gives that too, as a figure of its own."""
+    processor time (and its peak memory) gives that too, as a figure of its own."""
     found = {}
     for r in range(1, rounds + 1):
         path = os.path.join(outputs, f"{variant}.{program}.{r}")
@@ -167,6 +168,9 @@ def figures(variant):
                 cpu = processor.search(line)
                 if cpu:
                     found.setdefault(m["name"] + ", CPU", ([], "s"))[0].append(float(cpu["value"]))
+                most = peak.search(line)
+                if most:
+                    found.setdefault(m["name"] + ", peak", ([], "MB"))[0].append(float(most["value"]))
     return found
 
 def label(variant):
@@ -224,7 +228,9 @@ if len(variants) > 1:
         for r, runs in by_round.items():
             print(f"round {r}: " + ", ".join(runs))
 PYTHON
-  keep_figures "$program" "$outputs/mine" "$program_load"
+  section=$program
+  [ ${#threads[@]} -eq 0 ] || section=${program}_threads
+  keep_figures "$section" "$outputs/mine" "$program_load"
 done 2>&1
 echo
 echo "=== every figure against its target (load before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)) ==="

@@ -20,6 +20,7 @@
 #include "mfc/inspect.h"
 #include "mfc/mfc.h"
 #include "script_parser.h"
+#include "solid/threads.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -296,6 +297,10 @@ bool SessionRunner::Fail(const host::Step& step, const std::string& message) {
   return false;
 }
 
+bool SessionRunner::ModellerStep(const std::string& verb) {
+  return verb == "check-mold" || verb == "clashes" || verb == "moldbase-build" || IsViewStep(verb);
+}
+
 int SessionRunner::Run(const std::string& script_text) {
   if (!refused_.empty()) {
     out_ << "tarnis-host: " << refused_ << "; nothing was run\n";
@@ -343,6 +348,7 @@ int SessionRunner::Run(const std::string& script_text) {
       default:
         Fail(step, "\"" + step.verb + "\" answers a question, but nothing is asking one here");
     }
+    if (step.kind == host::StepKind::Command && ModellerStep(step.verb)) solid::ReturnFreedMemory();
     // Messages the add-in posted, and paints it asked for, arrive once the step is done.
     mfc::PumpMessages();
     if (session.EndSaves() != host::kOk && !script.Failed())

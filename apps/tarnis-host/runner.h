@@ -64,6 +64,10 @@ class SessionRunner {
                        const char* what = "a picture") const;
   // The steps that show or export a model: "picture", "drawing", "export-step" (view_steps.cpp).
   static bool IsViewStep(const std::string& verb);
+  // The steps whose work is the modeller's across the whole mold (the checks, the mold base's
+  // build, the view steps): once such a step is over, the memory its threads freed is given
+  // back (solid/threads.h), so that what a session holds between steps is what it keeps.
+  static bool ModellerStep(const std::string& verb);
   bool RunViewStep(const host::Step& step, std::string* error);
   // delete, suppress, resume and move of a datum point (edit_steps.cpp).
   static bool IsEditStep(const host::Step& step);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -59,6 +60,15 @@ std::string TextAt(double x, double y, double size, const std::string& text, con
          "</text>\n";
 }
 
+// Builds the solids of the parts that have none yet, side by side (BuildSolids), before a
+// picture or a STEP file takes them one by one: a mold's parts are many, and a plate's solid
+// is one Boolean that gains little from the modeller's own threads.
+void BuildSolidsOf(const std::vector<PlacedPart>& parts) {
+  std::vector<Model*> models;
+  for (const PlacedPart& p : parts) models.push_back(p.part);
+  BuildSolids(models);
+}
+
 }  // namespace
 
 std::vector<PlacedPart> PartsOf(Model* model) {
@@ -83,12 +93,16 @@ solid::Colour PartColour(size_t n) { return kPalette[n % (sizeof kPalette / size
 std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choice) {
   const std::vector<PlacedPart> parts = PartsOf(model);
   const std::map<const Model*, size_t> index = PartIndices(parts);
+  // The pictured model itself is drawn whatever it is; a reference body beside the mold only
+  // when asked for, and then it leaves the view's extent to the mold.
+  const auto reference = [&](const PlacedPart& p) { return p.part != model && IsReferenceBody(*p.part); };
+  const auto left_out = [&](const PlacedPart& p) { return reference(p) && !(choice && choice->references); };
+  std::vector<PlacedPart> drawn;
+  std::copy_if(parts.begin(), parts.end(), std::back_inserter(drawn), [&](const PlacedPart& p) { return !left_out(p); });
+  BuildSolidsOf(drawn);
   std::vector<solid::PictureItem> items;
   for (const PlacedPart& p : parts) {
-    // The pictured model itself is drawn whatever it is; a reference body beside the mold only
-    // when asked for, and then it leaves the view's extent to the mold.
-    const bool reference = p.part != model && IsReferenceBody(*p.part);
-    if (reference && !(choice && choice->references)) {
+    if (left_out(p)) {
       if (choice) {
         std::vector<std::string>& left = choice->references_left_out;
         if (std::find(left.begin(), left.end(), p.part->DisplayName()) == left.end())
@@ -102,7 +116,7 @@ std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choi
       continue;
     }
     solid::PictureItem item{p.part->DisplayName(), PartColour(index.at(p.part)), s.shape, FrameOf(p.placement)};
-    item.frames = !reference;
+    item.frames = !reference(p);
     items.push_back(std::move(item));
   }
   return items;
@@ -164,7 +178,9 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
     *failure = "only a part or an assembly is written as STEP";
     return false;
   }
-  const std::map<const Model*, size_t> index = PartIndices(PartsOf(model));
+  const std::vector<PlacedPart> parts = PartsOf(model);
+  const std::map<const Model*, size_t> index = PartIndices(parts);
+  BuildSolidsOf(parts);
   std::set<const Model*> named;
   // A node of the model placed at `at` in its parent; false when it holds nothing to write.
   std::function<bool(Model*, const Transform&, int, solid::AssemblyNode*)> node =

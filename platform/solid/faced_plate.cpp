@@ -24,6 +24,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -61,9 +62,11 @@ constexpr size_t kPiecesKept = 64;
 
 class FacedPlate {
  public:
-  // `shape` is the block's solid, `block` its corners.
-  FacedPlate(const TopoDS_Shape& shape, const Box& block, int axis)
-      : block_shape_(shape), block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
+  // `shape` is the block's solid (or the block cut already where no cut built here comes near:
+  // its faces are taken as they stand but for those in the block's end planes), `volume` its
+  // volume, `block` its corners.
+  FacedPlate(const TopoDS_Shape& shape, double volume, const Box& block, int axis)
+      : block_shape_(shape), block_volume_(volume), block_(block), k_(axis), u_((axis + 1) % 3), v_((axis + 2) % 3) {}
 
   // The most holes one small Boolean cut.
   size_t most_in_one_boolean() const { return most_in_one_boolean_; }
@@ -75,8 +78,7 @@ class FacedPlate {
     pockets_ = pockets;
     if (!Arrange()) return TopoDS_Shape();
     faces_.clear();
-    expected_volume_ = 1;
-    for (int a = 0; a < 3; ++a) expected_volume_ *= block_.max[a] - block_.min[a];
+    expected_volume_ = block_volume_;
     openings_.assign(2 + pockets_.size(), {});
     cluster_openings_.assign(2, {});
     for (const std::vector<size_t>& cluster : clusters_) {
@@ -86,7 +88,7 @@ class FacedPlate {
       if (faces_.size() == before) return TopoDS_Shape();
     }
     for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
-    BlockFaces();
+    if (!BlockFaces()) return TopoDS_Shape();
     BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_False, Standard_False, Standard_False);
     for (const TopoDS_Face& f : faces_) sewing.Add(f);
     sewing.Perform();
@@ -119,8 +121,12 @@ class FacedPlate {
   void Smooth(const TopoDS_Shell& shell, BRep_Builder& builder) const {
     TopTools_IndexedDataMapOfShapeListOfShape faces_of;
     TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces_of);
+    // The edges the solid came with are left as they were made.
+    TopTools_IndexedMapOfShape given;
+    TopExp::MapShapes(block_shape_, TopAbs_EDGE, given);
     for (int i = 1; i <= faces_of.Extent(); ++i) {
       const TopoDS_Edge& edge = TopoDS::Edge(faces_of.FindKey(i));
+      if (given.Contains(edge)) continue;
       const TopTools_ListOfShape& faces = faces_of.FindFromIndex(i);
       const TopoDS_Face& a = TopoDS::Face(faces.First());
       if (BRep_Tool::IsClosed(edge, a)) {
@@ -1061,24 +1067,31 @@ class FacedPlate {
   }
 
   // The block's own faces (so that its edges are the Boolean's), the ends with the openings.
-  void BlockFaces() {
+  // A face in an end plane is the block's end, which takes the openings; every other face
+  // stands as it is (no cut built here reaches it). False where an end plane does not hold
+  // exactly one face (a cut made before split it).
+  bool BlockFaces() {
+    std::array<int, 2> ends{};
+    for (TopExp_Explorer f(block_shape_, TopAbs_FACE); f.More(); f.Next()) {
+      const size_t end = EndOf(BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False));
+      if (end < 2) ++ends[end];
+    }
+    if (ends[0] != 1 || ends[1] != 1) return false;
     for (TopExp_Explorer f(block_shape_, TopAbs_FACE); f.More(); f.Next()) {
       const TopoDS_Face& face = TopoDS::Face(f.Current());
       const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
       BRepAdaptor_Surface surface(forward, Standard_False);
+      const size_t end = EndOf(surface);
+      if (end == 2) {
+        faces_.push_back(face);
+        continue;
+      }
+      const double w = end == 0 ? block_.min[k_] : block_.max[k_];
       gp_Pnt point;
       gp_Vec du, dv;
       surface.D1(surface.FirstUParameter(), surface.FirstVParameter(), point, du, dv);
-      const double along = du.Crossed(dv).Normalized().Coord(k_ + 1);  // the surface's own normal
-      if (std::fabs(along) < 0.5) {
-        faces_.push_back(face);  // a side: no cut reaches it
-        continue;
-      }
-      const double w = point.Coord(k_ + 1);
-      const size_t end = w == block_.min[k_] ? 0 : w == block_.max[k_] ? 1 : 2;
-      if (end == 2) continue;  // not the block's: refused by the face count
       // Holes in the face as its surface turns: clockwise about its own normal.
-      const double facing = along > 0 ? 1 : -1;
+      const double facing = du.Crossed(dv).Coord(k_ + 1) > 0 ? 1 : -1;
       BRepBuilderAPI_MakeFace made(forward);
       for (const TopoDS_Wire& opening : OpeningWires(end, facing)) made.Add(opening);
       for (TopoDS_Wire opening : cluster_openings_[end]) {
@@ -1094,6 +1107,16 @@ class FacedPlate {
         }
       faces_.push_back(TopoDS::Face(made.Face().Oriented(face.Orientation())));
     }
+    return true;
+  }
+
+  // Which end plane of the block a surface lies in (0 the low, 1 the high), or 2 for none.
+  size_t EndOf(const BRepAdaptor_Surface& surface) const {
+    if (surface.GetType() != GeomAbs_Plane) return 2;
+    const gp_Pln plane = surface.Plane();
+    if (std::fabs(std::fabs(plane.Axis().Direction().Coord(k_ + 1)) - 1) > 1e-12) return 2;
+    const double w = plane.Location().Coord(k_ + 1);
+    return w == block_.min[k_] ? 0 : w == block_.max[k_] ? 1 : 2;
   }
 
   struct Opening {
@@ -1103,6 +1126,7 @@ class FacedPlate {
   };
 
   const TopoDS_Shape block_shape_;
+  const double block_volume_;
   const Box block_;
   const int k_, u_, v_;
   std::vector<FacedHole> holes_;
@@ -1136,9 +1160,10 @@ bool PocketInBlock(const FacedPocket& p, const Box& block, int axis) {
          (p.open == w0 || p.open == w1) && p.floor > w0 + kOutlineClear && p.floor < w1 - kOutlineClear;
 }
 
-TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
-                             const std::vector<FacedPocket>& pockets, double* volume, size_t* most_in_one_boolean) {
-  FacedPlate plate(shape, block, axis);
+TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, double shape_volume, const Box& block, int axis,
+                             std::vector<FacedHole> holes, const std::vector<FacedPocket>& pockets, double* volume,
+                             size_t* most_in_one_boolean) {
+  FacedPlate plate(shape, shape_volume, block, axis);
   const TopoDS_Shape solid = plate.Build(std::move(holes), pockets, volume);
   *most_in_one_boolean = plate.most_in_one_boolean();
   return solid;

@@ -59,12 +59,15 @@ struct FacedPocket {
 // inside the block. One that is not (a notch in the block's side) is left to the Boolean.
 bool PocketInBlock(const FacedPocket& pocket, const Box& block, int axis);
 
-// The block `shape` (its corners `block`) cut by the holes and pockets along `axis`, with its
-// volume and the most holes one small Boolean cut (0: none); a null shape where the cuts are not
-// of the kind built here or the faces do not close into the solid their tools leave (then the
-// Boolean makes it).
-TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, const Box& block, int axis, std::vector<FacedHole> holes,
-                             const std::vector<FacedPocket>& pockets, double* volume, size_t* most_in_one_boolean);
+// The block `shape` (its corners `block`, its volume `shape_volume`) cut by the holes and pockets
+// along `axis`, with its volume and the most holes one small Boolean cut (0: none); a null shape
+// where the cuts are not of the kind built here or the faces do not close into the solid their
+// tools leave (then the Boolean makes it). `shape` may be the block cut already by other cuts
+// that keep clear of these and leave each end face of the block one face: those cuts' faces
+// are taken as they stand.
+TopoDS_Shape BuildFacedPlate(const TopoDS_Shape& shape, double shape_volume, const Box& block, int axis,
+                             std::vector<FacedHole> holes, const std::vector<FacedPocket>& pockets, double* volume,
+                             size_t* most_in_one_boolean);
 
 }  // namespace solid
 

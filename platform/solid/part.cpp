@@ -39,9 +39,10 @@ namespace solid {
 namespace {
 
 // A Boolean with many tools shares its work among the threads the setting allows
-// (solid/threads.h). Where each core already runs a process of its own (a test run, fuzzing),
-// the setting is 1: the threads would add only their hand-offs.
-bool ParallelBooleans() { return WorkerThreads() > 1; }
+// (solid/threads.h), unless it is an item of a step that already keeps every thread busy (a
+// part among the parts built side by side). Where each core already runs a process of its own
+// (a test run, fuzzing), the setting is 1: the threads would add only their hand-offs.
+bool ParallelBooleans() { return ModellerMayShare(); }
 
 // A reason a feature cannot apply.
 struct FeatureError {
@@ -725,12 +726,16 @@ class Builder {
     block_.reset();
     if (solid_.IsNull()) {
       solid_ = shape;
-      volume_ = occt::VolumeOf(solid_);
       if (const Block* b = std::get_if<Block>(&kind)) {
         block_ = Box();
         block_->empty = false;
         block_->min = b->min;
         block_->max = b->max;
+        // A block's volume is known from its corners.
+        volume_ = 1;
+        for (int k = 0; k < 3; ++k) volume_ *= b->max[k] - b->min[k];
+      } else {
+        volume_ = occt::VolumeOf(solid_);
       }
       return;
     }
@@ -786,8 +791,13 @@ class Builder {
     if (direct_ && block_) CutDirectly(prepared, box);
     block_.reset();
     if (prepared.empty()) return;
+    CutByBoolean(prepared);
+  }
+
+  // Cuts the prepared features by the Boolean: all in one, or where that fails one by one, so
+  // that only the faulty ones fail.
+  void CutByBoolean(std::vector<Prepared>& prepared) {
     if (prepared.size() > 1 && CutTogether(prepared)) return;
-    // One by one, so that only the faulty ones fail.
     for (Prepared& p : prepared) {
       std::vector<Prepared> one;
       one.push_back(std::move(p));
@@ -977,10 +987,12 @@ class Builder {
   // prepared holes, pockets and quilt cuts of round bodies along the axis most of them run
   // along, where the tools judged alone cut it cleanly: none touches a face without crossing
   // it, each takes material of its own, none cuts the block apart (JudgeCutsInABlock), and no
-  // other cut's tools come near theirs. Each of them then applies, as in one Boolean, and is
-  // taken out of `prepared`: the cuts left (a hole in the plate's side, cuts that meet) are
-  // made by the Boolean on the solid so built, which removes the same material. False,
-  // changing nothing, where none are such or the faces do not make the solid.
+  // other cut's tools come near theirs. The others (a hole in the plate's side, cuts that meet
+  // it) are cut first, by the Boolean of the block, whose few faces make it cheap where the
+  // Boolean of the solid built with hundreds of holes took each of their faces into account;
+  // the faces built then join that solid's. Each cut so built applies, as in one Boolean, and
+  // is taken out of `prepared`. False where none are such (changing nothing) or the faces do
+  // not make the solid (the others cut, `prepared` left with the cuts still to make).
   bool CutDirectly(std::vector<Prepared>& prepared, const Box& tool_box) {
     const Box& block = *block_;
     std::vector<Faced> faced(prepared.size());
@@ -1037,20 +1049,23 @@ class Builder {
     if (holes.empty() && pockets.empty()) return false;
     const CutsInABlock judged = JudgeCutsInABlock(block, boxes, rounds, &positions);
     if (judged.tangent || !judged.all_cut) return false;
+    std::vector<Prepared> built, others;
+    for (size_t i = 0; i < prepared.size(); ++i) (taken[i] ? built : others).push_back(std::move(prepared[i]));
+    prepared = std::move(built);
+    const size_t threads_before = result_.threads.size();
+    CutByBoolean(others);
     try {
       double volume = 0;
       size_t most_in_one_boolean = 0;
       const TopoDS_Shape result =
-          BuildFacedPlate(solid_, block, axis, std::move(holes), pockets, &volume, &most_in_one_boolean);
+          BuildFacedPlate(solid_, volume_, block, axis, std::move(holes), pockets, &volume, &most_in_one_boolean);
       if (result.IsNull()) return false;
-      std::vector<Prepared> left;
-      for (size_t i = 0; i < prepared.size(); ++i) {
-        if (taken[i])
-          Applied(prepared[i]);
-        else
-          left.push_back(std::move(prepared[i]));
-      }
-      prepared = std::move(left);
+      // Their threads before the others', as where the others were cut after them.
+      std::vector<Thread> others_threads(result_.threads.begin() + threads_before, result_.threads.end());
+      result_.threads.resize(threads_before);
+      for (const Prepared& p : prepared) Applied(p);
+      result_.threads.insert(result_.threads.end(), others_threads.begin(), others_threads.end());
+      prepared.clear();
       solid_ = result;
       volume_ = volume;
       result_.cut_directly = true;

@@ -373,13 +373,14 @@ IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
 }
 
 // Meshes the faces of `shape` that have no mesh yet with `mesher`; with `faces_in_parallel`,
-// side by side (each face's mesh is its own, so the mesh is the same either way).
+// side by side, unless the calling thread's step keeps every thread busy already
+// (solid/threads.h); each face's mesh is its own, so the mesh is the same either way.
 void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_in_parallel) {
   IMeshTools_Parameters parameters;
   parameters.Deflection = kMeshDeflection;
   parameters.Angle = kMeshAngle;
   parameters.Relative = Standard_False;
-  parameters.InParallel = faces_in_parallel;
+  parameters.InParallel = faces_in_parallel && ModellerMayShare();
   parameters.MeshAlgo = mesher;
   BRepMesh_IncrementalMesh(shape, parameters);
 }

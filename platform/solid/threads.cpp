@@ -129,6 +129,22 @@ HelperPool*& ThePool() {
 
 void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context) { ThePool()->Run(helpers, loop, context); }
 
+namespace {
+// Whether the thread runs an item of a step with an item for every thread (see StepItems).
+thread_local bool in_wide_step = false;
+}  // namespace
+
+bool ModellerMayShare() { return WorkerThreads() > 1 && !in_wide_step; }
+
+StepItems::StepItems(bool wide) : was_wide_(in_wide_step) { in_wide_step = was_wide_ || wide; }
+StepItems::~StepItems() { in_wide_step = was_wide_; }
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void LimitAllocatorArenas() {
 #ifdef __GLIBC__
   mallopt(M_ARENA_MAX, static_cast<int>(WorkerThreads()));

@@ -39,18 +39,50 @@ void RunOnHelpers(size_t helpers, void (*loop)(void*), void* context);
 // program set it: only programs call this.
 void LimitAllocatorArenas();
 
+// Whether the modeller's own parallel algorithms (a Boolean's, the mesher's) may share out
+// their work on the calling thread: not while it runs an item of a step that has at least as
+// many items as the setting's threads (nor of a step inside such an item's work), as every
+// thread has an item of its own then and the modeller's threads would only wait on them and
+// on one another. A step of fewer items (four plates on eight threads) leaves them allowed.
+// False where the setting is one thread.
+bool ModellerMayShare();
+
+// Marks the calling thread as running the items of a step, `wide` when the step has at least
+// as many items as the setting's threads, for as long as it lives (ForEachInParallel's).
+class StepItems {
+ public:
+  explicit StepItems(bool wide);
+  ~StepItems();
+  StepItems(const StepItems&) = delete;
+  StepItems& operator=(const StepItems&) = delete;
+
+ private:
+  bool was_wide_;
+};
+
+// Gives the memory freed into the allocator's arenas back to the system. An arena keeps what
+// was freed in it for its thread to use again, and a thread's memory freed by another goes back
+// to the thread's arena: after a step of many threads, each arena holds about the most its
+// thread ever held, several times what the step keeps. For a program, after a step that works
+// on the whole mold (a check, a picture): the next such step faults the pages in again, a small
+// part of its own time, so not after every small step.
+void ReturnFreedMemory();
+
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the
 // calling one among them). The order is not fixed: a result kept per index does not depend
 // on it. `work` must not throw.
 template <typename Work>
 void ForEachInParallel(size_t count, Work&& work) {
+  const bool wide = count >= WorkerThreads() || !ModellerMayShare();
   const size_t helpers = count <= 1 ? 0 : TakeHelpers(std::min(WorkerThreads(), count) - 1);
   if (helpers == 0) {
+    const StepItems items(wide);
     for (size_t i = 0; i < count; ++i) work(i);
     return;
   }
   std::atomic<size_t> next{0};
   auto loop = [&] {
+    const StepItems items(wide);
     for (size_t i = next++; i < count; i = next++) work(i);
   };
   RunOnHelpers(helpers, [](void* context) { (*static_cast<decltype(loop)*>(context))(); }, &loop);

@@ -335,6 +335,12 @@ TEST(SolidPart, HolePositionsEachCutTheirWholeDepth) {
   tapped.tip_angle = 118;
   const double drill = 8.5 / 2;
   const double tapped_one = kPi * drill * drill * (25 + (drill / std::tan(59 * kPi / 180)) / 3);
+  // A slot from the top face across the whole plate, which cuts that face in two.
+  solid::Slot across;
+  across.frame = solid::FrameFromAxes({0, 0, 50}, {0, 0, -1}, {0, 1, 0});
+  across.length = 340;
+  across.width = 20;
+  across.depth = 8;
   struct Layout {
     const char* name;
     solid::Hole hole;
@@ -447,6 +453,12 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
       for (int j = 0; j < along; ++j) at.push_back({(i - across / 2) * 8.5, (j - along / 2) * 8.5, 0});
     return counterbored(from_below(at, 5), 9, 3);
   };
+  // A slot from the top face across the whole plate, which cuts that face in two.
+  solid::Slot across;
+  across.frame = solid::FrameFromAxes({0, 0, 50}, {0, 0, -1}, {0, 1, 0});
+  across.length = 340;
+  across.width = 20;
+  across.depth = 8;
   struct Layout {
     const char* name;
     std::vector<solid::FeatureKind> cuts;
@@ -475,6 +487,9 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
        {pocket(0, 150, 25, 25, 8, 0, false), from_top({{-70, 95, 0}}, 25),
         counterbored(from_below({{0, -60, 0}, {0, 60, 0}}, 13.5), 20, 13)},
        true},
+      // The slot first, by the Boolean; the holes then find the top face in two, and go to the
+      // Boolean too.
+      {"a slot across the whole plate, holes beside it", {across, from_top({{-70, 95, 0}, {70, -95, 0}}, 25)}, false},
       {"a hole across a pocket's wall", {pocket(0, 0, 40, 40, 10, 0, false), from_top({{20, 0, 0}}, 10)}, false},
       {"holes tangent to each other", {from_top({{0, 0, 0}, {10, 0, 0}}, 10)}, false},
       // The holes along the axis most cuts run along face by face, the others by the Boolean after.

@@ -71,6 +71,38 @@ TEST(WorkerThreads, NestedStepsShareTheThreads) {
   solid::ReturnHelpers(all);
 }
 
+// The modeller's own parallel algorithms share out their work only where our steps leave
+// threads idle: not inside a step with an item for every thread, nor in a step inside one
+// (whatever its own items), and again once such a step is over.
+TEST(WorkerThreads, TheModellerSharesOnlyBesideAFewItems) {
+  const size_t threads = solid::WorkerThreads();
+  const bool alone = threads > 1;  // outside every step
+  EXPECT_EQ(solid::ModellerMayShare(), alone);
+  struct Case {
+    size_t items;
+    bool shares;
+  };
+  const Case cases[] = {
+      {1, alone},                // one item: the calling thread alone
+      {threads - 1, alone},      // fewer items than threads (none where the setting is 1)
+      {threads, false},          // an item for every thread
+      {4 * threads + 3, false},  // more
+  };
+  for (const Case& c : cases) {
+    std::vector<std::atomic<int>> shared(c.items), nested(c.items);
+    solid::ForEachInParallel(c.items, [&](size_t i) {
+      shared[i] = solid::ModellerMayShare() ? 1 : 0;
+      // A step of one item inside the item's work shares only if its outer step does.
+      solid::ForEachInParallel(1, [&](size_t) { nested[i] = solid::ModellerMayShare() ? 1 : 0; });
+    });
+    for (size_t i = 0; i < c.items; ++i) {
+      EXPECT_EQ(shared[i].load(), c.shares ? 1 : 0) << i << " of " << c.items;
+      EXPECT_EQ(nested[i].load(), c.shares ? 1 : 0) << i << " of " << c.items;
+    }
+    EXPECT_EQ(solid::ModellerMayShare(), alone) << "after a step of " << c.items;
+  }
+}
+
 // The helper threads a step is given (here asked for directly, whatever the setting): every
 // index of a step runs once, with steps run inside a helper's work, round after round (a
 // helper that has finished a step serves the next).
