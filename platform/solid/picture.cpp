@@ -17,6 +17,7 @@
 #include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
@@ -40,6 +41,7 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListIteratorOfListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
@@ -47,6 +49,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
@@ -375,38 +378,371 @@ IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   return IMeshTools_MeshAlgoType_DEFAULT;
 }
 
-// With `faces_in_parallel`, the modeller meshes the faces of the solid side by side, unless
-// the calling thread's step keeps every thread busy already (solid/threads.h); each face's mesh
-// is its own, so the mesh is the same either way.
-void Mesh(const TopoDS_Shape& shape, bool faces_in_parallel) {
+// Meshes the faces of `shape` that have no mesh yet with `mesher`; with `faces_in_parallel`,
+// side by side, unless the calling thread's step keeps every thread busy already
+// (solid/threads.h); each face's mesh is its own, so the mesh is the same either way.
+void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_in_parallel) {
   IMeshTools_Parameters parameters;
   parameters.Deflection = kMeshDeflection;
   parameters.Angle = kMeshAngle;
   parameters.Relative = Standard_False;
   parameters.InParallel = faces_in_parallel && ModellerMayShare();
-  parameters.MeshAlgo = MesherFor(shape);
+  parameters.MeshAlgo = mesher;
   BRepMesh_IncrementalMesh(shape, parameters);
 }
 
+// Faces that are one another moved (the walls, floors and counterbores of a plate's holes of
+// one size, hundreds of them in each of a mold's plates) are meshed once: each of them costs
+// the mesher its set-up, whatever its size. The mesher's mesh of the first is given, moved, to
+// the others with the polygons of their edges, and the neighbouring faces' meshes then take
+// those edges as the mesher takes an edge it has divided already.
+//
+// A face's mesh follows from its surface, its edges' polygons and the mesher; an edge's polygon
+// from its curve, its vertices and the surfaces of the faces it bounds (the mesher divides a
+// segment again where the middle of its stretch on a surface strays from the segment). So faces
+// are taken as equal only where nothing else comes in: planes, cylinders and cones bounded by
+// lines and circles, whose faces beyond their edges are of those kinds too (the middle of a
+// segment's stretch on any of them strays from the segment no more than the curve's middle
+// does), meshed by the same mesher, and the same to kKeyStep from a vertex of each: the
+// surface's axes and size, each edge's curve, ends, stretch on the surface, orientation and
+// tolerances, in the same order.
+constexpr double kKeyStep = 1e-7;
+
+// A face up to a move, in whole multiples of kKeyStep; empty when the face is not of the kind
+// taken (or has a number too large to be one).
+using MovedFaceKey = std::vector<std::int64_t>;
+
+// What a shape's faces are, for their keys: its faces, the kind of each face's surface, the
+// faces each edge bounds.
+struct FacesOf {
+  TopTools_IndexedMapOfShape faces;
+  std::vector<GeomAbs_SurfaceType> kinds;
+  TopTools_IndexedDataMapOfShapeListOfShape faces_of_edge;
+  explicit FacesOf(const TopoDS_Shape& shape) {
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    kinds.resize(static_cast<size_t>(faces.Extent()));
+    for (int i = 1; i <= faces.Extent(); ++i)
+      kinds[static_cast<size_t>(i - 1)] = BRepAdaptor_Surface(TopoDS::Face(faces(i)), Standard_False).GetType();
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, faces_of_edge);
+  }
+};
+
+bool KindTaken(GeomAbs_SurfaceType kind) {
+  return kind == GeomAbs_Plane || kind == GeomAbs_Cylinder || kind == GeomAbs_Cone;
+}
+
+class KeyWriter {
+ public:
+  explicit KeyWriter(const gp_XYZ& anchor) : anchor_(anchor) {}
+  void Number(double x) {
+    if (!(std::fabs(x) < 1e9)) {
+      fits_ = false;
+      return;
+    }
+    key_.push_back(std::llround(x / kKeyStep));
+  }
+  void Whole(std::int64_t n) { key_.push_back(n); }
+  void Direction(const gp_Dir& d) {
+    for (int k = 1; k <= 3; ++k) Number(d.Coord(k));
+  }
+  void Point(const gp_Pnt& p) {
+    for (int k = 1; k <= 3; ++k) Number(p.Coord(k) - anchor_.Coord(k));
+  }
+  void Axes(const gp_Ax3& axes) {
+    Point(axes.Location());
+    Direction(axes.Direction());
+    Direction(axes.XDirection());
+    Whole(axes.Direct() ? 1 : 0);
+  }
+  void Axes(const gp_Ax2& axes) {
+    Point(axes.Location());
+    Direction(axes.Direction());
+    Direction(axes.XDirection());
+  }
+  MovedFaceKey Take() { return fits_ ? std::move(key_) : MovedFaceKey(); }
+
+ private:
+  gp_XYZ anchor_;
+  MovedFaceKey key_;
+  bool fits_ = true;
+};
+
+// The key of the i-th face of `of` (1 on), meshed by `mesher`, and the vertex it is taken from.
+MovedFaceKey KeyOf(const FacesOf& of, int i, IMeshTools_MeshAlgoType mesher, gp_XYZ* anchor) {
+  const TopoDS_Face& face = TopoDS::Face(of.faces(i));
+  const GeomAbs_SurfaceType kind = of.kinds[static_cast<size_t>(i - 1)];
+  if (!KindTaken(kind)) return {};
+  TopExp_Explorer first(face, TopAbs_VERTEX);
+  if (!first.More()) return {};
+  *anchor = BRep_Tool::Pnt(TopoDS::Vertex(first.Current())).XYZ();
+  KeyWriter key(*anchor);
+  key.Whole(static_cast<std::int64_t>(mesher));
+  key.Whole(static_cast<std::int64_t>(kind));
+  key.Whole(static_cast<std::int64_t>(face.Orientation()));
+  key.Whole(BRep_Tool::NaturalRestriction(face) ? 1 : 0);
+  key.Number(BRep_Tool::Tolerance(face));
+  const BRepAdaptor_Surface surface(face, Standard_False);
+  switch (kind) {
+    case GeomAbs_Plane: key.Axes(surface.Plane().Position()); break;
+    case GeomAbs_Cylinder:
+      key.Axes(surface.Cylinder().Position());
+      key.Number(surface.Cylinder().Radius());
+      break;
+    default:
+      key.Axes(surface.Cone().Position());
+      key.Number(surface.Cone().RefRadius());
+      key.Number(surface.Cone().SemiAngle());
+      break;
+  }
+  for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+    key.Whole(-1 - static_cast<std::int64_t>(w.Current().Orientation()));  // where a wire begins
+    for (TopExp_Explorer e(w.Current(), TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      const bool degenerated = BRep_Tool::Degenerated(edge), seam = BRep_Tool::IsClosed(edge, face);
+      key.Whole(static_cast<std::int64_t>(edge.Orientation()));
+      key.Whole((degenerated ? 1 : 0) + (seam ? 2 : 0) + (BRep_Tool::SameParameter(edge) ? 4 : 0) +
+                (BRep_Tool::SameRange(edge) ? 8 : 0));
+      key.Number(BRep_Tool::Tolerance(edge));
+      TopoDS_Vertex v0, v1;
+      TopExp::Vertices(edge, v0, v1);
+      for (const TopoDS_Vertex& v : {v0, v1}) {
+        if (v.IsNull()) return {};
+        key.Point(BRep_Tool::Pnt(v));
+        key.Number(BRep_Tool::Tolerance(v));
+      }
+      double t0 = 0, t1 = 0;
+      if (!degenerated) {
+        for (TopTools_ListIteratorOfListOfShape n(of.faces_of_edge.FindFromKey(edge)); n.More(); n.Next())
+          if (!KindTaken(of.kinds[static_cast<size_t>(of.faces.FindIndex(n.Value()) - 1)])) return {};
+        const BRepAdaptor_Curve curve(edge);
+        t0 = curve.FirstParameter();
+        t1 = curve.LastParameter();
+        key.Whole(static_cast<std::int64_t>(curve.GetType()));
+        if (curve.GetType() == GeomAbs_Line) {
+          key.Point(curve.Line().Location());
+          key.Direction(curve.Line().Direction());
+        } else if (curve.GetType() == GeomAbs_Circle) {
+          key.Axes(curve.Circle().Position());
+          key.Number(curve.Circle().Radius());
+        } else {
+          return {};
+        }
+        key.Number(t0);
+        key.Number(t1);
+      }
+      // The edge's stretch on the surface, both of a seam's.
+      for (const TopAbs_Orientation side : {TopAbs_FORWARD, TopAbs_REVERSED}) {
+        if (side == TopAbs_REVERSED && !seam) break;
+        double s0 = 0, s1 = 0;
+        const Handle(Geom2d_Curve) on = BRep_Tool::CurveOnSurface(TopoDS::Edge(edge.Oriented(side)), face, s0, s1);
+        if (on.IsNull()) return {};
+        key.Whole(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(on->DynamicType().get())));
+        for (const double s : {s0, (s0 + s1) / 2, s1}) {
+          const gp_Pnt2d uv = on->Value(s);
+          key.Number(uv.X());
+          key.Number(uv.Y());
+        }
+        key.Number(s0);
+        key.Number(s1);
+      }
+    }
+  }
+  return key.Take();
+}
+
+// A face's mesh taken to be given to its equals: the triangulation, where the face stands, the
+// vertex its key was taken from, and the polygon of each of its edges on the triangulation in
+// the order of the key (of a seam, each side's).
+struct MeshToMove {
+  Handle(Poly_Triangulation) mesh;
+  TopLoc_Location place;
+  gp_XYZ anchor;
+  std::vector<std::array<Handle(Poly_PolygonOnTriangulation), 2>> polygons;
+};
+
+// The mesh of `face`, meshed, as MeshToMove; false when the mesher left it without one or
+// without an edge's polygon.
+bool TakeMesh(const TopoDS_Face& face, const gp_XYZ& anchor, MeshToMove* taken) {
+  taken->mesh = BRep_Tool::Triangulation(face, taken->place);
+  if (taken->mesh.IsNull() || taken->mesh->NbTriangles() == 0) return false;
+  taken->anchor = anchor;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    std::array<Handle(Poly_PolygonOnTriangulation), 2> sides;
+    sides[0] = BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), taken->mesh, taken->place);
+    if (BRep_Tool::IsClosed(edge, face))
+      sides[1] =
+          BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(edge.Oriented(TopAbs_REVERSED)), taken->mesh, taken->place);
+    if (sides[0].IsNull()) return false;
+    taken->polygons.push_back(sides);
+  }
+  return true;
+}
+
+Handle(Poly_PolygonOnTriangulation) CopyOf(const Handle(Poly_PolygonOnTriangulation)& polygon) {
+  if (polygon.IsNull()) return polygon;
+  Handle(Poly_PolygonOnTriangulation) copy = polygon->HasParameters()
+                                                 ? new Poly_PolygonOnTriangulation(polygon->Nodes(), polygon->Parameters()->Array1())
+                                                 : new Poly_PolygonOnTriangulation(polygon->Nodes());
+  copy->Deflection(polygon->Deflection());
+  return copy;
+}
+
+// Gives `face` (equal to the face `from` was taken of, its key's vertex at `anchor`) that mesh,
+// moved: the triangles, and the polygons of its edges, which the neighbouring faces' meshes take.
+void GiveMesh(const MeshToMove& from, const TopoDS_Face& face, const gp_XYZ& anchor) {
+  gp_Trsf move;
+  move.SetTranslation(gp_Vec(anchor - from.anchor));
+  const gp_Trsf nodes_move = face.Location().Transformation().Inverted() * move * from.place.Transformation();
+  Handle(Poly_Triangulation) mesh = new Poly_Triangulation(from.mesh);
+  mesh->Deflection(from.mesh->Deflection());
+  mesh->Parameters(from.mesh->Parameters());
+  mesh->SetMeshPurpose(from.mesh->MeshPurpose());
+  for (int i = 1; i <= mesh->NbNodes(); ++i) mesh->SetNode(i, mesh->Node(i).Transformed(nodes_move));
+  if (mesh->HasNormals())
+    for (int i = 1; i <= mesh->NbNodes(); ++i) mesh->SetNormal(i, mesh->Normal(i).Transformed(nodes_move));
+  BRep_Builder builder;
+  builder.UpdateFace(face, mesh);
+  size_t k = 0;
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More() && k < from.polygons.size(); e.Next(), ++k) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    const auto& sides = from.polygons[k];
+    if (sides[1].IsNull())
+      builder.UpdateEdge(edge, CopyOf(sides[0]), mesh, face.Location());
+    else
+      builder.UpdateEdge(edge, CopyOf(sides[0]), CopyOf(sides[1]), mesh, face.Location());
+  }
+}
+
+// Meshes the first of each set of equal faces of the shapes that have no mesh yet (the shapes'
+// own meshers, the shapes side by side) and gives the others its mesh moved; returns how many
+// faces took one so. The faces left are the shapes' meshing's.
+size_t MeshEqualFacesOnce(const std::vector<TopoDS_Shape>& shapes, const std::vector<IMeshTools_MeshAlgoType>& meshers) {
+  struct Candidate {
+    size_t shape;
+    TopoDS_Face face;
+    MovedFaceKey key;
+    gp_XYZ anchor;
+  };
+  std::vector<std::vector<Candidate>> found(shapes.size());
+  ForEachInParallel(shapes.size(), [&](size_t s) {
+    try {
+      const FacesOf of(shapes[s]);
+      for (int i = 1; i <= of.faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(of.faces(i));
+        TopLoc_Location place;
+        if (!BRep_Tool::Triangulation(face, place).IsNull()) continue;
+        gp_XYZ anchor;
+        MovedFaceKey key = KeyOf(of, i, meshers[s], &anchor);
+        if (!key.empty()) found[s].push_back({s, face, std::move(key), anchor});
+      }
+    } catch (const Standard_Failure&) {
+      found[s].clear();  // meshed face by face
+    }
+  });
+  // The sets, in the shapes' order and the faces' order in them (a face placed twice once).
+  std::map<MovedFaceKey, std::vector<const Candidate*>> alike;
+  std::set<const void*> seen;
+  for (const std::vector<Candidate>& candidates : found)
+    for (const Candidate& c : candidates)
+      if (seen.insert(c.face.TShape().get()).second) alike[c.key].push_back(&c);
+  // The first of each set of two or more, meshed shape by shape.
+  std::vector<std::vector<const Candidate*>> firsts(shapes.size());
+  for (const auto& [key, set] : alike)
+    if (set.size() > 1) firsts[set.front()->shape].push_back(set.front());
+  std::vector<size_t> meshing;
+  for (size_t s = 0; s < shapes.size(); ++s)
+    if (!firsts[s].empty()) meshing.push_back(s);
+  const bool faces_in_parallel = meshing.size() < WorkerThreads();
+  ForEachInParallel(meshing.size(), [&](size_t m) {
+    const size_t s = meshing[m];
+    TopoDS_Compound faces;
+    BRep_Builder builder;
+    builder.MakeCompound(faces);
+    for (const Candidate* c : firsts[s]) builder.Add(faces, c->face);
+    try {
+      Mesh(faces, meshers[s], faces_in_parallel);
+    } catch (const Standard_Failure&) {
+      // Faces left without a mesh are the shape's meshing's, with their equals.
+    }
+  });
+  // Each first's mesh, taken before any other face is written to.
+  std::vector<const std::vector<const Candidate*>*> sets;
+  for (const auto& [key, set] : alike)
+    if (set.size() > 1) sets.push_back(&set);
+  std::vector<MeshToMove> meshes(sets.size());
+  std::vector<bool> taken(sets.size(), false);
+  ForEachInParallel(sets.size(), [&](size_t i) {
+    try {
+      taken[i] = TakeMesh(sets[i]->front()->face, sets[i]->front()->anchor, &meshes[i]);
+    } catch (const Standard_Failure&) {
+      taken[i] = false;
+    }
+  });
+  // Given shape by shape, so that no two threads write to one shape's edges.
+  std::vector<std::vector<std::pair<const Candidate*, const MeshToMove*>>> to_give(shapes.size());
+  for (size_t i = 0; i < sets.size(); ++i)
+    if (taken[i])
+      for (size_t m = 1; m < sets[i]->size(); ++m) to_give[(*sets[i])[m]->shape].push_back({(*sets[i])[m], &meshes[i]});
+  std::atomic<size_t> given{0};
+  ForEachInParallel(shapes.size(), [&](size_t s) {
+    for (const auto& [c, mesh] : to_give[s]) {
+      try {
+        GiveMesh(*mesh, c->face, c->anchor);
+        ++given;
+      } catch (const Standard_Failure&) {
+        // A face its mesh was not all given to (an edge's polygon missing) is left without one,
+        // for the mesher.
+        BRep_Builder().UpdateFace(c->face, Handle(Poly_Triangulation)());
+      }
+    }
+  });
+  return given;
+}
+
+// The faces of a shape that have no mesh yet, each once (a face placed twice in it has one
+// mesh), as a compound: null when there are none.
+TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
+  TopoDS_Compound faces;
+  BRep_Builder builder;
+  std::set<const void*> seen;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    TopLoc_Location place;
+    if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), place).IsNull()) continue;
+    if (!seen.insert(f.Current().TShape().get()).second) continue;
+    if (faces.IsNull()) builder.MakeCompound(faces);
+    builder.Add(faces, f.Current());
+  }
+  return faces;
+}
+
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
-// once (solids placed more than once share it), so that no two threads write to one solid.
-// Fewer solids than threads (a stack of one plate drawn many times, a plate alone, whose
-// faces with many holes are the most of the meshing) have their faces meshed side by side.
-void MeshOnce(const std::vector<PictureItem>& items) {
+// once (solids placed more than once share it), so that no two threads write to one solid;
+// faces equal to one another meshed once (MeshEqualFacesOnce), then the faces left without a
+// mesh, together (a solid meshed already costs nothing more). Fewer solids than threads (a
+// stack of one plate drawn many times, a plate alone, whose faces with many holes are the most
+// of the meshing) have their faces meshed side by side. Returns how many faces took the mesh of
+// an equal face.
+size_t MeshOnce(const std::vector<PictureItem>& items) {
   std::vector<TopoDS_Shape> shapes;
   std::set<const void*> seen;
   for (const PictureItem& item : items) {
     const TopoDS_Shape& shape = occt::Unwrap(item.shape);
     if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
   }
+  std::vector<IMeshTools_MeshAlgoType> meshers(shapes.size());
+  ForEachInParallel(shapes.size(), [&](size_t i) { meshers[i] = MesherFor(shapes[i]); });
+  const size_t given = MeshEqualFacesOnce(shapes, meshers);
   const bool faces_in_parallel = shapes.size() < WorkerThreads();
   ForEachInParallel(shapes.size(), [&](size_t i) {
     try {
-      Mesh(shapes[i], faces_in_parallel);
+      const TopoDS_Compound left = FacesWithoutMesh(shapes[i]);
+      if (!left.IsNull()) Mesh(left, meshers[i], faces_in_parallel);
     } catch (const Standard_Failure&) {
       // A face the mesher cannot mesh is left out of the picture.
     }
   });
+  return given;
 }
 
 // The solids in groups that cannot hide one another: two solids whose boxes, seen in the view,
@@ -1328,6 +1664,54 @@ std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views) {
       projections[i] = Projection(failed);
     }
   return projections;
+}
+
+SolidMesh PictureMesh(const Shape& shape) {
+  occt::RouteMessages();
+  SolidMesh described;
+  if (shape.IsNull()) return described;
+  described.faces_moved = static_cast<int>(MeshOnce({{"", {}, shape, Frame()}}));
+  const TopoDS_Shape own = occt::Unwrap(shape).Located(TopLoc_Location());
+  for (TopExp_Explorer f(own, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    FaceMesh& m = described.faces.emplace_back();
+    TopLoc_Location place;
+    const Handle(Poly_Triangulation)& mesh = BRep_Tool::Triangulation(face, place);
+    if (mesh.IsNull()) continue;
+    const gp_Trsf& to_solid = place.Transformation();
+    m.triangles = mesh->NbTriangles();
+    for (int t = 1; t <= mesh->NbTriangles(); ++t) {
+      int n[3];
+      mesh->Triangle(t).Get(n[0], n[1], n[2]);
+      const gp_Pnt a = mesh->Node(n[0]), b = mesh->Node(n[1]), c = mesh->Node(n[2]);
+      m.area += gp_Vec(a, b).Crossed(gp_Vec(a, c)).Magnitude() / 2;
+    }
+    if (mesh->HasUVNodes()) {
+      const BRepAdaptor_Surface surface(face, Standard_False);
+      for (int i = 1; i <= mesh->NbNodes(); ++i) {
+        const gp_Pnt2d uv = mesh->UVNode(i);
+        m.stray = std::max(m.stray, surface.Value(uv.X(), uv.Y()).Distance(mesh->Node(i).Transformed(to_solid)));
+      }
+    }
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      std::vector<Vec3>& points = m.edges.emplace_back();
+      const Handle(Poly_PolygonOnTriangulation)& polygon =
+          BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(e.Current()), mesh, place);
+      if (polygon.IsNull()) continue;
+      for (int i = 1; i <= polygon->NbNodes(); ++i)
+        points.push_back(occt::ToVec3(mesh->Node(polygon->Node(i)).Transformed(to_solid).XYZ()));
+    }
+  }
+  return described;
+}
+
+Shape MeshedByTheMesherAlone(const Shape& shape) {
+  occt::RouteMessages();
+  if (shape.IsNull()) return shape;
+  BRepBuilderAPI_Copy copy(occt::Unwrap(shape), Standard_True, Standard_False);
+  const TopoDS_Shape copied = copy.Shape();
+  Mesh(copied, MesherFor(copied), false);
+  return occt::Wrap(copied);
 }
 
 std::string Projection::Svg(double scale, double centre_x, double centre_y, const std::string& id_prefix) const {

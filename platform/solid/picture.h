@@ -127,6 +127,28 @@ struct HiderCounts {
 };
 HiderCounts HiderCountsSoFar();
 
+// The mesh a solid keeps for its pictures (made now when it has none), as numbers to hold
+// against another's: face by face in the solid's order, its triangles and their area, how far
+// its nodes stand at most from where their parameters put them on the face's surface, and the
+// points of each of its edges' polygons on it, in order.
+struct FaceMesh {
+  int triangles = 0;
+  double area = 0;
+  double stray = 0;
+  std::vector<std::vector<Vec3>> edges;
+};
+struct SolidMesh {
+  std::vector<FaceMesh> faces;
+  // How many faces took the mesh of a face they are equal to, moved (0 when the solid had its
+  // mesh already).
+  int faces_moved = 0;
+};
+SolidMesh PictureMesh(const Shape& shape);
+
+// A copy of a solid meshed for its pictures by the modeller's mesher alone, every face of it
+// (none taking the mesh of an equal face): what the mesh a solid keeps is held against.
+Shape MeshedByTheMesherAlone(const Shape& shape);
+
 // The largest standard scale at which `width` x `height` model millimetres fit into
 // `area_width` x `area_height` paper millimetres (the smallest one when none does).
 double FittingScale(double width, double height, double area_width, double area_height);

@@ -344,6 +344,79 @@ TEST(SolidPictureTiles, APlateOfHundredsOfFacesHasTheExactLinesLength) {
   ExpectTheExactLinesLength(items, solid::View::Front, {"visible"});
 }
 
+// A plate with rows of equal holes: the faces that are one another moved (the holes' walls,
+// floors and counterbores) take the mesh of one of them, moved, and it is the mesh the mesher
+// makes of each: as many triangles of the same area, the same points along every edge, the same
+// picture, its nodes where their parameters put them on the surfaces; the plate built face by
+// face and by the general Boolean alike. Holes of one size turned about their axes (their
+// walls' surfaces turned, their seams elsewhere) or of other depths are no others' equals.
+TEST(SolidPictureMesh, EqualFacesTakeTheMeshersMeshMoved) {
+  solid::Hole counterbored;
+  for (int i = 0; i < 5; ++i) counterbored.at.push_back({-60.0 + 30 * i, -15, 30});
+  counterbored.form = solid::HoleForm::Counterbored;
+  counterbored.diameter = 6;
+  counterbored.counterbore_diameter = 10;
+  counterbored.counterbore_depth = 6;
+  solid::Hole blind;
+  blind.at = {{-60, 15, 30}, {-40, 15, 30}};
+  blind.diameter = 8;
+  blind.through = false;
+  blind.depth = 12;
+  blind.tip_angle = 118;
+  solid::Hole deeper = blind;
+  deeper.at = {{-20, 15, 30}};
+  deeper.depth = 16;
+  std::vector<solid::Feature> features{{"BODY", solid::Block{{-80, -30, 0}, {80, 30, 30}}},
+                                       {"COUNTERBORED", counterbored},
+                                       {"BLIND", blind},
+                                       {"DEEPER", deeper}};
+  const double turns[] = {0, 0, 90, 45};  // degrees about the pins' axes
+  for (int i = 0; i < 4; ++i) {
+    solid::QuiltCut pin;
+    const double a = turns[i] * M_PI / 180;
+    pin.frame = solid::FrameFromAxes({10.0 + 20 * i, 15, 0}, {0, 0, 1}, {std::cos(a), std::sin(a), 0});
+    pin.volume = solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 8, 40};
+    features.push_back({"PIN", pin});
+  }
+  const std::vector<std::pair<const char*, solid::BuiltPart>> plates{{"face by face", solid::BuildPart(features)},
+                                                                     {"Boolean", solid::BuildPartByBooleans(features)}};
+  for (const auto& [how, plate] : plates) {
+    SCOPED_TRACE(how);
+    ASSERT_EQ(plate.FailedCount(), 0);
+    const solid::Shape alone = solid::MeshedByTheMesherAlone(plate.solid);
+    const solid::SolidMesh kept = solid::PictureMesh(plate.solid), own = solid::PictureMesh(alone);
+    EXPECT_EQ(own.faces_moved, 0);
+    // The counterbored holes' three faces four times, the blind holes' wall and floor once, the
+    // pins' two walls not turned once.
+    EXPECT_GE(kept.faces_moved, 4 * 3 + 2 + 1);
+    ASSERT_EQ(kept.faces.size(), own.faces.size());
+    for (size_t f = 0; f < kept.faces.size(); ++f) {
+      SCOPED_TRACE("face " + std::to_string(f));
+      const solid::FaceMesh &a = kept.faces[f], &b = own.faces[f];
+      EXPECT_GT(a.triangles, 0);
+      EXPECT_EQ(a.triangles, b.triangles);
+      EXPECT_NEAR(a.area, b.area, 1e-9 * b.area);
+      EXPECT_LT(a.stray, 1e-9);
+      ASSERT_EQ(a.edges.size(), b.edges.size());
+      for (size_t e = 0; e < a.edges.size(); ++e) {
+        EXPECT_GE(a.edges[e].size(), 2u) << "edge " << e;
+        ASSERT_EQ(a.edges[e].size(), b.edges[e].size()) << "edge " << e;
+        double apart = 0;
+        for (size_t i = 0; i < a.edges[e].size(); ++i)
+          for (int k = 0; k < 3; ++k) apart = std::max(apart, std::fabs(a.edges[e][i][k] - b.edges[e][i][k]));
+        EXPECT_LT(apart, 1e-9) << "edge " << e;
+      }
+    }
+    for (const solid::View view : {solid::View::Iso, solid::View::Top}) {
+      const std::string kept_picture =
+          solid::Project({{"P", {1, 2, 3}, plate.solid, solid::Frame()}}, view, std::nullopt, true).Svg(1, 100, 100, "p");
+      const std::string own_picture =
+          solid::Project({{"P", {1, 2, 3}, alone, solid::Frame()}}, view, std::nullopt, true).Svg(1, 100, 100, "p");
+      EXPECT_EQ(kept_picture, own_picture) << solid::ViewName(view);
+    }
+  }
+}
+
 TEST_F(SolidPicture, NamesAndRefusals) {
   EXPECT_EQ(solid::ViewByName("top"), solid::View::Top);
   EXPECT_FALSE(solid::ViewByName("Top").has_value());
