@@ -40,9 +40,11 @@ namespace {
 
 // A Boolean with many tools shares its work among the threads the setting allows
 // (solid/threads.h), unless it is an item of a step that already keeps every thread busy (a
-// part among the parts built side by side). Where each core already runs a process of its own
-// (a test run, fuzzing), the setting is 1: the threads would add only their hand-offs.
-bool ParallelBooleans() { return ModellerMayShare(); }
+// part among the parts built side by side). One of a few tools has too little to share: its
+// threads would add only their hand-offs, as they do where each core already runs a process of
+// its own (a test run, fuzzing), where the setting is 1.
+constexpr int kToolsToShare = 8;
+bool ParallelBooleans(int tools) { return tools >= kToolsToShare && ModellerMayShare(); }
 
 // A reason a feature cannot apply.
 struct FeatureError {
@@ -746,7 +748,7 @@ class Builder {
     tools.Append(shape);
     fuse.SetArguments(arguments);
     fuse.SetTools(tools);
-    fuse.SetRunParallel(ParallelBooleans());
+    fuse.SetRunParallel(ParallelBooleans(tools.Extent()));
     fuse.Build();
     if (fuse.HasErrors()) Fail(std::string("the ") + KindName(kind) + " cannot be joined: " + occt::BooleanReport(fuse));
     TopoDS_Shape joined = fuse.Shape();
@@ -830,7 +832,7 @@ class Builder {
     BRepAlgoAPI_Cut cut;
     cut.SetArguments(arguments);
     cut.SetTools(tools);
-    cut.SetRunParallel(ParallelBooleans());
+    cut.SetRunParallel(ParallelBooleans(tools.Extent()));
     const std::string what = single ? std::string("the ") + KindName(features_[prepared[0].feature].kind) : "";
     try {
       cut.Build();
