@@ -4,6 +4,7 @@
 
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Curve2d.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -12,11 +13,13 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
 #include <GeomAbs_Shape.hxx>
 #include <IntTools_Context.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
@@ -42,14 +45,43 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <tuple>
 
 #include "solid/groups_that_meet.h"
 #include "solid/occt.h"
+#include "solid/part.h"
 
 namespace solid {
 namespace {
+
+std::atomic<FacedFault> faced_fault{FacedFault::None};
+
+// The shell with the fault the tests ask for put into its faces (SetFacedFault).
+TopoDS_Shell WithFault(const TopoDS_Shell& shell, FacedFault fault) {
+  const bool round = fault == FacedFault::ReversedRound || fault == FacedFault::LeftOutRound ||
+                     fault == FacedFault::DoubledRound;
+  BRep_Builder builder;
+  TopoDS_Shell faulty;
+  builder.MakeShell(faulty);
+  bool done = false;
+  for (TopoDS_Iterator f(shell); f.More(); f.Next()) {
+    TopoDS_Shape face = f.Value();
+    const GeomAbs_SurfaceType kind = BRepAdaptor_Surface(TopoDS::Face(face), Standard_False).GetType();
+    if (done || (kind == GeomAbs_Plane) == round) {
+      builder.Add(faulty, face);
+      continue;
+    }
+    done = true;
+    if (fault == FacedFault::ReversedPlane || fault == FacedFault::ReversedRound) builder.Add(faulty, face.Reversed());
+    if (fault == FacedFault::DoubledPlane || fault == FacedFault::DoubledRound) {
+      builder.Add(faulty, face);
+      builder.Add(faulty, face);
+    }
+  }
+  return faulty;
+}
 
 // Closer than this (millimetres), two outlines are taken as touching.
 constexpr double kOutlineClear = 0.01;
@@ -59,6 +91,138 @@ constexpr size_t kPieceHoles = 2;
 // How many pieces' layouts are kept to be matched by later pieces: the few of equal holes in
 // rows, without a search that grows with the square of a plate of holes all unlike.
 constexpr size_t kPiecesKept = 64;
+
+// A closed surface's volume worked out exactly from its faces, where they are planes bounded
+// by lines and arcs, and cylinders and cones bounded by their circles and their straight
+// lines (the faces a block cut by holes, pockets and their reliefs square to it has): the
+// flux of the field x - o through each face, a third of which is the volume (divergence
+// theorem). Each face's area as a vector is summed too: over faces that close, it is nothing,
+// whatever their volume, so that a face left out or doubled shows there as well as in the
+// volume. A face turned the wrong way turns both its flux and its vector area about.
+struct Flux {
+  bool exact = true;  // false where a face is of another kind
+  double volume = 0;
+  gp_XYZ area{0, 0, 0};
+  double area_sum = 0;  // of the faces' areas, for the scale of `area`
+};
+
+// A plane face: its flux is its area times the plane's distance from o; the area from its
+// edges as they run in it (outer outlines counter-clockwise about its normal, openings
+// clockwise), each line's and arc's share exact.
+bool AddPlaneFace(const TopoDS_Face& face, const gp_Pln& plane, const gp_XYZ& o, Flux* flux) {
+  const gp_Ax3& axes = plane.Position();
+  const gp_XYZ n = axes.XDirection().XYZ().Crossed(axes.YDirection().XYZ());  // as its parameters turn
+  gp_XYZ twice(0, 0, 0);
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (edge.Orientation() != TopAbs_FORWARD && edge.Orientation() != TopAbs_REVERSED) return false;
+    BRepAdaptor_Curve curve(edge);
+    const double t0 = curve.FirstParameter(), t1 = curve.LastParameter();
+    gp_XYZ part;
+    if (curve.GetType() == GeomAbs_Line) {
+      part = (curve.Value(t0).XYZ() - o).Crossed(curve.Value(t1).XYZ() - o);
+    } else if (curve.GetType() == GeomAbs_Circle) {
+      const gp_Circ circle = curve.Circle();
+      const gp_XYZ c = circle.Location().XYZ() - o, x = circle.XAxis().Direction().XYZ(),
+                   y = circle.YAxis().Direction().XYZ();
+      const double r = circle.Radius();
+      part = c.Crossed(x * (std::cos(t1) - std::cos(t0)) + y * (std::sin(t1) - std::sin(t0))) * r +
+             x.Crossed(y) * (r * r * (t1 - t0));
+    } else {
+      return false;
+    }
+    if (edge.Orientation() == TopAbs_REVERSED) part.Reverse();
+    twice += part;
+  }
+  const double area = twice.Dot(n) / 2;
+  flux->volume += (axes.Location().XYZ() - o).Dot(n) * area / 3;
+  flux->area += n * area;
+  flux->area_sum += std::fabs(area);
+  return true;
+}
+
+// A cylinder's or a cone's face: over its parameters (u round the axis, v along it) the flux
+// and the vector area are f(u, v) du dv, and by Green's theorem the boundary's integral of
+// P dv, P being f's integral over u from 0. Along the face's circles v stands still; along its
+// straight lines u does, and P is a polynomial of v of degree two there, which Simpson's rule
+// integrates exactly.
+bool AddRoundFace(const TopoDS_Face& face, const gp_Ax3& axes, double radius, double semi_angle, const gp_XYZ& o,
+                  Flux* flux) {
+  const double sign = axes.Direct() ? 1 : -1, s = std::sin(semi_angle), co = std::cos(semi_angle);
+  const gp_XYZ x = axes.XDirection().XYZ(), y = axes.YDirection().XYZ(), z = axes.Direction().XYZ();
+  const gp_XYZ c = axes.Location().XYZ() - o;
+  const double cx = c.Dot(x), cy = c.Dot(y), cz = c.Dot(z);
+  // A point is c + rho (cos u x + sin u y) + v co z, rho = radius + v s; the normal's length
+  // times its direction (d/du x d/dv) is sign rho (co (cos u x + sin u y) - s z).
+  auto integral = [&](double u, double v, double* volume, gp_XYZ* area) {
+    const double rho = radius + v * s, su = std::sin(u), cu = std::cos(u) - 1;
+    *volume = sign * (rho * co * (cx * su - cy * cu) + (rho * rho * co - rho * s * (cz + v * co)) * u) / 3;
+    *area = (x * (co * su) - y * (co * cu) - z * (s * u)) * (sign * rho);
+  };
+  double volume = 0, area_size = 0;
+  gp_XYZ area(0, 0, 0);
+  for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    if (edge.Orientation() != TopAbs_FORWARD && edge.Orientation() != TopAbs_REVERSED) return false;
+    BRepAdaptor_Curve2d curve(edge, face);
+    if (curve.GetType() != GeomAbs_Line) return false;
+    const gp_Dir2d d = curve.Line().Direction();
+    if (std::fabs(d.Y()) < 1e-12) continue;  // along u: a circle, or a cone's tip
+    if (std::fabs(d.X()) > 1e-12) return false;
+    const gp_Pnt2d p0 = curve.Value(curve.FirstParameter()), p1 = curve.Value(curve.LastParameter());
+    const double u = p0.X(), v0 = p0.Y(), v1 = p1.Y();
+    double a = 0, b = 0, m = 0;
+    gp_XYZ va, vb, vm;
+    integral(u, v0, &a, &va);
+    integral(u, (v0 + v1) / 2, &m, &vm);
+    integral(u, v1, &b, &vb);
+    const double run = (edge.Orientation() == TopAbs_REVERSED ? -1 : 1) * (v1 - v0) / 6;
+    volume += run * (a + 4 * m + b);
+    area += (va + vm * 4 + vb) * run;
+    area_size += std::fabs(v1 - v0) * std::max(std::fabs(radius + v0 * s), std::fabs(radius + v1 * s));  // its scale
+  }
+  flux->volume += volume;
+  flux->area += area;
+  flux->area_sum += area_size;
+  return true;
+}
+
+// The flux through every face of `shape`, `o` a point near it (so that nothing large is taken
+// from anything); `exact` false where a face is of another kind (a cut made before by the
+// Boolean may leave edges of its own kinds), whose flux the modeller's integration gives
+// then, face by face, without the vector area.
+Flux FluxOf(const TopoDS_Shape& shape, const gp_XYZ& o) {
+  Flux flux;
+  BRep_Builder builder;
+  TopoDS_Compound others;
+  builder.MakeCompound(others);
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    BRepAdaptor_Surface surface(face, Standard_False);
+    bool exact = false;
+    switch (surface.GetType()) {
+      case GeomAbs_Plane: exact = AddPlaneFace(face, surface.Plane(), o, &flux); break;
+      case GeomAbs_Cylinder:
+        exact = AddRoundFace(face, surface.Cylinder().Position(), surface.Cylinder().Radius(), 0, o, &flux);
+        break;
+      case GeomAbs_Cone:
+        exact = AddRoundFace(face, surface.Cone().Position(), surface.Cone().RefRadius(), surface.Cone().SemiAngle(),
+                             o, &flux);
+        break;
+      default: break;
+    }
+    if (!exact) {
+      builder.Add(others, face);
+      flux.exact = false;
+    }
+  }
+  if (!flux.exact) {
+    GProp_GProps props{gp_Pnt(o)};
+    BRepGProp::VolumeProperties(others, props);
+    flux.volume += props.Mass();
+  }
+  return flux;
+}
 
 class FacedPlate {
  public:
@@ -101,14 +265,19 @@ class FacedPlate {
     int faces = 0;
     for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) ++faces;
     if (faces != static_cast<int>(faces_.size())) return TopoDS_Shape();
+    // A fault the tests put in (SetFacedFault), which the checks below must refuse.
+    if (const FacedFault fault = faced_fault.load(); fault != FacedFault::None) shell = WithFault(shell, fault);
     BRep_Builder builder;
     Smooth(shell, builder);
     TopoDS_Solid solid;
     builder.MakeSolid(solid);
     builder.Add(solid, shell);
-    *volume = occt::VolumeOf(solid);
     // Faces turned the wrong way, or faces that do not bound what the tools leave, show in
-    // the volume: it must be the block's less what each cut takes.
+    // the volume: it must be the block's less what each cut takes; and faces worked out
+    // exactly must close, their areas as vectors summing to nothing.
+    const Flux flux = FluxOf(solid, (occt::Point(block_.min).XYZ() + occt::Point(block_.max).XYZ()) / 2);
+    if (flux.exact && flux.area.Modulus() > 1e-9 * flux.area_sum) return TopoDS_Shape();
+    *volume = flux.volume;
     if (std::fabs(*volume - expected_volume_) > 1e-7 * expected_volume_) return TopoDS_Shape();
     return solid;
   }
@@ -335,12 +504,13 @@ class FacedPlate {
   // with the few and their neighbours, where one Boolean of the whole cluster intersects every
   // tool with the faces it shares with all the others. A cluster of holes with slanted sides
   // is cut in one small block (WholeClusterFaces).
-  bool ClusterFaces(const std::vector<size_t>& cluster) {
-    if (!Straight(cluster)) return WholeClusterFaces(cluster);
-    const std::vector<std::vector<size_t>> near = Neighbours(cluster);
-    // The holes along the longer spread of their centres, a few at a time.
-    std::vector<size_t> order(cluster.size());
-    for (size_t c = 0; c < cluster.size(); ++c) order[c] = c;
+  bool ClusterFaces(const std::vector<size_t>& holes) {
+    if (!Straight(holes)) return WholeClusterFaces(holes);
+    // The holes along the longer spread of their centres, a few at a time. The cluster is held
+    // in that order, so that the pieces of clusters laid out alike are alike hole for hole
+    // (which hole of a piece takes a face both hold goes by its place in the cluster),
+    // whatever order the holes were given in.
+    std::vector<size_t> cluster = holes;
     double spread[2] = {0, 0};
     for (int a = 0; a < 2; ++a) {
       const int axis = a == 0 ? u_ : v_;
@@ -349,20 +519,21 @@ class FacedPlate {
       spread[a] = high - low;
     }
     const int along = spread[0] >= spread[1] ? u_ : v_, across = along == u_ ? v_ : u_;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      const Vec3 &p = holes_[cluster[a]].at, &q = holes_[cluster[b]].at;
+    std::stable_sort(cluster.begin(), cluster.end(), [&](size_t a, size_t b) {
+      const Vec3 &p = holes_[a].at, &q = holes_[b].at;
       return std::make_pair(p[along], p[across]) < std::make_pair(q[along], q[across]);
     });
+    const std::vector<std::vector<size_t>> near = Neighbours(cluster);
     Handle(IntTools_Context) context = new IntTools_Context();
     // The edges of the faces taken that lie in the plate's end planes, each as its face runs,
     // with the end (0 the low, 1 the high).
     std::vector<std::pair<TopoDS_Edge, int>> rims;
-    for (size_t start = 0; start < order.size(); start += kPieceHoles) {
+    for (size_t start = 0; start < cluster.size(); start += kPieceHoles) {
       std::vector<size_t> few, cutting;  // of `cluster`'s positions, then of holes_
       std::vector<bool> in_few(cluster.size(), false), taken(cluster.size(), false);
-      for (size_t o = start; o < std::min(order.size(), start + kPieceHoles); ++o) {
-        few.push_back(order[o]);
-        in_few[order[o]] = true;
+      for (size_t c = start; c < std::min(cluster.size(), start + kPieceHoles); ++c) {
+        few.push_back(c);
+        in_few[c] = true;
       }
       for (size_t c : few)
         for (size_t n : near[c]) taken[n] = true;
@@ -1150,6 +1321,8 @@ class FacedPlate {
 };
 
 }  // namespace
+
+void SetFacedFault(FacedFault fault) { faced_fault = fault; }
 
 bool PocketInBlock(const FacedPocket& p, const Box& block, int axis) {
   const int u = (axis + 1) % 3, v = (axis + 2) % 3;

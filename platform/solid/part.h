@@ -244,6 +244,13 @@ BuiltPart BuildPart(const std::vector<Feature>& features);
 // holes: to compare the two ways.
 BuiltPart BuildPartByBooleans(const std::vector<Feature>& features);
 
+// For the tests of the check a block built face by face passes before it is taken: a fault put
+// into the faces of every block so built from now on (None: as built), which the check must
+// refuse, the Boolean then cutting the block. The plane or the round face is the first of its
+// kind in the block's shell.
+enum class FacedFault { None, ReversedPlane, ReversedRound, LeftOutPlane, LeftOutRound, DoubledPlane, DoubledRound };
+void SetFacedFault(FacedFault fault);
+
 // The tools of one cut feature as BuildPart makes them for a solid whose tight box is
 // `solid_box` (a through cut reaches through that box): each tool shape with its box, every
 // position of a hole and a pocket's corner reliefs apart. `failure` says why the feature would

@@ -552,6 +552,51 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
   }
 }
 
+// A block built face by face is taken only when its faces close round the volume its tools
+// leave: a face turned the wrong way (a plane, or a hole's wall standing along the plate's
+// thickness or across it), left out or doubled is refused, and the Boolean cuts the block.
+TEST(SolidPart, AFacedBlockWhoseFacesDoNotCloseIsLeftToTheBoolean) {
+  solid::Hole counterbored = Through({{-60, -60, 0}, {60, 60, 0}}, 13.5);
+  for (Vec3& p : counterbored.at) p[2] = 0;
+  counterbored.direction = {0, 0, 1};
+  counterbored.form = solid::HoleForm::Counterbored;
+  counterbored.counterbore_diameter = 20;
+  counterbored.counterbore_depth = 13;
+  solid::Hole sideways = Through({{125, -100, 25}, {125, 100, 25}}, 10);
+  sideways.direction = {-1, 0, 0};
+  // Ejector holes under counterbores that overlap: their faces from small Booleans.
+  solid::Hole overlapping = Through({{0, -8.5, 0}, {0, 0, 0}, {0, 8.5, 0}}, 5);
+  for (Vec3& p : overlapping.at) p[2] = 0;
+  overlapping.direction = {0, 0, 1};
+  overlapping.form = solid::HoleForm::Counterbored;
+  overlapping.counterbore_diameter = 9;
+  overlapping.counterbore_depth = 3;
+  struct Guard {
+    ~Guard() { solid::SetFacedFault(solid::FacedFault::None); }
+  } guard;
+  for (const auto& [name, hole] : {std::pair{"counterbores along the thickness", counterbored},
+                                   std::pair{"holes through the side", sideways},
+                                   std::pair{"counterbores that overlap", overlapping}}) {
+    SCOPED_TRACE(name);
+    const std::vector<Feature> features{{"BODY", Plate()}, {"HOLES", hole}};
+    const solid::BuiltPart boolean = solid::BuildPartByBooleans(features);
+    ASSERT_FALSE(boolean.solid.IsNull());
+    for (const solid::FacedFault fault :
+         {solid::FacedFault::None, solid::FacedFault::ReversedPlane, solid::FacedFault::ReversedRound,
+          solid::FacedFault::LeftOutPlane, solid::FacedFault::LeftOutRound, solid::FacedFault::DoubledPlane,
+          solid::FacedFault::DoubledRound}) {
+      SCOPED_TRACE(static_cast<int>(fault));
+      solid::SetFacedFault(fault);
+      const solid::BuiltPart built = solid::BuildPart(features);
+      solid::SetFacedFault(solid::FacedFault::None);
+      EXPECT_EQ(built.cut_directly, fault == solid::FacedFault::None);
+      EXPECT_EQ(built.FailedCount(), 0) << Failures(built);
+      ExpectVolume(built, solid::Volume(boolean.solid));
+      EXPECT_EQ(solid::FaceAreas(built.solid).size(), solid::FaceAreas(boolean.solid).size());
+    }
+  }
+}
+
 // Cuts given together are made in one Boolean; one faulty cut among them fails alone.
 TEST(SolidPart, OneFaultyCutAmongManyFailsAlone) {
   std::vector<Feature> features{{"BODY", Plate()}};
