@@ -29,7 +29,8 @@
 //     --keep    writes each mold's session scripts (the placing and the opening) into DIR, and
 //               the pictures drawn (pins_N_placing_iso.svg, pins_N_opening_iso.svg)
 //     --culling whether the pictures' hidden-line removal leaves out the faces that nearer ones
-//               hide wholly (default on; off draws the same picture the long way, to compare)
+//               hide wholly, and gives the segments of lines they hide wholly as hidden without
+//               testing them (default on; off draws the same picture the long way, to compare)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -295,6 +296,11 @@ int main(int argc, char** argv) {
   const solid::HiderCounts hiders = solid::HiderCountsSoFar();
   std::printf("  the pictures' faces that could hide: %ld, left out as hidden wholly by nearer ones: %ld\n",
               hiders.hiding, hiders.culled);
+  const long drawn = hiders.segments - hiders.undrawn;
+  std::printf("  the pictures' segments of lines: %ld, not drawn: %ld; of the %ld drawn, hidden wholly by nearer "
+              "faces untested: %ld (%.1f %%)\n",
+              hiders.segments, hiders.undrawn, drawn, hiders.covered,
+              drawn > 0 ? 100.0 * static_cast<double>(hiders.covered) / static_cast<double>(drawn) : 0.0);
   std::printf("  peak memory: %.0f MB; load after %s\n", std::max(peak_before_reset, PeakMemory()), Load().c_str());
   return made ? 0 : 1;
 }

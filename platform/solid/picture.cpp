@@ -22,7 +22,9 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
+#include <HLRAlgo_BiPoint.hxx>
 #include <HLRAlgo_EdgeIterator.hxx>
+#include <HLRAlgo_ListIteratorOfListOfBPoint.hxx>
 #include <HLRAlgo_PolyAlgo.hxx>
 #include <HLRAlgo_PolyData.hxx>
 #include <HLRAlgo_PolyShellData.hxx>
@@ -1327,10 +1329,49 @@ constexpr int kCoverCells = 1024;
 
 std::atomic<bool> hider_culling{true};
 std::atomic<long> hiders_seen{0}, hiders_culled{0};
+std::atomic<long> segments_seen{0}, segments_undrawn{0}, segments_covered{0};
+
+// Whether PolygonalGroup leaves a segment of the removal undrawn: an edge where faces meet
+// smoothly, a seam, or a line inside a face, unless it is an outline.
+bool Undrawn(bool smooth, bool sewn, bool outline, bool internal) { return !outline && (smooth || sewn || internal); }
+
+// Marks hidden, in the removal `algo`, the segments it need not hide: those left undrawn, and
+// those whose every cell of the view, around the segment's box by `margin`, `cover` covers
+// nearer than the segment's farthest point by `margin` (without `cover`, only the undrawn). A
+// segment marked hidden is given as hidden whole without meeting any face, in its place among
+// the others.
+void HideCoveredSegments(const CoverMap* cover, double margin, HLRAlgo_PolyAlgo* algo) {
+  NCollection_Array1<Handle(HLRAlgo_PolyShellData)>& shells = algo->ChangePolyShell();
+  long seen = 0, undrawn = 0, covered = 0;
+  for (int s = shells.Lower(); s <= shells.Upper(); ++s) {
+    if (shells(s).IsNull()) continue;
+    for (HLRAlgo_ListIteratorOfListOfBPoint it(shells(s)->Edges()); it.More(); it.Next()) {
+      HLRAlgo_BiPoint& segment = it.ChangeValue();
+      ++seen;
+      if (segment.Hidden()) continue;
+      if (Undrawn(segment.Rg1Line(), segment.RgNLine(), segment.OutLine(), segment.IntLine())) {
+        segment.Hidden(Standard_True);
+        ++undrawn;
+        continue;
+      }
+      if (!cover) continue;
+      const HLRAlgo_BiPoint::PointsT& at = segment.Points();
+      const gp_XYZ &a = at.PntP1, &b = at.PntP2;
+      if (cover->Covers(std::min(a.X(), b.X()) - margin, std::min(a.Y(), b.Y()) - margin,
+                        std::max(a.X(), b.X()) + margin, std::max(a.Y(), b.Y()) + margin,
+                        std::max(a.Z(), b.Z()) + margin)) {
+        segment.Hidden(Standard_True);
+        ++covered;
+      }
+    }
+  }
+  segments_seen += seen, segments_undrawn += undrawn, segments_covered += covered;
+}
 
 // Leaves out of the faces that hide, in the removal `algo` loaded with the solids `members` and
 // updated, those that the plane faces of the solids seen from the front cover nearer everywhere
-// (CoverMap): the segments meet only the faces that can be seen.
+// (CoverMap): the segments meet only the faces that can be seen. The segments those faces cover
+// are hidden whole, and those left undrawn are not hidden at all (HideCoveredSegments).
 void CullHiders(const std::vector<Drawn>& drawn, const std::vector<size_t>& members, const ViewAxes& axes,
                 HLRAlgo_PolyAlgo* algo) {
   NCollection_Array1<Handle(HLRAlgo_PolyShellData)>& shells = algo->ChangePolyShell();
@@ -1351,7 +1392,11 @@ void CullHiders(const std::vector<Drawn>& drawn, const std::vector<size_t>& memb
     }
   }
   hiders_seen += hiding;
-  if (hiding < kCulledFrom || !hider_culling) return;
+  if (!hider_culling) return;
+  if (hiding < kCulledFrom) {
+    HideCoveredSegments(nullptr, 0, algo);
+    return;
+  }
   // How much nearer a covered cell must be: more than the removal's own tolerance.
   const double size = std::max({u1 - u0, v1 - v0, z1 - z0});
   const double margin = 1e-2 + 1e-4 * size;
@@ -1394,6 +1439,7 @@ void CullHiders(const std::vector<Drawn>& drawn, const std::vector<size_t>& memb
     faces.Move(fewer);
   }
   hiders_culled += culled;
+  HideCoveredSegments(&map, margin, algo);
 }
 
 // The polygonal removal on the meshes of some of the solids (`members`, which no other solid
@@ -1430,7 +1476,7 @@ void PolygonalGroup(const std::vector<Drawn>& drawn, const std::vector<size_t>& 
   Standard_Boolean smooth = false, sewn = false, outline = false, internal = false;
   for (algo->InitHide(); algo->MoreHide(); algo->NextHide()) {
     const HLRAlgo_BiPoint::PointsT& points = algo->Hide(status, shape, smooth, sewn, outline, internal);
-    if (!outline && (smooth || sewn || internal)) continue;
+    if (Undrawn(smooth, sewn, outline, internal)) continue;
     const size_t* group = part_of.Seek(shape);
     if (!group) continue;
     const double x = points.PntP1.X(), y = points.PntP1.Y();
@@ -1510,7 +1556,10 @@ void PolygonalLines(const std::vector<Drawn>& drawn, bool hidden_edges, Projecti
 
 void SetHiderCulling(bool on) { hider_culling = on; }
 
-HiderCounts HiderCountsSoFar() { return {hiders_seen.load(), hiders_culled.load()}; }
+HiderCounts HiderCountsSoFar() {
+  return {hiders_seen.load(), hiders_culled.load(), segments_seen.load(), segments_undrawn.load(),
+          segments_covered.load()};
+}
 
 const std::string& Projection::failure() const { return (impl_ ? *impl_ : NoProjection()).failure; }
 double Projection::width() const { return impl_ && !impl_->extent.empty ? impl_->extent.Size()[0] : 0; }

@@ -117,13 +117,16 @@ struct ViewAsked {
 std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views);
 
 // The polygonal removal leaves out of the faces that hide those that nearer faces hide wholly:
-// they can hide nothing the nearer ones do not, and the picture is the same without them. For
-// the tests and benchmarks that compare the pictures with and without it: whether it is done (on
-// unless turned off), and the faces that could hide and those left out, counted over every
-// picture since the program began.
+// they can hide nothing the nearer ones do not, and the picture is the same without them. The
+// segments of lines that those nearer faces hide wholly it gives as hidden without meeting any
+// face, and those it does not draw it does not hide. For the tests and benchmarks that compare
+// the pictures with and without it: whether it is done (on unless turned off), and, counted
+// over every picture since the program began, the faces that could hide and those left out,
+// the segments of the removal, those not drawn, and those drawn hidden whole untested.
 void SetHiderCulling(bool on);
 struct HiderCounts {
   long hiding = 0, culled = 0;
+  long segments = 0, undrawn = 0, covered = 0;
 };
 HiderCounts HiderCountsSoFar();
 

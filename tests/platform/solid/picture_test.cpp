@@ -238,26 +238,46 @@ TEST(SolidPictureTiles, PinsInAPlateOfManyHolesHaveTheExactLinesLength) {
   ExpectTheExactLinesLength(items);
 }
 
-// A view drawn with the faces that nearer faces hide wholly left out of the hiding, and with
-// every face hiding: lines as long, of each kind; at least `least_share` of the faces that could
-// hide left out. Returns the culled view's SVG.
+// A view drawn with the faces that nearer faces hide wholly left out of the hiding and the
+// segments they hide wholly drawn hidden untested, and with every face hiding every segment:
+// lines as long, of each kind, with the hidden lines drawn and without; at least `least_share`
+// of the faces that could hide left out, and `least_segments` of the segments drawn taken out of
+// the hiding. Returns the culled view's SVG.
 std::string ExpectCullingChangesNothing(const std::vector<solid::PictureItem>& items, solid::View view,
-                                        double least_share) {
+                                        double least_share, double least_segments) {
   const solid::HiderCounts before = solid::HiderCountsSoFar();
   const std::string culled = solid::Project(items, view, std::nullopt, true).Svg(1, 100, 100, "p");
   const solid::HiderCounts after = solid::HiderCountsSoFar();
+  const std::string culled_seen = solid::Project(items, view, std::nullopt, false).Svg(1, 100, 100, "p");
   solid::SetHiderCulling(false);
   const std::string whole = solid::Project(items, view, std::nullopt, true).Svg(1, 100, 100, "p");
+  const std::string whole_seen = solid::Project(items, view, std::nullopt, false).Svg(1, 100, 100, "p");
   solid::SetHiderCulling(true);
   const long hiding = after.hiding - before.hiding, left_out = after.culled - before.culled;
   EXPECT_GE(static_cast<double>(left_out), least_share * static_cast<double>(hiding))
       << left_out << " of " << hiding << " faces left out, view " << solid::ViewName(view);
+  const long drawn = after.segments - before.segments - (after.undrawn - before.undrawn);
+  const long covered = after.covered - before.covered;
+  EXPECT_GE(static_cast<double>(covered), least_segments * static_cast<double>(drawn))
+      << covered << " of " << drawn << " segments taken out, view " << solid::ViewName(view);
   for (const char* kind : {"visible", "hidden"}) {
     const double want = LineLength(whole, kind);
     EXPECT_GT(want, 0) << kind;
     EXPECT_NEAR(LineLength(culled, kind), want, 1e-6 * want) << kind << ", view " << solid::ViewName(view);
   }
+  const double seen = LineLength(whole_seen, "visible");
+  EXPECT_NEAR(LineLength(culled_seen, "visible"), seen, 1e-6 * seen) << "without hidden lines, view "
+                                                                    << solid::ViewName(view);
+  EXPECT_EQ(LineLength(culled_seen, "hidden"), 0);
   return culled;
+}
+
+// The visible and hidden length of the lines of the solid titled `title` in a picture.
+std::pair<double, double> LinesOf(const std::string& svg, const std::string& title) {
+  const size_t at = svg.find("<title>" + title + "</title>");
+  if (at == std::string::npos) return {0, 0};
+  const std::string group = svg.substr(at, svg.find("</g>", at) - at);
+  return {LineLength(group, "visible"), LineLength(group, "hidden")};
 }
 
 // A grid of holes of `diameter` through a plate from z = 0 to `thickness`, 20 apart.
@@ -286,12 +306,9 @@ TEST(SolidPictureCulling, PinsInBlindHolesDrawAsWithEveryFaceHiding) {
   for (size_t i = 0; i < holes.at.size(); i += 2)
     items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0], holes.at[i][1], 2})});
   for (const solid::View view : {solid::View::Iso, solid::View::Top}) {
-    const std::string svg = ExpectCullingChangesNothing(items, view, 0.7);
-    const size_t at = svg.find("<title>PIN0</title>");
-    ASSERT_NE(at, std::string::npos);
-    const std::string group = svg.substr(at, svg.find("</g>", at) - at);
-    EXPECT_GT(LineLength(group, "hidden"), 0) << solid::ViewName(view);
-    EXPECT_EQ(LineLength(group, "visible"), 0) << solid::ViewName(view);
+    const auto [visible, hidden] = LinesOf(ExpectCullingChangesNothing(items, view, 0.7, 0.7), "PIN0");
+    EXPECT_GT(hidden, 0) << solid::ViewName(view);
+    EXPECT_EQ(visible, 0) << solid::ViewName(view);
   }
 }
 
@@ -308,15 +325,34 @@ TEST(SolidPictureCulling, AFaceSeenThroughAHoleStillHides) {
                                         {"BETWEEN", {1, 2, 4}, between, solid::Frame()}};
   for (size_t i = 0; i < holes.at.size(); ++i)
     items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0], holes.at[i][1], -40})});
-  ExpectCullingChangesNothing(items, solid::View::Iso, 0.2);
+  ExpectCullingChangesNothing(items, solid::View::Iso, 0.2, 0.2);
   // From above, the pins are drawn hidden, and nothing of them visible.
   {
-    const std::string svg = ExpectCullingChangesNothing(items, solid::View::Top, 0.2);
+    const std::string svg = ExpectCullingChangesNothing(items, solid::View::Top, 0.2, 0.2);
     for (size_t at = svg.find("<title>PIN"); at != std::string::npos; at = svg.find("<title>PIN", at + 1)) {
       const std::string group = svg.substr(at, svg.find("</g>", at) - at);
       EXPECT_GT(LineLength(group, "hidden"), 0);
       EXPECT_EQ(LineLength(group, "visible"), 0);
     }
+  }
+}
+
+// Pins under a drilled plate, each standing half under a hole: seen through the hole, part of
+// each of their lines is visible and the rest hidden by the plate, and the segments of a line
+// that the hole shows in part stay in the hiding: the lines are those with every segment
+// hidden, from above and across.
+TEST(SolidPictureCulling, APinSeenInPartThroughAHoleKeepsItsVisibleLines) {
+  const solid::Hole holes = GridOfHoles(12, 20);
+  const solid::BuiltPart drilled = solid::BuildPart({{"BODY", solid::Block{{-90, -70, 0}, {90, 70, 20}}}, {"HOLES", holes}});
+  ASSERT_EQ(drilled.FailedCount(), 0);
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{5, 15}}}}}).solid;
+  std::vector<solid::PictureItem> items{{"DRILLED", {1, 2, 3}, drilled.solid, solid::Frame()}};
+  for (size_t i = 0; i < holes.at.size(); ++i)
+    items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({holes.at[i][0] + 6, holes.at[i][1], -40})});
+  for (const solid::View view : {solid::View::Iso, solid::View::Top}) {
+    const auto [visible, hidden] = LinesOf(ExpectCullingChangesNothing(items, view, 0.0, 0.1), "PIN0");
+    EXPECT_GT(visible, 0) << solid::ViewName(view);
+    EXPECT_GT(hidden, 0) << solid::ViewName(view);
   }
 }
 
