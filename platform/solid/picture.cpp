@@ -19,7 +19,11 @@
 #include <Geom_Plane.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <BRepMesh_Context.hxx>
+#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepMesh_MeshAlgoFactory.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <HLRAlgo_EdgeIterator.hxx>
@@ -361,14 +365,16 @@ const Projection::Impl& NoProjection() {
 constexpr double kMeshDeflection = 0.1;
 constexpr double kMeshAngle = 0.4;
 
-// How many holes a face may have before its mesh is made by the mesher whose work grows with
-// them alone: the modeller's usual mesher takes a time (and a memory) that grows with the square
-// of a face's holes (a plate drilled at a hole's 2000 positions took minutes and gigabytes). The
-// solids of the templates have a few dozen at most, and keep the mesh they always had.
+// How many holes a face may have before the faces of its solid that are not planes are meshed
+// by the mesher whose work grows with the points of their wires alone (Delabella's, which
+// planes always take, below): the modeller's usual mesher takes a time (and a memory) that
+// grows with the square of a face's holes (a plate drilled at a hole's 2000 positions took
+// minutes and gigabytes). The solids of the templates have a few dozen at most, and their
+// curved faces keep the mesh they always had.
 constexpr int kManyHoles = 100;
 
-// The mesher for a solid: the one whose work grows with the holes of its faces when a face has
-// more than kManyHoles of them, else the usual one.
+// The mesher for a solid's faces that are not planes: the one whose work grows with the holes
+// of its faces when a face has more than kManyHoles of them, else the usual one.
 IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
     int wires = 0;
@@ -378,9 +384,50 @@ IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   return IMeshTools_MeshAlgoType_DEFAULT;
 }
 
-// Meshes the faces of `shape` that have no mesh yet with `mesher`; with `faces_in_parallel`,
-// side by side, unless the calling thread's step keeps every thread busy already
-// (solid/threads.h); each face's mesh is its own, so the mesh is the same either way.
+// The mesher of each face: planes by Delabella's whatever their holes, the other faces by the
+// mesher given. A plane's triangles lie in it whichever mesher joins its wires' points, so the
+// picture is the same; but the usual mesher files every triangle's circumcircle in a grid of
+// the face's cells, and a large plate face with a few holes has long thin triangles whose
+// circles cover most of the grid, so its work grows with the square of the face's points
+// (the most of a small mold's meshing), where Delabella's sweep grows with them alone.
+class PlanesByDelabella : public IMeshTools_MeshAlgoFactory {
+ public:
+  explicit PlanesByDelabella(IMeshTools_MeshAlgoType others) {
+    if (others == IMeshTools_MeshAlgoType_Delabella)
+      others_ = planes_;
+    else
+      others_ = new BRepMesh_MeshAlgoFactory;
+  }
+  Handle(IMeshTools_MeshAlgo) GetAlgo(const GeomAbs_SurfaceType type, const IMeshTools_Parameters& parameters) const override {
+    return (type == GeomAbs_Plane ? planes_ : others_)->GetAlgo(type, parameters);
+  }
+
+ private:
+  Handle(IMeshTools_MeshAlgoFactory) planes_ = new BRepMesh_DelabellaMeshAlgoFactory;
+  Handle(IMeshTools_MeshAlgoFactory) others_;
+};
+
+// The faces of a shape that have no mesh yet, each once (a face placed twice in it has one
+// mesh), as a compound: null when there are none.
+TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
+  TopoDS_Compound faces;
+  BRep_Builder builder;
+  std::set<const void*> seen;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    TopLoc_Location place;
+    if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), place).IsNull()) continue;
+    if (!seen.insert(f.Current().TShape().get()).second) continue;
+    if (faces.IsNull()) builder.MakeCompound(faces);
+    builder.Add(faces, f.Current());
+  }
+  return faces;
+}
+
+// Meshes the faces of `shape` that have no mesh yet, planes by Delabella's mesher and the other
+// faces by `mesher`; with `faces_in_parallel`, side by side, unless the calling thread's step
+// keeps every thread busy already (solid/threads.h); each face's mesh is its own, so the mesh
+// is the same either way. A plane Delabella's mesher leaves without a mesh is meshed again by
+// the usual one.
 void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_in_parallel) {
   IMeshTools_Parameters parameters;
   parameters.Deflection = kMeshDeflection;
@@ -388,7 +435,18 @@ void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_
   parameters.Relative = Standard_False;
   parameters.InParallel = faces_in_parallel && ModellerMayShare();
   parameters.MeshAlgo = mesher;
-  BRepMesh_IncrementalMesh(shape, parameters);
+  Handle(BRepMesh_Context) context = new BRepMesh_Context(mesher);
+  context->SetFaceDiscret(new BRepMesh_FaceDiscret(new PlanesByDelabella(mesher)));
+  BRepMesh_IncrementalMesh meshing;
+  meshing.SetShape(shape);
+  meshing.ChangeParameters() = parameters;
+  meshing.Perform(context);
+  const TopoDS_Compound left = FacesWithoutMesh(shape);
+  if (left.IsNull() || mesher == IMeshTools_MeshAlgoType_Delabella) return;
+  bool plane_left = false;
+  for (TopExp_Explorer f(left, TopAbs_FACE); f.More() && !plane_left; f.Next())
+    plane_left = BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() == GeomAbs_Plane;
+  if (plane_left) BRepMesh_IncrementalMesh(left, parameters);
 }
 
 // Faces that are one another moved (the walls, floors and counterbores of a plate's holes of
@@ -698,22 +756,6 @@ size_t MeshEqualFacesOnce(const std::vector<TopoDS_Shape>& shapes, const std::ve
     }
   });
   return given;
-}
-
-// The faces of a shape that have no mesh yet, each once (a face placed twice in it has one
-// mesh), as a compound: null when there are none.
-TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
-  TopoDS_Compound faces;
-  BRep_Builder builder;
-  std::set<const void*> seen;
-  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
-    TopLoc_Location place;
-    if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), place).IsNull()) continue;
-    if (!seen.insert(f.Current().TShape().get()).second) continue;
-    if (faces.IsNull()) builder.MakeCompound(faces);
-    builder.Add(faces, f.Current());
-  }
-  return faces;
 }
 
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
