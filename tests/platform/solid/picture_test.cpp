@@ -417,10 +417,11 @@ TEST(SolidPictureMesh, EqualFacesTakeTheMeshersMeshMoved) {
   }
 }
 
-// Plates' faces, large ones with a few holes and ones with rows of more than a hundred, are
-// each meshed whole: every face has triangles, and they cover its area but for what the
-// polygons of its curved edges cut off or add (at most the mesh's deflection along each edge),
-// so no hole is filled and no stretch between holes is left open.
+// Plates' faces, large ones with a few holes, ones with rows of more than a hundred, and ones
+// whose holes stand all but touching one another and the plate's sides, are each meshed
+// whole: every face has triangles, and they cover its area but for what the polygons of its
+// curved edges cut off or add (at most the mesh's deflection along each edge), so no hole is
+// filled and no stretch between holes is left open.
 TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   solid::Hole few;
   few.at = {{-120, -80, 40}, {120, -80, 40}, {-120, 80, 40}, {120, 80, 40}};
@@ -433,8 +434,12 @@ TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   rows.form = solid::HoleForm::Counterbored;
   rows.counterbore_diameter = 6;
   rows.counterbore_depth = 10;
+  solid::Hole close;
+  for (int i = 0; i < 8; ++i) close.at.push_back({-40.0 + 10.05 * i, 0, 20});
+  close.diameter = 10;
   const std::vector<std::pair<const char*, std::vector<solid::Feature>>> plates{
       {"a few holes", {{"BODY", solid::Block{{-150, -100, 0}, {150, 100, 40}}}, {"HOLES", few}}},
+      {"holes all but touching", {{"BODY", solid::Block{{-45.04, -5.05, 0}, {35.39, 5.05, 20}}}, {"HOLES", close}}},
       {"rows of holes", {{"BODY", solid::Block{{-130, -110, 0}, {130, 110, 30}}}, {"HOLES", rows}}}};
   for (const auto& [name, features] : plates) {
     SCOPED_TRACE(name);
