@@ -10,6 +10,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBndLib.hxx>
@@ -19,7 +20,11 @@
 #include <Geom_Plane.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <BRepMesh_Context.hxx>
+#include <BRepMesh_DelabellaMeshAlgoFactory.hxx>
+#include <BRepMesh_FaceDiscret.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepMesh_MeshAlgoFactory.hxx>
 #include <BRepTopAdaptor_MapOfShapeTool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <HLRAlgo_BiPoint.hxx>
@@ -37,6 +42,7 @@
 #include <NCollection_DataMap.hxx>
 #include <NCollection_Map.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
+#include <Precision.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopExp_Explorer.hxx>
@@ -363,14 +369,16 @@ const Projection::Impl& NoProjection() {
 constexpr double kMeshDeflection = 0.1;
 constexpr double kMeshAngle = 0.4;
 
-// How many holes a face may have before its mesh is made by the mesher whose work grows with
-// them alone: the modeller's usual mesher takes a time (and a memory) that grows with the square
-// of a face's holes (a plate drilled at a hole's 2000 positions took minutes and gigabytes). The
-// solids of the templates have a few dozen at most, and keep the mesh they always had.
+// How many holes a face may have before the faces of its solid that are not planes are meshed
+// by the mesher whose work grows with the points of their wires alone (Delabella's, which
+// planes always take, below): the modeller's usual mesher takes a time (and a memory) that
+// grows with the square of a face's holes (a plate drilled at a hole's 2000 positions took
+// minutes and gigabytes). The solids of the templates have a few dozen at most, and their
+// curved faces keep the mesh they always had.
 constexpr int kManyHoles = 100;
 
-// The mesher for a solid: the one whose work grows with the holes of its faces when a face has
-// more than kManyHoles of them, else the usual one.
+// The mesher for a solid's faces that are not planes: the one whose work grows with the holes
+// of its faces when a face has more than kManyHoles of them, else the usual one.
 IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
     int wires = 0;
@@ -380,9 +388,109 @@ IMeshTools_MeshAlgoType MesherFor(const TopoDS_Shape& shape) {
   return IMeshTools_MeshAlgoType_DEFAULT;
 }
 
-// Meshes the faces of `shape` that have no mesh yet with `mesher`; with `faces_in_parallel`,
-// side by side, unless the calling thread's step keeps every thread busy already
-// (solid/threads.h); each face's mesh is its own, so the mesh is the same either way.
+// The mesher of each face: planes by Delabella's whatever their holes, the other faces by the
+// mesher given. A plane's triangles lie in it whichever mesher joins its wires' points, so the
+// picture is the same; but the usual mesher files every triangle's circumcircle in a grid of
+// the face's cells, and a large plate face with a few holes has long thin triangles whose
+// circles cover most of the grid, so its work grows with the square of the face's points
+// (the most of a small mold's meshing), where Delabella's sweep grows with them alone.
+class PlanesByDelabella : public IMeshTools_MeshAlgoFactory {
+ public:
+  explicit PlanesByDelabella(IMeshTools_MeshAlgoType others) {
+    if (others == IMeshTools_MeshAlgoType_Delabella)
+      others_ = planes_;
+    else
+      others_ = new BRepMesh_MeshAlgoFactory;
+  }
+  Handle(IMeshTools_MeshAlgo) GetAlgo(const GeomAbs_SurfaceType type, const IMeshTools_Parameters& parameters) const override {
+    return (type == GeomAbs_Plane ? planes_ : others_)->GetAlgo(type, parameters);
+  }
+
+ private:
+  Handle(IMeshTools_MeshAlgoFactory) planes_ = new BRepMesh_DelabellaMeshAlgoFactory;
+  Handle(IMeshTools_MeshAlgoFactory) others_;
+};
+
+// The faces of a shape that have no mesh yet, each once (a face placed twice in it has one
+// mesh), as a compound: null when there are none.
+TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
+  TopoDS_Compound faces;
+  BRep_Builder builder;
+  std::set<const void*> seen;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    TopLoc_Location place;
+    if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), place).IsNull()) continue;
+    if (!seen.insert(f.Current().TShape().get()).second) continue;
+    if (faces.IsNull()) builder.MakeCompound(faces);
+    builder.Add(faces, f.Current());
+  }
+  return faces;
+}
+
+// Whether no two of a face's wires can cross once divided into polygons, so that the mesher's
+// check of every wire against every other (its healer's, whose work grows with the square of a
+// face's holes: most of the meshing of a plate drilled for hundreds of pins) can find nothing:
+// a plane bounded outside by lines alone, each of its holes one whole circle, the circles
+// kMeshDeflection or more apart from one another and from the lines. A circle's polygon lies
+// in its disc and a line's on the line.
+bool WiresCannotCross(const TopoDS_Face& face) {
+  if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) return false;
+  const TopoDS_Wire outer = BRepTools::OuterWire(face);
+  if (outer.IsNull()) return false;
+  std::vector<std::pair<gp_Pnt, gp_Pnt>> sides;
+  for (TopExp_Explorer e(outer, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+    if (curve.GetType() != GeomAbs_Line) return false;
+    sides.push_back({curve.Value(curve.FirstParameter()), curve.Value(curve.LastParameter())});
+  }
+  struct Disc {
+    gp_Pnt centre;
+    double radius;
+  };
+  std::vector<Disc> discs;
+  for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+    if (w.Current().IsSame(outer)) continue;
+    TopExp_Explorer e(w.Current(), TopAbs_EDGE);
+    if (!e.More()) return false;
+    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+    e.Next();
+    if (e.More() || curve.GetType() != GeomAbs_Circle ||
+        std::fabs(curve.LastParameter() - curve.FirstParameter() - 2 * M_PI) > Precision::PConfusion())
+      return false;
+    discs.push_back({curve.Circle().Location(), curve.Circle().Radius()});
+  }
+  const double gap = kMeshDeflection;
+  for (const Disc& d : discs)
+    for (const auto& [a, b] : sides) {
+      const gp_Vec along(a, b), to(a, d.centre);
+      const double t = along.SquareMagnitude() > 0 ? std::clamp(to.Dot(along) / along.SquareMagnitude(), 0.0, 1.0) : 0;
+      if (gp_Pnt(a.XYZ() + t * along.XYZ()).Distance(d.centre) < d.radius + gap) return false;
+    }
+  // The discs by their least coordinate along the axis they spread most along, each held
+  // against those that begin before it ends.
+  if (discs.size() < 2) return true;
+  Bnd_Box spread;
+  for (const Disc& d : discs) spread.Add(d.centre);
+  double x0, y0, z0, x1, y1, z1;
+  spread.Get(x0, y0, z0, x1, y1, z1);
+  const int axis = x1 - x0 >= y1 - y0 && x1 - x0 >= z1 - z0 ? 1 : y1 - y0 >= z1 - z0 ? 2 : 3;
+  std::sort(discs.begin(), discs.end(), [axis](const Disc& a, const Disc& b) {
+    return a.centre.Coord(axis) - a.radius < b.centre.Coord(axis) - b.radius;
+  });
+  for (size_t i = 0; i < discs.size(); ++i)
+    for (size_t j = i + 1; j < discs.size(); ++j) {
+      if (discs[j].centre.Coord(axis) - discs[j].radius >= discs[i].centre.Coord(axis) + discs[i].radius + gap) break;
+      if (discs[i].centre.Distance(discs[j].centre) < discs[i].radius + discs[j].radius + gap) return false;
+    }
+  return true;
+}
+
+// Meshes the faces of `shape` that have no mesh yet, planes by Delabella's mesher and the other
+// faces by `mesher`; with `faces_in_parallel`, side by side, unless the calling thread's step
+// keeps every thread busy already (solid/threads.h); each face's mesh is its own, so the mesh
+// is the same either way. The faces whose wires cannot cross are meshed after the others
+// without the healer's check of their wires, taking the polygons of the edges they share; a
+// plane left without a mesh is meshed again by the modeller's mesher as it stands.
 void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_in_parallel) {
   IMeshTools_Parameters parameters;
   parameters.Deflection = kMeshDeflection;
@@ -390,7 +498,39 @@ void Mesh(const TopoDS_Shape& shape, IMeshTools_MeshAlgoType mesher, bool faces_
   parameters.Relative = Standard_False;
   parameters.InParallel = faces_in_parallel && ModellerMayShare();
   parameters.MeshAlgo = mesher;
-  BRepMesh_IncrementalMesh(shape, parameters);
+  const TopoDS_Compound faces = FacesWithoutMesh(shape);
+  if (faces.IsNull()) return;
+  TopoDS_Compound checked, unchecked;
+  BRep_Builder builder;
+  builder.MakeCompound(checked);
+  builder.MakeCompound(unchecked);
+  int counts[2] = {0, 0};  // checked, unchecked
+  for (TopExp_Explorer f(faces, TopAbs_FACE); f.More(); f.Next()) {
+    const bool cannot_cross = WiresCannotCross(TopoDS::Face(f.Current()));
+    builder.Add(cannot_cross ? unchecked : checked, f.Current());
+    ++counts[cannot_cross ? 1 : 0];
+  }
+  for (const bool check : {true, false}) {
+    if (counts[check ? 0 : 1] == 0) continue;
+    Handle(BRepMesh_Context) context = new BRepMesh_Context(mesher);
+    context->SetFaceDiscret(new BRepMesh_FaceDiscret(new PlanesByDelabella(mesher)));
+    if (!check) context->SetModelHealer(Handle(IMeshTools_ModelAlgo)());
+    BRepMesh_IncrementalMesh meshing;
+    meshing.SetShape(check ? checked : unchecked);
+    meshing.ChangeParameters() = parameters;
+    meshing.Perform(context);
+  }
+  const TopoDS_Compound left = FacesWithoutMesh(faces);
+  if (left.IsNull()) return;
+  TopoDS_Compound planes;
+  builder.MakeCompound(planes);
+  bool plane_left = false;
+  for (TopExp_Explorer f(left, TopAbs_FACE); f.More(); f.Next())
+    if (BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() == GeomAbs_Plane) {
+      builder.Add(planes, f.Current());
+      plane_left = true;
+    }
+  if (plane_left) BRepMesh_IncrementalMesh(planes, parameters);
 }
 
 // Faces that are one another moved (the walls, floors and counterbores of a plate's holes of
@@ -700,22 +840,6 @@ size_t MeshEqualFacesOnce(const std::vector<TopoDS_Shape>& shapes, const std::ve
     }
   });
   return given;
-}
-
-// The faces of a shape that have no mesh yet, each once (a face placed twice in it has one
-// mesh), as a compound: null when there are none.
-TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
-  TopoDS_Compound faces;
-  BRep_Builder builder;
-  std::set<const void*> seen;
-  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
-    TopLoc_Location place;
-    if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), place).IsNull()) continue;
-    if (!seen.insert(f.Current().TShape().get()).second) continue;
-    if (faces.IsNull()) builder.MakeCompound(faces);
-    builder.Add(faces, f.Current());
-  }
-  return faces;
 }
 
 // Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape

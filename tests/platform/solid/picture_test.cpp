@@ -453,6 +453,51 @@ TEST(SolidPictureMesh, EqualFacesTakeTheMeshersMeshMoved) {
   }
 }
 
+// Plates' faces, large ones with a few holes, ones with rows of more than a hundred, and ones
+// whose holes stand all but touching one another and the plate's sides, are each meshed
+// whole: every face has triangles, and they cover its area but for what the polygons of its
+// curved edges cut off or add (at most the mesh's deflection along each edge), so no hole is
+// filled and no stretch between holes is left open.
+TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
+  solid::Hole few;
+  few.at = {{-120, -80, 40}, {120, -80, 40}, {-120, 80, 40}, {120, 80, 40}};
+  few.diameter = 16;
+  solid::Hole rows;
+  for (int column = 0; column < 12; ++column)
+    for (int row = 0; row < 10; ++row) rows.at.push_back({-110.0 + 20 * column, -90.0 + 20 * row, 0});
+  rows.direction = {0, 0, 1};
+  rows.diameter = 4.5;
+  rows.form = solid::HoleForm::Counterbored;
+  rows.counterbore_diameter = 6;
+  rows.counterbore_depth = 10;
+  solid::Hole close;
+  for (int i = 0; i < 8; ++i) close.at.push_back({-40.0 + 10.05 * i, 0, 20});
+  close.diameter = 10;
+  const std::vector<std::pair<const char*, std::vector<solid::Feature>>> plates{
+      {"a few holes", {{"BODY", solid::Block{{-150, -100, 0}, {150, 100, 40}}}, {"HOLES", few}}},
+      {"holes all but touching", {{"BODY", solid::Block{{-45.04, -5.05, 0}, {35.39, 5.05, 20}}}, {"HOLES", close}}},
+      {"rows of holes", {{"BODY", solid::Block{{-130, -110, 0}, {130, 110, 30}}}, {"HOLES", rows}}}};
+  for (const auto& [name, features] : plates) {
+    SCOPED_TRACE(name);
+    const solid::BuiltPart plate = solid::BuildPart(features);
+    ASSERT_EQ(plate.FailedCount(), 0);
+    const std::vector<double> areas = solid::FaceAreas(plate.solid);  // smallest first
+    const solid::SolidMesh mesh = solid::PictureMesh(plate.solid);
+    ASSERT_EQ(mesh.faces.size(), areas.size());
+    std::vector<std::pair<double, double>> meshed;  // each face's mesh area and how far it may stray
+    for (const solid::FaceMesh& face : mesh.faces) {
+      EXPECT_GT(face.triangles, 0);
+      double boundary = 0;
+      for (const std::vector<solid::Vec3>& edge : face.edges)
+        for (size_t i = 1; i < edge.size(); ++i)
+          boundary += std::hypot(edge[i][0] - edge[i - 1][0], edge[i][1] - edge[i - 1][1], edge[i][2] - edge[i - 1][2]);
+      meshed.push_back({face.area, 0.1 * boundary + 1e-6});
+    }
+    std::sort(meshed.begin(), meshed.end());
+    for (size_t f = 0; f < areas.size(); ++f) EXPECT_NEAR(meshed[f].first, areas[f], meshed[f].second) << "face " << f;
+  }
+}
+
 TEST_F(SolidPicture, NamesAndRefusals) {
   EXPECT_EQ(solid::ViewByName("top"), solid::View::Top);
   EXPECT_FALSE(solid::ViewByName("Top").has_value());
