@@ -10,6 +10,8 @@
 #include "apps/bom_rows.h"
 #include "apps/example_session.h"
 
+namespace bom_and_toolbox_session_test {
+
 namespace {
 
 TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCopiesQuiltsDrawsAndEditsRecords) {
@@ -73,3 +75,5 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
 }
 
 }  // namespace
+
+}  // namespace bom_and_toolbox_session_test

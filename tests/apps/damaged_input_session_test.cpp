@@ -9,6 +9,8 @@
 
 #include "apps/example_session.h"
 
+namespace damaged_input_session_test {
+
 namespace {
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -51,3 +53,5 @@ TEST(DamagedInputSession, AMoldBaseHoldingItsTopAndAWidthBeyondTheHostAreNamed) 
 }
 
 }  // namespace
+
+}  // namespace damaged_input_session_test

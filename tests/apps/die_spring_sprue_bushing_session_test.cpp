@@ -10,6 +10,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace die_spring_sprue_bushing_session_test {
+
 namespace {
 
 TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBushing) {
@@ -55,3 +57,5 @@ TEST(DieSpringSprueBushingSession, TheSectionPlacesASpringAndChangesTheSprueBush
 }
 
 }  // namespace
+
+}  // namespace die_spring_sprue_bushing_session_test

@@ -13,6 +13,8 @@
 #include "runner.h"
 #include "support/temp_dir.h"
 
+namespace ejector_pins_session_test {
+
 namespace {
 
 TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
@@ -77,3 +79,5 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
 }
 
 }  // namespace
+
+}  // namespace ejector_pins_session_test

@@ -20,6 +20,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace ejector_space_session_test {
+
 namespace {
 
 // The template's bushing, 55 long from its head 5 under the ring, past the runner where the
@@ -151,3 +153,5 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
 }
 
 }  // namespace
+
+}  // namespace ejector_space_session_test

@@ -11,6 +11,8 @@
 
 #include "apps/example_session.h"
 
+namespace first_mold_session_test {
+
 namespace {
 
 TEST(FirstMoldSession, TheReadmesMoldIsConsistentWithoutClashesAndOpensAgainWhole) {
@@ -74,3 +76,5 @@ TEST(FirstMoldSession, TheWalkThroughShowsTheExamplesSteps) {
 }
 
 }  // namespace
+
+}  // namespace first_mold_session_test

@@ -44,6 +44,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace interrupted_build_test {
+
 namespace {
 // The working folder watched (as given and as the system resolves it; "" while none is), where
 // its copies go, the phase of the session and the events seen in it.
@@ -428,3 +430,5 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
 }
 
 }  // namespace
+
+}  // namespace interrupted_build_test

@@ -10,6 +10,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace latch_lock_session_test {
+
 namespace {
 
 using testing_support::CheckMoldSteps;
@@ -49,3 +51,5 @@ TEST(LatchLockSession, EachLatchIsAnAssemblyOfItsOwnWhosePartsStandClear) {
 }
 
 }  // namespace
+
+}  // namespace latch_lock_session_test

@@ -19,6 +19,8 @@
 #include "placed_findings.h"
 #include "support/temp_dir.h"
 
+namespace moldbase_build_session_test {
+
 namespace {
 
 struct SessionRun {
@@ -315,3 +317,5 @@ TEST(MoldBaseBuildSession, TheStepsRefuseWhatTheyCannotTake) {
 }
 
 }  // namespace
+
+}  // namespace moldbase_build_session_test

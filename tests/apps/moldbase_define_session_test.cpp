@@ -9,6 +9,8 @@
 #include "runner.h"
 #include "support/temp_dir.h"
 
+namespace moldbase_define_session_test {
+
 namespace {
 
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
@@ -82,3 +84,5 @@ TEST(MoldBaseDefineSession, ASizeChosenInEitherOrderReadsOnlyTheCataloguesSizes)
 }
 
 }  // namespace
+
+}  // namespace moldbase_define_session_test

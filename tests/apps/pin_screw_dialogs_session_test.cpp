@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace pin_screw_dialogs_session_test {
+
 namespace {
 
 TEST(PinScrewDialogsSession, TheExampleSetsEveryPinAndScrew) {
@@ -55,3 +57,5 @@ TEST(PinScrewDialogsSession, TheExampleSetsEveryPinAndScrew) {
 }
 
 }  // namespace
+
+}  // namespace pin_screw_dialogs_session_test

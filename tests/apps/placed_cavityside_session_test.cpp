@@ -11,6 +11,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace placed_cavityside_session_test {
+
 namespace {
 
 const char* const kNewProject =
@@ -49,3 +51,5 @@ TEST(PlacedCavitySideSession, OnAHascoBase) {
 }
 
 }  // namespace
+
+}  // namespace placed_cavityside_session_test

@@ -14,6 +14,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace placed_mold_session_test {
+
 namespace {
 
 // The project with the screws-and-cooling example's cavity insert (its waterline curves, end
@@ -285,3 +287,5 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
 }
 
 }  // namespace
+
+}  // namespace placed_mold_session_test

@@ -14,6 +14,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace placed_slider_session_test {
+
 namespace {
 
 const char* const kProject =
@@ -405,3 +407,5 @@ TEST(PlacedSliderSession, AdjustmentPlatesOnTheLockingBlocksSideLieInItsHeelScre
 }
 
 }  // namespace
+
+}  // namespace placed_slider_session_test

@@ -12,6 +12,8 @@
 #include "runner.h"
 #include "support/temp_dir.h"
 
+namespace plate_dialogs_session_test {
+
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -89,3 +91,5 @@ TEST(PlateDialogsSession, TheDimensionsStepNeedsAModelInSession) {
 }
 
 }  // namespace
+
+}  // namespace plate_dialogs_session_test

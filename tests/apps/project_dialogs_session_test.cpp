@@ -15,6 +15,8 @@
 #include "runner.h"
 #include "support/temp_dir.h"
 
+namespace project_dialogs_session_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,3 +128,5 @@ TEST_F(ProjectDialogsSession, EditingAProjectWritesItsParametersOnTheMoldBaseAss
 }
 
 }  // namespace
+
+}  // namespace project_dialogs_session_test

@@ -14,6 +14,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace return_springs_session_test {
+
 namespace {
 
 // The dialog's steps: a spring of the catalogue on the return pins and on the guide rod, its
@@ -231,3 +233,5 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
 }
 
 }  // namespace
+
+}  // namespace return_springs_session_test

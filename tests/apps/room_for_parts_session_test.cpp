@@ -22,6 +22,8 @@
 #include "placed_findings.h"
 #include "solid/shape.h"
 
+namespace room_for_parts_session_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -375,3 +377,5 @@ TEST(RoomForPartsSession, TheSprueBushingPassesThePlatesUnderItsHeadInBoresOfIts
 }
 
 }  // namespace
+
+}  // namespace room_for_parts_session_test

@@ -9,6 +9,8 @@
 #include "apps/example_session.h"
 #include "apps/placed_findings.h"
 
+namespace screws_and_cooling_session_test {
+
 namespace {
 
 TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTakesTheScrewsAwayAndPlacesThemAgain) {
@@ -127,3 +129,5 @@ TEST(ScrewsAndCoolingSession, TwoCoolingLinesInOnePlateKeepTheirNipplesApart) {
 }
 
 }  // namespace
+
+}  // namespace screws_and_cooling_session_test

@@ -17,6 +17,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace slider_accessories_session_test {
+
 namespace {
 
 TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesTheWearPlates) {
@@ -142,3 +144,5 @@ TEST(SliderAccessoriesSession, TheExamplePlacesEveryAccessoryAndRedefinesTheWear
 }
 
 }  // namespace
+
+}  // namespace slider_accessories_session_test

@@ -14,6 +14,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace slider_session_test {
+
 namespace {
 
 // What the mold check printed about sliders: its lines under the step that name a slider's
@@ -141,3 +143,5 @@ TEST(SliderSession, TheFastenersStandAtTheirWrittenPlacesInTheirHoles) {
 }
 
 }  // namespace
+
+}  // namespace slider_session_test

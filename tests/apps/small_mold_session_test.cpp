@@ -7,6 +7,8 @@
 #include "apps/bom_rows.h"
 #include "apps/example_session.h"
 
+namespace small_mold_session_test {
+
 namespace {
 
 TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWholeBom) {
@@ -29,3 +31,5 @@ TEST(SmallMoldSession, TheExampleBuildsABaseAndPinsAtPointsOfItsOwnAndReadsTheWh
 }
 
 }  // namespace
+
+}  // namespace small_mold_session_test

@@ -13,6 +13,8 @@
 #include "example_session.h"
 #include "placed_findings.h"
 
+namespace sprue_system_session_test {
+
 namespace {
 
 // The LKM ring of 120 x 20 (type D, 4 x M8 on 100) before the rebuild, the HASCO ring of
@@ -391,3 +393,5 @@ TEST(SprueSystemSession, EveryCatalogueBushingKeepsItsCutsApart) {
   for (size_t k = 0; k < placed.size(); ++k)
     EXPECT_EQ(checks[k], std::vector<std::string>{"consistent"}) << placed[k];
 }
+
+}  // namespace sprue_system_session_test

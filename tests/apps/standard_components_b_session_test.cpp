@@ -9,6 +9,8 @@
 #include "placed_findings.h"
 #include "support/temp_dir.h"
 
+namespace standard_components_b_session_test {
+
 namespace {
 
 TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) {
@@ -56,3 +58,5 @@ TEST(StandardComponentsBSession, InterlocksOfTwoTypesArePlacedWithTheirPockets) 
 }
 
 }  // namespace
+
+}  // namespace standard_components_b_session_test

@@ -11,6 +11,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace standard_components_session_test {
+
 namespace {
 
 TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) {
@@ -90,3 +92,5 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
 }
 
 }  // namespace
+
+}  // namespace standard_components_session_test

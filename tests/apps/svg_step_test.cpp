@@ -10,6 +10,8 @@
 #include "win32/gdi.h"
 #include "win32/resources.h"
 
+namespace svg_step_test {
+
 namespace {
 
 class SvgStep : public ::testing::Test {
@@ -104,3 +106,5 @@ TEST_F(SvgStep, TheModulesBitmapsComeAndGoWithIt) {
 }
 
 }  // namespace
+
+}  // namespace svg_step_test

@@ -15,6 +15,8 @@
 #include "script_parser.h"
 #include "support/temp_dir.h"
 
+namespace tarnis_host_test {
+
 namespace {
 
 TEST(ScriptParser, ReadsStepsAndRefusesBadLinesWithTheirNumber) {
@@ -333,3 +335,5 @@ TEST_F(HostRun, ADialogMovedFarOutStaysWithinAWindowsCoordinates) {
 }
 
 }  // namespace tarnis_host_limits
+
+}  // namespace tarnis_host_test

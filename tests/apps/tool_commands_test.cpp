@@ -10,6 +10,8 @@
 #include "script_parser.h"
 #include "support/temp_dir.h"
 
+namespace tool_commands_test {
+
 namespace {
 
 TEST(PickSteps, AreCheckedBeforeTheSessionStarts) {
@@ -112,3 +114,5 @@ TEST_F(ToolCommandsRun, APickThePromptCannotTakeIsAScriptErrorWithItsLine) {
 }
 
 }  // namespace
+
+}  // namespace tool_commands_test

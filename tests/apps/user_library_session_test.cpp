@@ -14,6 +14,8 @@
 #include "support/temp_dir.h"
 #include "win32/encoding.h"
 
+namespace user_library_session_test {
+
 namespace {
 
 using UserLibrarySession = HostSession;
@@ -87,3 +89,5 @@ TEST_F(UserLibrarySession, ShowPrintsAFileOrStopsWithTheLine) {
 }
 
 }  // namespace
+
+}  // namespace user_library_session_test

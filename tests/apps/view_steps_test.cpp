@@ -17,6 +17,8 @@
 #include "solid/step.h"
 #include "support/temp_dir.h"
 
+namespace view_steps_test {
+
 namespace {
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -192,3 +194,5 @@ TEST_F(ViewSteps, AFailedExportKeepsTheEarlierFileAndSaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace view_steps_test

@@ -7,6 +7,8 @@
 
 #include "example_session.h"
 
+namespace wedges_lock_pins_session_test {
+
 namespace {
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -126,3 +128,5 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
 }
 
 }  // namespace
+
+}  // namespace wedges_lock_pins_session_test

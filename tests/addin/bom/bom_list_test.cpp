@@ -13,6 +13,8 @@
 #include "framework/commands.h"
 #include "toolkit/handles.h"
 
+namespace bom_list_test {
+
 namespace {
 
 using bom_testing::PartJson;
@@ -152,3 +154,5 @@ TEST_F(BomList, TheCompletionOffersEachIncompletePartACancelledOneAgain) {
 }
 
 }  // namespace
+
+}  // namespace bom_list_test

@@ -10,6 +10,8 @@
 #include "addin/bom/bom_fixture.h"
 #include "bom/bom_parameter_set_dialog.h"
 
+namespace bom_parameter_set_test {
+
 namespace {
 
 using bom_testing::PartJson;
@@ -216,3 +218,5 @@ TEST_F(BomParameterSet, WithoutAModelTheDialogDoesNotOpen) {
 }
 
 }  // namespace
+
+}  // namespace bom_parameter_set_test

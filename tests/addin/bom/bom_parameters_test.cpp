@@ -11,6 +11,8 @@
 #include "common/parameters.h"
 #include "toolkit/handles.h"
 
+namespace bom_parameters_test {
+
 namespace {
 
 using bom_testing::PartJson;
@@ -198,3 +200,5 @@ TEST_F(BomParameters, OutlineExtentsUnderACoordinateSystem) {
 }
 
 }  // namespace
+
+}  // namespace bom_parameters_test

@@ -14,6 +14,8 @@
 #include "framework/commands.h"
 #include "toolkit/handles.h"
 
+namespace bom_setup_dialog_test {
+
 namespace {
 
 using bom_testing::PartJson;
@@ -163,3 +165,5 @@ TEST_F(BomSetup, TooLongAndForbiddenValuesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace bom_setup_dialog_test

@@ -12,6 +12,8 @@
 #include "framework/commands.h"
 #include "win32/file_system.h"
 
+namespace create_drawing_test {
+
 namespace {
 
 using bom_testing::PartJson;
@@ -110,3 +112,5 @@ TEST_F(CreateDrawing, AnInstallationWithoutTemplatesListsNone) {
 }
 
 }  // namespace
+
+}  // namespace create_drawing_test

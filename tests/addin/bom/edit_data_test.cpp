@@ -13,6 +13,8 @@
 #include "framework/commands.h"
 #include "win32/encoding.h"
 
+namespace edit_data_test {
+
 namespace {
 
 constexpr int kPath = 2042, kOpen = 2043, kIndex = 2045, kData = 2046, kComment = 2047, kWrite = 2048, kList = 2049;
@@ -186,3 +188,5 @@ TEST_F(EditData, AFileThatCannotBeReadIsSaidAndTheListKeepsItsRows) {
 }
 
 }  // namespace
+
+}  // namespace edit_data_test

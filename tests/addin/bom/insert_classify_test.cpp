@@ -13,6 +13,8 @@
 #include "bom/insert_classify_dialog.h"
 #include "toolkit/handles.h"
 
+namespace insert_classify_test {
+
 namespace {
 
 constexpr int kParts = 2958, kCavity = 2959, kCore = 2960, kReference = 3117, kDefault = 3118, kCsysMode = 3119;
@@ -237,3 +239,5 @@ TEST_F(InsertClassify, OpeningsThatRefuse) {
 }
 
 }  // namespace
+
+}  // namespace insert_classify_test

@@ -11,6 +11,8 @@
 #include "bom/quilt_classify_dialog.h"
 #include "toolkit/handles.h"
 
+namespace quilt_copy_test {
+
 namespace {
 
 constexpr int kQuilts = 2990, kPickPart = 2621, kByKeyword = 2991, kKeyword = 2987, kAdd = 2992;
@@ -131,3 +133,5 @@ TEST_F(QuiltCopy, OnlyAnAssemblyOrAManufacturingModelOpensIt) {
 }
 
 }  // namespace
+
+}  // namespace quilt_copy_test

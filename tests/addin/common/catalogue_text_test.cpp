@@ -6,6 +6,8 @@
 #include "common/catalogue_text.h"
 #include "support/temp_dir.h"
 
+namespace catalogue_text_test {
+
 namespace {
 
 using testing_support::TempDir;
@@ -144,3 +146,5 @@ TEST(ParseIdPath, FillsTheArrayWithTheFieldsAndRepeatsTheLast) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_text_test

@@ -9,6 +9,8 @@
 #include "host/session.h"
 #include "support/session_fixture.h"
 
+namespace dimensions_test {
+
 namespace {
 
 // A pin whose dimensions repeat a symbol, with one relation-driven dimension in the middle.
@@ -166,3 +168,5 @@ TEST_F(Dimensions, AModelWithoutDimensionsGivesAnEmptyArray) {
 }
 
 }  // namespace
+
+}  // namespace dimensions_test

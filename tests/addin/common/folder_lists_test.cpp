@@ -10,6 +10,8 @@
 #include "mfc/mfc.h"
 #include "support/session_fixture.h"
 
+namespace folder_lists_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kHostTemplate(R"(
@@ -286,3 +288,5 @@ TEST_F(BitmapPreview, ANullBitmapDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace folder_lists_test

@@ -11,6 +11,8 @@
 #include "host/session.h"
 #include "support/session_fixture.h"
 
+namespace model_naming_test {
+
 namespace {
 
 std::string Part(const std::string& name) {
@@ -277,3 +279,5 @@ TEST_F(PrefixRenaming, AnAssemblyWithoutPartsIsLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace model_naming_test

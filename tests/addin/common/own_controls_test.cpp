@@ -10,6 +10,8 @@
 #include "mfc/mfc.h"
 #include "support/session_fixture.h"
 
+namespace own_controls_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -298,3 +300,5 @@ TEST_F(GridList, AnEditRunningWhenTheDialogCloses) {
 }
 
 }  // namespace
+
+}  // namespace own_controls_test

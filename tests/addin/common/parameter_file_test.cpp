@@ -8,6 +8,8 @@
 #include "host/session.h"
 #include "support/session_fixture.h"
 
+namespace parameter_file_test {
+
 namespace {
 
 // A part that already has MATERIAL (string) and WEIGHT (real), and an installation folder
@@ -95,3 +97,5 @@ TEST_F(ParameterFile, AValueWithABlankIsReadUpToTheBlank) {
 }
 
 }  // namespace
+
+}  // namespace parameter_file_test

@@ -11,6 +11,8 @@
 #include "common/project_settings.h"
 #include "support/session_fixture.h"
 
+namespace parameter_records_test {
+
 namespace {
 
 using Records = std::vector<ParameterRecord>;
@@ -113,3 +115,5 @@ TEST_F(ParameterRecords, ASavedTableIsAppliedToAPart) {
 }
 
 }  // namespace
+
+}  // namespace parameter_records_test

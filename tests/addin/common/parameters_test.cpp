@@ -7,6 +7,8 @@
 #include "support/session_fixture.h"
 #include "win32/encoding.h"
 
+namespace parameters_test {
+
 namespace {
 
 // A part with parameters of every type on the model itself and two on feature 7.
@@ -194,3 +196,5 @@ TEST(FormatNumber, ShowsModelValuesAsTheDialogsDo) {
 }
 
 }  // namespace
+
+}  // namespace parameters_test

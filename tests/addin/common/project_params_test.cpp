@@ -8,6 +8,8 @@
 #include "host/session.h"
 #include "support/session_fixture.h"
 
+namespace project_params_test {
+
 namespace {
 
 // The mold-base assembly carries all four project parameters on feature 7; a plate carries
@@ -148,3 +150,5 @@ TEST_F(ProjectParams, AForbiddenSymbolStopsOnlyItsOwnValue) {
 }
 
 }  // namespace
+
+}  // namespace project_params_test

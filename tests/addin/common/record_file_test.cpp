@@ -8,6 +8,8 @@
 #include "support/temp_dir.h"
 #include "win32/encoding.h"
 
+namespace record_file_test {
+
 namespace {
 
 std::string Record(const std::string& value, const std::string& rest = "") {
@@ -166,3 +168,5 @@ TEST(RecordFileWriter, WriteReplacesTheWholeFile) {
 }
 
 }  // namespace
+
+}  // namespace record_file_test

@@ -11,6 +11,8 @@
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
 
+namespace screw_data_test {
+
 namespace {
 
 std::vector<std::string> Texts(const CStringArray& list) {
@@ -293,3 +295,5 @@ TEST_F(ShippedScrewCatalogue, LengthPicksForAPlateScrew) {
 }
 
 }  // namespace
+
+}  // namespace screw_data_test

@@ -8,6 +8,8 @@
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
 
+namespace series_test {
+
 namespace {
 
 using testing_support::TempDir;
@@ -149,3 +151,5 @@ TEST_F(SeriesControls, AMissingFileLeavesTheControlsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace series_test

@@ -5,6 +5,8 @@
 #include "common/wide_text.h"
 #include "support/session_fixture.h"
 
+namespace visits_test {
+
 namespace {
 
 // top.asm: a part placed twice, an active sub-assembly (one part active, one suppressed),
@@ -152,3 +154,5 @@ TEST_F(Messages, ShowThroughTheUserKeyAndNeverPastTheHostBuffer) {
 }
 
 }  // namespace
+
+}  // namespace visits_test

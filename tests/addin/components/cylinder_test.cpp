@@ -12,6 +12,8 @@
 #include "components/command_modes.h"
 #include "components/cylinder_dialog.h"
 
+namespace cylinder_test {
+
 namespace {
 
 enum : int {
@@ -240,3 +242,5 @@ TEST_F(Cylinders, ASpecOfAnotherBoreOrATypeWithoutTemplateIsNeverBuilt) {
 }
 
 }  // namespace
+
+}  // namespace cylinder_test

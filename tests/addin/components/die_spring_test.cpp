@@ -16,6 +16,8 @@
 #include "components/spring_dialog.h"
 #include "toolkit/handles.h"
 
+namespace die_spring_test {
+
 namespace {
 
 enum : int {
@@ -431,3 +433,5 @@ TEST_F(DieSprings, OpeningRefusals) {
 }
 
 }  // namespace
+
+}  // namespace die_spring_test

@@ -16,6 +16,8 @@
 #include "host/solids.h"
 #include "solid/shape.h"
 
+namespace gear_test {
+
 namespace {
 
 enum : int {
@@ -256,3 +258,5 @@ TEST_F(Gears, OpeningRefusals) {
 }
 
 }  // namespace
+
+}  // namespace gear_test

@@ -13,6 +13,8 @@
 #include "host/clashes.h"
 #include "solid/shape.h"
 
+namespace latch_test {
+
 namespace {
 
 enum : int { kTree = 2893, kSpecName = 2041, kStroke = 2682, kL1 = 2881, kL2 = 2951, kForce = 2590 };
@@ -267,3 +269,5 @@ TEST(LatchTables, NamesAndSecondPartsFollowTheSize) {
 }
 
 }  // namespace
+
+}  // namespace latch_test

@@ -9,6 +9,8 @@
 #include "addin/components/components_fixture.h"
 #include "components/locating_ring_dialog.h"
 
+namespace locating_ring_test {
+
 namespace {
 
 enum : int {
@@ -233,3 +235,5 @@ TEST_F(LocatingRing, TheHornChoiceSetsTheSwitchAndAnUnknownTypeLeavesTheScrewLen
 }
 
 }  // namespace
+
+}  // namespace locating_ring_test

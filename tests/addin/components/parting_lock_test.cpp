@@ -10,6 +10,8 @@
 #include "addin/components/components_fixture.h"
 #include "components/parting_lock_dialog.h"
 
+namespace parting_lock_test {
+
 namespace {
 
 constexpr int kDiameterCombo = 2560;
@@ -172,3 +174,5 @@ TEST_F(PartingLocks, RefusedDiametersKeepTheWindowAndThePoint) {
 }
 
 }  // namespace
+
+}  // namespace parting_lock_test

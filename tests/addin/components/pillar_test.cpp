@@ -15,6 +15,8 @@
 #include "components/pillar_dialog.h"
 #include "support/session_fixture.h"
 
+namespace pillar_test {
+
 namespace {
 
 constexpr int kDiameterList = 2537, kDiameterEdit = 2398, kHoleEdit = 2570, kDepthEdit = 2541;
@@ -351,3 +353,5 @@ TEST_F(Pillars, DeletionRefusesOtherModels) {
 }
 
 }  // namespace
+
+}  // namespace pillar_test

@@ -10,6 +10,8 @@
 #include "components/return_spring_dialog.h"
 #include "components/spring_catalogue.h"
 
+namespace return_spring_test {
+
 namespace {
 
 enum : int {
@@ -242,3 +244,5 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
 }
 
 }  // namespace
+
+}  // namespace return_spring_test

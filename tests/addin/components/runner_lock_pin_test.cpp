@@ -17,6 +17,8 @@
 #include "host/regeneration.h"
 #include "support/session_fixture.h"
 
+namespace runner_lock_pin_test {
+
 namespace {
 
 enum : int { kDiameterList = 3024, kStandardCombo = 2438, kSetScrewCheck = 2439, kSetScrewTree = 2440,
@@ -315,3 +317,5 @@ TEST(LockPinRules, DimensionsByPosition) {
 }
 
 }  // namespace
+
+}  // namespace runner_lock_pin_test

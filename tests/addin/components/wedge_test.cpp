@@ -19,6 +19,8 @@
 #include "components/wedge_preview.h"
 #include "mfc/paint.h"
 
+namespace wedge_test {
+
 namespace {
 
 enum : int { kSectionTree = 2553, kSectionEdit = 2554, kLengthTree = 2555, kLengthEdit = 2540, kPointList = 2557,
@@ -518,3 +520,5 @@ TEST(WedgeRules, AnEmptyFileChangesNothingAndAShortOneReadsEmptyLines) {
 }
 
 }  // namespace
+
+}  // namespace wedge_test

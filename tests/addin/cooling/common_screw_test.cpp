@@ -16,6 +16,8 @@
 #include "placement/screw_tools.h"
 #include "solid/shape.h"
 
+namespace common_screw_test {
+
 namespace {
 
 constexpr int kDiameterList = 2547, kLengthList = 2549, kLengthEdit = 2550, kDepthEdit = 2541;
@@ -392,3 +394,5 @@ TEST_F(CommonScrew, OkRefusesWhatItCannotPlaceAndKeepsTheReferences) {
 }
 
 }  // namespace
+
+}  // namespace common_screw_test

@@ -14,6 +14,8 @@
 #include "placement/screw_tools.h"
 #include "mfc/paint.h"
 
+namespace insert_screw_test {
+
 namespace {
 
 constexpr int kDiameterList = 2537, kLengthList = 2539, kLengthEdit = 2540, kDepthEdit = 2541;
@@ -234,3 +236,5 @@ TEST_F(InsertScrew, ApplyChecksTheAssemblyAgain) {
 }
 
 }  // namespace
+
+}  // namespace insert_screw_test

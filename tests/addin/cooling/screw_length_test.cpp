@@ -12,6 +12,8 @@
 #include "common/wide_text.h"
 #include "cooling/screw_placement.h"
 
+namespace screw_length_test {
+
 namespace {
 
 class ScrewLengths : public ejection_testing::EjectionTest {};
@@ -156,3 +158,5 @@ TEST_F(ScrewLengths, TheScrewTemplatesCarryTheirDimensionsWhereBothPlacementsLoo
 }
 
 }  // namespace
+
+}  // namespace screw_length_test

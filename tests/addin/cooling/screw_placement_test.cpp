@@ -11,6 +11,8 @@
 #include "addin/cooling/cooling_fixture.h"
 #include "cooling/screw_placement.h"
 
+namespace screw_placement_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,3 +166,5 @@ TEST_F(ScrewPlacement, PointsWhoseGroupsTheHostRefusesAreCountedAndTold) {
 }
 
 }  // namespace
+
+}  // namespace screw_placement_test

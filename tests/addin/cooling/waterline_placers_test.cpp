@@ -14,6 +14,8 @@
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 
+namespace waterline_placers_test {
+
 namespace {
 
 // The insert (component 40, 100 up) is the part the channels are drilled into; the guide
@@ -278,3 +280,5 @@ TEST_F(WaterlinePlacers, AnEdgeEndServesAsACurveEndAndARefusalIsNeverAnId) {
 }
 
 }  // namespace
+
+}  // namespace waterline_placers_test

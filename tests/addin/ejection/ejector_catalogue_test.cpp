@@ -15,6 +15,8 @@
 #include "ejection/ejector_catalogue.h"
 #include "win32/file_system.h"
 
+namespace ejector_catalogue_test {
+
 namespace {
 
 using ejection_testing::EjectionTest;
@@ -346,3 +348,5 @@ TEST_F(ShippedEjectorCatalogue, EverySizeReadsAndEverySleeveFindsItsCorePin) {
 }
 
 }  // namespace
+
+}  // namespace ejector_catalogue_test

@@ -11,6 +11,8 @@
 #include "addin/ejection/ejector_fixture.h"
 #include "ejection/ejector_pin_dialog.h"
 
+namespace ejector_pin_dialog_test {
+
 namespace {
 
 using ejection_testing::CoreOptions;
@@ -499,3 +501,5 @@ TEST_F(EjectorPinDialog, ApplyRefusesWhatTheCatalogueCannotGive) {
 }
 
 }  // namespace
+
+}  // namespace ejector_pin_dialog_test

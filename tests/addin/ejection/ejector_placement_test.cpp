@@ -21,6 +21,8 @@
 #include "solid/shape.h"
 #include "win32/file_system.h"
 
+namespace ejector_placement_test {
+
 namespace {
 
 using ejection_testing::CoreOptions;
@@ -466,3 +468,5 @@ TEST_F(EjectorPlacement, ASleevesCorePinSizeComesFromTheCatalogue) {
 }
 
 }  // namespace
+
+}  // namespace ejector_placement_test

@@ -14,6 +14,8 @@
 #include "ejection/ejector_pin_dialog.h"
 #include "ejection/ejector_redefine_dialog.h"
 
+namespace ejector_redefine_test {
+
 namespace {
 
 using ejection_testing::CoreOptions;
@@ -262,3 +264,5 @@ TEST_F(EjectorRedefine, EachOpeningFindsItsOwnCorePin) {
 }
 
 }  // namespace
+
+}  // namespace ejector_redefine_test

@@ -15,6 +15,8 @@
 #include "ejection/lifter_common.h"
 #include "ejection/lifter_placement.h"
 
+namespace lifter_dialog_test {
+
 namespace {
 
 using ejection_testing::LifterTest;
@@ -394,3 +396,5 @@ TEST_F(LifterDialogs, CopyingALifterOfTypeA) {
 }
 
 }  // namespace
+
+}  // namespace lifter_dialog_test

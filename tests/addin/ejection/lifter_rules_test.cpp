@@ -9,6 +9,8 @@
 #include "ejection/lifter_common.h"
 #include "ejection/vf_lifter.h"
 
+namespace lifter_rules_test {
+
 namespace {
 
 TEST(LifterRules, TheStrokeTexts) {
@@ -76,3 +78,5 @@ TEST(LifterRules, NumbersAreDigits) {
 }
 
 }  // namespace
+
+}  // namespace lifter_rules_test

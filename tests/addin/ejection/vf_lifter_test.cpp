@@ -18,6 +18,8 @@
 #include "ejection/vf_ss_dialog.h"
 #include "ejection/vf_us_dialog.h"
 
+namespace vf_lifter_test {
+
 namespace {
 
 using ejection_testing::LifterTest;
@@ -283,3 +285,5 @@ TEST_F(VectorForm, RefusedBeforeTheFirstRename) {
 }
 
 }  // namespace
+
+}  // namespace vf_lifter_test

@@ -4,6 +4,8 @@
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 
+namespace access_test {
+
 namespace {
 
 class Access : public testing_support::SessionTest {
@@ -57,3 +59,5 @@ TEST_F(Access, EditProjectFollowsTheProjectAndTheCurrentModel) {
 }
 
 }  // namespace
+
+}  // namespace access_test

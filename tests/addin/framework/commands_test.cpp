@@ -7,6 +7,8 @@
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 
+namespace commands_test {
+
 namespace {
 
 class Commands : public testing_support::SessionTest {
@@ -242,3 +244,5 @@ TEST_F(Commands, TheSeparatorButtonDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace commands_test

@@ -11,6 +11,8 @@
 #include "framework/about_dialog.h"
 #include "framework/operating_rule_dialog.h"
 
+namespace help_dialogs_test {
+
 namespace {
 
 TEST(GetCaretField, GivesLineNOfACatalogueText) {
@@ -159,3 +161,5 @@ TEST_F(HelpDialogs, TheAboutBoxPaintsItsCaptionAndWelcomeLine) {
 }
 
 }  // namespace
+
+}  // namespace help_dialogs_test

@@ -11,6 +11,8 @@
 #include "common/project_settings.h"
 #include "framework/project_dialog.h"
 
+namespace parameter_page_test {
+
 namespace {
 
 class ParameterPage : public dialog_test::DialogTest {
@@ -146,3 +148,5 @@ TEST_F(ParameterPage, TheNameColumnIsNotEdited) {
 }
 
 }  // namespace
+
+}  // namespace parameter_page_test

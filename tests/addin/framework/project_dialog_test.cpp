@@ -11,6 +11,8 @@
 #include "common/project_settings.h"
 #include "framework/project_dialog.h"
 
+namespace project_dialog_test {
+
 namespace {
 
 constexpr const char* kOk = "1";
@@ -320,3 +322,5 @@ TEST_F(ProjectDialog, TheTabsSwitchThePagesAndEveryEndFreesThem) {
 }
 
 }  // namespace
+
+}  // namespace project_dialog_test

@@ -8,6 +8,8 @@
 #include "framework/startup.h"
 #include "support/session_fixture.h"
 
+namespace startup_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,3 +141,5 @@ TEST(PathExists, TellsFilesAndFoldersFromMissingPaths) {
 }
 
 }  // namespace
+
+}  // namespace startup_test

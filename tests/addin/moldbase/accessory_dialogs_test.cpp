@@ -12,6 +12,8 @@
 #include "moldbase/accessories/plate_list_dialog.h"
 #include "moldbase/record/injection_machine.h"
 
+namespace accessory_dialogs_test {
+
 namespace {
 
 using moldbase_testing::AccessoriesTest;
@@ -415,3 +417,5 @@ TEST_F(MachineDialog, AMakerOrMachineThatIsNoNameIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace accessory_dialogs_test

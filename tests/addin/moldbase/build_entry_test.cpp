@@ -12,6 +12,8 @@
 #include "toolkit/toolkit.h"
 
 namespace moldbase_testing {
+
+namespace build_entry_test {
 namespace {
 
 using host::ModelType;
@@ -211,4 +213,6 @@ TEST_F(BuildDialogTest, TheDialogsOkEndsItOnACompletedBuild) {
 }
 
 }  // namespace
+}  // namespace build_entry_test
+
 }  // namespace moldbase_testing

@@ -8,6 +8,8 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+
+namespace build_modes_test {
 namespace {
 
 using host::ModelType;
@@ -239,4 +241,6 @@ TEST_F(BuildModes, TheOffsetOnTheMachineKeepsItsSideFromBuildToBuild) {
 }
 
 }  // namespace
+}  // namespace build_modes_test
+
 }  // namespace moldbase_testing

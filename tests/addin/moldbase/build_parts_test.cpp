@@ -12,6 +12,8 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+
+namespace build_parts_test {
 namespace {
 
 using host::ModelType;
@@ -263,4 +265,6 @@ TEST_F(BuildTest, ANewProjectNamesAndSavesThePlateDrawings) {
 }
 
 }  // namespace
+}  // namespace build_parts_test
+
 }  // namespace moldbase_testing

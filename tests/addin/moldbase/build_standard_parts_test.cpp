@@ -16,6 +16,8 @@
 #include "toolkit/toolkit.h"
 
 namespace moldbase_testing {
+
+namespace build_standard_parts_test {
 namespace {
 
 using host::ModelType;
@@ -459,4 +461,6 @@ TEST_F(StandardParts, APrefixChangeNeitherAssemblesNorDeletes) {
 }
 
 }  // namespace
+}  // namespace build_standard_parts_test
+
 }  // namespace moldbase_testing

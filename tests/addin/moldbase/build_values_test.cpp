@@ -8,6 +8,8 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+
+namespace build_values_test {
 namespace {
 
 TEST(BuildValues, GateTypeCodesAndNoneForAnotherText) {
@@ -168,4 +170,6 @@ TEST_F(BuildTest, TheBuildsOwnModelsCarryTheValues) {
 }
 
 }  // namespace
+}  // namespace build_values_test
+
 }  // namespace moldbase_testing

@@ -9,6 +9,8 @@
 #include "moldbase_fixture.h"
 #include "toolkit/types.h"
 
+namespace catalogue_loaders_test {
+
 namespace {
 
 using moldbase_testing::Lines;
@@ -238,3 +240,5 @@ TEST_F(Loaders, CataloguePathsAreBuiltOnlyFromListedPieces) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_loaders_test

@@ -40,6 +40,8 @@
 #include "moldbase_fixture.h"
 #include "win32/file_system.h"
 
+namespace catalogue_walk_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -477,3 +479,5 @@ TEST_F(CatalogueWalk, TheEjectorSpacesPartsFindRoomOnEveryBase) {
   EXPECT_GT(bases, 1000);
   EXPECT_LT(narrow, bases / 20);  // the pillars of 25 are the narrowest bases' only
 }
+
+}  // namespace catalogue_walk_test

@@ -12,6 +12,8 @@
 #include "toolkit/types.h"
 #include "win32/file_system.h"
 
+namespace component_locations_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -181,3 +183,5 @@ TEST_F(Locations, AcceptedAndCancelledSubDialogs) {
 }
 
 }  // namespace
+
+}  // namespace component_locations_test

@@ -14,6 +14,8 @@
 #include "moldbase/record/standard_lengths.h"
 #include "moldbase_fixture.h"
 
+namespace component_refresh_test {
+
 namespace {
 
 using moldbase_testing::Lines;
@@ -338,3 +340,5 @@ TEST_F(Refresh, EjectorPlateScrewLength) {
 }
 
 }  // namespace
+
+}  // namespace component_refresh_test

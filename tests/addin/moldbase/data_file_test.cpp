@@ -9,6 +9,8 @@
 #include "toolkit/types.h"
 #include "win32/file_system.h"
 
+namespace data_file_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -296,3 +298,5 @@ TEST_F(DataFile, TheLoadChoiceTakesAnExistingFileOfTheRoot) {
 }
 
 }  // namespace
+
+}  // namespace data_file_test

@@ -12,6 +12,8 @@
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 
+namespace definition_choices_test {
+
 namespace {
 
 using moldbase_testing::DefinitionTest;
@@ -377,3 +379,5 @@ TEST_F(Choices, ATypedPrefixOfAnEntryIsShownAsTheEntry) {
 }
 
 }  // namespace
+
+}  // namespace definition_choices_test

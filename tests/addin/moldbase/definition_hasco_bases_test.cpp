@@ -17,6 +17,8 @@
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 
+namespace definition_hasco_bases_test {
+
 namespace {
 
 using moldbase_testing::DefinitionTest;
@@ -234,3 +236,5 @@ TEST_F(HascoBuild, HascoPinPointBasesBuildWithoutFailures) {
 }
 
 }  // namespace
+
+}  // namespace definition_hasco_bases_test

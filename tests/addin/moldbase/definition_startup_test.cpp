@@ -17,6 +17,8 @@
 #include "moldbase/record/moldbase_record.h"
 #include "win32/drawing.h"
 
+namespace definition_startup_test {
+
 namespace {
 
 // A mold-base data file of every line, the gate type given and every other value empty.
@@ -298,3 +300,5 @@ TEST_F(DefinitionTest, EveryWayOutDiscardsTheSnapshotButABuildThatDidNotComplete
 }
 
 }  // namespace
+
+}  // namespace definition_startup_test

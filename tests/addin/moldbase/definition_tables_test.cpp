@@ -10,6 +10,8 @@
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase_fixture.h"
 
+namespace definition_tables_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -192,3 +194,5 @@ TEST(MoldBaseTypes, AKeyIsFoundForTheDialogsGateType) {
 }
 
 }  // namespace
+
+}  // namespace definition_tables_test

@@ -9,6 +9,8 @@
 #include "moldbase/record/record_numbers.h"
 #include "moldbase_fixture.h"
 
+namespace derived_values_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -177,3 +179,5 @@ TEST(RecordNumbers, NumbersAndMirroredPositions) {
 }
 
 }  // namespace
+
+}  // namespace derived_values_test

@@ -4,6 +4,8 @@
 #include "moldbase_fixture.h"
 #include "toolkit/types.h"
 
+namespace dialog_state_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -86,3 +88,5 @@ TEST_F(DialogState, StandardSizeKeys) {
 }
 
 }  // namespace
+
+}  // namespace dialog_state_test

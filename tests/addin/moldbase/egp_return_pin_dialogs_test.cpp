@@ -11,6 +11,8 @@
 #include "moldbase/record/standard_lengths.h"
 #include "pin_dialogs_fixture.h"
 
+namespace egp_return_pin_dialogs_test {
+
 namespace {
 
 using moldbase_testing::Lines;
@@ -351,3 +353,5 @@ TEST_F(ReturnPins, EachCaseHasItsPicture) {
 }
 
 }  // namespace
+
+}  // namespace egp_return_pin_dialogs_test

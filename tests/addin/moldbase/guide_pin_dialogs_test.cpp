@@ -9,6 +9,8 @@
 #include "moldbase/record/standard_lengths.h"
 #include "pin_dialogs_fixture.h"
 
+namespace guide_pin_dialogs_test {
+
 namespace {
 
 using moldbase_testing::Lines;
@@ -387,3 +389,5 @@ TEST_F(HotRunnerGuidePins, BushesStepsAndCoupling) {
 }
 
 }  // namespace
+
+}  // namespace guide_pin_dialogs_test

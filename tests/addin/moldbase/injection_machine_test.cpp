@@ -7,6 +7,8 @@
 #include "toolkit/types.h"
 #include "win32/file_system.h"
 
+namespace injection_machine_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -134,3 +136,5 @@ TEST_F(Machines, SaveRefusesWhatItCannotWriteFaithfully) {
 }
 
 }  // namespace
+
+}  // namespace injection_machine_test

@@ -12,6 +12,8 @@
 #include "toolkit/types.h"
 #include "win32/file_system.h"
 
+namespace injector_data_dialog_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -154,3 +156,5 @@ TEST_F(InjectorDataDialog, OpensWithTheButtonPictures) {
 }
 
 }  // namespace
+
+}  // namespace injector_data_dialog_test

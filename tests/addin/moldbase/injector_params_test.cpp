@@ -7,6 +7,8 @@
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase_fixture.h"
 
+namespace injector_params_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -104,3 +106,5 @@ TEST_F(InjectorParams, TheGateTypeIsReadFromThePrefixedPart) {
 }
 
 }  // namespace
+
+}  // namespace injector_params_test

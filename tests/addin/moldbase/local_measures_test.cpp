@@ -28,6 +28,8 @@
 #include "solid/soundness.h"
 
 namespace moldbase_testing {
+
+namespace local_measures_test {
 namespace {
 
 // Every fifth part of the mold moved a little off its place, across and along the mold's axis,
@@ -212,4 +214,6 @@ TEST_F(BuildTest, ThePartsJudgedWithoutTheirSolidsAreJudgedAsTheirSolidsAre) {
 }
 
 }  // namespace
+}  // namespace local_measures_test
+
 }  // namespace moldbase_testing

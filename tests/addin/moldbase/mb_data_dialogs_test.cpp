@@ -13,6 +13,8 @@
 #include "win32/drawing.h"
 #include "win32/file_system.h"
 
+namespace mb_data_dialogs_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -307,3 +309,5 @@ TEST_F(MoldBaseDataDialogs, BothOpenWithTheSavedFoldersAndTheirButtonPictures) {
 }
 
 }  // namespace
+
+}  // namespace mb_data_dialogs_test

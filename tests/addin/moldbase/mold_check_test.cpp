@@ -32,6 +32,8 @@
 #include "support/session_fixture.h"
 
 namespace moldbase_testing {
+
+namespace mold_check_test {
 namespace {
 
 MoldBaseBuildInput InputOf(const MoldBaseChoices& choices) {
@@ -636,4 +638,6 @@ TEST(MoldCheckFormat, LengthsWithAtMostTwoDecimals) {
 }
 
 }  // namespace
+}  // namespace mold_check_test
+
 }  // namespace moldbase_testing

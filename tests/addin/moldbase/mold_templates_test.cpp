@@ -36,6 +36,8 @@
 #include "toolkit/toolkit.h"
 #include "win32/file_system.h"
 
+namespace mold_templates_test {
+
 namespace {
 
 using host::ItemType;
@@ -1484,3 +1486,5 @@ TEST_F(MoldTemplates, TheLocatingRingsOutlineFollowsItsSize) {
 }
 
 }  // namespace mold_templates_ring_test
+
+}  // namespace mold_templates_test

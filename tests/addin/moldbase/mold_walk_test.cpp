@@ -52,6 +52,8 @@
 #include "support/designer_pockets.h"
 #include "support/sample.h"
 
+namespace mold_walk_test {
+
 namespace {
 
 using moldbase_testing::UseShippedSupplierLists;
@@ -1369,3 +1371,5 @@ TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
     EXPECT_EQ(plates, std::string(b.plateA) + ";" + b.plateB + ";") << base;
   }
 }
+
+}  // namespace mold_walk_test

@@ -15,6 +15,8 @@
 #include "support/session_fixture.h"
 
 namespace moldbase_testing {
+
+namespace optional_plates_test {
 namespace optional_plates_test {
 namespace {
 
@@ -289,4 +291,6 @@ TEST_F(OptionalPlates, TheCavitySidePlatesStackInAMoldsOrder) {
 
 }  // namespace
 }  // namespace optional_plates_test
+}  // namespace optional_plates_test
+
 }  // namespace moldbase_testing

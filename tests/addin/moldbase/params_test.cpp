@@ -7,6 +7,8 @@
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase_fixture.h"
 
+namespace params_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -118,3 +120,5 @@ TEST_F(ParameterSet, AForbiddenSymbolIsRefusedAndTheOthersAreWritten) {
 }
 
 }  // namespace
+
+}  // namespace params_test

@@ -19,6 +19,8 @@
 #include "moldbase/dialog/subdialog_buttons.h"
 #include "pin_dialogs_fixture.h"
 
+namespace pin_dialogs_handshake_test {
+
 namespace {
 
 using moldbase_testing::PinDialogsTest;
@@ -157,3 +159,5 @@ TEST_F(PinHandshake, AnAcceptedDialogKeepsItsPositions) {
 }
 
 }  // namespace
+
+}  // namespace pin_dialogs_handshake_test

@@ -13,6 +13,8 @@
 #include "moldbase/check/placed_parts.h"
 #include "support/session_fixture.h"
 
+namespace placed_cavityside_check_test {
+
 namespace {
 
 // A part model: its DESCRIPTION and its dimensions (symbol, value).
@@ -213,3 +215,5 @@ TEST_F(PlacedCavitySideCheck, TheSprueBushingRunsFromTheTopClampPlatesFaceTheRin
 }
 
 }  // namespace
+
+}  // namespace placed_cavityside_check_test

@@ -20,6 +20,8 @@
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 
+namespace plate_dialogs_test {
+
 namespace {
 
 using moldbase_testing::AccessoriesTest;
@@ -406,3 +408,5 @@ TEST_F(PlateDialogs, TheSupportPinLengthRule) {
 }
 
 }  // namespace
+
+}  // namespace plate_dialogs_test

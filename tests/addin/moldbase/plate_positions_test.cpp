@@ -14,6 +14,8 @@
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/record/component_locations.h"
 
+namespace plate_positions_test {
+
 namespace {
 
 using moldbase_testing::AccessoriesTest;
@@ -259,3 +261,5 @@ TEST_F(PlatePositions, CancelPutsTheEjectorPlateSwitchesBack) {
 }
 
 }  // namespace
+
+}  // namespace plate_positions_test

@@ -9,6 +9,8 @@
 #include "moldbase_fixture.h"
 
 namespace moldbase_testing {
+
+namespace plate_rows_test {
 namespace {
 
 // The shipped example mold base (LKM, large gate, 250 x 300, type CI) with its catalogue
@@ -919,4 +921,6 @@ TEST_F(PlateRows, TheSpaceBlocksForBothLayouts) {
 }
 
 }  // namespace
+}  // namespace plate_rows_test
+
 }  // namespace moldbase_testing

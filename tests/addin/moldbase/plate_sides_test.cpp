@@ -12,6 +12,8 @@
 #include "moldbase/record/record_numbers.h"
 
 namespace moldbase_testing {
+
+namespace plate_sides_test {
 namespace {
 
 // Every dimension of every model in session: model, symbol, value and side.
@@ -123,4 +125,6 @@ TEST_F(PlateSides, APositionMovedAcrossZeroTwice) {
 }
 
 }  // namespace
+}  // namespace plate_sides_test
+
 }  // namespace moldbase_testing

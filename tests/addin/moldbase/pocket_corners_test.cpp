@@ -14,6 +14,8 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+
+namespace pocket_corners_test {
 namespace {
 
 class PocketCorners : public BuildTest {
@@ -165,4 +167,6 @@ TEST_F(PocketCorners, ARefusedPlacementIsTriedAgainAndNamed) {
 }
 
 }  // namespace
+}  // namespace pocket_corners_test
+
 }  // namespace moldbase_testing

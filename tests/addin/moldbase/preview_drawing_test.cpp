@@ -23,6 +23,8 @@
 #include "moldbase_fixture.h"
 #include "win32/drawing.h"
 
+namespace preview_drawing_test {
+
 namespace {
 
 using win32::gdi::Call;
@@ -618,3 +620,5 @@ TEST(PreviewPixels, TruncatesTowardZeroWithinTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace preview_drawing_test

@@ -6,6 +6,8 @@
 #include "mfc/exceptions.h"
 #include "moldbase/record/moldbase_record.h"
 
+namespace record_test {
+
 namespace {
 
 // The one table every transfer walks: its rows must name the members they claim, in line
@@ -69,3 +71,5 @@ TEST(MoldBaseRecordTable, ClearEmptiesEveryField) {
 }
 
 }  // namespace
+
+}  // namespace record_test

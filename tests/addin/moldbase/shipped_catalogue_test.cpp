@@ -22,6 +22,8 @@
 #include "toolkit/types.h"
 #include "win32/file_system.h"
 
+namespace shipped_catalogue_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -264,3 +266,5 @@ TEST_F(ShippedCatalogue, ShoulderBoltsOfEverySupplier) {
 }
 
 }  // namespace
+
+}  // namespace shipped_catalogue_test

@@ -10,6 +10,8 @@
 #include "moldbase/record/moldbase_record.h"
 
 namespace moldbase_testing {
+
+namespace stack_picture_test {
 namespace {
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -138,4 +140,6 @@ TEST_F(BuildTest, TheStepSavesThePictureOfTheLastBuild) {
 }
 
 }  // namespace
+}  // namespace stack_picture_test
+
 }  // namespace moldbase_testing

@@ -8,6 +8,8 @@
 #include "moldbase_fixture.h"
 #include "toolkit/types.h"
 
+namespace standard_lengths_test {
+
 namespace {
 
 using moldbase_testing::RecordTest;
@@ -242,3 +244,5 @@ TEST_F(Lengths, AMissingSeriesLeavesTheLengthAlone) {
 }
 
 }  // namespace
+
+}  // namespace standard_lengths_test

@@ -10,6 +10,8 @@
 #include "moldbase/record/component_catalogue.h"
 
 namespace moldbase_testing {
+
+namespace standard_part_tables_test {
 namespace {
 
 // The value a table gives a symbol, NaN when it has no such row.
@@ -525,4 +527,6 @@ TEST_F(StandardPartTables, QuantitiesAreHeldWithinTheirTables) {
 }
 
 }  // namespace
+}  // namespace standard_part_tables_test
+
 }  // namespace moldbase_testing

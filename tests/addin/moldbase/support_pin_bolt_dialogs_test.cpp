@@ -9,6 +9,8 @@
 #include "moldbase/dialog/moldbase_config.h"
 #include "pin_dialogs_fixture.h"
 
+namespace support_pin_bolt_dialogs_test {
+
 namespace {
 
 using moldbase_testing::Lines;
@@ -409,3 +411,5 @@ TEST_F(ShoulderBolts, IndependentPositions) {
 }
 
 }  // namespace
+
+}  // namespace support_pin_bolt_dialogs_test

@@ -17,6 +17,8 @@
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
+namespace template_bom_values_test {
+
 namespace {
 
 // The part templates below a folder of the installation, as paths from it (the examples'
@@ -143,3 +145,5 @@ TEST_F(TemplateBomValues, AGearsSizeFollowsItsModuleAndTeeth) {
 }
 
 }  // namespace
+
+}  // namespace template_bom_values_test

@@ -11,6 +11,8 @@
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 
+namespace placement_assembly_test {
+
 namespace {
 
 // Parts of a slider that the tests make themselves: the rails, the angular pin and its holder
@@ -424,3 +426,5 @@ TEST_F(Assembling, AHostRefusalIsReportedNotHidden) {
 }
 
 }  // namespace
+
+}  // namespace placement_assembly_test

@@ -5,6 +5,8 @@
 #include "host/assembly.h"
 #include "placement/model_tools.h"
 
+namespace model_tools_test {
+
 namespace {
 
 using toolbox_test::Toolbox;
@@ -250,3 +252,5 @@ TEST_F(ModelTools, ErasePocketCornerTakesTheTypedRadius) {
 }
 
 }  // namespace
+
+}  // namespace model_tools_test

@@ -6,6 +6,8 @@
 #include "common/visits.h"
 #include "placement/quilt_cut.h"
 
+namespace quilt_cut_test {
+
 namespace {
 
 using toolbox_test::Toolbox;
@@ -236,3 +238,5 @@ TEST_F(QuiltCut, LegacyRecordsCarryTheSelectionsModelsPathKindAndHandles) {
 }
 
 }  // namespace
+
+}  // namespace quilt_cut_test

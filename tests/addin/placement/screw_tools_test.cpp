@@ -7,6 +7,8 @@
 #include "placement/screw_tools.h"
 #include "addin/placement/toolbox_fixture.h"
 
+namespace screw_tools_test {
+
 namespace {
 
 using toolbox_test::Toolbox;
@@ -277,3 +279,5 @@ TEST_F(ScrewTools, TheDiameterDialogListsTheSeriesInFileOrder) {
 }
 
 }  // namespace
+
+}  // namespace screw_tools_test

@@ -10,6 +10,8 @@
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 
+namespace udf_placers_test {
+
 namespace {
 
 // A mold with its own datums and a plate placed twice (components 40 and 41). The plate has
@@ -592,3 +594,5 @@ TEST_F(UdfPlacers, ReplaceFollowsTheOtherModelAndPartModeFlags) {
 }
 
 }  // namespace
+
+}  // namespace udf_placers_test

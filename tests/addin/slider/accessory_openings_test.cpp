@@ -10,6 +10,8 @@
 #include "ejection/lifter_common.h"
 #include "slider/accessory_placer_dialog.h"
 
+namespace accessory_openings_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -106,3 +108,5 @@ TEST_F(AccessoryOpenings, ThePlacersThatNeedAPrefixRefuseOneThatIsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace accessory_openings_test

@@ -15,6 +15,8 @@
 #include "slider/accessory_spec.h"
 #include "slider/wear_plate_redefine_dialog.h"
 
+namespace accessory_rules_test {
+
 namespace {
 
 using ejection_testing::EjectionTest;
@@ -303,3 +305,5 @@ TEST(WearPlateRedefinition, TheCodesAndDirectionThresholds) {
 }
 
 }  // namespace
+
+}  // namespace accessory_rules_test

@@ -11,6 +11,8 @@
 #include "common/model_values.h"
 #include "toolkit/handles.h"
 
+namespace adjustment_plate_placer_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -245,3 +247,5 @@ TEST_F(AdjustmentPlates, AnEmptyPointListStillPreparesAndNamesTheModels) {
 }
 
 }  // namespace
+
+}  // namespace adjustment_plate_placer_test

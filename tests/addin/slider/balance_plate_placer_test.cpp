@@ -7,6 +7,8 @@
 #include "common/dimensions.h"
 #include "common/model_renames.h"
 
+namespace balance_plate_placer_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -119,3 +121,5 @@ TEST_F(BalancePlates, ItsScrewIsTheSlidersScrewOfTheSameSize) {
 }
 
 }  // namespace
+
+}  // namespace balance_plate_placer_test

@@ -6,6 +6,8 @@
 #include "addin/slider/accessory_fixture.h"
 #include "win32/file_system.h"
 
+namespace center_rail_placer_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -117,3 +119,5 @@ TEST_F(CenterRails, ARefusedPlacementIsNoRailAndTheOthersArePlaced) {
 }
 
 }  // namespace
+
+}  // namespace center_rail_placer_test

@@ -12,6 +12,8 @@
 #include "slider/spec_file.h"
 #include "mfc/paint.h"
 
+namespace slider_accessory_dialogs_test {
+
 namespace {
 
 using slider_testing::kCancel;
@@ -274,3 +276,5 @@ TEST_F(SliderAccessoryDialogs, ALockingBlockSpecificationSavedUnderItsTypeAndWid
 }
 
 }  // namespace
+
+}  // namespace slider_accessory_dialogs_test

@@ -20,6 +20,8 @@
 #include "solid/shape.h"
 #include "toolkit/handles.h"
 
+namespace slider_build_test {
+
 namespace {
 
 using slider_testing::kOk;
@@ -512,3 +514,5 @@ TEST_F(SliderBuild, ASecondSliderComesFromFreshTemplates) {
 }
 
 }  // namespace
+
+}  // namespace slider_build_test

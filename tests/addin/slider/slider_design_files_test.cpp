@@ -12,6 +12,8 @@
 #include "slider/slider_load_dialog.h"
 #include "slider/slider_save_dialog.h"
 
+namespace slider_design_files_test {
+
 namespace {
 
 using slider_testing::kCancel;
@@ -163,3 +165,5 @@ TEST_F(SliderDesignFiles, TheLoadDialogsChoiceAndCancel) {
 }
 
 }  // namespace
+
+}  // namespace slider_design_files_test

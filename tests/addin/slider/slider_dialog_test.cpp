@@ -14,6 +14,8 @@
 #include "toolkit/handles.h"
 #include "slider/slider_build.h"
 
+namespace slider_dialog_test {
+
 namespace {
 
 using slider_testing::kCancel;
@@ -269,3 +271,5 @@ TEST_F(SliderDialog, TheDesignOfAnotherSliderIsTakenWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+}  // namespace slider_dialog_test

@@ -16,6 +16,8 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
+namespace slider_record_test {
+
 namespace {
 
 std::string InstallFile(const std::string& relative) {
@@ -289,3 +291,5 @@ TEST_F(SliderParams, TheFastenersReadLastAndMissingOwnersOrSymbolsRefused) {
 }
 
 }  // namespace
+
+}  // namespace slider_record_test

@@ -22,6 +22,8 @@
 #include "toolkit/handles.h"
 #include "win32/file_system.h"
 
+namespace wear_plate_placer_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -397,3 +399,5 @@ TEST_F(WearPlates, OkWithoutASpecDoesNothingAndCancelChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace wear_plate_placer_test

@@ -5,6 +5,8 @@
 
 #include "addin/slider/accessory_fixture.h"
 
+namespace wear_plate_redefine_test {
+
 namespace {
 
 using slider_testing::AccessoryTest;
@@ -159,3 +161,5 @@ TEST_F(Redefinition, AReopeningAfterOkStartsWithoutAPlate) {
 }
 
 }  // namespace
+
+}  // namespace wear_plate_redefine_test

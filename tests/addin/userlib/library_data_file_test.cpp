@@ -12,6 +12,8 @@
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
+namespace library_data_file_test {
+
 namespace {
 
 std::string Golden(const std::string& name) {
@@ -270,3 +272,5 @@ TEST(LibraryDataFile, ReferenceSymbolsAndPathTexts) {
 }
 
 }  // namespace
+
+}  // namespace library_data_file_test

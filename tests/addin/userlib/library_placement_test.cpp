@@ -9,6 +9,8 @@
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
+namespace library_placement_test {
+
 namespace {
 
 using userlib_test::UserLibTest;
@@ -205,3 +207,5 @@ TEST_F(AssemblyValues, AModelNameThatIsNoModelNameIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace library_placement_test

@@ -9,6 +9,8 @@
 #include "userlib/user_lib_define_dialog.h"
 #include "win32/file_system.h"
 
+namespace user_lib_define_dialog_test {
+
 namespace {
 
 using userlib_test::UserLibTest;
@@ -255,3 +257,5 @@ TEST_F(Definer, AnInstanceEditedInPlaceIsWrittenAsEdited) {
 }
 
 }  // namespace
+
+}  // namespace user_lib_define_dialog_test

@@ -9,6 +9,8 @@
 #include "common/messages.h"
 #include "userlib/user_lib_dialog.h"
 
+namespace user_lib_dialog_test {
+
 namespace {
 
 using userlib_test::UserLibTest;
@@ -313,3 +315,5 @@ TEST_F(UserLibDialog, AnEndedPlacementKeepsTheDialogOpenAndALaterOkUsesTheModelA
 }
 
 }  // namespace
+
+}  // namespace user_lib_dialog_test

@@ -13,6 +13,8 @@
 #include "solid/shape.h"
 #include "support/session_fixture.h"
 
+namespace bom_drawing_test {
+
 namespace {
 
 std::string Block(const std::string& name, const std::string& params, const std::string& lo, const std::string& hi,
@@ -221,3 +223,5 @@ TEST_F(BomDrawingTest, APictureDrawsTheReferenceBodiesOnlyWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace bom_drawing_test

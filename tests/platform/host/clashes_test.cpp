@@ -16,6 +16,8 @@
 #include "host/status.h"
 #include "support/session_fixture.h"
 
+namespace clashes_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -226,3 +228,5 @@ TEST_F(ClashesTest, AReferenceBodyIsLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace clashes_test

@@ -22,6 +22,8 @@
 #include "solid/soundness.h"
 #include "support/session_fixture.h"
 
+namespace cylinder_measures_test {
+
 namespace {
 
 class CylinderMeasures : public testing_support::SessionTest {
@@ -391,3 +393,5 @@ TEST_F(CylinderMeasures, RoundPartsJudgedByTheirProfileAreJudgedAsTheirSolidsAre
 }
 
 }  // namespace
+
+}  // namespace cylinder_measures_test

@@ -10,6 +10,8 @@
 #include "host/datum_point.h"
 #include "host/status.h"
 
+namespace datum_point_test {
+
 namespace {
 
 // A part with a datum plane FLOOR (z = 10, normal up), a round face BORE (diameter 20, axis
@@ -142,3 +144,5 @@ TEST(DatumAxis, StandsNormalToItsPlaneThroughThePointsFoot) {
 }
 
 }  // namespace
+
+}  // namespace datum_point_test

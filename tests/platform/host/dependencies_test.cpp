@@ -13,6 +13,8 @@
 #include "host/udf.h"
 #include "support/session_fixture.h"
 
+namespace dependencies_test {
+
 namespace {
 
 // A hole on its axis with a chamfer on the hole, a round built on the body, and a feature
@@ -290,3 +292,5 @@ TEST(FeatureWriters, EachTakesTheRevisionItsWriteCallsFor) {
 }
 
 }  // namespace
+
+}  // namespace dependencies_test

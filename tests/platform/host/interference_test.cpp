@@ -18,6 +18,8 @@
 #include "solid/shape.h"
 #include "support/session_fixture.h"
 
+namespace interference_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -522,3 +524,5 @@ TEST_F(LocalInterference, ACutAddedToThePlateIsSeenByTheNextSearch) {
 }
 
 }  // namespace
+
+}  // namespace interference_test

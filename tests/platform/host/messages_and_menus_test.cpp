@@ -4,6 +4,8 @@
 #include "support/session_fixture.h"
 #include "toolkit/toolkit.h"
 
+namespace messages_and_menus_test {
+
 namespace {
 
 TEST(MessageFile, ReadsEntriesOfFourLines) {
@@ -170,3 +172,5 @@ TEST_F(ScriptedNumbers, NotANumberAndInfinityAreScriptErrors) {
 }
 
 }  // namespace
+
+}  // namespace messages_and_menus_test

@@ -13,6 +13,8 @@
 #include "host/model_file.h"
 #include "support/temp_dir.h"
 
+namespace model_file_test {
+
 namespace {
 
 const char* kFullModel = R"({
@@ -509,3 +511,5 @@ TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {
 }
 
 }  // namespace
+
+}  // namespace model_file_test

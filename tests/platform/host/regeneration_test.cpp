@@ -29,6 +29,8 @@
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
+namespace regeneration_test {
+
 namespace {
 
 using host::Vec3;
@@ -1326,3 +1328,5 @@ TEST_F(HostRegeneration, AnAssemblyCutTakesTheSolidsOfTheComponentsItNamesOutOfI
 }
 
 }  // namespace regeneration_test_cuts
+
+}  // namespace regeneration_test

@@ -22,6 +22,8 @@
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
+namespace saving_changed_models_test {
+
 namespace {
 
 // A plate with a datum, a body, a driven width, a layer and an outline; a pin; a sub-assembly
@@ -414,3 +416,5 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
 }
 
 }  // namespace
+
+}  // namespace saving_changed_models_test

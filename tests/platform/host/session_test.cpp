@@ -16,6 +16,8 @@
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 
+namespace session_test {
+
 namespace {
 
 std::string Part(const std::string& name, const std::string& extra = "") {
@@ -513,3 +515,5 @@ TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanw
 }
 
 }  // namespace
+
+}  // namespace session_test

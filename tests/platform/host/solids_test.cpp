@@ -21,6 +21,8 @@
 #include "solid/soundness.h"
 #include "support/session_fixture.h"
 
+namespace solids_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -686,3 +688,5 @@ TEST(PartSolids, APlatesCutsAreJudgedFromTheirToolsAsItsSolidJudgesThem) {
 }
 
 }  // namespace
+
+}  // namespace solids_test

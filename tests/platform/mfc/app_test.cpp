@@ -4,6 +4,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace app_test {
+
 namespace {
 
 class CTestApp : public CWinApp {
@@ -56,3 +58,5 @@ TEST_F(ModuleTest, InitModuleRunsInitInstanceOnceAndTermModuleClosesWindows) {
 }
 
 }  // namespace
+
+}  // namespace app_test

@@ -5,6 +5,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace client_click_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -124,3 +126,5 @@ TEST(RectangleFunctions, PtInRectAndSetRect) {
 }
 
 }  // namespace
+
+}  // namespace client_click_test

@@ -8,6 +8,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace common_controls_designer_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -187,3 +189,5 @@ TEST_F(CommonControlDesignerTest, StepsThatCannotBeCarriedOutAreScriptFailures) 
 }
 
 }  // namespace
+
+}  // namespace common_controls_designer_test

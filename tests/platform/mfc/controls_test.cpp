@@ -5,6 +5,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace controls_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -297,3 +299,5 @@ TEST_F(ControlsTest, AMinimisedDialogCannotBeActedOnUntilRestored) {
 }
 
 }  // namespace
+
+}  // namespace controls_test

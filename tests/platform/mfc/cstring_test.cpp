@@ -8,6 +8,8 @@
 #include "mfc/exceptions.h"
 #include "mfc/string_array.h"
 
+namespace cstring_test {
+
 namespace {
 
 struct Case {
@@ -166,3 +168,5 @@ TEST(CStringArray, OutOfRangeIsRefusedAndLosesNothing) {
 }
 
 }  // namespace
+
+}  // namespace cstring_test

@@ -5,6 +5,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace ddx_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -255,3 +257,5 @@ TEST_F(DdxTest, AControlTheTemplateDoesNotHaveIsAFault) {
 }
 
 }  // namespace
+
+}  // namespace ddx_test

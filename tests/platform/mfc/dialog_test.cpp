@@ -5,6 +5,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace dialog_test {
+
 namespace {
 
 const mfc::TemplateRegistrar kTemplates(R"(
@@ -410,3 +412,5 @@ TEST_F(DialogTest, MovingAndMinimisingTellTheDialog) {
 }
 
 }  // namespace
+
+}  // namespace dialog_test

@@ -5,6 +5,8 @@
 #include "platform/mfc/mfc_fixture.h"
 #include "support/temp_dir.h"
 
+namespace file_test {
+
 namespace {
 
 class FileTest : public mfc_test::UiTest {
@@ -172,3 +174,5 @@ TEST_F(FileTest, FileDialogAnswersFromTheScript) {
 }
 
 }  // namespace
+
+}  // namespace file_test

@@ -7,6 +7,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace listview_test {
+
 namespace {
 
 // 3001: 300 x 163 pixels (its client area), 3002 a single-selection list.
@@ -577,3 +579,5 @@ TEST_F(ListViewTest, ThePictureShowsTheHeaderAndTheCells) {
 }
 
 }  // namespace
+
+}  // namespace listview_test

@@ -4,6 +4,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace message_box_test {
+
 namespace {
 
 struct BoxCase {
@@ -70,3 +72,5 @@ TEST_F(MessageBoxTest, CaptionsAndLineEndsAreJournalled) {
 }
 
 }  // namespace
+
+}  // namespace message_box_test

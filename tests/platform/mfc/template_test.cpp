@@ -5,6 +5,8 @@
 
 #include "platform/mfc/mfc_fixture.h"
 
+namespace template_test {
+
 namespace {
 
 using mfc::ParseDialogTemplates;
@@ -139,3 +141,5 @@ END
 }
 
 }  // namespace
+
+}  // namespace template_test

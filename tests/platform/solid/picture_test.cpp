@@ -15,6 +15,8 @@
 #include "solid/picture.h"
 #include "support/sample.h"
 
+namespace picture_test {
+
 namespace {
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -674,3 +676,5 @@ TEST(SolidPictureLimits, APlateDrilledAtTheMostPositionsAHoleHasIsPicturedInSeco
 }
 
 }  // namespace
+
+}  // namespace picture_test

@@ -6,6 +6,8 @@
 #include "solid/part.h"
 #include "solid/shape.h"
 
+namespace queries_test {
+
 namespace {
 
 using solid::Frame;
@@ -113,3 +115,5 @@ TEST_F(SolidClash, VolumeCentroidAndBoxes) {
 }
 
 }  // namespace
+
+}  // namespace queries_test

@@ -14,6 +14,8 @@
 #include "solid/part.h"
 #include "solid/step.h"
 
+namespace step_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,3 +203,5 @@ TEST_F(SolidStep, RefusalsSayWhy) {
 }
 
 }  // namespace
+
+}  // namespace step_test

@@ -11,6 +11,8 @@
 
 #include "solid/threads.h"
 
+namespace threads_test {
+
 namespace {
 
 TEST(WorkerThreads, TheSettingJobsOrTheCores) {
@@ -163,3 +165,5 @@ TEST(WorkerThreads, AForkedChildRunsItsOwnSteps) {
 }
 
 }  // namespace
+
+}  // namespace threads_test

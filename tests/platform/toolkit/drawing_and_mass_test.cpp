@@ -15,6 +15,8 @@
 #include "toolkit/toolkit.h"
 #include "win32/file_system.h"
 
+namespace drawing_and_mass_test {
+
 namespace {
 
 const char* kBlock = R"({
@@ -309,3 +311,5 @@ TEST_F(DrawingAndMass, ARepaintClearsTheHighlights) {
 }
 
 }  // namespace
+
+}  // namespace drawing_and_mass_test

@@ -8,6 +8,8 @@
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
+namespace selection_test {
+
 namespace {
 
 // A block with one item of every kind; placed directly (30), inside a sub-assembly (31/20),
@@ -382,3 +384,5 @@ TEST_F(Selection, DimensionsArePickedByTheirSymbolsAndShownOnTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace selection_test

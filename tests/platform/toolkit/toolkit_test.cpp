@@ -9,6 +9,8 @@
 #include "win32/encoding.h"
 #include "toolkit/toolkit.h"
 
+namespace toolkit_test {
+
 namespace {
 
 TEST(ToolkitArrays, GrowInsertRemoveAndRefuseForeignBlocks) {
@@ -508,3 +510,5 @@ TEST_F(Toolkit, AFeatureIsFoundByItsId) {
   EXPECT_EQ(ProFeatureInit(nullptr, 7, &feature), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProFeatureInit(plate_, 7, nullptr), PRO_TK_BAD_INPUTS);
 }
+
+}  // namespace toolkit_test

@@ -17,6 +17,8 @@
 #include "toolkit/toolkit.h"
 #include "win32/file_system.h"
 
+namespace udf_test {
+
 namespace {
 
 // A plate (twice in a mold, at heights 100 and 200) and the mold's own datums.
@@ -1135,3 +1137,5 @@ TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValue
   EXPECT_FALSE(host::ParseUdfTemplate(head + cases[0].item + ", " + cases[3].item + "]}]}", &udf, &error));
   EXPECT_EQ(error, "features[0].items[1]: \"profile\" must be a list of 3 to 200 [radius, along] points");
 }
+
+}  // namespace udf_test

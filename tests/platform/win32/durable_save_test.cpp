@@ -25,6 +25,8 @@
 #include "win32/file_set.h"
 #include "win32/file_system.h"
 
+namespace durable_save_test {
+
 namespace {
 // The paths synced while a test watches, in order (a save syncs its files side by side).
 std::mutex watching;
@@ -159,3 +161,5 @@ TEST_F(FullDisk, ASaveThatDoesNotFitSavesNothingAndSaysWhy) {
 }
 
 }  // namespace
+
+}  // namespace durable_save_test

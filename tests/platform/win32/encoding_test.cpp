@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace encoding_test {
+
 namespace {
 
 using win32::CompareGbk;
@@ -187,3 +189,5 @@ TEST(Win32Encoding, AsciiCaseHelpersLeaveOtherCharactersAlone) {
 }
 
 }  // namespace
+
+}  // namespace encoding_test

@@ -11,6 +11,8 @@
 
 #include "support/temp_dir.h"
 
+namespace file_api_test {
+
 namespace {
 
 using testing_support::TempDir;
@@ -243,3 +245,5 @@ TEST(Win32LastError, IsPerThread) {
 }
 
 }  // namespace
+
+}  // namespace file_api_test

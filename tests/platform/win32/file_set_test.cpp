@@ -26,6 +26,8 @@
 #include "win32/file_set.h"
 #include "win32/file_system.h"
 
+namespace file_set_test {
+
 namespace {
 // While not negative, the renames still made before this process kills itself.
 long renames_before_kill = -1;
@@ -453,5 +455,7 @@ TEST(FileSet, AJournalPutsNoLinkInPlaceTakesNoNameWithAControlByteAndQuotesItsLa
                            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
       << settled[0].label.substr(0, 40);
 }
+
+}  // namespace file_set_test
 
 }  // namespace file_set_test

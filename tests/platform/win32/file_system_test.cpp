@@ -13,6 +13,8 @@
 
 #include "support/temp_dir.h"
 
+namespace file_system_test {
+
 namespace {
 
 using testing_support::TempDir;
@@ -412,3 +414,5 @@ TEST(Win32PathText, IsSafePathComponent) {
 }
 
 }  // namespace
+
+}  // namespace file_system_test

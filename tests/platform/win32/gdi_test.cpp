@@ -14,6 +14,8 @@
 #include "win32/gdi.h"
 #include "win32/resources.h"
 
+namespace gdi_test {
+
 namespace {
 
 using namespace win32::gdi;
@@ -881,3 +883,5 @@ TEST_F(GdiTest, MappingModesTurnLogicalUnitsIntoPixels) {
 }
 
 }  // namespace
+
+}  // namespace gdi_test
