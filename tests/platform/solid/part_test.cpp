@@ -527,7 +527,9 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
     const solid::BuiltPart boolean = solid::BuildPartByBooleans(features);
     EXPECT_EQ(built.FailedCount(), 0) << Failures(built);
     EXPECT_EQ(built.cut_directly, layout.face_by_face);
-    if (layout.most_in_one_boolean > 0) EXPECT_LE(built.most_holes_in_one_boolean, layout.most_in_one_boolean);
+    if (layout.most_in_one_boolean > 0) {
+      EXPECT_LE(built.most_holes_in_one_boolean, layout.most_in_one_boolean);
+    }
     EXPECT_FALSE(boolean.cut_directly);
     ASSERT_FALSE(built.solid.IsNull());
     ASSERT_FALSE(boolean.solid.IsNull());

@@ -153,7 +153,9 @@ TEST_F(FullDisk, ASaveThatDoesNotFitSavesNothingAndSaysWhy) {
                                              "/plate.prt: cannot be written (No space left on device); saved: none; "
                                              "not saved: PLATE.PRT, DEMO_CORE.ASM, PIN.PRT, DEMO.ASM");
   for (const auto& entry : std::filesystem::directory_iterator(work().path()))
-    if (entry.path().filename() != win32::kFolderLockName) EXPECT_EQ(entry.path().filename(), "tpl") << entry.path();
+    if (entry.path().filename() != win32::kFolderLockName) {
+      EXPECT_EQ(entry.path().filename(), "tpl") << entry.path();
+    }
   ASSERT_EQ(session().SaveModel(top), host::kOk);
   session().Reset();
   session().set_working_dir(work().path());
