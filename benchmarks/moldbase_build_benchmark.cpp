@@ -16,8 +16,9 @@
 // With `--instructions N` the program builds the new project once and regenerates its top
 // assembly N times in RegenerateTimes alone, for callgrind to count the instructions of a
 // regeneration, which a shared machine's load does not move:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RegenerateTimes*' \
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RegenerateTimes*'
 //     build-bench/benchmarks/moldbase_build_benchmark --instructions 20
+// (one command line).
 // A rebuild starts from the project's files as the new project saved them, in a fresh
 // session with the top assembly open, as a designer takes the project up another day.
 // The figures are wall time per build (the session, the files and the dialog's opening that
