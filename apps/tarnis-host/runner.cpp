@@ -359,6 +359,7 @@ int SessionRunner::Run(const std::string& script_text) {
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
     out_ << CloseSession(true);
+    out_ << FailedSaves(session.failed_saves() - failed_before);
     return 1;
   }
   ReportChangedModels();
@@ -368,11 +369,16 @@ int SessionRunner::Run(const std::string& script_text) {
   // A save that failed (a command's, the script's or the one on exit) fails the session, however
   // the command took it: the designer's work is not all on disk.
   if (const int failed = session.failed_saves() - failed_before; failed > 0) {
-    out_ << "the session ends with " << failed << (failed == 1 ? " save" : " saves")
-         << " that failed: the message area says which models are not saved and why\n";
+    out_ << FailedSaves(failed);
     return 1;
   }
   return 0;
+}
+
+std::string SessionRunner::FailedSaves(int failed) {
+  if (failed <= 0) return "";
+  return "the session ends with " + std::to_string(failed) + (failed == 1 ? " save" : " saves") +
+         " that failed: the message area says which models are not saved and why\n";
 }
 
 std::string SessionRunner::CloseSession(bool stopped_at_error) {

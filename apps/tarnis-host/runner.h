@@ -109,6 +109,8 @@ class SessionRunner {
   // saved or opened are saved (--save-on-exit, unless the session stopped at an error) or
   // named, with how to save them. Returns what to print last.
   std::string CloseSession(bool stopped_at_error);
+  // What the session's end says of its saves that failed ("" for none).
+  static std::string FailedSaves(int failed);
 
   RunnerOptions options_;
   std::ostream& out_;

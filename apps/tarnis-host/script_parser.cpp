@@ -250,15 +250,20 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
 
 bool ReadScriptFile(const std::string& path, std::string* text, std::string* error) {
   text->clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting on it: a FIFO no one writes into would hold the host up at its open.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     *error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool told = fstat(fd, &st) == 0;
+  if (!told || !S_ISREG(st.st_mode)) {
+    *error = "cannot read " + path + ": " +
+             (!told                 ? std::string(std::strerror(errno))
+              : S_ISDIR(st.st_mode) ? std::string(std::strerror(EISDIR))
+                                    : std::string("it is no regular file (a FIFO, a device, a socket): a script is a file"));
     close(fd);
-    *error = "cannot read " + path + ": " + std::strerror(EISDIR);
     return false;
   }
   size_t line = 1, length = 0;  // the line being read and its bytes so far

@@ -524,6 +524,10 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   if (written_out) written_out->clear();
   if (tops.empty() || std::find(tops.begin(), tops.end(), nullptr) != tops.end()) return kBadInputs;
   Model* const first = tops.front();
+  // The working folder is this host's still: its lock file removed or replaced takes nothing
+  // away, and a folder put in its place is held anew, or refused when another host holds it.
+  if (std::string why; folder == working_dir_ && refused_.empty() && !hold_.Keep(working_dir_, &why))
+    refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
   if (folder == working_dir_ && !refused_.empty()) {
     ++failed_saves_;
     Note("cannot save " + first->DisplayName() + ": " + refused_);
@@ -558,6 +562,9 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     named.insert(named.end(), tops.begin(), tops.end());
     files.SetLabel(SavesLabel(named));
   }
+  // What stands under each file's name as the save begins: a file another program writes
+  // there before the save is decided fails the save and is kept.
+  for (Model* m : order) files.Expect(m->FileName());
   std::vector<Model*> written;
   std::vector<ModelFingerprint> fingerprints;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
@@ -630,12 +637,10 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
       Fingerprinted(*written[k], fingerprints[k], &file);
       if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
     }
-    std::string kept;
-    for (const std::string& name : files.kept()) kept += (kept.empty() ? "" : ", ") + name;
-    if (committed) {
+    if (!files.kept().empty()) {
       for (Model* m : written)
         if (std::find(files.kept().begin(), files.kept().end(), m->FileName()) != files.kept().end()) written_.erase(m);
-      return fail(renamed, order.size(), "another program wrote " + kept + " while it was saved: kept as it is");
+      return fail(renamed, order.size(), KeptWords(files.kept()));
     }
     // A file whose content could not be made durable (a full disk shows then), else the
     // renames that could not all be made.
@@ -723,7 +728,10 @@ int Session::EndSaves() {
   if (pending_.depth == 0 || --pending_.depth > 0) return kOk;
   PendingSaves saves = std::move(pending_);
   pending_ = PendingSaves();
-  if (!saves.files) return kOk;
+  if (!saves.files) {
+    for (const std::string& text : saves.said) journal().Add(JournalKind::Model, text);
+    return kOk;
+  }
   const std::string label = SavesLabel(saves.tops);
   saves.files->SetLabel(label);
   size_t renamed = 0;
@@ -736,6 +744,7 @@ int Session::EndSaves() {
       file->second.pending = false;
       if (!StampOf(file->second.os_path, &file->second.stamp)) written_.erase(file);
     }
+    for (const std::string& text : saves.said) journal().Add(JournalKind::Model, text);
     return kOk;
   }
   // Not saved, or not all: the session knows each model's file as it was before these saves,
@@ -748,17 +757,21 @@ int Session::EndSaves() {
     m->Changed();
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }
-  std::string kept;
-  for (const std::string& name : saves.files->kept()) kept += (kept.empty() ? "" : ", ") + name;
   ++failed_saves_;
   Note("cannot save " + label + ": " +
-       (committed ? "another program wrote " + kept + " while it was saved: kept as it is"
+       (!saves.files->kept().empty() ? KeptWords(saves.files->kept())
         : !saves.files->failed().empty()
             ? working_dir_ + "/" + saves.files->failed() + ": cannot be written (" + why + ")"
             : "the files cannot be put in place (" + why + ")" +
                   (renamed ? std::string(": the next save in the folder finishes it") : std::string())) +
        "; not saved: " + (names.empty() ? std::string("none") : names));
   return kCantWrite;
+}
+
+std::string Session::KeptWords(const std::vector<std::string>& kept) {
+  std::string names;
+  for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;
+  return "another program wrote " + names + " while it was saved: kept as " + (kept.size() == 1 ? "it is" : "they are");
 }
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
@@ -785,9 +798,14 @@ int Session::SaveModels(const std::vector<Model*>& tops) {
   std::unordered_set<const Model*> marked;
   for (Model* top : tops) MarkSaved(top, &marked);
   const std::vector<Model*> rest(tops.begin() + 1, tops.end());
-  journal().Add(JournalKind::Model, "saved " + tops.front()->DisplayName() +
-                                        (rest.empty() ? std::string() : ", with " + Listed(rest) + " of its project"));
+  Said("saved " + tops.front()->DisplayName() + (rest.empty() ? std::string() : ", with " + Listed(rest) + " of its project"));
   return kOk;
+}
+
+void Session::Said(const std::string& text) {
+  // Within saves going on, said once they are all in place (EndSaves).
+  if (pending_.depth > 0) pending_.said.push_back(text);
+  else journal().Add(JournalKind::Model, text);
 }
 
 std::vector<Model*> Session::ProjectOf(Model* model) const {
@@ -852,7 +870,7 @@ int Session::SaveChangedModels(std::vector<Model*>* written) {
   for (Model* m : changed) MarkSaved(m, &marked);
   std::string names;
   for (Model* m : changed) names += (names.empty() ? "" : ", ") + m->DisplayName();
-  journal().Add(JournalKind::Model, "saved " + names);
+  Said("saved " + names);
   return kOk;
 }
 

@@ -269,12 +269,20 @@ class Session {
     std::vector<Model*> tops;
     std::vector<Model*> written;
     std::unordered_map<const Model*, std::unique_ptr<WrittenFile>> before;  // null: none known
+    // What each save says once its files are in place ("saved T1.ASM"): nothing is said saved
+    // before then.
+    std::vector<std::string> said;
   };
   PendingSaves pending_;
   // The file of a model in a folder: the one the saves going on write (its text then by
   // PendingText), else FindModelFile's.
   std::string ModelFileIn(const std::string& folder, const std::string& file_name) const;
   bool PendingText(const std::string& folder, const std::string& file_name, std::string* text) const;
+  // Journals what a save says once its files are in place: at once, or when the saves going on
+  // are (EndSaves).
+  void Said(const std::string& text);
+  // What a save that found files another program wrote says of them.
+  static std::string KeptWords(const std::vector<std::string>& kept);
   // Names models "A.ASM", "A.ASM and B.ASM", "A.ASM, B.ASM, C.ASM and 4 more".
   static std::string Listed(const std::vector<Model*>& models);
   // What saves of these models are named by: the project's assemblies among them; where they

@@ -534,7 +534,9 @@ bool ParseControlId(const std::string& text, int* id) {
     *id = IDCANCEL;
     return true;
   }
-  return ParseNumber(text, id);
+  // A control's id is a whole number from 0: a negative one (the -1 of a static text that
+  // needs no id) names no control a designer can act on.
+  return ParseNumber(text, id) && *id >= 0;
 }
 
 void SendMouse(HWND over, UINT message, WPARAM keys, POINT point) {

@@ -60,9 +60,10 @@ void SendMouse(HWND over, UINT message, WPARAM keys, POINT point);
 using DialogVerbHandler = std::function<bool(HWND dialog, const host::Step& step, std::string* error)>;
 void SetDialogVerb(const std::string& verb, DialogVerbHandler handler);
 
-// A control id as a step writes it: a whole decimal number that an int holds, or IDOK or
-// IDCANCEL (any letter case). False for anything else, a number outside int included,
-// which must not wrap round to another control.
+// A control id as a step writes it: a whole decimal number from 0 that an int holds, or IDOK
+// or IDCANCEL (any letter case). False for anything else, a number outside int included,
+// which must not wrap round to another control, and a negative one (the id of the static
+// texts that need none).
 bool ParseControlId(const std::string& text, int* id);
 
 // For the command-line host: a dialog step between commands, on an open modeless dialog.

@@ -49,7 +49,10 @@ using detail::JoinOs;
 // rolls back one whose journal or files a power cut tore. So a save waits for the disk twice,
 // for its files and for its renames, not three times.
 // Journals of hosts of before are settled too: the second version (no check sum of the text,
-// no file replaced) the same way, the first (no sizes and sums) by its "end" alone.
+// no file replaced) the same way, the first (no sizes and sums) by its "end" alone. Neither
+// says what its targets held when the save was decided: a target whose change time is not
+// before the journal's (a later save's file, another program's) is kept and named,
+// as the current format keeps a target whose content is no longer the one it replaced.
 using detail::kJournalPrefix;
 using detail::kJournalSuffix;
 const char* const kJournalHeader = "tarnis save journal 3";
@@ -292,6 +295,8 @@ bool ContentOf(int folder_fd, const std::string& name, Content* content) {
   return errno == ENOENT;
 }
 
+long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
 // Whether a file holds the content a journal names (its size and check sum).
 bool Holds(int folder_fd, const std::string& name, std::uint64_t size, std::uint64_t sum) {
   std::string bytes;
@@ -332,6 +337,9 @@ bool Settle(int folder_fd, const std::string& os_folder, const std::string& name
     return true;
   }
   *worth_saying = false;
+  // When the save was decided: the journal's last change.
+  struct stat decided;
+  const bool decided_known = fstat(journal_fd, &decided) == 0;
   for (const Rename& entry : journal.renames) {
     struct stat st;
     if (fstatat(folder_fd, entry.temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // put in place before
@@ -350,6 +358,19 @@ bool Settle(int folder_fd, const std::string& os_folder, const std::string& name
                         now.sum == entry.replaced.sum;
       const bool saved = now.there && now.size == entry.size && now.sum == entry.sum;
       if (told && now.there && !same && !saved) {
+        save->kept.push_back(entry.target);
+        unlinkat(folder_fd, entry.temp.c_str(), 0);
+        continue;
+      }
+    } else {
+      // A journal of a host of before does not say what its targets held: a target changed
+      // since the journal decided the save (its change time not before the journal's) was
+      // written by a later save or another program, and is kept as the current format keeps
+      // it. One that cannot be told is kept too: nothing is overwritten unseen.
+      struct stat target;
+      const bool there = fstatat(folder_fd, entry.target.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+      const bool missing = !there && errno == ENOENT;  // removed since: it takes the save's content
+      if (!missing && (!there || !decided_known || Nanoseconds(target.st_ctim) >= Nanoseconds(decided.st_ctim))) {
         save->kept.push_back(entry.target);
         unlinkat(folder_fd, entry.temp.c_str(), 0);
         continue;
@@ -426,31 +447,25 @@ bool SyncFiles(int folder_fd, const std::vector<std::string>& files, size_t* fai
   return true;
 }
 
-// Whether a file of an open folder is the one seen before (or still missing).
-struct Seen {
-  bool there = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long modified_ns = 0;
-};
-Seen SeenNow(int folder_fd, const std::string& name) {
-  Seen seen;
-  struct stat st;
-  if (fstatat(folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return seen;
-  seen.there = true;
-  seen.device = st.st_dev;
-  seen.inode = st.st_ino;
-  seen.size = st.st_size;
-  seen.modified_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-  return seen;
-}
-bool SameSeen(const Seen& a, const Seen& b) {
-  return a.there == b.there && (!a.there || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
-                                             a.modified_ns == b.modified_ns));
+}  // namespace
+
+bool FileSet::Found::operator==(const Found& other) const {
+  return there == other.there && (!there || (device == other.device && inode == other.inode && size == other.size &&
+                                             modified_ns == other.modified_ns && changed_ns == other.changed_ns));
 }
 
-}  // namespace
+FileSet::Found FileSet::FoundNow(int folder_fd, const std::string& name) {
+  Found found;
+  struct stat st;
+  if (fstatat(folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return found;
+  found.there = true;
+  found.device = st.st_dev;
+  found.inode = st.st_ino;
+  found.size = st.st_size;
+  found.modified_ns = Nanoseconds(st.st_mtim);
+  found.changed_ns = Nanoseconds(st.st_ctim);
+  return found;
+}
 
 FileSet::FileSet(const std::string& system_folder, std::string label)
     : folder_(ToOsPath(system_folder)), label_(ShownLabel(std::move(label))) {
@@ -506,6 +521,43 @@ void FileSet::EndJournal() {
   journal_fd_ = -1;
 }
 
+std::string FileSet::Resolve(const std::string& name, struct stat* st, bool* there) {
+  // The name itself when it is there, else another spelling of it the folder (or the set)
+  // holds, that file. The folder's names are read once a set, and the set's own new files added
+  // to them.
+  std::string target = name;
+  *there = fstatat(folder_fd_, name.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!*there) {
+    if (!spelled_) {
+      spellings_ = detail::SpellingsIn(folder_);
+      for (const Entry& entry : entries_) spellings_.emplace(AsciiLower(entry.target), entry.target);
+      spelled_ = true;
+    }
+    if (const auto other = spellings_.find(AsciiLower(name)); other != spellings_.end()) {
+      target = other->second;
+      *there = fstatat(folder_fd_, target.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+  }
+  return target;
+}
+
+void FileSet::FinishLeftBehind() {
+  if (began_) return;
+  began_ = true;
+  // A save of this process whose renames failed is finished first: its files are older, and
+  // what the set finds in place is then what that save left.
+  if (LeftBehindIn(folder_)) Recover(folder_);
+}
+
+void FileSet::Expect(const std::string& name) {
+  if (done_ || folder_fd_ < 0 || !PlainFileName(name)) return;
+  FinishLeftBehind();
+  struct stat st;
+  bool there = false;
+  const std::string target = Resolve(name, &st, &there);
+  if (!found_.count(target)) found_[target] = FoundNow(folder_fd_, target);
+}
+
 bool FileSet::Write(const std::string& name, const std::string& bytes) {
   if (done_ || !PlainFileName(name)) {
     errno = EINVAL;
@@ -515,23 +567,11 @@ bool FileSet::Write(const std::string& name, const std::string& bytes) {
     errno = open_error_;
     return false;
   }
-  // The name resolved in its folder as every path is: the name itself when it is there, else
-  // another spelling of it the folder (or the set) holds, that file. The folder's names are
-  // read once a set, and the set's own new files added to them.
-  std::string target = name;
+  FinishLeftBehind();
   struct stat st;
-  bool there = fstatat(folder_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!there) {
-    if (!spelled_) {
-      spellings_ = detail::SpellingsIn(folder_);
-      for (const Entry& entry : entries_) spellings_.emplace(AsciiLower(entry.target), entry.target);
-      spelled_ = true;
-    }
-    if (const auto other = spellings_.find(AsciiLower(name)); other != spellings_.end()) {
-      target = other->second;
-      there = fstatat(folder_fd_, target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    }
-  }
+  bool there = false;
+  const std::string target = Resolve(name, &st, &there);
+  if (!found_.count(target)) found_[target] = FoundNow(folder_fd_, target);
   int mode = -1;
   if (there) {
     // A file of the folder itself, replaced when it may be written, keeping its permissions; a
@@ -620,6 +660,7 @@ bool FileSet::Commit(size_t* renamed) {
   if (LeftBehindIn(folder_)) {
     for (const InterruptedSave& left : Recover(folder_))
       if (!left.trouble.empty()) {
+        Abandon();
         errno = EBUSY;
         return false;
       }
@@ -635,14 +676,21 @@ bool FileSet::Commit(size_t* renamed) {
   }
   std::reverse(last.begin(), last.end());
   entries_ = last;
+  // A file another program wrote (or made, or removed) since the save began is its now: the
+  // save is not decided, nothing is put in place, and the file is named.
+  for (const Entry& entry : entries_)
+    if (!(FoundNow(folder_fd_, entry.target) == found_[entry.target])) kept_.push_back(entry.name);
+  if (!kept_.empty()) {
+    Abandon();
+    errno = EBUSY;
+    return false;
+  }
   // The journal with the renames to do, what each file holds and what each replaces, written
   // over the one that said the save was going on; then the files, the journal and the folder
   // (the new files' entries) synced all at once: from then on the save is decided.
   std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\n";
-  std::vector<Seen> seen;
   for (const Entry& entry : entries_) {
     Content replaced;
-    seen.push_back(SeenNow(folder_fd_, entry.target));
     if (!ContentOf(folder_fd_, entry.target, &replaced)) {
       const int error = errno == EINVAL ? EACCES : errno;  // no regular file stands there now (EISDIR: a folder)
       failed_ = entry.name;
@@ -679,8 +727,8 @@ bool FileSet::Commit(size_t* renamed) {
   const std::string journal_path = JoinOs(folder_, journal_);
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
-    // A file another program wrote since the save was decided is its now.
-    if (!SameSeen(SeenNow(folder_fd_, entry.target), seen[i])) {
+    // A file another program wrote since (in the moment the save was decided) is its now.
+    if (!(FoundNow(folder_fd_, entry.target) == found_[entry.target])) {
       kept_.push_back(entry.name);
       unlinkat(folder_fd_, entry.temp.c_str(), 0);
     } else if (renameat(folder_fd_, entry.temp.c_str(), folder_fd_, entry.target.c_str()) != 0) {

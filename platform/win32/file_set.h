@@ -1,7 +1,9 @@
 // Files of one folder replaced together, all or nothing: a save of several models.
 //
 // Each file is written under a temporary name beside its target first (the target stays as it
-// is). Commit records the renames to do in the folder's save journal, with the size and check
+// is), and what stands under the target's name is recorded as the save begins (Expect, or the
+// file's first Write): a file another program writes there before the save is decided fails
+// the save, which puts nothing in place, keeps that file and names it. Commit records the renames to do in the folder's save journal, with the size and check
 // sum of each file's content and of the file each replaces, and syncs the files, the journal
 // and the folder at once: from the moment they all are on the disk the save is decided. Then
 // the renames are made, the folder is synced and the journal removed. A host killed (or a
@@ -16,6 +18,8 @@
 // session tells a save going on (in any process, on any machine sharing the folder) from one
 // whose host is gone, whatever process ids the two had.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +46,10 @@ class FileSet {
   // its folder, never through a link), a full disk, a name that is no file name. What was
   // written before stays, for Commit or Abandon.
   bool Write(const std::string& name, const std::string& bytes);
+  // Records what stands under a file's name now (resolved as Write resolves it), as the save of
+  // that file begins: Commit puts the set's content for it in place only over that very file
+  // (or none, where none stood). A file's first Write records it when no Expect did.
+  void Expect(const std::string& name);
   // The files written so far, each once, in the order first written (their names as Write was
   // given them).
   const std::vector<std::string>& Names() const { return names_; }
@@ -57,14 +65,17 @@ class FileSet {
   void SetLabel(std::string label);
 
   // Puts every file written in place, together. False with errno when the save could not be
-  // decided (every target then stays as it was, *renamed is 0) or a rename failed (*renamed
+  // decided (every target then stays as it was, *renamed is 0; kept() names the files another
+  // program wrote since the save began, when that is why) or a rename failed (*renamed
   // counts the files in place, in the order written; the journal stays, and the renames left
   // are made before the next save of this process in the folder, or by the next session).
   bool Commit(size_t* renamed = nullptr);
   // The file (its name as Write was given it) whose new content could not be made durable when
   // Commit failed for it (a full disk shows then); "" otherwise.
   const std::string& failed() const { return failed_; }
-  // The files Commit found changed since the save was decided, kept as they were.
+  // The files (their names as Write was given them) another program wrote since the save began,
+  // kept as they are: before the save was decided (Commit then fails, and puts nothing in
+  // place), or in the moment between its decision and its renames (the others are put in place).
   const std::vector<std::string>& kept() const { return kept_; }
 
   // Drops what was written: every target stays as it was.
@@ -77,8 +88,21 @@ class FileSet {
     std::string temp;    // the temporary file's name in the folder
     std::uint64_t size = 0, sum = 0;
   };
+  // What stood under a target's name: the file's identity and times, or nothing.
+  struct Found {
+    bool there = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modified_ns = 0, changed_ns = 0;
+    bool operator==(const Found& other) const;
+  };
+  static Found FoundNow(int folder_fd, const std::string& name);
   bool StartJournal();
   void EndJournal();
+  // The name a file of the folder has there (the name itself, else another spelling the folder
+  // or the set holds), and its status when it is there.
+  std::string Resolve(const std::string& name, struct stat* st, bool* there);
+  // Finishes the saves this process left in the folder, once, before the set's first file.
+  void FinishLeftBehind();
   std::string folder_;  // operating-system path
   int folder_fd_ = -1;
   int open_error_ = 0;  // why the folder could not be opened
@@ -91,6 +115,9 @@ class FileSet {
   std::vector<std::string> kept_;
   std::string failed_;
   bool done_ = false;
+  bool began_ = false;  // the set's first file was expected or written
+  // What stood under each target's name when its save began.
+  std::unordered_map<std::string, Found> found_;
   // The folder's names by their spelling in lower case, with the set's own new files, once a
   // name not there as written asked for them.
   bool spelled_ = false;

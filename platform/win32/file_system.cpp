@@ -151,8 +151,11 @@ class ListingCache {
   void Forget(const std::string& os_folder) {
     struct stat st;
     if (stat(os_folder.empty() ? "." : os_folder.c_str(), &st) != 0) return;
+    Forget(st.st_dev, st.st_ino);
+  }
+  void Forget(dev_t device, ino_t inode) {
     std::lock_guard<std::mutex> lock(mutex_);
-    folders_.erase(Key{st.st_dev, st.st_ino});
+    folders_.erase(Key{device, inode});
   }
 
  private:
@@ -505,10 +508,39 @@ std::string Absolute(const std::string& os_path) {
   return os_path.empty() || os_path == "." ? folder : JoinOs(folder, os_path);
 }
 
+// Where an operating-system path leads with respect to the working folder.
+enum class Where {
+  kElsewhere,    // outside it
+  kBelow,        // in it (or to it): the folder and the components below it
+  kThroughLink,  // through a link on the way below it (a folder that is a link, climbed out of)
+};
+
+std::vector<std::string> SplitOs(const std::string& path) {
+  std::vector<std::string> components;
+  for (size_t start = 0; start < path.size();) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) components.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return components;
+}
+
+std::string RealPathOf(const std::string& os_path) {
+  char* resolved = realpath(os_path.c_str(), nullptr);
+  if (!resolved) return "";
+  std::string real = resolved;
+  free(resolved);
+  return real;
+}
+
 // Whether an operating-system path lies in the working folder (or is it), with the folder and
-// the components below it (none for the folder itself). A path that climbs out with ".." is
-// taken as lying elsewhere.
-bool BelowWorkingFolder(const std::string& os_path, std::string* base, std::vector<std::string>* components) {
+// the components below it (none for the folder itself). Decided by where the path leads, not by
+// its text: a path written below the folder that climbs back with ".." stays below it as long as
+// it does not climb out, and a path that reaches the folder through a link to it, or through
+// ".." from elsewhere, is below it from there on. Once below it, a folder on the way that is a
+// link (even one the path then climbs back out of) is a link a write would follow: kThroughLink.
+Where BelowWorkingFolder(const std::string& os_path, std::string* base, std::vector<std::string>* components) {
   const std::string path = Absolute(os_path);
   std::string given, real;
   {
@@ -517,22 +549,58 @@ bool BelowWorkingFolder(const std::string& os_path, std::string* base, std::vect
     given = folder.given;
     real = folder.real;
   }
+  // A path written plainly below the folder, as most are: its text says it.
   for (const std::string& folder : {given, real}) {
     if (folder.empty() || path.compare(0, folder.size(), folder) != 0) continue;
     if (path.size() > folder.size() && path[folder.size()] != '/' && folder != "/") continue;
-    components->clear();
-    for (size_t start = folder.size(); start < path.size();) {
-      size_t slash = path.find('/', start);
-      if (slash == std::string::npos) slash = path.size();
-      const std::string component = path.substr(start, slash - start);
-      if (component == "..") return false;
-      if (!component.empty() && component != ".") components->push_back(component);
-      start = slash + 1;
-    }
+    const std::vector<std::string> below = SplitOs(path.substr(folder.size()));
+    if (std::any_of(below.begin(), below.end(), [](const std::string& c) { return c == "." || c == ".."; })) break;
     *base = folder;
-    return true;
+    *components = below;
+    return Where::kBelow;
   }
-  return false;
+  if (real.empty()) return Where::kElsewhere;
+  // Else the path is followed component by component as the system follows it, each folder
+  // reached resolved, until it reaches the folder (then the rest is below it) or its leaf.
+  const std::vector<std::string> parts = SplitOs(path);
+  std::string at = "/";
+  bool inside = real == "/";
+  std::vector<std::string> below;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    const bool leaf = i + 1 == parts.size();
+    if (part == ".") continue;
+    if (inside) {
+      if (part == "..") {
+        if (below.empty()) {
+          inside = false;  // climbed out of it
+          at = OsParent(real);
+        } else {
+          below.pop_back();
+        }
+        continue;
+      }
+      // A folder on the way (not the leaf, which its writer opens itself without following it).
+      std::string on_the_way = real;
+      for (const std::string& c : below) on_the_way = JoinOs(on_the_way, c);
+      struct stat st;
+      if (!leaf && lstat(JoinOs(on_the_way, part).c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return Where::kThroughLink;
+      below.push_back(part);
+      continue;
+    }
+    if (leaf) break;
+    at = RealPathOf(JoinOs(at, part));
+    if (at.empty()) return Where::kElsewhere;  // nothing there: nothing to write into either
+    if (at == real || (at.compare(0, real.size(), real) == 0 && at.size() > real.size() && at[real.size()] == '/')) {
+      inside = true;
+      below = SplitOs(at.substr(real.size()));
+    }
+  }
+  if (!inside) return Where::kElsewhere;
+  *base = real;
+  *components = below;
+  return Where::kBelow;
 }
 
 // Opens the folders below an open folder one after the other, following no link; -1 with errno
@@ -556,7 +624,12 @@ int OpenDown(int fd, const std::vector<std::string>& components, size_t count) {
 int OpenFolder(const std::string& os_folder) {
   std::string base;
   std::vector<std::string> components;
-  if (!BelowWorkingFolder(os_folder, &base, &components))
+  const Where where = BelowWorkingFolder(os_folder, &base, &components);
+  if (where == Where::kThroughLink) {
+    errno = ELOOP;
+    return -1;
+  }
+  if (where == Where::kElsewhere)
     return open(os_folder.empty() ? "." : os_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   return OpenDown(open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), components, components.size());
 }
@@ -564,7 +637,12 @@ int OpenFolder(const std::string& os_folder) {
 bool LeavesThroughLink(const std::string& os_path) {
   std::string base;
   std::vector<std::string> components;
-  if (!BelowWorkingFolder(os_path, &base, &components)) return false;
+  const Where where = BelowWorkingFolder(os_path, &base, &components);
+  if (where == Where::kThroughLink) {
+    errno = ELOOP;
+    return true;
+  }
+  if (where == Where::kElsewhere) return false;
   std::string path = base;
   for (const std::string& component : components) {
     path = JoinOs(path, component);
@@ -584,7 +662,9 @@ bool OpenPlace(const std::string& os_path, Place* place, int* mode) {
   std::string base;
   std::vector<std::string> components;
   struct stat st;
-  if (BelowWorkingFolder(os_path, &base, &components) && !components.empty()) {
+  const Where where = BelowWorkingFolder(os_path, &base, &components);
+  if (where == Where::kThroughLink) return Fail(ELOOP);
+  if (where == Where::kBelow && !components.empty()) {
     place->leaf = components.back();
     place->os_folder = base;
     for (size_t i = 0; i + 1 < components.size(); ++i) place->os_folder = JoinOs(place->os_folder, components[i]);
@@ -896,6 +976,24 @@ std::string HolderOf(int fd) {
   return IsValidUtf8(who) ? who : std::string();
 }
 
+// The lock file of an open folder, opened to be read and locked: without following a link or
+// waiting on it (a FIFO); -1 for none, or for anything but a regular file.
+int OpenLockFile(int folder_fd) {
+  const int fd = openat(folder_fd, kFolderLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Why a host is refused a folder another holds: who holds it, as the lock file says.
+std::string HeldBy(int lock_file_fd) {
+  const std::string holder = lock_file_fd >= 0 ? HolderOf(lock_file_fd) : std::string();
+  return "another host holds it" + (holder.empty() ? std::string() : ": " + holder);
+}
+
 }  // namespace
 
 bool FolderHold::Take(const std::string& system_folder, const std::string& who, std::string* why) {
@@ -911,69 +1009,91 @@ bool FolderHold::Take(const std::string& system_folder, const std::string& who, 
     *why = std::string("it cannot be opened (") + std::strerror(error) + ")";
     return false;
   }
-  if (fd_ >= 0 && device_ == folder.st_dev && inode_ == folder.st_ino) return true;
+  if (folder_fd_ >= 0 && device_ == folder.st_dev && inode_ == folder.st_ino) return true;
   Release();
   const int folder_fd = detail::OpenFolder(os);
   if (folder_fd < 0) {
     *why = std::string("it cannot be opened (") + WriteFailureReason(errno) + ")";
     return false;
   }
-  int fd = openat(folder_fd, kFolderLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  bool writable = fd >= 0;
-  // A folder this host may not write in may still be held by one that may: its lock is taken
-  // all the same (a lock needs no write access).
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-    fd = openat(folder_fd, kFolderLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  const int open_error = errno;
-  close(folder_fd);
-  if (fd < 0) {
-    // No lock file and none can be made: nothing can be written there by this host, and a host
-    // that could write there would have made it.
-    if (open_error == ENOENT) return true;
-    *why = std::string("its lock file ") + kFolderLockName + " cannot be opened (" + WriteFailureReason(open_error) + ")";
+  struct stat opened;
+  if (fstat(folder_fd, &opened) != 0) {
+    *why = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+    close(folder_fd);
     return false;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    *why = std::string("its lock file ") + kFolderLockName + " is no regular file";
-    return false;
+  // The folder itself is what is held: a lock needs no write access, so a folder this host may
+  // not write in may still be held by one that may.
+  if (flock(folder_fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    if (held) {
+      const int lock_file = OpenLockFile(folder_fd);
+      *why = HeldBy(lock_file);
+      if (lock_file >= 0) close(lock_file);
+    }
+    close(folder_fd);
+    // A file system without locks: the folder cannot be held, nor by anyone else.
+    return !held;
   }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    if (error == EWOULDBLOCK) {
-      const std::string holder = HolderOf(fd);
-      close(fd);
-      *why = "another host holds it" + (holder.empty() ? std::string() : ": " + holder);
+  // A host of before held the folder by its lock file's lock alone.
+  if (const int lock_file = OpenLockFile(folder_fd); lock_file >= 0) {
+    const bool held = flock(lock_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (held) *why = HeldBy(lock_file);
+    close(lock_file);
+    if (held) {
+      close(folder_fd);
       return false;
     }
-    // A file system without locks: the folder cannot be held, nor by anyone else.
+  }
+  folder_fd_ = folder_fd;
+  device_ = opened.st_dev;
+  inode_ = opened.st_ino;
+  who_ = who;
+  WriteLockFile();
+  return true;
+}
+
+void FolderHold::WriteLockFile() {
+  // A new file, locked from before it has the name, put in the name's place: whatever stood
+  // there (a file another host wrote, a hard link to a file elsewhere, a link) is replaced, never
+  // written through. A folder this host may not write in keeps what it has: the folder's own
+  // lock holds it all the same.
+  std::string temp;
+  const int fd = detail::CreateWriteFile(folder_fd_, "", true, &temp);
+  if (fd < 0) return;
+  const std::string line = who_ + "\n";
+  if (!WriteAll(fd, line.data(), line.size()) || renameat(folder_fd_, temp.c_str(), folder_fd_, kFolderLockName) != 0) {
+    unlinkat(folder_fd_, temp.c_str(), 0);
     close(fd);
-    return true;
+  } else {
+    if (file_fd_ >= 0) close(file_fd_);
+    file_fd_ = fd;
   }
-  if (writable && ftruncate(fd, 0) == 0) {
-    const std::string line = who + "\n";
-    if (pwrite(fd, line.data(), line.size(), 0) < 0) {
-      // What holds it is the lock; its words are a courtesy.
-    }
-  }
-  fd_ = fd;
-  device_ = folder.st_dev;
-  inode_ = folder.st_ino;
+  struct stat st;
+  if (fstat(folder_fd_, &st) == 0) Listings().Forget(st.st_dev, st.st_ino);
+}
+
+bool FolderHold::Keep(const std::string& system_folder, std::string* why) {
+  if (!Holds(system_folder)) return Take(system_folder, who_, why);
+  struct stat named, ours;
+  if (file_fd_ < 0 || fstatat(folder_fd_, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstat(file_fd_, &ours) != 0 || named.st_dev != ours.st_dev || named.st_ino != ours.st_ino)
+    WriteLockFile();
   return true;
 }
 
 void FolderHold::Release() {
-  // Only this descriptor goes: a child made by fork shares the lock and keeps it.
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+  // Only these descriptors go: a child made by fork shares the locks and keeps them.
+  if (file_fd_ >= 0) close(file_fd_);
+  if (folder_fd_ >= 0) close(folder_fd_);
+  file_fd_ = folder_fd_ = -1;
   device_ = inode_ = 0;
 }
 
 bool FolderHold::Holds(const std::string& system_folder) const {
   struct stat folder;
   const std::string os = ToOsPath(system_folder);
-  return fd_ >= 0 && stat(os.empty() ? "." : os.c_str(), &folder) == 0 && folder.st_dev == device_ &&
+  return folder_fd_ >= 0 && stat(os.empty() ? "." : os.c_str(), &folder) == 0 && folder.st_dev == device_ &&
          folder.st_ino == inode_;
 }
 

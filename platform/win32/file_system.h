@@ -87,9 +87,13 @@ void SetWorkingFolder(const std::string& system_folder);
 // folder in words of its own.
 std::string WriteFailureReason(int error);
 
-// A working folder held by one host at a time: an advisory lock on the file ".tarnis-host.lock"
-// of the folder, which the system releases when the holder ends, however it ends. The file
-// says who holds it.
+// A working folder held by one host at a time: an advisory lock on the folder itself, which the
+// system releases when the holder ends, however it ends. Nothing in the folder takes the hold
+// away: the lock file ".tarnis-host.lock" removed or replaced (by a clean-up script, a designer
+// after a crash) leaves the folder held. The lock file says who holds it; it is written anew
+// (a new file put in its name's place, never one written through: a hard link's other names stay
+// as they were) and holds a lock too, so that a host of before, which looked only at the
+// file's lock, is refused and refuses in turn.
 class FolderHold {
  public:
   FolderHold() = default;
@@ -98,14 +102,22 @@ class FolderHold {
   FolderHold& operator=(const FolderHold&) = delete;
   // Holds a folder (a system path), letting go of the one held before; `who` is written into
   // the lock file for a host refused later. False, holding nothing, with *why: who holds it
-  // ("another host holds it: ..."), or why the lock cannot be taken. A folder that is not there
-  // is held by nobody: true, holding nothing.
+  // ("another host holds it: ..."), or why the folder cannot be held. A folder that is not
+  // there is held by nobody: true, holding nothing.
   bool Take(const std::string& system_folder, const std::string& who, std::string* why);
+  // Before each save into the folder: true while the folder its path leads to is the one held
+  // (its lock file written anew when its name no longer leads to the held one, so that a host
+  // refused there says who holds it); else the folder there now is taken as Take takes it.
+  bool Keep(const std::string& system_folder, std::string* why);
   void Release();
   bool Holds(const std::string& system_folder) const;
 
  private:
-  int fd_ = -1;
+  // Writes the lock file anew in the held folder: who holds it, locked.
+  void WriteLockFile();
+  std::string who_;
+  int folder_fd_ = -1;  // the folder held, locked
+  int file_fd_ = -1;    // its lock file as this host wrote it, locked (-1: none could be written)
   unsigned long long device_ = 0, inode_ = 0;  // of the folder held
 };
 // The name of the lock file of a working folder.

@@ -13,6 +13,8 @@
 // session's words say. Every assembly of the build's states opens; the mold check finds every
 // state of the rebuilds consistent.
 // It prints the sweep's figures: the file events, and what the next session said at each.
+// Another program that writes a file of the project while the host saves it keeps its write,
+// and the save fails, saying so.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -55,6 +57,9 @@ int events_seen = 0;
 bool copying = false;
 // While set, the disk is full: no file's content can be synced.
 std::atomic<bool> disk_full{false};
+// While set, called instead of a copy of the folder when a file is made in it: another program
+// at work there (its own writes unwatched).
+std::function<void(const std::string& name)> on_made;
 // The versions of the folder's files copied so far: each copied once, linked into every copy
 // of the folder that holds it. A model file of the folder is never written in place (every
 // write puts a new file there), so a version is known by its file's identity and times; a
@@ -78,6 +83,7 @@ bool Watched(int folder, const char* name) {
 // The folder as it stands now, into copies/<phase><number>.
 void CopyFolder() {
   namespace fs = std::filesystem;
+  if (copies.empty()) return;  // watched for another program's writes alone
   copying = true;
   char name[32];
   std::snprintf(name, sizeof name, "%c%05d", phase, events_seen++);
@@ -100,6 +106,15 @@ void CopyFolder() {
     }
     fs::create_hard_link(found->second, copy / entry.path().filename());
   }
+  copying = false;
+}
+
+// A file is about to be made in the watched folder.
+void Made(const char* path) {
+  if (!on_made) return CopyFolder();
+  copying = true;
+  const std::string name = path;
+  on_made(name.substr(name.find_last_of('/') + 1));
   copying = false;
 }
 
@@ -141,7 +156,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
   const bool made = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
   const mode_t mode = made ? static_cast<mode_t>(va_arg(args, int)) : 0;
   va_end(args);
-  if ((flags & O_CREAT) && Watched(folder, path)) CopyFolder();
+  if ((flags & O_CREAT) && Watched(folder, path)) Made(path);
   return real(folder, path, flags, mode);
 }
 
@@ -152,7 +167,7 @@ extern "C" int open(const char* path, int flags, ...) {
   const bool made = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
   const mode_t mode = made ? static_cast<mode_t>(va_arg(args, int)) : 0;
   va_end(args);
-  if ((flags & O_CREAT) && Watched(AT_FDCWD, path)) CopyFolder();
+  if ((flags & O_CREAT) && Watched(AT_FDCWD, path)) Made(path);
   return real(path, flags, mode);
 }
 
@@ -427,6 +442,43 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
     EXPECT_EQ(reached[rebuilt].size(), at_rest[rebuilt].size()) << "every state of phase " << rebuilt << " reached";
     for (const auto& [state, folder] : reached[rebuilt]) EXPECT_EQ(CheckMold(folder), consistent) << folder;
   }
+}
+
+// Another program writes a model's file while the host saves it (the host stopped while it
+// writes its files, the other program's write landing meanwhile): the save fails, names the
+// file, keeps the other program's write, and nothing is said saved; the session fails.
+TEST(InterruptedBuild, AFileAnotherProgramWritesDuringTheSaveIsKeptAndTheSaveFails) {
+  const char* const part =
+      R"({"format": "tarnis-model 1", "name": "p", "type": "part", "box": {"min": [0, 0, 0], "max": [40, 30, 10]},
+          "features": [{"id": 1, "type": "protrusion", "name": "BODY", "solid": {"kind": "block"}}]})";
+  const std::string others = std::string(part).replace(std::string(part).find("BODY"), 4, "THE_OTHERS");
+  testing_support::TempDir work;
+  work.WriteFile("p.prt", part);
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+  tarnis_host::SessionRunner runner(options, out);
+  watched = work.path();
+  watched_real = RealPath(work.path());
+  // The other program writes p.prt in place once the save has begun (its journal is made).
+  bool written = false;
+  on_made = [&](const std::string& name) {
+    if (written || name.rfind(".tarnis-save-", 0) != 0) return;
+    written = true;
+    std::ofstream(work.Path("p.prt"), std::ios::binary | std::ios::trunc) << others;
+  };
+  const int status = runner.Run("open p.prt\ndatum-point p ADDED 1 2 3\nsave\n");
+  on_made = nullptr;
+  watched.clear();
+  watched_real.clear();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(status, 1) << out.str();
+  EXPECT_NE(out.str().find("cannot save P.PRT: another program wrote p.prt while it was saved: kept as it is"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("[model] saved"), std::string::npos) << out.str();
+  EXPECT_EQ(work.ReadFile("p.prt"), others);
+  for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+    EXPECT_FALSE(IsSaveFile(entry.path().filename().string())) << entry.path();
 }
 
 }  // namespace

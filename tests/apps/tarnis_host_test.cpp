@@ -164,11 +164,17 @@ TEST_F(HostRun, AnErrorLineShowsControlBytesEscaped) {
       << Output();
 }
 
-// A number outside int wraps round to no other control: "click 4294967297" is not OK.
+// A number outside int wraps round to no other control: "click 4294967297" is not OK; nor is a
+// negative id the one of the dialog's static texts (-1), which no designer clicks.
 TEST_F(HostRun, ANumberOutsideIntIsAScriptErrorWithItsLine) {
-  EXPECT_EQ(Run("start\nrun NewProJect\nclick 4294967297\n"), 1);
-  EXPECT_TRUE(Printed("script error: line 3: \"click\" needs a control id, found \"4294967297\"")) << Output();
-  EXPECT_FALSE(Printed("项目定义\": IDOK")) << Output();  // OK was not pressed
+  for (const char* id : {"4294967297", "-1", "-2"}) {
+    SCOPED_TRACE(id);
+    out_.str("");
+    EXPECT_EQ(Run(std::string("start\nrun NewProJect\nclick ") + id + "\n"), 1);
+    EXPECT_TRUE(Printed(std::string("script error: line 3: \"click\" needs a control id, found \"") + id + "\""))
+        << Output();
+    EXPECT_FALSE(Printed("项目定义\": IDOK")) << Output();  // OK was not pressed
+  }
   out_.str("");
   EXPECT_EQ(Run("start\nrun NewProJect\ntext IDOK 4294967297\n"), 1);
   EXPECT_TRUE(Printed("script error: line 3: \"text\" needs control ids, found \"4294967297\"")) << Output();

@@ -148,6 +148,86 @@ TEST(WorkingFolder, ASecondHostIsRefusedWithWhoHoldsTheFolderAndNothingIsLost) {
   for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
 }
 
+// A first host holding the folder, in a child that waits for a word to run its session: the
+// first host's pid, and a function that lets it run and reaps it (its exit status).
+struct FirstHost {
+  pid_t pid = -1;
+  int ready[2] = {-1, -1}, go[2] = {-1, -1};
+  FirstHost(const std::string& work, const std::string& script) {
+    if (pipe(ready) != 0 || pipe(go) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      std::ostringstream out;
+      tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work};
+      tarnis_host::SessionRunner runner(options, out);  // holds the folder from here
+      char byte = 1;
+      if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) _exit(2);
+      _exit(runner.Run(script));
+    }
+    char byte = 0;
+    if (read(ready[0], &byte, 1) != 1) pid = -1;
+  }
+  int Finish() {
+    char byte = 1;
+    int status = 0;
+    if (write(go[1], &byte, 1) != 1 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+  ~FirstHost() {
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+  }
+};
+
+// The folder is held whatever becomes of its lock file: removed (a clean-up script) or replaced
+// (a designer after a crash) while the first host works, a second host is refused all the same,
+// and the first host's save is there. The lock file names the first host again once it saves.
+TEST(WorkingFolder, TheFolderStaysHeldWhenItsLockFileIsRemovedOrReplaced) {
+  namespace fs = std::filesystem;
+  const std::vector<std::pair<const char*, std::function<void(const TempDir&)>>> cases = {
+      {"removed", [](const TempDir& work) { fs::remove(work.Path(win32::kFolderLockName)); }},
+      {"replaced", [](const TempDir& work) {
+         work.WriteFile("new lock", "nobody\n");
+         fs::rename(work.Path("new lock"), work.Path(win32::kFolderLockName));
+       }},
+  };
+  for (const auto& [what, happen] : cases) {
+    SCOPED_TRACE(what);
+    TempDir work;
+    work.WriteFile("p.prt", kPart);
+    FirstHost first(work.path(), "open p.prt\ndatum-point p FIRST 1 2 3\nsave\n");
+    ASSERT_GT(first.pid, 0);
+    happen(work);
+    const HostRun second = RunIn("open p.prt\ndatum-point p SECOND 1 2 3\nsave\n", work.path());
+    EXPECT_EQ(second.status, 2) << second.output;
+    EXPECT_NE(second.output.find("is not this host's: another host holds it"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("[model] saved"), std::string::npos) << second.output;
+    EXPECT_EQ(first.Finish(), 0);
+    const std::string saved = work.ReadFile("p.prt");
+    EXPECT_NE(saved.find("FIRST"), std::string::npos) << "the first host's save is there";
+    EXPECT_EQ(saved.find("SECOND"), std::string::npos);
+    EXPECT_EQ(work.ReadFile(win32::kFolderLockName).rfind("the host of process " + std::to_string(first.pid), 0), 0u)
+        << "the first host's save wrote the lock file anew";
+  }
+}
+
+// The lock file is written anew, never through: one that is a hard link or a symbolic link to a
+// file elsewhere leaves that file as it was, and the host works.
+TEST(WorkingFolder, TheLockFileIsNeverWrittenThroughALink) {
+  const std::vector<std::pair<const char*, int (*)(const char*, const char*)>> links = {{"hard", link}, {"symbolic", symlink}};
+  for (const auto& [what, make] : links) {
+    SCOPED_TRACE(what);
+    TempDir work, elsewhere;
+    elsewhere.WriteFile("kept", "kept");
+    ASSERT_EQ(make(elsewhere.Path("kept").c_str(), work.Path(win32::kFolderLockName).c_str()), 0);
+    const HostRun run = RunIn("models\n", work.path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(elsewhere.ReadFile("kept"), "kept");
+    struct stat st;
+    ASSERT_EQ(lstat(work.Path(win32::kFolderLockName).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1) << "a lock file of its own";
+  }
+}
+
 // Every writer of the host (a picture, a dialog's picture, a copy, a STEP file, a drawing, a
 // save) refuses a file of the working folder reached through a link, to a file or a folder
 // elsewhere, and says why; what the link leads to stays as it was.
@@ -192,10 +272,37 @@ TEST(WorkingFolder, NoWriteLeavesTheWorkingFolderThroughALink) {
   EXPECT_EQ(there, (std::vector<std::string>{"kept", "p.prt"}));
 }
 
+// A path that reaches the working folder by another way than its name (climbing back with ".."
+// from a folder in it, a link to the folder) is below it all the same: a write there follows no
+// link either, and what the link leads to stays as it was. A path that climbs out of the folder
+// writes where it leads.
+TEST(WorkingFolder, APathThatReachesTheWorkingFolderAnotherWayFollowsNoLinkEither) {
+  TempDir place, elsewhere;
+  const std::string work = place.Path("w");
+  std::filesystem::create_directories(work + "/sub");
+  std::filesystem::create_directories(elsewhere.Path("deeper"));
+  place.WriteFile("w/p.prt", kPart);
+  elsewhere.WriteFile("kept.svg", "kept");
+  ASSERT_EQ(symlink(elsewhere.Path("kept.svg").c_str(), (work + "/pic.svg").c_str()), 0);
+  ASSERT_EQ(symlink(work.c_str(), place.Path("wl").c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.Path("deeper").c_str(), (work + "/out").c_str()), 0);
+  for (const std::string& path : {work + "/sub/../pic.svg", place.Path("wl") + "/pic.svg",
+                                  place.Path("wl") + "/sub/../pic.svg", work + "/out/../kept.svg"}) {
+    SCOPED_TRACE(path);
+    const HostRun run = RunIn("open p.prt\npicture p " + path + "\n", work);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("a symbolic link on the way"), std::string::npos) << run.output;
+    EXPECT_EQ(elsewhere.ReadFile("kept.svg"), "kept");
+  }
+  const HostRun out = RunIn("open p.prt\npicture p " + work + "/sub/../../outside.svg\n", work);
+  EXPECT_EQ(out.status, 0) << out.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(place.Path("outside.svg")));
+}
+
 // What the host is given that never ends, or that names nothing, holds it up at no point: an
-// empty word for a folder is refused (not an exception that aborts), a script that never ends a
-// line is refused at its first line, and what lies in the working folder under a journal's name
-// (a FIFO, a link to an endless device) is passed over as the session starts.
+// empty word for a folder is refused (not an exception that aborts), a script that is no regular
+// file or never ends a line is refused, and what lies in the working folder under a journal's
+// name (a FIFO, a link to an endless device) is passed over as the session starts.
 TEST(WorkingFolder, NothingTheHostIsGivenHoldsItUp) {
   TempDir work;
   work.WriteFile("s.tarnis", "models\n");
@@ -207,9 +314,20 @@ TEST(WorkingFolder, NothingTheHostIsGivenHoldsItUp) {
               std::string::npos)
         << run.output;
   }
-  const HostRun zero = RunHostProgram({"--work", work.path(), "/dev/zero"});
-  EXPECT_EQ(zero.status, 2) << zero.output;
-  EXPECT_NE(zero.output.find("/dev/zero: line 1: longer than 4096 bytes"), std::string::npos) << zero.output;
+  // A script that is no regular file (an endless device, a FIFO no one writes into) is refused
+  // at once; a file whose line never ends is refused at its first line.
+  ASSERT_EQ(mkfifo(work.Path("fifo.tarnis").c_str(), 0600), 0);
+  for (const std::string& script : {std::string("/dev/zero"), work.Path("fifo.tarnis")}) {
+    SCOPED_TRACE(script);
+    const HostRun run = RunHostProgram({"--work", work.path(), script}, 30);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("tarnis-host: cannot read " + script + ": it is no regular file"), std::string::npos)
+        << run.output;
+  }
+  work.WriteFile("long.tarnis", std::string(5000, 'x'));
+  const HostRun longer = RunHostProgram({"--work", work.path(), work.Path("long.tarnis")});
+  EXPECT_EQ(longer.status, 2) << longer.output;
+  EXPECT_NE(longer.output.find("long.tarnis: line 1: longer than 4096 bytes"), std::string::npos) << longer.output;
 
   ASSERT_EQ(mkfifo(work.Path(".tarnis-save-00c0ffee00000001-0.journal").c_str(), 0600), 0);
   ASSERT_EQ(symlink("/dev/zero", work.Path(".tarnis-save-00c0ffee00000002-0.journal").c_str()), 0);
@@ -278,7 +396,7 @@ TEST(WorkingFolder, ValuesNoMoldCanHaveAreRefusedBeforeAnythingIsSaved) {
 
 // A template the build finds and cannot read (two that hold each other) is a failure of the
 // build, named in what it reports, not a build that failed at nothing and left its top assembly
-// unsaved.
+// unsaved; and the session fails with it, not one that ends with status 0.
 TEST(WorkingFolder, ABuildSaysSoWhenATemplateItFindsCannotBeRead) {
   TempDir install, work;
   std::ifstream in(std::string(TARNIS_INSTALL_DIR) + "/mold_model/common/slider.asm");
@@ -293,6 +411,11 @@ TEST(WorkingFolder, ABuildSaysSoWhenATemplateItFindsCannotBeRead) {
   EXPECT_NE(run.output.find("a model cannot hold itself"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("  failed: 0\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("读取失败："), std::string::npos) << run.output;
+  // A build that failed is a step not carried out: the session fails with it.
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("script error: line 6: the build of 示例/LKM_CI2530.txt was not carried out whole: "),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace working_folder_test

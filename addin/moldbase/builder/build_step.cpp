@@ -51,6 +51,17 @@ bool RunMoldBaseBuildStep(const std::vector<std::string>& words, const std::func
   const MoldBaseBuildResult result = BuildMoldBase(MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord()));
   if (result.Outcome == MoldBaseBuildOutcome::Built) DiscardComponentLocations();
   for (const std::string& line : DescribeBuildResult(result)) print(line);
+  // A build that stopped, was refused or failed at something is a step not carried out: the
+  // session fails with it, however much it printed.
+  if (result.Outcome != MoldBaseBuildOutcome::Built || !result.Failures.empty()) {
+    const size_t failed = result.Failures.size();
+    std::string what;
+    if (result.Outcome != MoldBaseBuildOutcome::Built) what = std::string("it was ") + OutcomeName(result.Outcome);
+    if (failed > 0)
+      what += (what.empty() ? "" : ", and ") + std::to_string(failed) + (failed == 1 ? " step" : " steps") + " failed";
+    *error = "the build of " + words[0] + " was not carried out whole: " + what + " (printed above)";
+    return false;
+  }
   return true;
 }
 

@@ -384,6 +384,100 @@ TEST(FileSet, AFileWrittenSinceTheSaveWasDecidedIsKeptAndNamed) {
   }
 }
 
+// A file another program writes (or makes, or removes) after the save began and before it is
+// decided fails the save: nothing is put in place, that file is kept as the other program left
+// it and named, and nothing of the save is left. Where the save began is where it first saw the
+// file: Expect, or its first Write.
+TEST(FileSet, AFileAnotherProgramWritesBeforeTheSaveIsDecidedFailsTheSaveAndIsKept) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    bool expect;  // the file's state taken by Expect before any Write
+    std::function<void(const testing_support::TempDir&)> other;
+    Files after;
+  };
+  Files rewritten = kOld, removed = kOld, made = kOld;
+  rewritten["b.prt"] = "the designer's b";
+  removed.erase("b.prt");
+  made["c.prt"] = "the designer's c";
+  const Case cases[] = {
+      {"rewritten in place", false,
+       [](const testing_support::TempDir& d) { d.WriteFile("b.prt", "the designer's b"); }, rewritten},
+      {"rewritten in place, the same size", false,
+       [](const testing_support::TempDir& d) { d.WriteFile("b.prt", "OLD B"); }, [] {
+         Files f = kOld;
+         f["b.prt"] = "OLD B";
+         return f;
+       }()},
+      {"replaced", false,
+       [](const testing_support::TempDir& d) {
+         d.WriteFile("b.new", "the designer's b");
+         fs::rename(d.Path("b.new"), d.Path("b.prt"));
+       },
+       rewritten},
+      {"removed", false, [](const testing_support::TempDir& d) { fs::remove(d.Path("b.prt")); }, removed},
+      {"made", false, [](const testing_support::TempDir& d) { d.WriteFile("c.prt", "the designer's c"); }, made},
+      {"rewritten before its first write, after the save began", true,
+       [](const testing_support::TempDir& d) { d.WriteFile("b.prt", "the designer's b"); }, rewritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    WriteAll(dir, kOld);
+    // The old files were written long before the save.
+    for (const auto& [name, text] : kOld) {
+      const timespec long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(name).c_str(), long_ago, 0), 0);
+    }
+    win32::FileSet set(dir.path(), "TOP.ASM");
+    Files written = kNew;
+    written["c.prt"] = "new c";
+    if (c.expect) {
+      for (const auto& [name, text] : written) set.Expect(name);
+      c.other(dir);
+    }
+    for (const auto& [name, text] : written) ASSERT_TRUE(set.Write(name, text)) << name;
+    if (!c.expect) c.other(dir);
+    size_t renamed = 7;
+    EXPECT_FALSE(set.Commit(&renamed));
+    EXPECT_EQ(renamed, 0u);
+    EXPECT_EQ(set.kept(), std::vector<std::string>{c.after.count("c.prt") ? "c.prt" : "b.prt"});
+    EXPECT_EQ(Contents(dir), c.after) << "nothing put in place, nothing of the save left";
+  }
+}
+
+// A journal of a host of before names no file the save replaced: a target changed since the
+// journal decided its save (a later save's, another program's) is kept and named all the same,
+// and the others are put in place, as the current format does.
+TEST(FileSet, AJournalOfTheSecondVersionKeepsAFileWrittenSinceItsSaveWasDecided) {
+  testing_support::TempDir dir;
+  WriteAll(dir, kOld);
+  usleep(20000);  // the old files were there before the save: their times come before its journal's
+  SaveInAChild(dir, 0);  // killed once the journal has decided, before any file is in place
+  std::string name;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().extension() == ".journal") name = entry.path().filename();
+  ASSERT_FALSE(name.empty());
+  // The journal as the second version wrote it: no file replaced, no check sum of its text.
+  std::string journal = "tarnis save journal 2\n";
+  for (const std::string& line : win32::SplitLines(dir.ReadFile(name))) {
+    if (line.rfind("label ", 0) == 0) journal += line + "\n";
+    if (line.rfind("rename ", 0) == 0) journal += line.substr(0, line.rfind('\t')) + "\n";
+  }
+  dir.WriteFile(name, journal + "end\n");
+  // Then the designer saved b.prt in another session (a later save's file), and a.prt was
+  // removed.
+  dir.WriteFile("b.new", "the designer's b");
+  std::filesystem::rename(dir.Path("b.new"), dir.Path("b.prt"));
+  std::filesystem::remove(dir.Path("a.prt"));
+  const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(dir.path());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_TRUE(settled[0].finished);
+  EXPECT_EQ(settled[0].trouble, "");
+  EXPECT_EQ(settled[0].kept, std::vector<std::string>{"b.prt"});
+  EXPECT_EQ(Contents(dir), (Files{{"a.prt", "new a"}, {"b.prt", "the designer's b"}, {"top.asm", "new top"}}));
+}
+
 // What a journal's folder holds under a journal's name may be anything: a FIFO, a link to an
 // endless device or to a file elsewhere, a folder, a file larger than any journal. Each is
 // passed over at once (no read that waits or never ends), and nothing changes.
