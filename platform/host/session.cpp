@@ -771,7 +771,7 @@ int Session::EndSaves() {
 std::string Session::KeptWords(const std::vector<std::string>& kept) {
   std::string names;
   for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;
-  return "another program wrote " + names + " while it was saved: kept as " + (kept.size() == 1 ? "it is" : "they are");
+  return "another program wrote " + names + " since the save began: kept as " + (kept.size() == 1 ? "it is" : "they are");
 }
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }

@@ -472,7 +472,7 @@ TEST(InterruptedBuild, AFileAnotherProgramWritesDuringTheSaveIsKeptAndTheSaveFai
   watched_real.clear();
   EXPECT_TRUE(written);
   EXPECT_EQ(status, 1) << out.str();
-  EXPECT_NE(out.str().find("cannot save P.PRT: another program wrote p.prt while it was saved: kept as it is"),
+  EXPECT_NE(out.str().find("cannot save P.PRT: another program wrote p.prt since the save began: kept as it is"),
             std::string::npos)
       << out.str();
   EXPECT_EQ(out.str().find("[model] saved"), std::string::npos) << out.str();

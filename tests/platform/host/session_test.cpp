@@ -503,9 +503,10 @@ TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanw
     } else {
       EXPECT_FALSE(work().Exists("top.asm"));
       EXPECT_FALSE(work().Exists("pin.prt"));
+      // A folder made in plate.prt's place since the saves began: another program's, kept.
       EXPECT_EQ(session().messages().Last(),
-                "cannot save TOP.ASM: " + work().path() +
-                    "/plate.prt: cannot be written (Is a directory); not saved: PLATE.PRT, TOP.ASM, PIN.PRT");
+                "cannot save TOP.ASM: another program wrote plate.prt since the save began: kept as it is; not saved: "
+                "PLATE.PRT, TOP.ASM, PIN.PRT");
       // The pin, read back from the save that failed, is on no disk: changed, as one never saved.
       EXPECT_EQ(session().ChangedModels(), std::vector<host::Model*>{pin});
       std::filesystem::remove(work().Path("plate.prt"));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -657,7 +658,8 @@ namespace {
 // A hole of the most positions a part may have (a plate drilled all over) is pictured in
 // seconds: the faces its holes pierce are meshed by the mesher whose work grows with their
 // holes, not with the square of them (minutes and gigabytes). Should a change bring that back,
-// the alarm stops the program instead of letting it run on.
+// a limit on the processor time the program takes (which a loaded machine does not stretch, as
+// it does the time on the clock) stops it instead of letting it run on.
 TEST(SolidPictureLimits, APlateDrilledAtTheMostPositionsAHoleHasIsPicturedInSeconds) {
   solid::Hole holes;
   for (int i = 0; i < solid::kMaxHolePositions; ++i) holes.at.push_back({-490.0 + (i % 50) * 20, -390.0 + (i / 50) * 20, 20});
@@ -666,9 +668,13 @@ TEST(SolidPictureLimits, APlateDrilledAtTheMostPositionsAHoleHasIsPicturedInSeco
   ASSERT_EQ(plate.FailedCount(), 0);
   solid::PictureOptions options;
   options.view = solid::View::Top;
-  alarm(testing_support::SampleRun() ? 600 : 120);
+  // SIGPROF, which ends the program, once it has taken that much more processor time.
+  itimerval limit{};
+  limit.it_value.tv_sec = testing_support::SampleRun() ? 600 : 120;
+  setitimer(ITIMER_PROF, &limit, nullptr);
   const solid::Picture picture = solid::DrawPicture({{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}}, options);
-  alarm(0);
+  limit.it_value.tv_sec = 0;
+  setitimer(ITIMER_PROF, &limit, nullptr);
   ASSERT_TRUE(picture.failure.empty()) << picture.failure;
   EXPECT_EQ(picture.solids_drawn, 1);
   // Each hole's rim is drawn: a circle of the top face.
