@@ -11,7 +11,8 @@
 // at all (a test that waits on what never comes: a lock never let go, a pipe no one writes
 // into, a child that never ends). However loaded the machine, a process that can run gets some
 // processor time every moment.
-// The program runs in a process group of its own; when a limit is passed, the program and every
+// The program's parallel steps run on one thread (TARNIS_THREADS=1) where its test does not
+// set another number. The program runs in a process group of its own; when a limit is passed, the program and every
 // process it started are killed, what happened is said on the standard error, and the exit
 // status is 124 (as timeout(1) gives). Otherwise the exit status is the program's (128 + the
 // signal that ended it). The processes are found in /proc, by their parents; one whose parent
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
   }
   if (first == 0 || first >= argc || cpu_limit <= 0 || idle_limit <= 0) return Usage();
 
+  // The program's own parallel steps run on one thread unless its test chooses otherwise, as the
+  // test runs of the scripts choose (platform/solid/threads.h): its processor time is then its
+  // time on one core, which the limit is set for.
+  setenv("TARNIS_THREADS", "1", 0);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   const pid_t child = fork();
   if (child < 0) {
