@@ -393,8 +393,8 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
       const bool finished = said[0].find(" was interrupted: finished") != std::string::npos;
       const bool rolled_back = said[0].find(" was interrupted: rolled back") != std::string::npos;
       EXPECT_TRUE(finished || rolled_back) << said[0];
-      if (finished) EXPECT_TRUE(is_new) << said[0];
-      if (rolled_back) EXPECT_TRUE(is_old) << said[0];
+      if (finished) { EXPECT_TRUE(is_new) << said[0]; }
+      if (rolled_back) { EXPECT_TRUE(is_old) << said[0]; }
       outcome = finished ? "finished" : "rolled back";
       ++words[name[0]][said[0]];
     } else {
@@ -434,7 +434,7 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
   for (const auto& [state, folder] : reached['a']) {
     const bool project = state.count("demo.asm") > 0;
     EXPECT_EQ(state.count("demo_moldbase.asm") > 0, project) << folder;
-    if (project) EXPECT_EQ(CheckMold(folder), consistent) << folder;
+    if (project) { EXPECT_EQ(CheckMold(folder), consistent) << folder; }
   }
   // Every state of the rebuilds is a mold, the old one or the new one: the mold check finds
   // nothing in the project before a rebuild nor after it.

@@ -318,7 +318,7 @@ TEST(PlacedEjectionCheck, ALifterKeepsItsHeightsThroughARebuildUntilItIsBuiltAga
                            "floor at -30 (POCKETDPB) where its lifter insert stands";
   EXPECT_NE(std::find(named.begin(), named.end(), head), named.end()) << output;
   for (const std::string& line : named)
-    if (line != head) EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line;
+    if (line != head) { EXPECT_NE(line.find("(lifter guide block)"), std::string::npos) << line; }
   EXPECT_EQ(LifterFindingsAt(output, built + 1), std::vector<std::string>{}) << output;
   // Before the rebuild and once the lifter is built again, every member of the lifter stands in
   // the material removed for it: the body in the T-block's slot and between the guide blocks,

@@ -66,8 +66,9 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
   // which it touches nowhere else).
   const std::vector<std::string> pairs = testing_support::ClashPairs(output, "SCD.ASM");
   for (const std::string& line : pairs)
-    if (line.find("SPRING_WASHER") != std::string::npos)
+    if (line.find("SPRING_WASHER") != std::string::npos) {
       EXPECT_EQ(line.rfind("  SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT", 0), 0u) << line;
+    }
   EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE", "SPRING_WASHER"}),
             std::vector<std::string>{})
       << output;

@@ -340,7 +340,7 @@ bool RoomForTheSlider(const Base& b) {
 bool RoomForALifter(const Base& b) { return b.width > 150 && !EjectorGuidePinsAtTheCorePoints(b); }
 // HASCO's pin-point base has its support pillars' points under the core's middle, where the
 // ejectors' sleeves stand.
-unsigned PillarRooms(const Base& b) { return HascoPinPoint(b) ? kCoreMiddle : 0; }
+unsigned PillarRooms(const Base& b) { return HascoPinPoint(b) ? unsigned{kCoreMiddle} : 0u; }
 // The interlocks stand at the places their dialog gives on LKM's bases 250 x 300 (HASCO's
 // guide pins stand there).
 bool RoomForTheInterlocks(const Base& b) { return b.width == 250 && b.length == 300 && !HascoPinPoint(b); }

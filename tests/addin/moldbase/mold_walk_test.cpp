@@ -943,7 +943,7 @@ TEST_F(MoldWalk, GuidePinHolesStandOnlyInThePlatesThePinsReach) {
     EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
     if (b.guides == "HASCO") continue;  // the centre sleeves' holes, judged by the check
     for (const char* plate : {"T1_TOP_PLATE", "T1_RUNNER_STR_PLATE", "T1_HR_SPACER_PLATE", "T1_HOT_RUNNER_PLT1"})
-      if (session().FindModel(plate, host::ModelType::Part)) EXPECT_FALSE(Cuts(plate, "GP_HOLES")) << plate;
+      if (session().FindModel(plate, host::ModelType::Part)) { EXPECT_FALSE(Cuts(plate, "GP_HOLES")) << plate; }
   }
   // The pin-point base's top clamp plate told it stands on a HASCO hot runner: it cuts the
   // centre sleeves' holes over the guide pins, which stop in the A plate's bushes under it.
@@ -1067,7 +1067,7 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
     EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
     // The narrowest bases leave their core screws no place but the middle of the length,
     // where the eyebolts go in (a finding the walk knows).
-    if (b.width != "150") EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
+    if (b.width != "150") { EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), ""); }
   }
   // The ejector plates' screws keep the wall to the eyebolts' holes in the plates' sides:
   // where their further rows would stand within it (LKM's pin-point bases 230 wide and 300 to
