@@ -188,10 +188,10 @@ const std::vector<Declared>& DeclaredDifferences() {
 
 // Faults of the host that the designer's edits meet and that mends on their way take away: a
 // deletion or suppression that leaves its group's cuts, a save the reader refuses, references
-// left on the old names after a prefix change (docs: the walk's findings are listed with their
-// seeds). While this holds, the walk declares what they cause (PendingFindings,
-// PendingDifferences), each with its reason; once those mends have landed, set it to false (and
-// take the declarations away with it): the walk must then pass without them.
+// left on the old names after a prefix change, each reason naming the seeds that show it. While
+// this holds, the walk declares what they cause (PendingFindings, PendingDifferences); once those
+// mends have landed, set it to false (and take the declarations away with it): the walk must
+// then pass without them.
 constexpr bool kBeforeTheIntegrityAndReferenceMends = true;
 
 const char* const kEditsLeaveTheirCuts =
@@ -207,6 +207,7 @@ const std::vector<Declared>& PendingFindings() {
       {": a hole of ", " holds no part", kEditsLeaveTheirCuts, true},
       {" holes of ", " hold no part", kEditsLeaveTheirCuts, true},
       {": stands in the steel of ", "no hole or cut of its size there", kPrefixChangeKeepsOldReferences, true},
+      {"clash ", "", kPrefixChangeKeepsOldReferences, true, "no hole or cut of its size there"},
   };
   return declared;
 }
@@ -621,7 +622,7 @@ Session MakeSession(unsigned seed) {
         s.steps.push_back({Kind::Delete, std::string("delete ") + r.label, "delete " + item, "",
                            DisplayStem(r.item)});
     }
-    if (r.move && edit_draw(2) == 0)
+    if (r.move)
       s.steps.push_back({Kind::Move, std::string("move the point of ") + r.label + " and back", r.move, r.move_back});
     if (edit_draw(6) == 0)
       s.steps.push_back({Kind::Prefix, "a new prefix and back", NewPrefix("t1", "t2"), NewPrefix("t2", "t1")});
@@ -994,9 +995,10 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
 // The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter,
 // suppressed and resumed, a library part, suppressed and resumed, the slider and its accessories
 // and the slider redefined without its right rail, a new prefix and back; on the cavity insert's
-// base, saving and reopening after every step, two waterlines in the A plate, support pillars, a
-// new prefix and back, a rebuild to thicker A and B plates and back, common screws, a library
-// part and die springs; each with regenerations, and reopened.
+// base, saving and reopening after every step, two waterlines in the A plate with their datum
+// point moved and back, support pillars, a rebuild to thicker A and B plates and back, common
+// screws, a new prefix and back, a library part, deleted, and die springs; each with
+// regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
   const std::vector<std::string> failures = WalkSeeds({21, 700}, &declared);
