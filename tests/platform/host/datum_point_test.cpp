@@ -298,6 +298,23 @@ TEST(DatumCsys, StandsOnAPointOrAnEdgeAlongTwoDirectionsAndFollowsThem) {
   expect(*read, "CS_POINT", {120, -40, -30}, {1, 0, 0}, {0, 1, 0}, "moved");
 }
 
+// A feature removed on its own (not deleted with what depends on it) leaves the datums made on
+// its items where they stand, made on nothing: the model's file still reads back.
+TEST(DatumCsys, AFeatureRemovedAloneLeavesTheDatumsMadeOnItStandingOnNothing) {
+  auto plate = Plate();
+  ASSERT_EQ(host::CreateDatumPoint(plate.get(), {"P_SIDE", {0, 60, -10}, "SIDE_FACE_R"}, nullptr), host::kOk);
+  ASSERT_EQ(host::CreateDatumCsys(plate.get(), {"CS", "P_SIDE", {}, {{{'x', "A_Y"}, {'z', "+z"}}}}, nullptr), host::kOk);
+  ASSERT_TRUE(plate->RemoveFeature(1));  // the body with the side face
+  const host::GeomItem* point = plate->FindItemByName("P_SIDE", host::ItemType::Point);
+  EXPECT_TRUE(point->made_on->empty());
+  ExpectNear(point->origin, {100, 60, -10}, "the point stays");
+  EXPECT_FALSE(plate->FindItemByName("CS", host::ItemType::Csys)->made_on->empty()) << "its point is there";
+  auto read = Reopened(*plate);
+  ASSERT_TRUE(read->RemoveFeature(6));  // the axis its x follows
+  EXPECT_TRUE(read->FindItemByName("CS", host::ItemType::Csys)->made_on->empty());
+  Reopened(*read);
+}
+
 TEST(DatumCsys, RefusalsChangeNothingAndSayWhy) {
   struct Case {
     host::DatumCsysRequest request;
