@@ -30,15 +30,19 @@ struct EditReport {
     std::vector<std::string> features;
   };
   std::vector<Touched> models;
+  std::string refused;  // why the edit was refused, when it was
 };
 
 // Deletes the features with everything that depends on them (above); the groups they leave
-// without features go from the records. kOk, or kBadInputs with nothing changed.
+// without features go from the records. kOk; or, with nothing changed, kBadInputs, or
+// kBadContext when the edit would take a feature that carries parameters (the project's record
+// lives on them: PARTPREFIX on the top assembly's coordinate system), report->refused saying so.
 int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* report);
 
 // Suppresses the features with everything that depends on them, or resumes the suppressed
 // features among them and what depends on them: each regains its solid, its holes and its row
-// in the bill of materials. kOk, or kBadInputs with nothing changed; suppressing what is
+// in the bill of materials. kOk, or kBadInputs or kBadContext (as a deletion) with nothing
+// changed; suppressing what is
 // suppressed already (or resuming what is active) changes nothing and reports nothing.
 int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, EditReport* report);
 
