@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "designer/designer.h"
 #include "host/assembly.h"
@@ -94,6 +95,31 @@ bool Take(Taken* taken, Model* model, const std::vector<int>& ids) {
   return grew;
 }
 
+// The items a group was placed on, each as the record found it: the top it was seen from, the
+// path below it and the item.
+using PlacedOn = std::vector<std::tuple<Model*, std::vector<int>, int>>;
+PlacedOn ItemsPlacedOn(const UdfGroup& g, Model* keeper) {
+  PlacedOn on;
+  for (const UdfReference& r : g.references) {
+    const ModelPath path = r.has_path ? PathOfRecord(r.path, keeper) : ModelPath{ModelByDisplayName(r.model), {}};
+    on.emplace_back(path.top, path.ids, r.item_id);
+  }
+  std::sort(on.begin(), on.end());
+  return on;
+}
+
+// Whether a group only cuts: it brings no component, and one of its features is a hole or a
+// cut (a counterbore, a tapped hole placed for a screw another group brings).
+bool OnlyCuts(const Model& m, const UdfGroup& g) {
+  bool cuts = false;
+  for (int id : g.feature_ids)
+    if (const Feature* f = m.FindFeature(id)) {
+      if (f->component) return false;
+      cuts = cuts || f->type == feature_type::kHole || f->type == feature_type::kCut;
+    }
+  return cuts;
+}
+
 // Everything that goes with the features: their dependants in the model, and across the
 // session the groups placed on what goes, the components constrained to it, and the cuts of a
 // group that goes whole, until nothing more joins.
@@ -116,6 +142,21 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         // A group whose features all go takes the cuts it made in the parts it intersected.
         const bool whole = !g.feature_ids.empty() && std::all_of(g.feature_ids.begin(), g.feature_ids.end(),
                                                                  [&](int id) { return Has(taken, m, id); });
+        // A component of the group that goes takes the holes placed for it: the groups that only
+        // cut, placed on the very items it was placed on (an insert screw's counterbore in the
+        // plate it fastens, a screw's tapped hole in the part it holds).
+        const bool brought_goes = std::any_of(g.feature_ids.begin(), g.feature_ids.end(), [&](int id) {
+          const Feature* f = m->FindFeature(id);
+          return f && f->component && Has(taken, m, id);
+        });
+        if (brought_goes && !g.references.empty()) {
+          const PlacedOn on = ItemsPlacedOn(g, m);
+          for (Model* other : models)
+            for (const UdfGroup& h : other->groups())
+              if ((other != m || h.id != g.id) && !h.feature_ids.empty() && OnlyCuts(*other, h) &&
+                  ItemsPlacedOn(h, other) == on)
+                grew = Take(&taken, other, h.feature_ids) || grew;
+        }
         if (!whole) continue;
         for (const UdfIntersection& x : g.intersections) {
           Model* part = EndOf(x.path, m);

@@ -6,6 +6,8 @@
 // the session left it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,40 @@ TEST_F(DesignerEdits, ADeletionOrSuppressionTakesTheCutsOfWhatItTakesAndTheRecor
   EXPECT_TRUE(Printed("the host refused to suppress ASM_RIGHT of T1_MOLDBASE.ASM: 1 (ASM_RIGHT) of T1_MOLDBASE.ASM "
                       "carries the parameters MBTYPE, MBSUPPLIER, GPSUPPLIER, MBWIDTH and "))
       << Output();
+}
+
+// An insert screw deleted in the host's tree (its axis, and with it the screw and its spring
+// washer) takes the counterbore placed for it in the A plate, the plate it fastens: the hole
+// group placed on the very items the screw's group was placed on.
+TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  ASSERT_EQ(Run(example.str() + "tree scd_a_plate\ndelete scd_cav_screw S_SP1100100\ntree scd_a_plate\nsave scd\n"), 0)
+      << Output();
+  const size_t deleted = Output().find("deleted S_SP1100100 of SCD_CAV_SCREW.ASM, with what depends on it:\n");
+  ASSERT_NE(deleted, std::string::npos) << Output();
+  const std::string taken = Output().substr(deleted, Output().find("regenerated", deleted) - deleted);
+  EXPECT_NE(taken.find("  SCD_A_PLATE.PRT: "), std::string::npos) << taken;
+  EXPECT_NE(taken.find(" (SHD_HOLE)\n"), std::string::npos) << taken;
+  EXPECT_NE(taken.find(" (SCD_SCREW_M10X25.PRT), "), std::string::npos) << taken;
+  // Four counterbores before, three after.
+  auto counterbores = [](const std::string& tree) {
+    size_t n = 0;
+    for (size_t at = tree.find(" hole SHD_HOLE\n"); at != std::string::npos; at = tree.find(" hole SHD_HOLE\n", at + 1)) ++n;
+    return n;
+  };
+  const size_t before = Output().rfind("model tree of SCD_A_PLATE.PRT", deleted);
+  const size_t after = Output().find("model tree of SCD_A_PLATE.PRT", deleted);
+  ASSERT_NE(before, std::string::npos);
+  ASSERT_NE(after, std::string::npos);
+  EXPECT_EQ(counterbores(Output().substr(before, deleted - before)), 4u) << Output().substr(before, deleted - before);
+  EXPECT_EQ(counterbores(Output().substr(after)), 3u) << Output().substr(after);
+  // The project saved so opens again whole.
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen scd.asm\ncheck-mold scd\n"), 0) << Output();
+  EXPECT_TRUE(Printed("check-mold:\n")) << Output();
+  EXPECT_EQ(Checks(Output()), std::vector<std::string>{"  consistent\n"}) << Output();
 }
 
 }  // namespace designer_edits_session_test
