@@ -87,21 +87,23 @@ TEST(ExampleReopen, EveryExampleProjectSavedAtItsEndReopensAndChecksAsItDid) {
       return r;
     }
     r.wanted = LastCheck(printed, "check-mold") + LastCheck(printed, "clashes of " + assembly + " (");
-    // The mold check's own words, as the session's last check-mold had them.
-    std::string words;
-    const std::vector<host::Step> steps = testing_support::StepsOf(examples / (name + ".tarnis"));
-    for (const host::Step& step : steps)
-      if (step.verb == "check-mold") {
-        words.clear();
-        for (const std::string& arg : step.args) words += " " + arg;
-      }
-    if (words.empty()) words = " " + assembly;
+    // The checks' own words, as the session's last check-mold and clashes had them.
+    auto last_words = [&](const char* verb) {
+      std::string words;
+      for (const host::Step& step : testing_support::StepsOf(examples / (name + ".tarnis")))
+        if (step.verb == verb) {
+          words.clear();
+          for (const std::string& arg : step.args) words += " " + arg;
+        }
+      return words.empty() || words == " references" ? " " + assembly + words : words;
+    };
     const std::filesystem::path folder = std::filesystem::path(work.path()) / name;
     std::filesystem::copy(run, folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path script = std::filesystem::path(work.path()) / (name + ".tarnis");
     std::string file = assembly;
     std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::ofstream(script) << "start\nopen " << file << "\ncheck-mold" << words << "\nclashes " << assembly << "\n";
+    std::ofstream(script) << "start\nopen " << file << "\ncheck-mold" << last_words("check-mold") << "\nclashes"
+                          << last_words("clashes") << "\n";
     const std::filesystem::path out = std::filesystem::path(work.path()) / (name + ".out");
     const std::string command = Quoted(TARNIS_HOST_PATH) + " --install " + Quoted(TARNIS_INSTALL_DIR) + " --work " +
                                 Quoted(folder.string()) + " " + Quoted(script.string()) + " >" +
