@@ -930,12 +930,15 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
     for (size_t i = 0; i < groups->size(); ++i) {
       const JsonPlace at("groups", i);
       UdfGroup group;
-      const size_t stale = dropped ? dropped->size() : 0;
       if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
       for (int id : group.feature_ids)
         if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
-      // A group that kept nothing but stale cuts is a record of what is gone: it goes too.
-      if (dropped && dropped->size() > stale && group.feature_ids.empty() && group.intersections.empty()) {
+      // A group left with no features, no cuts in other parts and no component standing on it
+      // is a record of what is gone: it goes too.
+      const bool placing = std::any_of(model->features().begin(), model->features().end(), [&](const Feature* f) {
+        return f->component && f->component->by_group->group == group.id;
+      });
+      if (dropped && group.feature_ids.empty() && group.intersections.empty() && !placing) {
         dropped->push_back(at.Text() + " (" + group.name + "): the group " + std::to_string(group.id) +
                            " has no features left");
         continue;

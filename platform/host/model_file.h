@@ -25,7 +25,7 @@ constexpr int kMaxAssemblyDepth = 64;
 // Builds a model from the text of a model file. Components keep only their model names;
 // the session finds their models. On a malformed file: false, and *error says what and where.
 // With `dropped`, the stale entries a host may have left in a file it wrote (a group's cut
-// that is none of its features, a group left with nothing but such cuts) are dropped, each
+// that is none of its features, a group left with no features) are dropped, each
 // named there with its place ("groups[2] (SHD_HOLE): ..."), instead of refusing the file.
 bool ParseModel(const std::string& text, Model* model, std::string* error,
                 std::vector<std::string>* dropped = nullptr);

@@ -30,7 +30,8 @@ const char* kPlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "p
   "groups": [{"id": 4, "name": "SHD_HOLE", "features": [5, 7], "cuts": [7]}]})";
 
 // The same plate as a host that let a deletion leave its records wrote it: the group whose
-// features went keeps its cut, and a second group lists a cut that is none of its features.
+// features went keeps its cut, a second group lists a cut that is none of its features, and a
+// third kept nothing.
 const char* kStalePlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
   "features": [
     {"id": 1, "type": "datum_plane", "name": "TOP", "items": [{"id": 2, "type": "surface", "name": "TOP",
@@ -39,7 +40,8 @@ const char* kStalePlate = R"({"format": "tarnis-model 1", "name": "plate", "type
     {"id": 9, "type": "datum_point", "name": "PNT2", "group": 8, "group_name": "SHD_HOLE",
      "items": [{"id": 10, "type": "point", "name": "PNT2", "origin": [10, 0, 0]}], "parents": [1]}],
   "groups": [{"id": 4, "name": "SHD_HOLE", "features": [], "cuts": [7]},
-             {"id": 8, "name": "SHD_HOLE", "features": [9], "cuts": [11]}]})";
+             {"id": 8, "name": "SHD_HOLE", "features": [9], "cuts": [11]},
+             {"id": 12, "name": "SCREW", "features": []}]})";
 
 // An assembly holding the plate; the plate's group placed on the assembly's view of its TOP.
 const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assembly",
@@ -125,7 +127,8 @@ TEST_F(ModelIntegrity, AFileWithStaleGroupEntriesOpensWithThemDroppedAndNamed) {
   EXPECT_EQ(dropped, (std::vector<std::string>{
                          "groups[0] (SHD_HOLE): the cut 7 is none of the group's features",
                          "groups[0] (SHD_HOLE): the group 4 has no features left",
-                         "groups[1] (SHD_HOLE): the cut 11 is none of the group's features"}));
+                         "groups[1] (SHD_HOLE): the cut 11 is none of the group's features",
+                         "groups[2] (SCREW): the group 12 has no features left"}));
   ASSERT_EQ(mended.groups().size(), 1u);
   EXPECT_EQ(mended.groups()[0].id, 8);
   EXPECT_EQ(mended.groups()[0].feature_ids, std::vector<int>{9});
@@ -139,7 +142,7 @@ TEST_F(ModelIntegrity, AFileWithStaleGroupEntriesOpensWithThemDroppedAndNamed) {
   size_t named = 0;
   for (const std::string& text : texts)
     if (text.rfind("PLATE.PRT: dropped a stale entry of ", 0) == 0) ++named;
-  EXPECT_EQ(named, 3u);
+  EXPECT_EQ(named, 4u);
   host::Model* plate = session().FindModel("plate", host::ModelType::Part);
   ASSERT_NE(plate, nullptr);
   const std::vector<host::Model*> changed = session().ChangedModels();
