@@ -1,6 +1,7 @@
 #include "host/integrity.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "host/assembly.h"
@@ -53,12 +54,40 @@ std::string ReferenceFault(const Reference& r) {
   return "";
 }
 
+// What is wrong with a component's constraint to an item of its assembly (or of a higher one
+// it was seen from): "" when it resolves or cannot be judged (its top not in session, an item
+// known by name alone).
+std::string ConstraintFault(const Model& assembly, const Constraint& k) {
+  if (k.asm_ref.empty() || k.asm_item == 0) return "";
+  Model* m = k.has_context ? ModelByDisplayName(k.context.owner) : const_cast<Model*>(&assembly);
+  if (!m) return "";
+  const size_t colon = k.asm_ref.rfind(':');
+  if (colon != std::string::npos) {
+    const std::string path = k.asm_ref.substr(0, colon);
+    for (size_t at = 0; at < path.size();) {
+      size_t slash = path.find('/', at);
+      if (slash == std::string::npos) slash = path.size();
+      const Feature* f = m->FindFeature(std::atoi(path.substr(at, slash - at).c_str()));
+      if (!f || !f->component || !f->component->model) return "its path " + path + " leads to no model";
+      m = f->component->model;
+      at = slash + 1;
+    }
+  }
+  if (!m->FindItem(k.asm_item)) return m->DisplayName() + " has no item " + std::to_string(k.asm_item);
+  return "";
+}
+
 }  // namespace
 
 std::vector<std::string> IntegrityFaults(const Model& model) {
   std::vector<std::string> faults;
   std::unordered_set<int> placing;  // the groups components stand on
   for (const auto& f : model.features()) {
+    if (f->component)
+      for (const Constraint& k : f->component->constraints)
+        if (std::string why = ConstraintFault(model, k); !why.empty())
+          faults.push_back(model.DisplayName() + ": component " + std::to_string(f->id) + " is constrained (" + k.type +
+                           ") to " + k.asm_ref + ": " + why);
     if (f->component && f->component->by_group->group) {
       placing.insert(f->component->by_group->group);
       if (!model.FindGroup(f->component->by_group->group))

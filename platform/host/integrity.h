@@ -9,9 +9,10 @@
 //   lists one of its features, a group lists a feature or a component stands on it; a
 //   component placed by a group names a group of the model; a feature's parents and a
 //   dimension's feature are features of the model;
-// - references into the session: the items a group was placed on and the items a feature was
-//   made from (a quilt cut's tool), and the cuts a group made in the parts it intersected,
-//   where the path of the reference leads to them now. A reference whose recorded top is not in
+// - references into the session: the items a group was placed on, the items a feature was
+//   made from (a quilt cut's tool), the items a component is constrained to (by the ids its
+//   constraints keep), and the cuts a group made in the parts it intersected, where the path of
+//   the reference leads to them now. A reference whose recorded top is not in
 //   session (a part opened without its assembly) is not judged;
 // - the file: written, read back by the reader that opens it (refusing nothing, dropping
 //   nothing) and written again, it is the same text.

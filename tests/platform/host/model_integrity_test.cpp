@@ -43,9 +43,13 @@ const char* kStalePlate = R"({"format": "tarnis-model 1", "name": "plate", "type
              {"id": 8, "name": "SHD_HOLE", "features": [9], "cuts": [11]},
              {"id": 12, "name": "SCREW", "features": []}]})";
 
-// An assembly holding the plate; the plate's group placed on the assembly's view of its TOP.
+// An assembly holding the plate, its TOP aligned with the assembly's.
 const char* kTop = R"({"format": "tarnis-model 1", "name": "top", "type": "assembly",
-  "features": [{"id": 10, "type": "component", "component": {"model": "plate.prt"}}]})";
+  "features": [
+    {"id": 1, "type": "datum_plane", "name": "ASM_TOP", "items": [{"id": 2, "type": "surface", "name": "ASM_TOP",
+      "origin": [0, 0, 0], "direction": [0, 0, 1]}]},
+    {"id": 10, "type": "component", "component": {"model": "plate.prt", "constraints": [
+      {"type": "align", "asm_ref": "ASM_TOP", "comp_ref": "TOP", "asm_item": 2, "comp_item": 2}]}}]})";
 
 std::string Written(const host::Model& model) {
   std::string text, why;
@@ -194,6 +198,9 @@ TEST_F(ModelIntegrity, TheCheckNamesEveryKindOfFault) {
        "PLATE.PRT: group 4 (SHD_HOLE): its reference surface: PLATE.PRT has no item 77"},
       {"a reference through a component gone", [](host::Model* p, host::Model*) { Refer(p, 2, 11); },
        "PLATE.PRT: group 4 (SHD_HOLE): its reference surface: its path TOP.ASM 11 to PLATE.PRT leads to no model"},
+      {"a constraint to an item gone", [](host::Model*, host::Model* t) {
+         t->EditFeature(10, [](host::Feature& f) { f.component->constraints[0].asm_item = 99; });
+       }, "TOP.ASM: component 10 is constrained (align) to ASM_TOP: TOP.ASM has no item 99"},
       {"a cut made in a part, gone from it", [](host::Model*, host::Model* t) {
          t->AddGroup([] {
            host::UdfGroup g;
