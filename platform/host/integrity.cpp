@@ -56,7 +56,7 @@ std::string ReferenceFault(const Reference& r) {
 
 // What is wrong with a component's constraint to an item of its assembly (or of a higher one
 // it was seen from): "" when it resolves or cannot be judged (its top not in session, an item
-// known by name alone).
+// known by name alone, a path an older project recorded from a top it does not name).
 std::string ConstraintFault(const Model& assembly, const Constraint& k) {
   if (k.asm_ref.empty() || k.asm_item == 0) return "";
   Model* m = k.has_context ? ModelByDisplayName(k.context.owner) : const_cast<Model*>(&assembly);
@@ -68,7 +68,7 @@ std::string ConstraintFault(const Model& assembly, const Constraint& k) {
       size_t slash = path.find('/', at);
       if (slash == std::string::npos) slash = path.size();
       const Feature* f = m->FindFeature(std::atoi(path.substr(at, slash - at).c_str()));
-      if (!f || !f->component || !f->component->model) return "its path " + path + " leads to no model";
+      if (!f || !f->component || !f->component->model) return "";
       m = f->component->model;
       at = slash + 1;
     }
