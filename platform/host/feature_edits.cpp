@@ -142,13 +142,17 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         // A group whose features all go takes the cuts it made in the parts it intersected.
         const bool whole = !g.feature_ids.empty() && std::all_of(g.feature_ids.begin(), g.feature_ids.end(),
                                                                  [&](int id) { return Has(taken, m, id); });
-        // A component of the group that goes takes the holes placed for it: the groups that only
-        // cut, placed on the very items it was placed on (an insert screw's counterbore in the
-        // plate it fastens, a screw's tapped hole in the part it holds).
-        const bool brought_goes = std::any_of(g.feature_ids.begin(), g.feature_ids.end(), [&](int id) {
-          const Feature* f = m->FindFeature(id);
-          return f && f->component && Has(taken, m, id);
-        });
+        // The components of the group going (all of them: a screw and its spring washer) take
+        // the holes placed for them: the groups that only cut, placed on the very items the group
+        // was placed on (an insert screw's counterbore in the plate it fastens, a screw's tapped
+        // hole in the part it holds).
+        bool brought = false, brought_goes = true;
+        for (int id : g.feature_ids)
+          if (const Feature* f = m->FindFeature(id); f && f->component) {
+            brought = true;
+            brought_goes = brought_goes && Has(taken, m, id);
+          }
+        brought_goes = brought && brought_goes;
         if (brought_goes && !g.references.empty()) {
           const PlacedOn on = ItemsPlacedOn(g, m);
           for (Model* other : models)

@@ -8,9 +8,10 @@
 // cut made from a quilt), the components constrained to its items, all of these also where the
 // reference was seen through a component that goes (a slider's seat and screw holes in the
 // plates, cut from the quilt of the slider's assembly); where a group goes whole, the cuts it
-// made in the parts it intersected (a waterline's channel, a pin's hole); and where a component
-// a group brought goes, the groups that only cut placed on the very items that group was (an
-// insert screw's counterbore): the holes go with the part that made them, and a part that goes
+// made in the parts it intersected (a waterline's channel, a pin's hole); and where every
+// component a group brought goes (a screw and its spring washer), the groups that only cut
+// placed on the very items that group was (an insert screw's counterbore): the holes go with
+// the part that made them, and a part that goes
 // leaves the bill of materials. What the project's record lives on (a feature that carries
 // parameters) is never taken: such an edit is refused whole.
 #pragma once

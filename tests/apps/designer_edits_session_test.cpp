@@ -115,12 +115,14 @@ TEST_F(DesignerEdits, ADeletionOrSuppressionTakesTheCutsOfWhatItTakesAndTheRecor
 
 // An insert screw deleted in the host's tree (its axis, and with it the screw and its spring
 // washer) takes the counterbore placed for it in the A plate, the plate it fastens: the hole
-// group placed on the very items the screw's group was placed on.
+// group placed on the very items the screw's group was placed on. A spring washer deleted
+// alone takes no hole: its screw still stands in it.
 TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
   std::stringstream example;
   example << in.rdbuf();
-  ASSERT_EQ(Run(example.str() + "tree scd_a_plate\ndelete scd_cav_screw S_SP1100100\ntree scd_a_plate\nsave scd\n"), 0)
+  ASSERT_EQ(Run(example.str() + "tree scd_a_plate\ndelete scd_cav_screw S_SP1100100\ntree scd_a_plate\n"
+                                    "delete scd_cav_screw #102\nsave scd\n"), 0)
       << Output();
   const size_t deleted = Output().find("deleted S_SP1100100 of SCD_CAV_SCREW.ASM, with what depends on it:\n");
   ASSERT_NE(deleted, std::string::npos) << Output();
@@ -140,11 +142,19 @@ TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
   ASSERT_NE(after, std::string::npos);
   EXPECT_EQ(counterbores(Output().substr(before, deleted - before)), 4u) << Output().substr(before, deleted - before);
   EXPECT_EQ(counterbores(Output().substr(after)), 3u) << Output().substr(after);
-  // The project saved so opens again whole.
+  // A spring washer deleted alone leaves the counterbore to the screw that stands in it.
+  const size_t washer = Output().find("deleted #102 of SCD_CAV_SCREW.ASM, with what depends on it:\n");
+  ASSERT_NE(washer, std::string::npos) << Output();
+  EXPECT_EQ(Output().substr(washer, Output().find("regenerated", washer) - washer),
+            "deleted #102 of SCD_CAV_SCREW.ASM, with what depends on it:\n  SCD_CAV_SCREW.ASM: 102 "
+            "(SCD_SPRING_WASHER10.PRT)\n");
+  // The project saved so opens again whole, the screw whose washer went standing on nothing.
   out_.str("");
   ASSERT_EQ(Run("start\nopen scd.asm\ncheck-mold scd\n"), 0) << Output();
-  EXPECT_TRUE(Printed("check-mold:\n")) << Output();
-  EXPECT_EQ(Checks(Output()), std::vector<std::string>{"  consistent\n"}) << Output();
+  EXPECT_EQ(Checks(Output()),
+            std::vector<std::string>{"  SCD_SCREW_M10X25 at (-60, 80, 50): its head of 16 bears on no face: its face at z "
+                                     "40, 2.3 above the steel of SCD_A_PLATE under it\n"})
+      << Output();
 }
 
 }  // namespace designer_edits_session_test
