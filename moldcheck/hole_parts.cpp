@@ -4,9 +4,8 @@
 // its axis that lies in the plate: some part of the mold (a plate's neighbour, a standard
 // part, a placed part; the reference bodies aside) must reach into that stretch in the closed
 // mold. A part whose outline in section lies within the hole's bore (a pin, a screw, a bush)
-// stands in it by its outline; a larger one (an insert over a plain hole) by the steel the
-// host measures on the axis, but not in a counterbored hole, which is a screw's: the insert a
-// screw would hold does not fill the screw's counterbore. A pin that stops short of the hole (a guide pin ending in the A
+// stands in it by its outline; a larger one (an insert over a screw's hole) by the steel the
+// host measures on the axis. A pin that stops short of the hole (a guide pin ending in the A
 // plate's bush under a clamp plate's hole) guides nothing there: the hole is named. A round
 // part standing on the hole's end is what the hole is for (a knock-out hole under a pin pressed
 // out through it). The waterlines' channels carry water, not parts, and are judged by their
@@ -116,9 +115,6 @@ bool Fastener(const SteelPart& part) {
 // outline, any other by its steel on the axis there), or a round part standing on the hole's
 // end (a pin over the hole it is pressed out through).
 bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate) {
-  // A counterbored hole is a screw's: it holds the screw (or what stands within its bore), not
-  // the part the screw would hold, an insert standing at its end under the plate.
-  const bool counterbored = hole.widest > hole.bore + 0.5;
   std::vector<const SteelPart*> larger;
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
@@ -128,7 +124,7 @@ bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const
       continue;
     }
     if (within) return true;
-    if (!counterbored) larger.push_back(&p);
+    larger.push_back(&p);
   }
   for (const SteelPart* p : larger)
     if (SteelOnAxis(hole, *p)) return true;
