@@ -4,8 +4,9 @@
 // its axis that lies in the plate: some part of the mold (a plate's neighbour, a standard
 // part, a placed part; the reference bodies aside) must reach into that stretch in the closed
 // mold. A part whose outline in section lies within the hole's bore (a pin, a screw, a bush)
-// stands in it by its outline; a larger one (an insert over a screw's hole) by the steel the
-// host measures on the axis. A pin that stops short of the hole (a guide pin ending in the A
+// stands in it by its outline; a larger one (an insert over a plain hole) by the steel the
+// host measures on the axis, but not in the counterbored hole of an insert screw, which is the
+// screw's: the insert the screw would hold does not fill it. A pin that stops short of the hole (a guide pin ending in the A
 // plate's bush under a clamp plate's hole) guides nothing there: the hole is named. A round
 // part standing on the hole's end is what the hole is for (a knock-out hole under a pin pressed
 // out through it). The waterlines' channels carry water, not parts, and are judged by their
@@ -112,9 +113,9 @@ bool Fastener(const SteelPart& part) {
 }
 
 // Whether a part stands on the hole's axis: in the hole (a part that fits its bore by its
-// outline, any other by its steel on the axis there), or a round part standing on the hole's
-// end (a pin over the hole it is pressed out through).
-bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate) {
+// outline, any other by its steel on the axis there, but not in a hole `forScrew`), or a round
+// part standing on the hole's end (a pin over the hole it is pressed out through).
+bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate, bool forScrew) {
   std::vector<const SteelPart*> larger;
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
@@ -124,7 +125,7 @@ bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const
       continue;
     }
     if (within) return true;
-    larger.push_back(&p);
+    if (!forScrew) larger.push_back(&p);
   }
   for (const SteelPart* p : larger)
     if (SteelOnAxis(hole, *p)) return true;
@@ -134,6 +135,11 @@ bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const
 // The tapped holes a mold base has on its sides for the eyebolts it is lifted by: the eyebolts
 // go where the mold is lifted from, and the other holes stay empty.
 bool ForLifting(ProSolid part, int id) { return FeatureName(part, id).find("(EYEBOLT_HOLES") != std::string::npos; }
+
+// The counterbored holes the insert screw command cuts in the plate a screw fastens: a screw's,
+// which the insert the screw would hold, standing at the hole's end in the plate's pocket, does
+// not fill.
+bool ForAnInsertScrew(ProSolid part, int id) { return FeatureName(part, id).find("(SHD_HOLE") != std::string::npos; }
 
 std::string Where(const HoleAxis& hole) {
   static const char* const kAxes = "xyz";
@@ -168,7 +174,8 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
       std::vector<HoleAxis> empty;
       for (int k = 0; k < count; ++k) {
         HoleAxis hole;
-        if (InPlate(axes[k], plate.box, &hole) && !HoldsAPart(hole, parts, plate)) empty.push_back(hole);
+        if (InPlate(axes[k], plate.box, &hole) && !HoldsAPart(hole, parts, plate, ForAnInsertScrew(part, id)))
+          empty.push_back(hole);
       }
       ProArrayFree(reinterpret_cast<ProArray*>(&axes));
       if (empty.empty()) continue;

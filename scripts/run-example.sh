@@ -93,7 +93,9 @@ log="$work_root/run-example.log"
 
 # One session in a fresh working folder; its output goes to NAME.output, its status and time
 # in nanoseconds to NAME.result (both stay, beside the working folder, for the tests of the
-# examples to read).
+# examples to read). What the session changed is saved when it ends (--save-on-exit), as a
+# designer saves his project: the folder holds the project as the session left it, which a
+# test reopens (tests/apps/example_reopen_test.cpp), and a save that fails fails the session.
 run_session() {
   local script=$1 name work output start status=0
   name=$(basename "$script" .tarnis)
@@ -103,9 +105,9 @@ run_session() {
   mkdir -p "$work"
   start=$(date +%s%N)
   if [ "${2:-}" = "--show" ]; then
-    "$host" --install "$root/install" --work "$work" "$script" 2>&1 | tee "$output" || status=1
+    "$host" --install "$root/install" --work "$work" --save-on-exit "$script" 2>&1 | tee "$output" || status=1
   else
-    "$host" --install "$root/install" --work "$work" "$script" >"$output" 2>&1 || status=1
+    "$host" --install "$root/install" --work "$work" --save-on-exit "$script" >"$output" 2>&1 || status=1
   fi
   echo "$status $(($(date +%s%N) - start))" >"$work_root/$name.result"
 }

@@ -60,6 +60,11 @@ bool SessionRunner::RunEditStep(const host::Step& step, std::string* error) {
     host::EditReport report;
     const int status = verb == "delete" ? host::DeleteWithDependants(model, ids, &report)
                                         : host::SetSuppressed(model, ids, verb == "suppress", &report);
+    if (status != host::kOk && !report.refused.empty()) {
+      *error = "the host refused to " + verb + " " + step.Arg(1) + " of " + model->DisplayName() + ": " +
+               report.refused;
+      return false;
+    }
     if (status != host::kOk) {
       *error = "the host refused to " + verb + " " + step.Arg(1) + " of " + model->DisplayName() + " (" +
                std::to_string(status) + ")";

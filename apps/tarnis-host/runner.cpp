@@ -174,6 +174,31 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   });
 }
 
+std::vector<std::string> SessionRunner::IntegrityOfMold(const std::vector<std::string>& args) const {
+  host::Model* top = nullptr;
+  if (!args.empty()) {
+    top = ModelNamed(args[0]);
+    if (!top || top->type() != host::ModelType::Assembly) top = ModelNamed(args[0] + ".asm");
+  }
+  if (!top || top->type() != host::ModelType::Assembly) return {};
+  std::vector<const host::Model*> models;
+  std::function<void(const host::Model*)> collect = [&](const host::Model* m) {
+    if (std::find(models.begin(), models.end(), m) != models.end()) return;
+    models.push_back(m);
+    for (const host::Feature* f : m->features())
+      if (f->component && f->component->model) collect(f->component->model);
+  };
+  collect(top);
+  std::vector<std::string> faults;
+  for (const host::Model* m : models) {
+    std::vector<std::string> found = host::IntegrityFaults(*m);
+    std::string why;
+    if (!host::FileRoundTrips(*m, &why)) found.push_back(m->DisplayName() + ": " + why);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  return faults;
+}
+
 bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* error) {
   out_ << step.verb << ":\n";
   CheckFindings* kept = nullptr;
@@ -181,16 +206,30 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
     check_mold_.Start(step.line);
     last_check_ = kept = &check_mold_;
   }
-  return module_.DevelopmentStep(
+  std::vector<std::string> lines;
+  const bool done = module_.DevelopmentStep(
       step.verb, step.args,
-      [this, kept](const std::string& line) {
-        out_ << "  " << line << "\n";
-        if (kept && line != "consistent") {
-          kept->findings.push_back(line);
-          kept->declared.push_back(false);
-        }
+      [this, kept, &lines](const std::string& line) {
+        if (kept) lines.push_back(line);
+        else out_ << "  " << line << "\n";
       },
       error);
+  if (!kept) return done;
+  // The mold is no mold where its models are not whole: what the host finds wrong with them
+  // (a group left pointing at what is gone, a file that would not read back) is a finding too.
+  if (done) {
+    const std::vector<std::string> faults = IntegrityOfMold(step.args);
+    if (!faults.empty()) lines.erase(std::remove(lines.begin(), lines.end(), "consistent"), lines.end());
+    for (const std::string& fault : faults) lines.push_back("not whole: " + fault);
+  }
+  for (const std::string& line : lines) {
+    out_ << "  " << line << "\n";
+    if (line != "consistent") {
+      kept->findings.push_back(line);
+      kept->declared.push_back(false);
+    }
+  }
+  return done;
 }
 
 bool SessionRunner::ExpectOfCheck(const host::Step& step, std::string* error) {
@@ -355,6 +394,13 @@ int SessionRunner::Run(const std::string& script_text) {
       Fail(step, "what this step saved cannot be put in place: the message area says why");
     // A command ends when its last dialog has closed: what it changed is told then.
     if (!mfc::DesignerTarget()) ReportChangedModels();
+#ifndef NDEBUG
+    // The Debug builds hold every step to leaving the models whole (host/integrity.h).
+    if (!script.Failed())
+      if (const std::vector<std::string> faults = host::SessionIntegrityFaults(); !faults.empty())
+        Fail(step, "the models are not whole after this step: " + faults.front() +
+                       (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
+#endif
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";

@@ -9,6 +9,7 @@
 
 #include "designer/script.h"
 #include "host/datum_point.h"
+#include "host/integrity.h"
 #include "host/model.h"
 #include "host/model_file.h"
 #include "mfc/handles.h"
@@ -150,6 +151,9 @@ class SessionRunner {
     }
   };
   CheckFindings check_mold_, clashes_;
+  // What is wrong with the models of the assembly a check-mold step named (and the models
+  // below it): their records, references and files (host/integrity.h).
+  std::vector<std::string> IntegrityOfMold(const std::vector<std::string>& args) const;
   CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
   // The expectations on what a check found: false with the reason when they do not hold.
   bool ExpectOfCheck(const host::Step& step, std::string* error);

@@ -55,7 +55,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"clashes", {K::Command, 0, 3}},
       {"picture", {K::Command, 2, 7}},
       {"drawing", {K::Command, 2, 2}},
-      {"export-step", {K::Command, 2, 2}},
+      {"export-step", {K::Command, 2, 3}},
       // The designer in a dialog.
       {"set", {K::Dialog, 2, 2}},
       {"select", {K::Dialog, 2, 2}},
@@ -119,7 +119,7 @@ const std::map<std::string, std::string>& StepSyntax() {
       {"check-mold", "check-mold [ASSEMBLY] [STEEL] [wall WALL] [holes]"},
       {"clashes", "clashes [ASSEMBLY [TOLERANCE]] [references]"},
       {"picture", "picture MODEL FILE.svg [front|top|right|iso] [section AXIS OFFSET] [references]"},
-      {"export-step", "export-step MODEL FILE.step"},
+      {"export-step", "export-step MODEL FILE.step [references]"},
       {"copy", "copy PATH NAME"},
       {"datum-point", "datum-point MODEL NAME X Y Z [on SURFACE]"},
       {"datum-axis", "datum-axis MODEL NAME X Y Z on PLANE"},

@@ -197,10 +197,19 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
     return true;
   }
 
-  // export-step
+  // export-step: the reference bodies (the workpiece, the machine's platen) only when the last
+  // word asks for them, as a picture draws them.
+  host::PictureChoice choice;
+  if (step.args.size() == 3) {
+    if (step.Arg(2) != "references") {
+      *error = "export-step takes \"references\" after its file, not \"" + step.Arg(2) + "\"";
+      return false;
+    }
+    choice.references = true;
+  }
   solid::AssemblyNode root;
   std::vector<std::string> unbuilt;
-  if (!host::StepTreeOf(model, &root, error, &unbuilt)) {
+  if (!host::StepTreeOf(model, &root, error, &unbuilt, &choice)) {
     *error = "cannot export " + model->DisplayName() + ": " + *error;
     return false;
   }
@@ -227,6 +236,11 @@ bool SessionRunner::RunViewStep(const host::Step& step, std::string* error) {
   }
   out_ << "STEP file of " << model->DisplayName() << " written: " << file << " (" << written.parts << " parts, "
        << written.instances << " placed)\n";
+  if (!choice.references_left_out.empty()) {
+    out_ << "  reference bodies left out:";
+    for (const std::string& part : choice.references_left_out) out_ << " " << part;
+    out_ << "\n";
+  }
   // A part the modeller could not cut is written as it made it: the file lacks those cuts,
   // which the clash and mold checks, measuring the parts piece by piece, may have judged.
   if (!unbuilt.empty()) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "designer/designer.h"
+#include "host/assembly.h"
+#include "host/session.h"
 #include "host/status.h"
 
 namespace host {
@@ -23,6 +25,24 @@ std::string Describe(const Model& model, int id) {
   if (f && !f->name.empty()) text += " (" + f->name + ")";
   else if (f && f->component && f->component->model) text += " (" + f->component->model->DisplayName() + ")";
   return text;
+}
+
+// The groups across the session that cut `part` (their intersections' records lead to it)
+// forget the cuts it no longer holds: no record is left pointing at a feature gone.
+void ForgetCutsGoneFrom(Model* part) {
+  for (Model* m : TheSession().Models())
+    for (const UdfGroup& g : m->groups())
+      for (size_t i = 0; i < g.intersections.size(); ++i) {
+        const UdfIntersection& x = g.intersections[i];
+        auto went = [part](int id) { return !part->FindFeature(id); };
+        if (std::none_of(x.cuts.begin(), x.cuts.end(), went)) continue;
+        Model* end = nullptr;
+        if (!FollowPath(PathOfRecord(x.path, m), &end) || end != part) continue;
+        m->EditGroup(g, [i, &went](UdfGroup& edited) {
+          std::vector<int>& cuts = edited.intersections[i].cuts;
+          cuts.erase(std::remove_if(cuts.begin(), cuts.end(), went), cuts.end());
+        });
+      }
 }
 
 }  // namespace
@@ -72,6 +92,7 @@ int DeleteFeatures(Model* model, const std::vector<int>& ids, DeleteMode mode, s
   if (!dependants.empty()) text += " with the features depending on it: " + IdList(dependants);
   // Children first, so that no feature is ever left pointing at a parent already gone.
   for (auto it = order.rbegin(); it != order.rend(); ++it) model->RemoveFeature(*it);
+  if (model->type() == ModelType::Part) ForgetCutsGoneFrom(model);
   TheJournal().Add(JournalKind::Model, text);
   if (deleted) *deleted = order;
   return kOk;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "designer/designer.h"
 #include "host/assembly.h"
@@ -26,8 +27,10 @@ bool Has(const Taken& taken, Model* model, int id) {
 }
 
 // The model a reference's path leads to from `root` ("46/41/50:NAME" below root; a bare name
-// is root's own), and the item's name.
-Model* OwnerOfReference(Model* root, const std::string& text, std::string* name) {
+// is root's own), and the item's name; *crossed says whether the path passes through a
+// component taken (the owner is then null).
+Model* OwnerOfReference(const Taken& taken, Model* root, const std::string& text, std::string* name, bool* crossed) {
+  *crossed = false;
   const size_t colon = text.rfind(':');
   *name = colon == std::string::npos ? text : text.substr(colon + 1);
   Model* m = root;
@@ -37,11 +40,30 @@ Model* OwnerOfReference(Model* root, const std::string& text, std::string* name)
     size_t slash = path.find('/', at);
     if (slash == std::string::npos) slash = path.size();
     const int id = std::atoi(path.substr(at, slash - at).c_str());
+    if (Has(taken, m, id)) {
+      *crossed = true;
+      return nullptr;
+    }
     const Feature* f = m->FindFeature(id);
     m = f && f->component ? f->component->model : nullptr;
     at = slash + 1;
   }
   return m;
+}
+
+// Whether a recorded path, kept by `keeper`, passes through a component taken: what it leads
+// to is no longer where the record saw it.
+bool CrossesTaken(const Taken& taken, const RecordedPath& recorded, Model* keeper) {
+  const ModelPath path = PathOfRecord(recorded, keeper);
+  Model* m = path.top;
+  for (int id : path.ids) {
+    if (!m) return false;
+    if (Has(taken, m, id)) return true;
+    const Feature* f = m->FindFeature(id);
+    if (!f || !f->component) return false;
+    m = f->component->model;
+  }
+  return false;
 }
 
 // The model a recorded path leads to, or null.
@@ -73,6 +95,31 @@ bool Take(Taken* taken, Model* model, const std::vector<int>& ids) {
   return grew;
 }
 
+// The items a group was placed on, each as the record found it: the top it was seen from, the
+// path below it and the item.
+using PlacedOn = std::vector<std::tuple<Model*, std::vector<int>, int>>;
+PlacedOn ItemsPlacedOn(const UdfGroup& g, Model* keeper) {
+  PlacedOn on;
+  for (const UdfReference& r : g.references) {
+    const ModelPath path = r.has_path ? PathOfRecord(r.path, keeper) : ModelPath{ModelByDisplayName(r.model), {}};
+    on.emplace_back(path.top, path.ids, r.item_id);
+  }
+  std::sort(on.begin(), on.end());
+  return on;
+}
+
+// Whether a group only cuts: it brings no component, and one of its features is a hole or a
+// cut (a counterbore, a tapped hole placed for a screw another group brings).
+bool OnlyCuts(const Model& m, const UdfGroup& g) {
+  bool cuts = false;
+  for (int id : g.feature_ids)
+    if (const Feature* f = m.FindFeature(id)) {
+      if (f->component) return false;
+      cuts = cuts || f->type == feature_type::kHole || f->type == feature_type::kCut;
+    }
+  return cuts;
+}
+
 // Everything that goes with the features: their dependants in the model, and across the
 // session the groups placed on what goes, the components constrained to it, and the cuts of a
 // group that goes whole, until nothing more joins.
@@ -87,6 +134,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         // A group placed on an item that goes goes with it.
         bool orphaned = false;
         for (const UdfReference& r : g.references) {
+          if (r.has_path && CrossesTaken(taken, r.path, m)) orphaned = true;
           Model* owner = r.has_path ? EndOf(r.path, m) : ModelByDisplayName(r.model);
           if (owner && ItemTaken(taken, owner, "", r.item_id)) orphaned = true;
         }
@@ -94,6 +142,25 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         // A group whose features all go takes the cuts it made in the parts it intersected.
         const bool whole = !g.feature_ids.empty() && std::all_of(g.feature_ids.begin(), g.feature_ids.end(),
                                                                  [&](int id) { return Has(taken, m, id); });
+        // The components of the group going (all of them: a screw and its spring washer) take
+        // the holes placed for them: the groups that only cut, placed on the very items the group
+        // was placed on (an insert screw's counterbore in the plate it fastens, a screw's tapped
+        // hole in the part it holds).
+        bool brought = false, brought_goes = true;
+        for (int id : g.feature_ids)
+          if (const Feature* f = m->FindFeature(id); f && f->component) {
+            brought = true;
+            brought_goes = brought_goes && Has(taken, m, id);
+          }
+        brought_goes = brought && brought_goes;
+        if (brought_goes && !g.references.empty()) {
+          const PlacedOn on = ItemsPlacedOn(g, m);
+          for (Model* other : models)
+            for (const UdfGroup& h : other->groups())
+              if ((other != m || h.id != g.id) && !h.feature_ids.empty() && OnlyCuts(*other, h) &&
+                  ItemsPlacedOn(h, other) == on)
+                grew = Take(&taken, other, h.feature_ids) || grew;
+        }
         if (!whole) continue;
         for (const UdfIntersection& x : g.intersections) {
           Model* part = EndOf(x.path, m);
@@ -101,6 +168,18 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
           for (int id : x.cuts)
             if (part && part->FindFeature(id)) cuts.push_back(id);
           if (!cuts.empty()) grew = Take(&taken, part, cuts) || grew;
+        }
+      }
+      // A feature made on another model's item that goes (a cut made from a quilt of a
+      // component taken away) goes with it.
+      for (const auto& f : m->features()) {
+        if (f->references.empty() || Has(taken, m, f->id)) continue;
+        for (const FeatureReference& r : f->references) {
+          Model* owner = r.has_path ? EndOf(r.path, m) : ModelByDisplayName(r.model);
+          if ((r.has_path && CrossesTaken(taken, r.path, m)) || (owner && ItemTaken(taken, owner, "", r.item_id))) {
+            grew = Take(&taken, m, {f->id}) || grew;
+            break;
+          }
         }
       }
       // A component constrained to an item that goes goes with it.
@@ -111,8 +190,9 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
           if (k.asm_ref.empty()) continue;
           Model* root = k.has_context ? PathOfRecord(k.context, nullptr).top : m;
           std::string name;
-          Model* owner = root ? OwnerOfReference(root, k.asm_ref, &name) : nullptr;
-          if (owner && ItemTaken(taken, owner, name, 0)) {
+          bool crossed = false;
+          Model* owner = root ? OwnerOfReference(taken, root, k.asm_ref, &name, &crossed) : nullptr;
+          if (crossed || (owner && ItemTaken(taken, owner, name, 0))) {
             grew = Take(&taken, m, {f->id}) || grew;
             break;
           }
@@ -148,6 +228,23 @@ void Report(const Taken& taken, EditReport* report, const std::function<bool(con
       if (ids.count(f->id) && counts(*f)) touched.features.push_back(Describe(*f));
     if (!touched.features.empty()) report->models.push_back(std::move(touched));
   }
+}
+
+// What an edit may not take: a feature that carries parameters (the project's record lives on
+// the parameters of its models' datums, PARTPREFIX on the top assembly's coordinate system),
+// which would go with it. False, with why, when the edit takes one.
+bool LeavesParametersWhole(const Taken& taken, std::string* why) {
+  for (Model* m : InSessionOrder(taken))
+    for (const auto& f : m->features()) {
+      if (!taken.at(m).count(f->id) || f->parameters.empty()) continue;
+      std::string names;
+      for (size_t i = 0; i < f->parameters.size() && i < 4; ++i) names += (i ? ", " : "") + f->parameters[i].name;
+      if (f->parameters.size() > 4) names += " and " + std::to_string(f->parameters.size() - 4) + " more";
+      *why = Describe(*f) + " of " + m->DisplayName() + " carries the parameters " + names +
+             ", on which the project's record lives: the host keeps it, and nothing changed";
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -202,43 +299,20 @@ int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* 
   for (int id : ids)
     if (!model->FindFeature(id)) return kBadInputs;
   const Taken taken = Closure(model, ids);
+  std::string why;
+  if (!LeavesParametersWhole(taken, &why)) {
+    if (report) report->refused = why;
+    return kBadContext;
+  }
   Report(taken, report, [](const Feature&) { return true; });
   for (Model* m : InSessionOrder(taken)) {
     const std::set<int>& gone = taken.at(m);
-    // The group records lose the features that go; a group left with none goes too.
-    m->EditGroups([&gone](std::vector<UdfGroup>& groups) {
-      std::set<int> emptied;
-      for (UdfGroup& g : groups) {
-        const bool had = !g.feature_ids.empty();
-        auto drop = [&gone](std::vector<int>* list) {
-          list->erase(std::remove_if(list->begin(), list->end(), [&](int id) { return gone.count(id) > 0; }),
-                      list->end());
-        };
-        drop(&g.feature_ids);
-        drop(&g.cuts);
-        if (had && g.feature_ids.empty()) emptied.insert(g.id);
-      }
-      groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                  [&emptied](const UdfGroup& g) { return emptied.count(g.id) > 0; }),
-                   groups.end());
-    });
+    // The features go children first; the group records forget them, and a group left with
+    // none goes (Model::RemoveFeature), as do the records of the cuts they were (DeleteFeatures).
     if (const int status = DeleteFeatures(m, std::vector<int>(gone.begin(), gone.end()), DeleteMode::Clip);
         status != kOk)
       return status;
   }
-  // The cuts that went out of the parts leave the records of the groups that made them.
-  for (Model* m : TheSession().Models())
-    for (const UdfGroup& g : m->groups())
-      for (size_t i = 0; i < g.intersections.size(); ++i) {
-        const UdfIntersection& x = g.intersections[i];
-        Model* part = EndOf(x.path, m);
-        auto went = [part](int id) { return !part->FindFeature(id); };
-        if (!part || std::none_of(x.cuts.begin(), x.cuts.end(), went)) continue;
-        m->EditGroup(g, [i, &went](UdfGroup& edited) {
-          std::vector<int>& cuts = edited.intersections[i].cuts;
-          cuts.erase(std::remove_if(cuts.begin(), cuts.end(), went), cuts.end());
-        });
-      }
   return kOk;
 }
 
@@ -247,6 +321,11 @@ int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, Edit
   for (int id : ids)
     if (!model->FindFeature(id)) return kBadInputs;
   const Taken taken = Closure(model, ids);
+  std::string why;
+  if (!LeavesParametersWhole(taken, &why)) {
+    if (report) report->refused = why;
+    return kBadContext;
+  }
   // Suppressing touches what stands active; resuming what the designer suppressed.
   const FeatureStatus from = suppress ? FeatureStatus::Active : FeatureStatus::Suppressed;
   const FeatureStatus to = suppress ? FeatureStatus::Suppressed : FeatureStatus::Active;

@@ -4,10 +4,16 @@
 //
 // An edit takes along what depends on what it names, as a parametric host does: the features
 // of the model built on it (their parents), and across the session the groups placed on its
-// items (a UDF group's references) with their features, the components constrained to its
-// items, and, where a group goes whole, the cuts it made in the parts it intersected (a
-// waterline's channel, a pin's hole): the holes go with the part that made them, and a part
-// that goes leaves the bill of materials.
+// items (a UDF group's references) with their features, the features made from its items (a
+// cut made from a quilt), the components constrained to its items, all of these also where the
+// reference was seen through a component that goes (a slider's seat and screw holes in the
+// plates, cut from the quilt of the slider's assembly); where a group goes whole, the cuts it
+// made in the parts it intersected (a waterline's channel, a pin's hole); and where every
+// component a group brought goes (a screw and its spring washer), the groups that only cut
+// placed on the very items that group was (an insert screw's counterbore): the holes go with
+// the part that made them, and a part that goes
+// leaves the bill of materials. What the project's record lives on (a feature that carries
+// parameters) is never taken: such an edit is refused whole.
 #pragma once
 
 #include <string>
@@ -30,15 +36,19 @@ struct EditReport {
     std::vector<std::string> features;
   };
   std::vector<Touched> models;
+  std::string refused;  // why the edit was refused, when it was
 };
 
 // Deletes the features with everything that depends on them (above); the groups they leave
-// without features go from the records. kOk, or kBadInputs with nothing changed.
+// without features go from the records. kOk; or, with nothing changed, kBadInputs, or
+// kBadContext when the edit would take a feature that carries parameters (the project's record
+// lives on them: PARTPREFIX on the top assembly's coordinate system), report->refused saying so.
 int DeleteWithDependants(Model* model, const std::vector<int>& ids, EditReport* report);
 
 // Suppresses the features with everything that depends on them, or resumes the suppressed
 // features among them and what depends on them: each regains its solid, its holes and its row
-// in the bill of materials. kOk, or kBadInputs with nothing changed; suppressing what is
+// in the bill of materials. kOk, or kBadInputs or kBadContext (as a deletion) with nothing
+// changed; suppressing what is
 // suppressed already (or resuming what is active) changes nothing and reports nothing.
 int SetSuppressed(Model* model, const std::vector<int>& ids, bool suppress, EditReport* report);
 

@@ -615,9 +615,22 @@ bool Model::RemoveFeature(int id) {
       for (const DatumDirection& d : on.axes) dangling = dangling || (d.item && lost(d.item));
       if (dangling) item.made_on = Apart<DatumBasis>();
     }
-  for (auto& group : groups_)
+  // A group forgets the feature among its features and its cuts; a group left without features
+  // goes, unless a component still stands on it: no record is left pointing at what is gone,
+  // and the file the model writes is one its reader takes.
+  for (auto& group : groups_) {
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());
+    group.cuts.erase(std::remove(group.cuts.begin(), group.cuts.end(), id), group.cuts.end());
+  }
+  groups_.erase(std::remove_if(groups_.begin(), groups_.end(),
+                               [this](const UdfGroup& g) {
+                                 if (!g.feature_ids.empty()) return false;
+                                 for (const auto& f : features_)
+                                   if (f->component && f->component->by_group->group == g.id) return false;
+                                 return true;
+                               }),
+                groups_.end());
   // A dimension of another feature that drives or measures from an item the feature took
   // along (a pocket's depth driving the pocket's floor), or turns the component it was, keeps
   // its value but drives nothing it lost: the model stays one its file can hold and read back.

@@ -46,7 +46,7 @@ using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int'
 // The model file's own objects, read with the host's strict JSON checks.
 class Reader : public JsonReader {
  public:
-  using JsonReader::JsonReader;
+  Reader(std::string* error, std::vector<std::string>* dropped) : JsonReader(error), dropped_(dropped) {}
 
   bool Parameters(const json& object, const JsonPlace& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
@@ -597,13 +597,26 @@ class Reader : public JsonReader {
     if (auto cuts = j.find("cuts"); cuts != j.end()) {
       if (!cuts->is_array()) return Fail(at, "\"cuts\" must be a list of the group's features");
       for (const auto& id : *cuts) {
-        if (!IsInt(id) || std::find(g->feature_ids.begin(), g->feature_ids.end(), id.get<int>()) == g->feature_ids.end())
-          return Fail(at, "\"cuts\" must be a list of the group's features");
+        if (!IsInt(id)) return Fail(at, "\"cuts\" must be a list of the group's features");
+        if (std::find(g->feature_ids.begin(), g->feature_ids.end(), id.get<int>()) == g->feature_ids.end()) {
+          // A cut the group no longer has among its features (written by a host that let a
+          // deletion leave it) is a stale entry: dropped and named where the reader may mend.
+          if (!dropped_) return Fail(at, "\"cuts\" must be a list of the group's features");
+          dropped_->push_back(at.Text() + " (" + g->name + "): the cut " + std::to_string(id.get<int>()) +
+                              " is none of the group's features");
+          continue;
+        }
         g->cuts.push_back(id.get<int>());
       }
     }
     return true;
   }
+
+  // Where stale entries are dropped and named, else null: they are refused.
+  std::vector<std::string>* dropped() const { return dropped_; }
+
+ private:
+  std::vector<std::string>* dropped_ = nullptr;
 
 };
 
@@ -847,9 +860,9 @@ KnownDescriptions& AcceptedDescriptions() {
   return known;
 }
 
-bool ParseModel(const std::string& text, Model* model, std::string* error) {
+bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped) {
   if (error) error->clear();
-  Reader reader(error);
+  Reader reader(error, dropped);
   if (text.size() > kMaxModelFileBytes)
     return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
   // A text nested too deep is refused for that, whether or not it is a JSON document.
@@ -1024,6 +1037,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
       if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
       for (int id : group.feature_ids)
         if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
+      // A group left with no features, no cuts in other parts and no component standing on it
+      // is a record of what is gone: it goes too.
+      const bool placing = std::any_of(model->features().begin(), model->features().end(), [&](const Feature* f) {
+        return f->component && f->component->by_group->group == group.id;
+      });
+      if (dropped && group.feature_ids.empty() && group.intersections.empty() && !placing) {
+        dropped->push_back(at.Text() + " (" + group.name + "): the group " + std::to_string(group.id) +
+                           " has no features left");
+        continue;
+      }
       model->AddGroup(std::move(group));
     }
   }
@@ -1146,7 +1169,8 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
   return found;
 }
 
-bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error) {
+bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error,
+                   std::vector<std::string>* dropped) {
   std::string text;
   // A file too large to be a model is refused before it is read into memory.
   std::uint64_t larger = 0;
@@ -1158,14 +1182,14 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
       *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
-  return LoadModelText(text, system_path, model, error);
+  return LoadModelText(text, system_path, model, error, dropped);
 }
 
 bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
-                   std::string* error) {
+                   std::string* error, std::vector<std::string>* dropped) {
   auto loaded = std::make_unique<Model>();
   std::string why;
-  if (!ParseModel(text, loaded.get(), &why)) {
+  if (!ParseModel(text, loaded.get(), &why, dropped)) {
     if (error) *error = system_path + ": " + why;
     return false;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/model.h"
 
@@ -23,7 +24,11 @@ constexpr int kMaxAssemblyDepth = 64;
 
 // Builds a model from the text of a model file. Components keep only their model names;
 // the session finds their models. On a malformed file: false, and *error says what and where.
-bool ParseModel(const std::string& text, Model* model, std::string* error);
+// With `dropped`, the stale entries a host may have left in a file it wrote (a group's cut
+// that is none of its features, a group left with no features) are dropped, each
+// named there with its place ("groups[2] (SHD_HOLE): ..."), instead of refusing the file.
+bool ParseModel(const std::string& text, Model* model, std::string* error,
+                std::vector<std::string>* dropped = nullptr);
 
 // The text of a model file for a model, in the layout ParseModel reads (MODEL_FORMAT.md),
 // written straight from the model: the same model gives the same bytes. False, with *error
@@ -51,11 +56,13 @@ ModelFingerprint FingerprintModel(const Model& model);
 // "" when there is neither. `file_name` is the model's file name in lower case.
 std::string FindModelFile(const std::string& system_folder, const std::string& file_name);
 
-// Reads the model file at a system path (a versioned file name reads as its model's).
-bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error);
+// Reads the model file at a system path (a versioned file name reads as its model's), with
+// `dropped` as ParseModel takes it.
+bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error,
+                   std::vector<std::string>* dropped = nullptr);
 // The same for the text of such a file, read elsewhere.
 bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
-                   std::string* error);
+                   std::string* error, std::vector<std::string>* dropped = nullptr);
 
 // Writes the model's file into a folder (system path) under its file name. False, with
 // the file as it was, when the model cannot be written for any reason (a text that is

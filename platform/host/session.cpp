@@ -16,6 +16,7 @@
 
 #include <ctime>
 
+#include "host/integrity.h"
 #include "host/model_file.h"
 #include "host/relations.h"
 #include "host/solids.h"
@@ -293,12 +294,16 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   std::string pending;
   read.pending = PendingText(folder, win32::PathLeaf(file_path), &pending);
   if (!read.pending && !StampOf(read.os_path, &read.stamp)) return kNotFound;
-  if (read.pending ? !LoadModelText(pending, file_path, &model, &error)
-                   : !ReadModelFile(read.os_path, read.stamp, folder, &model, &error)) {
+  std::vector<std::string> dropped;
+  if (read.pending ? !LoadModelText(pending, file_path, &model, &error, &dropped)
+                   : !ReadModelFile(read.os_path, read.stamp, folder, &model, &error, &dropped)) {
     retrieve_error_ = error;
     Note("cannot retrieve " + error);
     return kGeneralError;
   }
+  // What a host before this one left stale in the file is dropped and said; the model is then
+  // not its file's, and the next save writes it.
+  for (const std::string& entry : dropped) Note(model->DisplayName() + ": dropped a stale entry of " + file_path + ": " + entry);
   model->source_folder = folder;
   Model* raw = model.get();
   // A model read is as its file has it: unchanged until it differs from what was read. Read
@@ -308,7 +313,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
   if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
-  written_[raw] = std::move(read);
+  if (dropped.empty()) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
     std::vector<const Model*> chain = *within;
@@ -601,6 +606,11 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     }
     std::string error;
     if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
+    // The file is read back in memory by the reader that opens it, before anything is put in
+    // place: a file the next session could not open (or would open only by dropping what it
+    // holds) fails the save here, naming the model, and no file of it is replaced.
+    if (!TextReadsBack(text, &error))
+      return fail(0, i, m.DisplayName() + " would be written as a file the next session cannot open whole (" + error + ")");
     if (!files.Write(m.FileName(), text))
       return fail(0, i, path + ": cannot be written (" + win32::WriteFailureReason(errno) + ")");
     written.push_back(&m);
@@ -964,16 +974,16 @@ ModelFingerprint Session::ReadFingerprint(const Model& model, const WrittenFile&
 void Session::ForgetReadModels() { TheReadModels().Clear(); }
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
-                            std::unique_ptr<Model>* model, std::string* error) {
+                            std::unique_ptr<Model>* model, std::string* error, std::vector<std::string>* dropped) {
   // The working folder's files change under the session's own saves; a template's stay.
-  if (folder == working_dir_) return LoadModelFile(os_path, model, error);
+  if (folder == working_dir_) return LoadModelFile(os_path, model, error, dropped);
   ReadModels& kept = TheReadModels();
   if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
     *model = CopyModel(*read);
     ShareReadDescriptions(*read, model->get());
     return true;
   }
-  if (!LoadModelFile(os_path, model, error)) return false;
+  if (!LoadModelFile(os_path, model, error, dropped)) return false;
   std::unique_ptr<Model> copy = CopyModel(**model);
   ShareReadDescriptions(**model, copy.get());
   kept.Keep(os_path, stamp, std::move(copy));

@@ -312,7 +312,8 @@ class Session {
   // working folder (a template) is parsed once while it stays the same (ReadModels), and a
   // retrieval copies the model read.
   bool ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
-                     std::unique_ptr<Model>* model, std::string* error);
+                     std::unique_ptr<Model>* model, std::string* error,
+                     std::vector<std::string>* dropped);
   class ReadModels;
   static ReadModels& TheReadModels();
   std::vector<std::unique_ptr<Window>> windows_;

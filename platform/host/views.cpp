@@ -90,6 +90,17 @@ std::vector<PlacedPart> PartsOf(Model* model) {
 
 solid::Colour PartColour(size_t n) { return kPalette[n % (sizeof kPalette / sizeof kPalette[0])]; }
 
+namespace {
+
+// A reference body left out of a picture or a STEP file, named once.
+void NoteLeftOut(PictureChoice* choice, const Model& part) {
+  if (!choice) return;
+  std::vector<std::string>& left = choice->references_left_out;
+  if (std::find(left.begin(), left.end(), part.DisplayName()) == left.end()) left.push_back(part.DisplayName());
+}
+
+}  // namespace
+
 std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choice) {
   const std::vector<PlacedPart> parts = PartsOf(model);
   const std::map<const Model*, size_t> index = PartIndices(parts);
@@ -103,11 +114,7 @@ std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choi
   std::vector<solid::PictureItem> items;
   for (const PlacedPart& p : parts) {
     if (left_out(p)) {
-      if (choice) {
-        std::vector<std::string>& left = choice->references_left_out;
-        if (std::find(left.begin(), left.end(), p.part->DisplayName()) == left.end())
-          left.push_back(p.part->DisplayName());
-      }
+      NoteLeftOut(choice, *p.part);
       continue;
     }
     const PartSolid& s = SolidOfPart(p.part);
@@ -173,14 +180,23 @@ BomWeights BomWeightsOf(Model* model) {
   return w;
 }
 
-bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, std::vector<std::string>* unbuilt) {
+bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, std::vector<std::string>* unbuilt,
+                PictureChoice* choice) {
   if (!model || (model->type() != ModelType::Part && model->type() != ModelType::Assembly)) {
     *failure = "only a part or an assembly is written as STEP";
     return false;
   }
   const std::vector<PlacedPart> parts = PartsOf(model);
   const std::map<const Model*, size_t> index = PartIndices(parts);
-  BuildSolidsOf(parts);
+  // A reference body beside the mold (the workpiece, the machine's platen) is written only
+  // when asked for, as a picture draws it; the written model itself whatever it is.
+  const auto left_out = [&](const Model* part) {
+    return part != model && IsReferenceBody(*part) && !(choice && choice->references);
+  };
+  std::vector<PlacedPart> written;
+  std::copy_if(parts.begin(), parts.end(), std::back_inserter(written),
+               [&](const PlacedPart& p) { return !left_out(p.part); });
+  BuildSolidsOf(written);
   std::set<const Model*> named;
   // A node of the model placed at `at` in its parent; false when it holds nothing to write.
   std::function<bool(Model*, const Transform&, int, solid::AssemblyNode*)> node =
@@ -189,6 +205,10 @@ bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure, s
         out->name = NameOf(*m);
         out->frame = FrameOf(at);
         if (m->type() == ModelType::Part) {
+          if (left_out(m)) {
+            NoteLeftOut(choice, *m);
+            return false;
+          }
           const PartSolid& s = SolidOfPart(m);
           if (s.shape.IsNull()) return false;
           if (unbuilt && named.insert(m).second)

@@ -46,9 +46,11 @@ std::vector<solid::PictureItem> PictureItemsOf(Model* model, PictureChoice* choi
 // False with the reason when there is nothing to write. `unbuilt`, when given, takes each
 // part written without a feature the modeller refused (a cut it could not make), once, as
 // "NAME: feature 20 (CUT): why": the file holds the solid the modeller made, which other
-// checks of the part, measured piece by piece, may not.
+// checks of the part, measured piece by piece, may not. The reference bodies are written as
+// `choice` picks them for a picture: only when asked for (or when one is the model written),
+// each left out named in choice->references_left_out.
 bool StepTreeOf(Model* model, solid::AssemblyNode* root, std::string* failure,
-                std::vector<std::string>* unbuilt = nullptr);
+                std::vector<std::string>* unbuilt = nullptr, PictureChoice* choice = nullptr);
 
 // The parts a bill of materials lists of a model, as the add-in's list of them does: the part
 // models below its active components (depth first, in feature order), each once at its first

@@ -13,32 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "example_scripts.h"
 #include "script_parser.h"
 
 namespace example_endings_test {
 
-// The examples that build and place nothing: what they show instead.
-const std::map<std::string, std::string>& WithoutGeometry() {
-  static const std::map<std::string, std::string> examples = {
-      {"first_session", "the menu and the project settings"},
-      {"project_and_help", "the project, about and help dialogs"},
-      {"moldbase_define", "the definition dialog, cancelled"},
-      {"pin_screw_dialogs", "the pin and screw sub-dialogs, the definition dialog cancelled"},
-      {"plate_dialogs", "the plate sub-dialogs, the definition dialog cancelled"},
-      {"mold_templates", "the shipped templates opened"},
-  };
-  return examples;
-}
-
-std::vector<host::Step> StepsOf(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<host::Step> steps;
-  std::string error;
-  EXPECT_TRUE(tarnis_host::ParseScript(text.str(), &steps, &error)) << file << ": " << error;
-  return steps;
-}
+using testing_support::StepsOf;
+using testing_support::WithoutGeometry;
 
 std::string Assembly(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "example_session.h"
 
@@ -226,6 +230,34 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   // As built, the bolt length the base keeps from the sample base (90) opens its A plate of 50 by
   // the sample's stroke of 60: the mold is consistent.
   EXPECT_EQ(MoldBaseFindings(built), std::vector<std::string>{"consistent"}) << built;
+}
+
+// An insert screw's counterbore in the A plate with no screw in it holds no part: the insert
+// the screw would hold, standing at the hole's end in the plate's pocket, does not fill it.
+// (The host's own edits take the counterbore with the screw; a project whose screw and washer
+// were suppressed outside them keeps it.)
+TEST(MoldCheckSession, AnInsertScrewsCounterboreWithoutItsScrewHoldsNoPart) {
+  testing_support::TempDir work;
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  Session(example.str() + "save scd\n", work);
+  nlohmann::json screws = nlohmann::json::parse(work.ReadFile("scd_cav_screw.asm"));
+  size_t suppressed = 0;
+  for (nlohmann::json& feature : screws["features"])
+    if (feature.contains("component") && suppressed < 2 &&
+        (feature["component"]["model"] == "scd_screw_m10x25.prt" || suppressed == 1)) {
+      feature["status"] = "suppressed";  // the first insert screw and its spring washer
+      ++suppressed;
+    }
+  ASSERT_EQ(suppressed, 2u);
+  work.WriteFile("scd_cav_screw.asm", screws.dump(1));
+  const std::vector<std::string> findings = StepLines(Session("start\nopen scd.asm\ncheck-mold scd\n", work), "check-mold");
+  ASSERT_EQ(findings.size(), 1u) << testing::PrintToString(findings);
+  EXPECT_NE(findings[0].find("SCD_A_PLATE: feature "), std::string::npos) << findings[0];
+  EXPECT_NE(findings[0].find(" (SHD_HOLE): a hole of 11 across holds no part, at x 60, y 80 along z 0 .. 50"),
+            std::string::npos)
+      << findings[0];
 }
 
 // A HASCO hot-runner base: the B plate's pocket floor that the record's depth leaves on HASCO's

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -167,6 +168,48 @@ TEST_F(ViewSteps, AnExportNamesThePartsWrittenWithoutACutTheModellerRefused) {
   ASSERT_EQ(Run("start\nopen $install/mold_model/common/a_plate.prt\nexport-step a_plate plate.step\n"), 0)
       << out_.str();
   EXPECT_EQ(out_.str().find("written without"), std::string::npos) << out_.str();
+}
+
+// The STEP file of a mold holds its steel: a reference body beside it (the injection
+// machine's platen) is left out and named, as pictures and drawings leave it out, unless the
+// step asks for it with its last word; written alone, the reference body is the model itself.
+TEST_F(ViewSteps, AnExportLeavesTheReferenceBodiesOutUnlessAskedFor) {
+  const char* const block = R"({"format": "tarnis-model 1", "name": "%s", "type": "part", %s
+      "box": {"min": [-100, -150, %d], "max": [100, 150, %d]},
+      "features": [{"id": 1, "type": "protrusion", "name": "BLOCK", "solid": {"kind": "block"}}]})";
+  char text[512];
+  std::snprintf(text, sizeof text, block, "plate", "", 0, 50);
+  work_.WriteFile("plate.prt", text);
+  std::snprintf(text, sizeof text, block, "platen",
+                R"("parameters": [{"name": "REFERENCE_BODY", "type": "string", "value": "YES"}],)", 50, 110);
+  work_.WriteFile("platen.prt", text);
+  work_.WriteFile("mold.asm", R"({"format": "tarnis-model 1", "name": "mold", "type": "assembly",
+      "features": [{"id": 10, "type": "component", "component": {"model": "plate.prt"}},
+                   {"id": 11, "type": "component", "component": {"model": "platen.prt"}}]})");
+  const struct {
+    const char* step;
+    const char* printed;
+    size_t solids;
+  } cases[] = {
+      {"export-step mold.asm mold.step",
+       "STEP file of MOLD.ASM written: mold.step (1 parts, 1 placed)\n  reference bodies left out: PLATEN.PRT\n", 1},
+      {"export-step mold.asm mold.step references", "STEP file of MOLD.ASM written: mold.step (2 parts, 2 placed)\n", 2},
+      {"export-step platen.prt mold.step", "STEP file of PLATEN.PRT written: mold.step (1 parts, 1 placed)\n", 1},
+  };
+  for (const auto& c : cases) {
+    out_.str("");
+    ASSERT_EQ(Run(std::string("start\nopen mold.asm\n") + c.step + "\n"), 0) << out_.str();
+    EXPECT_TRUE(Printed(c.printed)) << c.step << "\n" << out_.str();
+    if (std::string(c.printed).find("left out") == std::string::npos)
+      EXPECT_FALSE(Printed("reference bodies left out")) << c.step << "\n" << out_.str();
+    const solid::StepContents read = solid::ReadStep(work_.Path("mold.step"));
+    ASSERT_TRUE(read.ok) << read.failure;
+    EXPECT_EQ(read.solids.size(), c.solids) << c.step;
+  }
+  out_.str("");
+  EXPECT_EQ(Run("start\nopen mold.asm\nexport-step mold.asm mold.step platen\n"), 1);
+  EXPECT_TRUE(Printed("script error: line 3: export-step takes \"references\" after its file, not \"platen\""))
+      << out_.str();
 }
 
 // An export that fails leaves an earlier good export as it was (the file is written beside

@@ -121,7 +121,7 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
     EXPECT_EQ(findings.find("lock pin"), std::string::npos) << findings;
     EXPECT_EQ(findings.find("set screw"), std::string::npos) << findings;
     const size_t clashes_at = output.find("\nclashes of", check);
-    const std::string clashes = output.substr(clashes_at, output.find("\nnot saved: ", clashes_at) - clashes_at);
+    const std::string clashes = output.substr(clashes_at, output.find("\nsession ended", clashes_at) - clashes_at);
     EXPECT_EQ(clashes.find("_RLP8X"), std::string::npos) << clashes;
     EXPECT_EQ(clashes.find("_SETSCREW_"), std::string::npos) << clashes;
   }

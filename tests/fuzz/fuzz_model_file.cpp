@@ -7,6 +7,7 @@
 // the models a drawing shows, its box), and writing that again gives the same text. A model
 // file read is a text the JSON library reads.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -183,6 +184,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::Text(data, size);
   Model model;
   std::string error;
+  // Opened in a session, a file's stale group entries are dropped and named instead; what is
+  // left is a model its file writes whole, and a file the strict reader takes loses nothing.
+  {
+    Model mended;
+    std::vector<std::string> dropped;
+    std::string why;
+    if (host::ParseModel(text, &mended, &why, &dropped)) {
+      for (const std::string& entry : dropped) FUZZ_CHECK(!entry.empty(), "a dropped entry is named");
+      Model strict;
+      FUZZ_CHECK(host::ParseModel(host::SerializeModel(mended), &strict, &why), "the mended model reads back: " + why);
+      if (dropped.empty()) FUZZ_CHECK(host::SerializeModel(strict) == host::SerializeModel(mended), "nothing dropped");
+    }
+  }
   if (!host::ParseModel(text, &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
     // However long or deep the value or key it names, the reason stays within a bound: it

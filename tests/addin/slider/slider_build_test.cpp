@@ -469,7 +469,9 @@ TEST_F(SliderBuild, RedefinitionsSwitchARailAndThePinCount) {
   // nothing: the copies stand on the slider's quilt, not on the rail).
   int merges = 0;
   for (const auto& g : slider->groups()) merges += g.name == "SURFACE_COPY_MERGE" ? 1 : 0;
-  EXPECT_EQ(merges, 7);  // pins' second quilts 2, holders 2, then rail, pin 2's quilt, holder 2
+  // Pin 1's second quilt and holder 1 (pin 2's and holder 2's records went with their
+  // features), then the rail, pin 2's quilt and holder 2.
+  EXPECT_EQ(merges, 5);
   EXPECT_EQ(work().ReadFile("sld_slider_01.asm"), saved);  // a redefinition saves nothing
   for (const char* name : {"SLD_GUIDERAIL_R01", "SLD_LOCKBLOCK01", "SLD_AGP_HOLDER01"}) EXPECT_NE(Asm(name), nullptr);
 }

@@ -151,7 +151,8 @@ TEST_F(Dependencies, ParentsAndReferencesSurviveTheModelFile) {
 }
 
 // A UDF group stands on the features that own its internal references and on its own
-// earlier features: its first feature cannot go alone, and takes the group with it.
+// earlier features: its first feature cannot go alone, and takes the group with it, record and
+// all.
 TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
   WriteModel("plate.prt", kPlate);
   host::Model* plate = nullptr;
@@ -177,8 +178,9 @@ TEST_F(Dependencies, AGroupStandsOnItsReferencesAndItsEarlierFeatures) {
   std::vector<int> deleted;
   ASSERT_EQ(host::DeleteFeatures(plate, {ids[0]}, host::DeleteMode::Clip, &deleted), host::kOk);
   EXPECT_EQ(deleted, ids);
-  EXPECT_EQ(host::GroupFeatureIds(plate, group, &ids), host::kOk);
-  EXPECT_TRUE(ids.empty());
+  // The group left without features goes with them: no record points at what is gone.
+  EXPECT_EQ(host::GroupFeatureIds(plate, group, &ids), host::kNotFound);
+  EXPECT_EQ(plate->FindGroup(group), nullptr);
 }
 
 // A feature is found by its id whatever the ids: a model's own, given one after the other, and

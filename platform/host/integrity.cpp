@@ -1,0 +1,185 @@
+#include "host/integrity.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "host/assembly.h"
+#include "host/model_file.h"
+#include "host/session.h"
+
+namespace host {
+
+namespace {
+
+std::string GroupText(const Model& model, const UdfGroup& g) {
+  return model.DisplayName() + ": group " + std::to_string(g.id) + " (" + g.name + ")";
+}
+
+// The model a recorded path leads to now; null when its top is not in session (not judged).
+// *broken says that the top is there and the path leads nowhere from it.
+Model* EndOfRecorded(const RecordedPath& recorded, bool* broken) {
+  *broken = false;
+  Model* top = ModelByDisplayName(recorded.owner);
+  if (!top) return nullptr;
+  Model* end = nullptr;
+  if (!FollowPath(ModelPath{top, recorded.ids}, &end) || !end) {
+    *broken = true;
+    return nullptr;
+  }
+  return end;
+}
+
+std::string PathText(const RecordedPath& recorded) {
+  std::string text = recorded.owner;
+  for (size_t i = 0; i < recorded.ids.size(); ++i) text += (i ? "/" : " ") + std::to_string(recorded.ids[i]);
+  return text;
+}
+
+// What is wrong with a reference to an item of another model (or of its own): "" when it
+// resolves or cannot be judged.
+template <typename Reference>
+std::string ReferenceFault(const Reference& r) {
+  Model* owner = nullptr;
+  if (r.has_path) {
+    bool broken = false;
+    owner = EndOfRecorded(r.path, &broken);
+    if (broken) return "its path " + PathText(r.path) + " to " + r.model + " leads to no model";
+  } else {
+    owner = ModelByDisplayName(r.model);
+  }
+  if (owner && r.item_id != 0 && !owner->FindItem(r.item_id))
+    return owner->DisplayName() + " has no item " + std::to_string(r.item_id) +
+           (r.item_name.empty() ? std::string() : " (" + r.item_name + ")");
+  return "";
+}
+
+// What is wrong with a component's constraint to an item of its assembly (or of a higher one
+// it was seen from): "" when it resolves or cannot be judged (its top not in session, an item
+// known by name alone, a path an older project recorded from a top it does not name).
+std::string ConstraintFault(const Model& assembly, const Constraint& k) {
+  if (k.asm_ref.empty() || k.asm_item == 0) return "";
+  Model* m = k.has_context ? ModelByDisplayName(k.context.owner) : const_cast<Model*>(&assembly);
+  if (!m) return "";
+  const size_t colon = k.asm_ref.rfind(':');
+  if (colon != std::string::npos) {
+    const std::string path = k.asm_ref.substr(0, colon);
+    for (size_t at = 0; at < path.size();) {
+      size_t slash = path.find('/', at);
+      if (slash == std::string::npos) slash = path.size();
+      const Feature* f = m->FindFeature(std::atoi(path.substr(at, slash - at).c_str()));
+      if (!f || !f->component || !f->component->model) return "";
+      m = f->component->model;
+      at = slash + 1;
+    }
+  }
+  if (!m->FindItem(k.asm_item)) return m->DisplayName() + " has no item " + std::to_string(k.asm_item);
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> IntegrityFaults(const Model& model) {
+  std::vector<std::string> faults;
+  std::unordered_set<int> placing;  // the groups components stand on
+  for (const auto& f : model.features()) {
+    if (f->component)
+      for (const Constraint& k : f->component->constraints)
+        if (std::string why = ConstraintFault(model, k); !why.empty())
+          faults.push_back(model.DisplayName() + ": component " + std::to_string(f->id) + " is constrained (" + k.type +
+                           ") to " + k.asm_ref + ": " + why);
+    if (f->component && f->component->by_group->group) {
+      placing.insert(f->component->by_group->group);
+      if (!model.FindGroup(f->component->by_group->group))
+        faults.push_back(model.DisplayName() + ": component " + std::to_string(f->id) + " stands on group " +
+                         std::to_string(f->component->by_group->group) + ", which is not there");
+    }
+    for (int parent : f->parents)
+      if (!model.FindFeature(parent))
+        faults.push_back(model.DisplayName() + ": feature " + std::to_string(f->id) + " is built on feature " +
+                         std::to_string(parent) + ", which is not there");
+    for (const FeatureReference& r : f->references)
+      if (std::string why = ReferenceFault(r); !why.empty())
+        faults.push_back(model.DisplayName() + ": feature " + std::to_string(f->id) + " (" + f->name + ") was made on " +
+                         (r.item_name.empty() ? "an item" : r.item_name) + " of " + r.model + ": " + why);
+  }
+  for (const Dimension& d : model.dimensions())
+    if (!model.FindFeature(d.feature_id))
+      faults.push_back(model.DisplayName() + ": dimension " + d.symbol + " belongs to feature " +
+                       std::to_string(d.feature_id) + ", which is not there");
+  for (const UdfGroup& g : model.groups()) {
+    for (int id : g.feature_ids)
+      if (!model.FindFeature(id))
+        faults.push_back(GroupText(model, g) + ": its feature " + std::to_string(id) + " is not there");
+    for (int id : g.cuts)
+      if (std::find(g.feature_ids.begin(), g.feature_ids.end(), id) == g.feature_ids.end())
+        faults.push_back(GroupText(model, g) + ": its cut " + std::to_string(id) + " is none of its features");
+    if (g.feature_ids.empty() && !placing.count(g.id))
+      faults.push_back(GroupText(model, g) + ": it has no features left");
+    for (const UdfReference& r : g.references)
+      if (std::string why = ReferenceFault(r); !why.empty())
+        faults.push_back(GroupText(model, g) + ": its reference " + r.prompt + ": " + why);
+    for (const UdfIntersection& x : g.intersections) {
+      bool broken = false;
+      Model* part = EndOfRecorded(x.path, &broken);
+      if (!part) continue;
+      for (int id : x.cuts)
+        if (!part->FindFeature(id))
+          faults.push_back(GroupText(model, g) + ": its cut " + std::to_string(id) + " in " + part->DisplayName() +
+                           " is not there");
+    }
+  }
+  return faults;
+}
+
+bool TextReadsBack(const std::string& text, std::string* why, Model* read) {
+  Model local;
+  if (!read) read = &local;
+  std::vector<std::string> dropped;
+  if (!ParseModel(text, read, why, &dropped)) {
+    *why = "it does not read back: " + *why;
+    return false;
+  }
+  if (!dropped.empty()) {
+    *why = "it reads back only by dropping " + dropped.front();
+    return false;
+  }
+  return true;
+}
+
+bool TextRoundTrips(const std::string& text, std::string* why) {
+  Model read;
+  if (!TextReadsBack(text, why, &read)) return false;
+  // The reader keeps a solid's description as it reads it (its keys in order, its numbers as
+  // read), so that a text written from a description set by the host's code may come back
+  // written otherwise once: from then on it is written as it reads.
+  std::string again, third;
+  if (!SerializeModel(read, &again, why)) return false;
+  if (again == text) return true;
+  Model reread;
+  if (TextReadsBack(again, why, &reread) && SerializeModel(reread, &third, why) && third == again) return true;
+  *why = "read back, it is written otherwise";
+  return false;
+}
+
+bool FileRoundTrips(const Model& model, std::string* why) {
+  std::string text;
+  if (!SerializeModel(model, &text, why)) {
+    *why = "its file cannot be written: " + *why;
+    return false;
+  }
+  if (TextRoundTrips(text, why)) return true;
+  *why = "its file " + *why;
+  return false;
+}
+
+std::vector<std::string> SessionIntegrityFaults() {
+  std::vector<std::string> faults;
+  for (const Model* m : TheSession().Models()) {
+    std::vector<std::string> found = IntegrityFaults(*m);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  return faults;
+}
+
+}  // namespace host
