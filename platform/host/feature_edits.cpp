@@ -87,7 +87,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         // A group placed on an item that goes goes with it.
         bool orphaned = false;
         for (const UdfReference& r : g.references) {
-          Model* owner = r.has_path ? EndOf(r.path, m) : ModelByDisplayName(r.model);
+          Model* owner = r.has_path ? EndOf(r.path, m) : RecordedModel(r.model, r.model_identity);
           if (owner && ItemTaken(taken, owner, "", r.item_id)) orphaned = true;
         }
         if (orphaned && !g.feature_ids.empty()) grew = Take(&taken, m, g.feature_ids) || grew;

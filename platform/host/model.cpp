@@ -458,6 +458,10 @@ std::atomic<unsigned long long> last_revision{0};
 }  // namespace
 
 unsigned long long Model::NewRevision() { return ++last_revision; }
+unsigned long long Model::NewIdentity() {
+  static std::atomic<unsigned long long> last_identity{0};
+  return ++last_identity;
+}
 unsigned long long Model::LastRevision() { return last_revision; }
 
 void Model::Revise() {

@@ -215,9 +215,14 @@ struct GeomItem {
 };
 
 // A component path as it was handed over: the top model and the component ids below it.
+// Records that name a model (this path's top, a reference's owner, an intersected part) keep
+// its identity in the session beside its name: a model renamed since is still found by it, and
+// a rename writes the record's name anew (Session::RenameModel). The file keeps the name; a
+// record read from it is found by its name until a rename binds it.
 struct RecordedPath {
   std::string owner;       // the top model's display name ("MOLD.ASM")
   std::vector<int> ids;
+  unsigned long long owner_identity = 0;  // Model::identity() of the top; 0 for a file's
 };
 
 struct Constraint {
@@ -315,6 +320,7 @@ struct FeatureReference {
   std::string item_name;
   bool has_path = false;
   RecordedPath path;
+  unsigned long long model_identity = 0;  // of the model that owns the item (RecordedPath)
 };
 
 // A feature's solid description (the JSON text of its "solid" object) with a stamp that changes
@@ -471,6 +477,7 @@ struct UdfReference {
   RecordedPath path;
   bool external = false;
   int end = 0;             // an edge's or curve's end taken as a point: 1 its start, 2 its end
+  unsigned long long model_identity = 0;  // of the model that owns the item (RecordedPath)
 };
 
 struct UdfValue {
@@ -484,6 +491,7 @@ struct UdfIntersection {
   std::string part;        // display name of the part the path names
   int visibility = 0;      // the assembly level down to which the group shows
   std::vector<int> cuts;   // the features the group cut the part with (ids in the part)
+  unsigned long long part_identity = 0;  // of the part (RecordedPath)
 };
 
 struct UdfGroup {
@@ -667,6 +675,7 @@ class FeatureView {
 struct Model {
  private:
   unsigned long long revision_ = NewRevision();
+  unsigned long long identity_ = NewIdentity();
 
  public:
   // What kind of model it is, which its file's extension tells. The writer, for a model being
@@ -823,6 +832,11 @@ struct Model {
   // the names its relations found) stands while the revision stays. A model read again is a
   // new Model, with a revision of its own.
   unsigned long long revision() const { return revision_; }
+  // The model's identity: a number no other Model of the process had, given when it is made and
+  // kept through its renames, by which the records of other models find it (RecordedPath). A
+  // model read again, or a copy, is another Model with an identity of its own. The file keeps
+  // the model's name, not this.
+  unsigned long long identity() const { return identity_; }
   // A write the model file keeps: the model is to be saved, and takes a new revision.
   void Changed() {
     modified_ = true;
@@ -934,6 +948,7 @@ struct Model {
 
  private:
   static unsigned long long NewRevision();
+  static unsigned long long NewIdentity();
   void KeepFeaturesFromHere() {
     kept_since_ = revision_;
     written_count_ = 0;

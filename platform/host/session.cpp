@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "host/model_file.h"
+#include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -191,6 +192,7 @@ void Session::Reset() {
   models_.clear();
   live_.clear();
   by_name_.clear();
+  by_identity_.clear();
   written_.clear();
   pending_ = PendingSaves();  // what saves going on wrote is dropped with the models
   next_window_id_ = 1;
@@ -227,8 +229,14 @@ Model* Session::AddModel(std::unique_ptr<Model> model) {
   return models_.back().get();
 }
 
+Model* Session::FindModelByIdentity(unsigned long long identity) const {
+  auto found = by_identity_.find(identity);
+  return found == by_identity_.end() ? nullptr : found->second;
+}
+
 void Session::Keep(std::unique_ptr<Model> model) {
   live_.insert(model.get());
+  by_identity_[model->identity()] = model.get();
   by_name_[model->name()].emplace_back(++kept_, model.get());
   models_.push_back(std::move(model));
 }
@@ -258,6 +266,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
     auto& list = by_name_[model->name()];
     list.insert(std::find_if(list.begin(), list.end(), [order](const auto& entry) { return entry.first > order; }),
                 {order, model});
+    FollowRename(*model, old);
   }
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
@@ -271,7 +280,10 @@ void Session::EraseModel(Model* model) {
       it = it->first == model || it->second.top == model ? w->picked_places.erase(it) : std::next(it);
     if (w->picked_csys_owner == model) w->picked_csys_owner = nullptr;
   }
-  if (live_.erase(model)) Unname(model);
+  if (live_.erase(model)) {
+    Unname(model);
+    by_identity_.erase(model->identity());
+  }
   written_.erase(model);
   // The saves going on keep its file; the session forgets it.
   pending_.written.erase(std::remove(pending_.written.begin(), pending_.written.end(), model), pending_.written.end());

@@ -558,7 +558,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (x.visibility < 0 || x.visibility > static_cast<int>(x.path.ids.size()))
       return Refuse(shown, kBadInputs, "an intersection shows down to level " + std::to_string(x.visibility) +
                                            " of a path of " + std::to_string(x.path.ids.size()));
-    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}});
+    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}, part->identity()});
   }
 
   // The references: each prompt of the template exactly once, each item of a kind it takes.
@@ -589,6 +589,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     UdfReference record;
     record.prompt = ref.prompt;
     record.model = ref.item.owner->DisplayName();
+    record.model_identity = ref.item.owner->identity();
     record.item_type = presented.type;
     record.item_id = item->id;
     record.item_name = item->name;
@@ -860,7 +861,7 @@ int FindRecordedReference(Model* keeper, const UdfGroup& group, const UdfReferen
       return kInvalidItem;
     }
   } else {
-    where.owner = ModelByDisplayName(r.model);
+    where.owner = RecordedModel(r.model, r.model_identity);
     if (!where.owner) {
       *why = "the model of its reference " + Shown(r) + " is not in session";
       return kInvalidItem;
@@ -1015,7 +1016,7 @@ std::vector<std::string> GroupCutNames(Model* target, const UdfGroup& group) {
 // reopened) does not: what holds one of the record's ids there is another feature, or nothing.
 bool CarriesItsCuts(Model* target, const UdfIntersection& x, const std::vector<std::string>& cut_names) {
   Model* part = nullptr;
-  if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, target), &part) || !part || part->DisplayName() != x.part)
+  if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, target), &part) || !part || !RecordNames(*part, x.part, x.part_identity))
     return false;
   for (int id : x.cuts) {
     const Feature* cut = part->FindFeature(id);
