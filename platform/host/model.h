@@ -55,7 +55,22 @@ struct ParamValue {
 struct Parameter {
   std::string name;  // as created; looked up without regard to case
   ParamValue value;
+  // A value a command or the designer wrote over a default relation's (kept in the file): the
+  // relation yields to it (MODEL_FORMAT.md, "Relations").
+  bool written = false;
+  // Set while a default relation of a model in session gives the value (not kept in the file:
+  // the relation's model marks it when it is retrieved and at every regeneration), so that a
+  // command's or the designer's write of another value marks it written.
+  bool default_target = false;
 };
+
+// Who writes a value: the host itself (a relation, a group's stretch), or a command or the
+// designer through the toolkit. A write of the second kind that changes a value a default
+// relation gives marks it written, and the relation yields to it from then on.
+enum class WrittenBy { Host, Designer };
+
+// Whether two values of a parameter are the same value.
+bool SameParamValue(const ParamValue& a, const ParamValue& b);
 
 enum class FeatureStatus {
   Active = 0,
@@ -431,6 +446,11 @@ struct Dimension {
   // the relation's model marks it when it is retrieved and at every regeneration). Like
   // `reldriven`, it refuses a direct write.
   bool relation_target = false;
+  // As for a parameter: a value a command or the designer wrote over a default relation's (kept
+  // in the file), and the session's note that a default relation gives it. A default relation's
+  // target takes a direct write.
+  bool written = false;
+  bool default_target = false;
   Drive drive;                  // what a regeneration moves to the dimension's value
 
   bool IsRelationDriven() const { return reldriven || relation_target; }
@@ -694,13 +714,18 @@ struct Model {
   // does (its features left as they were), anything else in full.
   const std::vector<Dimension>& dimensions() const { return dimensions_; }
   void AddDimension(Dimension dimension);
-  // The value and side of `dimension` (one of this model's, as FindDimension gives it).
-  void SetDimensionValue(const Dimension& dimension, double value, bool flipped);
+  // The value and side of `dimension` (one of this model's, as FindDimension gives it); a
+  // designer's write (WrittenBy) that changes a default relation's value marks it written.
+  void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
   // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
   // session's own note, not kept in the file, which takes no revision.
   void MarkRelationTarget(const Dimension& dimension);
+  // Marks a dimension or a parameter (one of this model's or of its features') as given by a
+  // default relation of a model in session: the session's own note, which takes no revision.
+  void MarkDefaultTarget(const Dimension& dimension);
+  void MarkDefaultTarget(const Parameter& parameter);
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). Their writers mark the model to be
   // saved and take a revision (its features left as they were).
@@ -735,8 +760,9 @@ struct Model {
   const std::vector<Parameter>& parameters() const { return parameters_; }
   void SetParameters(std::vector<Parameter> parameters);
   void AddParameter(Parameter parameter);
-  // False, and nothing written, when the model has no parameter of that name.
-  bool SetParameterValue(const std::string& name, ParamValue value);
+  // False, and nothing written, when the model has no parameter of that name. A designer's write
+  // (WrittenBy) that changes a default relation's value marks it written.
+  bool SetParameterValue(const std::string& name, ParamValue value, WrittenBy by = WrittenBy::Host);
   bool RemoveParameter(const std::string& name);
   // Its name, without extension, upper case. The writer marks the model to be saved and revises
   // it; a model in session is renamed through Session::RenameModel, which keeps the session's
@@ -915,7 +941,7 @@ struct Model {
   // A value alone of one of the feature's parameters (found without regard to case), its name,
   // type and place as they were: as ValueChanged. False, and nothing written, when the feature
   // has no parameter of that name.
-  bool SetFeatureParameterValue(int id, const std::string& name, ParamValue value);
+  bool SetFeatureParameterValue(int id, const std::string& name, ParamValue value, WrittenBy by = WrittenBy::Host);
   // Where a component feature stands, and that it is placed: kept in the file (Changed). False,
   // and nothing written, when the feature is no component.
   bool PlaceComponent(int id, const Transform& placement);
