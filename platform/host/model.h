@@ -863,32 +863,12 @@ struct Model {
   // model read again, or a copy, is another Model with an identity of its own. The file keeps
   // the model's name, not this.
   unsigned long long identity() const { return identity_; }
-  // A write the model file keeps: the model is to be saved, and takes a new revision.
-  void Changed() {
-    modified_ = true;
-    Revise();
-  }
-  // A write of what the host works out (a feature's status after its solid is built, the outline
-  // a regeneration moves): a new revision, nothing to save for it.
-  void Revise();
-  // A write of a parameter's value alone, its name, type and place in its list as they were (a
-  // designer's new thickness): the model is to be saved and takes a new revision, but the names
-  // it holds stand where they were, and their revision with them. What was found by name (the
-  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
-  // relation's path reads.
-  void ValueChanged() {
-    modified_ = true;
-    revision_ = NewRevision();
-    KeepFeaturesFromHere();
-  }
-  // A write that left every feature before `first` as it was (its id, type, status, name,
-  // parameters and description, and its place), whatever else it wrote of the model: features
-  // appended at the model's end, or the last ones written. The model is to be saved and takes a
-  // new revision, as by Changed(), but what was kept of the features before `first` (their rows,
-  // a part's plan inputs) stays and is extended instead of being made again. For the writers
-  // that add features (a placed group, an assembled component, a cut) and the ungrouping of the
-  // features a group placed; every other write revises in full.
-  void ChangedFrom(size_t first);
+  // The session's writes of what it keeps beside the model: a model whose file no longer holds
+  // it as it is (a save that could not put it in place) is to be saved again and takes a new
+  // revision, so that what was kept of its file is worked out again; a model leaving the session
+  // takes a new revision, so that what the toolkit noted of it as in session stands no longer.
+  void MarkUnsaved() { Changed(); }
+  void LeavesSession() { Revise(); }
   // Of the features as they stood at `revision` (one of this model's), how many at the front
   // stand as they were: none unless only ChangedFrom revised the model since.
   size_t FeaturesKeptSince(unsigned long long revision) const;
@@ -973,6 +953,34 @@ struct Model {
   void FixNextId();
 
  private:
+  // The revisions the writers take (revision() says what a revision stands on); private to the
+  // writers, which each take the one their write calls for.
+  // A write the model file keeps: the model is to be saved, and takes a new revision.
+  void Changed() {
+    modified_ = true;
+    Revise();
+  }
+  // A write of what the host works out (a feature's status after its solid is built, the outline
+  // a regeneration moves): a new revision, nothing to save for it.
+  void Revise();
+  // A write of a parameter's value alone, its name, type and place in its list as they were (a
+  // designer's new thickness): the model is to be saved and takes a new revision, but the names
+  // it holds stand where they were, and their revision with them. What was found by name (the
+  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
+  // relation's path reads.
+  void ValueChanged() {
+    modified_ = true;
+    revision_ = NewRevision();
+    KeepFeaturesFromHere();
+  }
+  // A write that left every feature before `first` as it was (its id, type, status, name,
+  // parameters and description, and its place), whatever else it wrote of the model: features
+  // appended at the model's end, or the last ones written. The model is to be saved and takes a
+  // new revision, as by Changed(), but what was kept of the features before `first` (their rows,
+  // a part's plan inputs) stays and is extended instead of being made again. For the writers
+  // that add features (a placed group, an assembled component, a cut) and the ungrouping of the
+  // features a group placed; every other write revises in full.
+  void ChangedFrom(size_t first);
   static unsigned long long NewRevision();
   static unsigned long long NewIdentity();
   void KeepFeaturesFromHere() {

@@ -188,7 +188,7 @@ void Session::Reset() {
   windows_.clear();
   // A model leaving the session takes a revision first: what the toolkit noted as in session
   // stands only while Model::LastRevision stays.
-  if (!models_.empty()) models_.front()->Revise();
+  if (!models_.empty()) models_.front()->LeavesSession();
   models_.clear();
   live_.clear();
   by_name_.clear();
@@ -273,7 +273,7 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
 }
 
 void Session::EraseModel(Model* model) {
-  if (live_.count(model)) model->Revise();  // as in Reset
+  if (live_.count(model)) model->LeavesSession();  // as in Reset
   for (auto& w : windows_) {
     if (w->model == model) w->model = nullptr;
     for (auto it = w->picked_places.begin(); it != w->picked_places.end();)
@@ -757,7 +757,7 @@ int Session::EndSaves() {
     const auto known = saves.before.find(m);
     if (known != saves.before.end() && known->second) written_[m] = *known->second;
     else written_.erase(m);
-    m->Changed();
+    m->MarkUnsaved();
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }
   std::string kept;

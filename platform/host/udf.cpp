@@ -667,7 +667,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
-  const size_t first_added = target->features().size();  // the target's features before stay as they are
   for (const auto& tf : udf.features) {
     // The feature made whole before the target takes its revision.
     const Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names), [&](Feature* made) {
@@ -836,7 +835,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
   target->AddGroup(std::move(group));
-  target->ChangedFrom(first_added);
   return kOk;
 }
 

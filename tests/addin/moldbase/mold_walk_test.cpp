@@ -1020,7 +1020,6 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     testing_support::SetParameterText(spring, "DIAMETER", "20");
     spring->EditDimensions([](std::vector<host::Dimension>& dims) { dims[0].value = 40; });
     testing_support::SetParameterText(spring, "ORD_NUMBER", "HD20x40");
-    spring->Revise();
     ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
   }
   findings.clear();
