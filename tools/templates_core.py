@@ -526,6 +526,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     if not parts:
         return
     space = "(d20 - d31)"
+    # The ejection stroke follows the ejector space until the return-spring command or the
+    # designer writes it (a default relation): the template's stroke, no longer than the space
+    # the plates have to travel.
+    m.relations.append("DEFAULT EJ_STROKE = min(%s, %s)" % (figure(EJECTION_STROKE), space))
 
     # A spring's length as it stands, its free length less its preload (the spring's own d6,
     # which its relation sets when the spring regenerates, after these).

@@ -1,6 +1,7 @@
 // Values a template's default relation gives follow the part until a command or the designer
 // writes one: a size typed in the BOM list stays through regenerations, a rebuild and a reopened
-// project, while the parts whose size nobody typed follow the rebuild.
+// project, while the parts whose size nobody typed follow the rebuild; the sprue bushing's length
+// follows the stack to the runner until the sprue bushing's command writes another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,50 @@ TEST(DefaultValues, ASizeTypedInTheBomListStaysWhereTheOthersFollowTheRebuild) {
   const std::string reopened = RunIn("start\nopen t1.asm\nregenerate\n" + std::string(kList), work);
   EXPECT_EQ(LastListedSize(reopened, "T1_EYEBLOT_CV"), "MY-OWN-SIZE") << reopened;
   EXPECT_EQ(LastListedSize(reopened, "T1_EYEBLOT_CR"), "M20") << reopened;
+}
+
+// The length of a part's dimension in the last `dimensions` listing of it the output printed.
+double LastDimension(const std::string& output, const std::string& model, const std::string& symbol) {
+  const size_t at = output.rfind("dimensions of " + model);
+  const size_t line = at == std::string::npos ? at : output.find("\n  " + symbol + " = ", at);
+  return line == std::string::npos ? -1 : std::stod(output.substr(line + symbol.size() + 6));
+}
+
+// The check's lines about the sprue bushing after the last `check-mold`.
+std::string BushingFindings(const std::string& output) {
+  std::string found;
+  const size_t at = output.rfind("\ncheck-mold:\n");
+  for (size_t line = at == std::string::npos ? at : output.find('\n', at + 1) + 1;
+       line != std::string::npos && line < output.size() && output.compare(line, 2, "  ") == 0;) {
+    const size_t end = output.find('\n', line);
+    const std::string text = output.substr(line, end - line + 1);
+    if (text.rfind("  T1_SPRUE_BUSH", 0) == 0) found += text;
+    line = end == std::string::npos ? end : end + 1;
+  }
+  return found;
+}
+
+// The sample base rebuilt as a pin-point base of 400 x 450: the bushing's length (d6) follows the
+// stack to the runner stripper plate's lower face (60, where the template's is 55) and the check
+// finds it at the runner; then the sprue bushing's command writes 70, which stays through a
+// rebuild to 350 x 400 (the check names the bushing that no longer ends at the runner).
+TEST(DefaultValues, TheSprueBushingFollowsTheRunnerUntilItsCommandWritesItsLength) {
+  testing_support::TempDir work;
+  const auto rebuilt = [](const char* width, const char* length) {
+    return std::string("open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 ") + width +
+           "\nselect 2016 " + length + "\nclick IDOK\nopen t1.asm\nregenerate\ndimensions t1_sprue_bush\ncheck-mold t1\n";
+  };
+  const std::string output =
+      RunIn("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n" +
+                rebuilt("400", "450"),
+            work);
+  EXPECT_EQ(LastDimension(output, "T1_SPRUE_BUSH", "d6"), 60) << output;
+  EXPECT_EQ(BushingFindings(output), "") << output;
+  const std::string written = RunIn("start\nopen t1.asm\nrun DFSprueBushing\nset 2419 70\nclick 1\nsave t1\n" +
+                                        rebuilt("350", "400"),
+                                    work);
+  EXPECT_EQ(LastDimension(written, "T1_SPRUE_BUSH", "d6"), 70) << written;
+  EXPECT_NE(BushingFindings(written).find("not at the runner"), std::string::npos) << written;
 }
 
 }  // namespace default_values_session_test

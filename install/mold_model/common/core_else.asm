@@ -1276,6 +1276,7 @@
     }
   ],
   "relations": [
+    "DEFAULT EJ_STROKE = min(20, (d20 - d31))",
     "d27 = (d0:103 - d1:103)",
     "d28 = (d0:104 - d1:104)",
     "d1:105 = (d0:104 - d1:104) - min(max(EJ_STROKE, 0), (d20 - d31))",
