@@ -1,7 +1,8 @@
 // Values a template's default relation gives follow the part until a command or the designer
 // writes one: a size typed in the BOM list stays through regenerations, a rebuild and a reopened
 // project, while the parts whose size nobody typed follow the rebuild; the sprue bushing's length
-// follows the stack to the runner until the sprue bushing's command writes another.
+// follows the stack to the runner until the sprue bushing's command writes another; the guide
+// rod's spring takes the size of the rod the return-spring command writes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +99,35 @@ TEST(DefaultValues, TheSprueBushingFollowsTheRunnerUntilItsCommandWritesItsLengt
                                     work);
   EXPECT_EQ(LastDimension(written, "T1_SPRUE_BUSH", "d6"), 70) << written;
   EXPECT_NE(BushingFindings(written).find("not at the runner"), std::string::npos) << written;
+}
+
+// On a HASCO pin-point base of 300 x 350, where the templates' spring stands on the guide rod,
+// the return-spring dialog writes springs of 30 (bore 15) round the return pins alone, and the
+// guide rod 14 across for them: the rod's spring takes the size the rod asks for (30 across, its
+// hole 32) where the templates' 25 (bore 12.5) stood round it; it then has no room and the mold
+// leaves it out as the templates' own. No clash names the rod or its spring.
+TEST(DefaultValues, TheGuideRodsSpringTakesTheSizeOfItsRod) {
+  testing_support::TempDir work;
+  const std::string output = RunIn(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n"
+      "run MoldBaseDF\nselect 2012 细水口\nselect 2013 HASCO\nselect 2015 300\nselect 2016 350\nclick IDOK\n"
+      "open t1_core.asm\nrun NewRTSpring\nselect 2572 MISUMI\nselect 2574 SWL\nselect 2458 30\nselect 2539 60\n"
+      "set 2582 3\nset 2584 20\ncheck 2591 on\ncheck 2592 off\nclick 1\nopen t1.asm\nregenerate\n"
+      "dimensions t1_spring_gp\ndimensions t1_spring_rt2\ncheck-mold t1\nclashes t1\n",
+      work);
+  EXPECT_EQ(LastDimension(output, "T1_SPRING_GP", "d0"), 14) << output;
+  EXPECT_EQ(LastDimension(output, "T1_SPRING_RT2", "d2"), 30) << output;
+  EXPECT_EQ(LastDimension(output, "T1_SPRING_RT2", "d5"), 32) << output;
+  // The check and the clash check, up to the session's end.
+  const size_t check = output.rfind("\ncheck-mold:\n");
+  ASSERT_NE(check, std::string::npos) << output;
+  const std::string judged = output.substr(check, output.find("\nsession ended", check) - check);
+  EXPECT_NE(judged.find("clashes of T1.ASM"), std::string::npos) << judged;
+  // Of the springs and the rod, only the return pins' springs the dialog wrote are named: left out.
+  size_t named = 0;
+  for (size_t at = judged.find("T1_SPRING"); at != std::string::npos; at = judged.find("T1_SPRING", at + 1)) ++named;
+  EXPECT_EQ(named, 1u) << judged;
+  EXPECT_NE(judged.find("T1_SPRING_RT1 (return spring): SWL30x60 left out"), std::string::npos) << judged;
 }
 
 }  // namespace default_values_session_test
