@@ -72,7 +72,7 @@ void CheckSprueSystem(const PlacedCheck& check) {
     if (std::abs(bush->box.max[2] - top->top) > kMoldCheckTolerance && !underRing(bush->box.max[2]))
       check.Add(PlacedCheck::At(*bush) + ": its head at Z " + FormatLength(bush->box.max[2]) + ", not at " +
                 top->model.str() + "'s face at " + face);
-    if (bush->box.min[2] > top->bottom - kMoldCheckTolerance)
+    if (bush->box.min[2] > top->bottom + kMoldCheckTolerance)
       check.Add(PlacedCheck::At(*bush) + ": ends at Z " + FormatLength(bush->box.min[2]) + ", not through " +
                 top->model.str() + " (" + FormatLength(top->bottom) + " .. " + face + ")");
   }

@@ -1,7 +1,12 @@
 // The standard components that stand between or beside the mold's plates:
 //
 // - a support pillar stands on the bottom clamp plate's upper face and carries the plate over
-//   the space blocks, as long as written (the space blocks' height), clear of the blocks;
+//   the space blocks, as long as written (the space blocks' height), clear of the blocks; its
+//   screw, up from the bottom clamp plate on its axis, is as long as its size says (a standard
+//   screw, "M10x40"), and reaches into the pillar's foot as far as its thread needs (its size
+//   times the engagement the placement gives it) and no further than the pillar's threaded hole
+//   (twice its size, at least the pillar's d7): a rebuild to a thinner or a thicker bottom clamp
+//   plate leaves a screw long or short;
 // - the safety strap holds the two halves shut across the parting line: it lies against the
 //   mold's side, out of the A and B plates, reaching into the height of both;
 // - a wedge stands in the plate whose pocket holds the insert (down to the parting face, as the
@@ -21,6 +26,7 @@
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
+#include "placement/point_placement.h"
 
 namespace {
 
@@ -63,6 +69,43 @@ const StackedPlate* PlateOverSpaceBlocks(const PlacedCheck& check) {
   return over;
 }
 
+// The length a screw's size names ("M10x40": 40); 0 where it names none.
+double NamedScrewLength(const CString& size) {
+  const int x = size.ReverseFind('x');
+  return x > 0 ? std::atof(size.Mid(x + 1)) : 0.0;
+}
+
+// The screws that stand on a pillar's axis and reach up to it from below.
+void CheckPillarScrews(const PlacedCheck& check, const PlacedComponent& pillar, const std::string& pillar_name) {
+  const MoldBox& p = pillar.box;
+  const double axis[2] = {(p.min[0] + p.max[0]) / 2, (p.min[1] + p.max[1]) / 2};
+  double thread = 0, least = 0;
+  if (!PlacedCheck::Dim(pillar, "d8", &thread)) return;
+  PlacedCheck::Dim(pillar, "d7", &least);
+  const double hole = std::max(least, 2 * thread);
+  for (const PlacedComponent& screw : check.reading.placed) {
+    if (!screw.hasBox || !IsScrew(screw)) continue;
+    const MoldBox& s = screw.box;
+    if (!Near((s.min[0] + s.max[0]) / 2, axis[0]) || !Near((s.min[1] + s.max[1]) / 2, axis[1]) ||
+        s.max[2] > p.max[2] || s.min[2] >= p.min[2] || s.max[2] < p.min[2] - hole)
+      continue;
+    const std::string at = PlacedCheck::At(screw) + " (" + pillar_name + "'s screw)";
+    double size = 0, length = 0;
+    const CString named = PlacedCheck::Param(screw, "ORD_NUMBER");
+    if (PlacedCheck::Dim(screw, "d3", &length) && NamedScrewLength(named) > 0 &&
+        !Near(length, NamedScrewLength(named)))
+      check.Add(at + ": " + FormatLength(length) + " long, its size says " + named.str());
+    if (!PlacedCheck::Dim(screw, "d2", &size)) continue;
+    const double reach = s.max[2] - p.min[2], needs = size * EngagementFactor(size);
+    if (reach < needs - kMoldCheckTolerance)
+      check.Add(at + ": reaches " + FormatLength(reach) + " into " + pillar_name + ", short of the " +
+                FormatLength(needs) + " its thread needs");
+    else if (reach > hole + kMoldCheckTolerance)
+      check.Add(at + ": reaches " + FormatLength(reach) + " into " + pillar_name + ", past its threaded hole (" +
+                FormatLength(hole) + " deep)");
+  }
+}
+
 void CheckPillars(const PlacedCheck& check) {
   const StackedPlate* bottom = check.Plate(K::BottomClampPlate);
   const StackedPlate* over = PlateOverSpaceBlocks(check);
@@ -85,6 +128,7 @@ void CheckPillars(const PlacedCheck& check) {
     for (K kind : {K::LeftSpaceBlock, K::RightSpaceBlock})
       if (const StackedPlate* block = check.Plate(kind); block && block->built && Overlap(box, BoxOf(*block)))
         check.Add(at + ": stands in " + block->model.str());
+    CheckPillarScrews(check, part, part.model.str());
   }
 }
 

@@ -230,9 +230,9 @@ for variant in ("h", "v"):
 # group's second feature, which the placement names after the point), then brings the pillar
 # part and its screw that the placement prepared in session ("sp_pillar", "screw"): the
 # pillar standing on the top surface, the screw entering from the bottom surface, sunk by d0.
-# The screw's length (its model's d3) keeps its difference to the distance between the two
-# surfaces, the thickness of the plate it passes through, so that after a rebuild to a thinner
-# or a thicker bottom clamp plate it reaches as far into the pillar as it was written to.
+# The screw keeps the standard length its name and size give it (no stretch): a rebuild to a
+# thinner or a thicker bottom clamp plate changes how far it reaches into the pillar, which the
+# mold check judges.
 # A clearance hole's group likewise locates, then its axis, then the hole, d2 wide through the
 # ejector plate it is placed in from that plate's lower face.
 add(template(
@@ -244,8 +244,7 @@ add(template(
      feature("component", "SP_PILLAR", model="sp_pillar.prt", at=["location_point", "top_surface"],
              along="top_surface"),
      feature("component", "PILLAR_SCREW", ["d0"], model="screw.prt", at=["location_point", "bottom_surface"],
-             along="bottom_surface", offsets={"bottom_surface": "-d0"},
-             stretch={"dimension": "d3", "from": "bottom_surface", "to": "top_surface"})]))
+             along="bottom_surface", offsets={"bottom_surface": "-d0"})]))
 add(template(
     "pillar_hole",
     [ref("location_point", "point"), ref("surface", "surface")],

@@ -5,8 +5,9 @@ where a supplier's catalogue gives the part, and BUY "no" for what is no part of
 make or buy (the workpiece, the injection machine, the product's reference model, quilts,
 curves, stand-ins), so that the bill of materials leaves it out; the other parts carry BUY
 empty (the designer sets "mb" where the mold base is bought whole). The standard parts whose
-size no command writes work it out by a relation from their dimensions (ORD_NUMBER, "D x L",
-"M6x40"), so that it follows every size a build gives them.
+size no command writes work it out by a default relation from their dimensions (ORD_NUMBER,
+"D x L", "M6x40"), so that it follows every size a build gives them until the designer types
+one.
 
 One table per family of templates below; `apply` is the hook the model generators call on
 every model they write (make_mold_templates.py's write_models, which make_user_library.py
@@ -351,7 +352,7 @@ def apply(m, folder):
         put("PART_NAME", part_name["then"] if worked(part_name["if"], values) else part_name["else"])
         put("NAME_EN", english(have["PART_NAME"]["value"]))
         in_english = {"if": part_name["if"], "then": english(part_name["then"]), "else": english(part_name["else"])}
-        m.relations += ["PART_NAME = " + choice_text(part_name), "NAME_EN = " + choice_text(in_english)]
+        m.relations += ["DEFAULT PART_NAME = " + choice_text(part_name), "DEFAULT NAME_EN = " + choice_text(in_english)]
     else:
         put("PART_NAME", part_name)
         put("NAME_EN", english(part_name))
@@ -367,7 +368,8 @@ def apply(m, folder):
         assert used <= set(values), "%s: its size reads %s, which it does not have" % (m.name, used - set(values))
         put("ORD_NUMBER", "")
         have["ORD_NUMBER"]["value"] = size_value(rule, values)
-        m.relations.append("ORD_NUMBER = " + text)
+        # A default: the size follows the part until the designer types one (in the BOM list).
+        m.relations.append("DEFAULT ORD_NUMBER = " + text)
     elif (m.name.lower() in INSERTS or description_of(m) in INSERTS) and not m.dimensions and m.box:
         # An insert of a fixed outline (an example's, no dimension to drive it): ordered as the
         # block it is cut from, its outline's extents.

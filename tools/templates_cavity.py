@@ -7,8 +7,8 @@ import math
 
 import make_moldbase_catalogue as catalogue
 import make_component_catalogue as components
-from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, guarded_relations, numbered, parameter,
-                             part, set_stored)
+from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, guarded_relations, num, numbered,
+                             parameter, part, set_stored)
 from templates_plates import (CAVITY_PLATES, CAVITY_PLATE_IDS, L, W, axis_family, cavity_stack, eyebolt_on_plate,
                               screw_family)
 
@@ -367,6 +367,21 @@ ADDED_CAVITY_PLATE_IDS = ("RSP_ID", "CAV_ADDPLT1_ID", "CAV_ADDPLT2_ID")
 INSULATING_PLATE_T = 6
 
 
+def sprue_bush_length():
+    """The sprue bushing's length (its d6, L down from the mold's top face less the head's sink
+    under the ring, d31 of the sprue system) follows the stack until the sprue bushing's command
+    or the designer writes it (default relations): on a pin-point gate's base it ends at the
+    runner, the runner stripper plate's lower face (the top clamp plate's where the base has
+    none); on the other bases it keeps the template's length, no further than the parting
+    plane."""
+    bush, top = "d6:43:102", "d0 - d31:43"
+    pin_point = " | ".join('GATE_TYPE == "%s"' % gate for gate in catalogue.GATE_TYPES[1:3])
+    return ["IF " + pin_point,
+            'IF exists("d12:41:RSP_ID")', "DEFAULT %s = %s - d12:41:RSP_ID" % (bush, top),
+            "ELSE", "DEFAULT %s = %s - d12:41:TOP_PLT_ID" % (bush, top), "ENDIF",
+            "ELSE", "DEFAULT %s = min(%s, %s)" % (bush, num(SPRUE_BUSH["length"]), top), "ENDIF"]
+
+
 def cavity_asm(customer):
     m = assembly("cavity", "CAVITY")
     m.param("INSULATED_PLT", "NO")
@@ -381,6 +396,9 @@ def cavity_asm(customer):
     m.plane("MOLD_TOP", (0, 0, top), Z)
     m.dims([("d0", top, "MOLD_TOP", None, drive("MOLD_TOP", "+z"))])
     m.relations += ["d0 = d3:41 * 1000"]
+    # The gate type, which the top assembly's relation copies from the injector model, where
+    # the build writes it (empty until then: the template's large gate).
+    m.param("GATE_TYPE", "")
     def on_mold_top(mount, front, side):
         return [{"type": "align", "asm_ref": "MOLD_TOP", "comp_ref": mount},
                 {"type": "align", "asm_ref": "front", "comp_ref": front},
@@ -394,6 +412,7 @@ def cavity_asm(customer):
     m.relations.append("d1:102 = d5:43:100")
     # Its width and length follow the A plate's (component 50 of the cavity plates).
     m.relations += ["d2:102 = d14:41:50", "d4:102 = d11:41:50"]
+    m.relations += sprue_bush_length()
     # The plates under the sprue system cut its seats by their SPRUE_ parameters, copies of the
     # sprue system's sizes: the A plate (its seats where no top clamp plate lies over it, the
     # bushing's screws' tapped holes where they reach past the top clamp plate) and the top

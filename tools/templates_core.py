@@ -340,6 +340,39 @@ PARTING_LOCK_POINTS = [("PLP%d" % n, (sx * x, sy * y, 0)) for (x, y) in catalogu
 PILLAR_POINTS = [("SPP%d" % n, (sx * PILLAR_AT[0], sy * PILLAR_AT[1])) for n, (sx, sy) in enumerate(QUADRANTS, 1)]
 
 
+def rod_spring_size():
+    """The spring on the guide rod (component 104) takes the size of its rod (105, d0 across)
+    until the return-spring command or the designer writes the spring (default relations): the
+    smallest spring of the templates' series whose bore takes the rod with the millimetre the
+    command leaves (the command sizes the rod by the springs it writes, round the return pins
+    alone where the designer leaves the guide rod's out), its sizes, order number and the mark
+    of the templates' own spring as the spring catalogue gives them."""
+    spring = springs.RETURN_SPRING
+    supplier, series = spring["supplier"], spring["series"]
+    rows = sorted((springs.spring_data(supplier, series, outer) for outer, _, _ in springs.SPRING_DIAMETERS[supplier]),
+                  key=lambda row: row[1])
+
+    def chosen(value):
+        text = value(rows[-1])
+        for row in reversed(rows[:-1]):
+            text = "if(d0:105 + 1 <= %s, %s, %s)" % (figure(row[1]), value(row), text)
+        return text
+
+    def quoted(value):
+        return lambda row: '"%s"' % value(row)
+
+    size = chosen(quoted(lambda row: series + springs.folder_name(row[0])))
+    return ["DEFAULT d2:104 = " + chosen(lambda row: figure(row[0])),
+            "DEFAULT d3:104 = " + chosen(lambda row: figure(row[3])),
+            "DEFAULT d4:104 = " + chosen(lambda row: figure((row[0] - row[1]) / 2)),
+            "DEFAULT d5:104 = " + chosen(lambda row: figure(row[4])),
+            "DEFAULT DIAMETER:104 = " + chosen(quoted(lambda row: springs.num(row[0]))),
+            "DEFAULT PITCH:104 = " + chosen(quoted(lambda row: springs.num(row[2]))),
+            'DEFAULT ORD_NUMBER:104 = %s + "x" + str(d0:104)' % size,
+            'DEFAULT TEMPLATE_SPRING:104 = %s + "x%s/%s"' % (size, springs.num(spring["length"]),
+                                                          springs.num(spring["preload"]))]
+
+
 def core_else_asm(customer, spare):
     """The core's pillar, parting-lock and return-spring host: the switches the build keeps
     in step with the record, the ejection stroke, and the planes top and front. The
@@ -526,6 +559,11 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     if not parts:
         return
     space = "(d20 - d31)"
+    # The ejection stroke follows the ejector space until the return-spring command or the
+    # designer writes it (a default relation): the template's stroke, no longer than the space
+    # the plates have to travel.
+    m.relations.append("DEFAULT EJ_STROKE = min(%s, %s)" % (figure(EJECTION_STROKE), space))
+    m.relations += rod_spring_size()
 
     # A spring's length as it stands, its free length less its preload (the spring's own d6,
     # which its relation sets when the spring regenerates, after these).

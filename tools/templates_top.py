@@ -79,6 +79,8 @@ def top_asm():
         # space's own parts by.
         "RP_DIA:47:50 = num(DIA_RP:102, %s)" % figure(RP_DIAMETER), "RP_QTY:47:50 = num(QTY_RP:102, 4)",
     ]
+    # The gate type the build writes on the injector model, for the cavity's sprue bushing.
+    m.relations.append("GATE_TYPE:46 = MBTYPE:102")
     return m
 
 

@@ -456,6 +456,7 @@ RecordedPath RecordPath(const ModelPath& path) {
   RecordedPath recorded;
   recorded.owner = path.top ? path.top->DisplayName() : std::string();
   recorded.ids = path.ids;
+  recorded.owner_identity = path.top ? path.top->identity() : 0;
   return recorded;
 }
 
@@ -466,8 +467,19 @@ Model* ModelByDisplayName(const std::string& display) {
   return TheSession().FindModel(display.substr(0, dot), type);
 }
 
+Model* RecordedModel(const std::string& display, unsigned long long identity) {
+  if (identity != 0)
+    if (Model* model = TheSession().FindModelByIdentity(identity)) return model;
+  return ModelByDisplayName(display);
+}
+
+bool RecordNames(const Model& model, const std::string& display, unsigned long long identity) {
+  if (identity != 0 && TheSession().FindModelByIdentity(identity)) return identity == model.identity();
+  return model.DisplayName() == display;
+}
+
 ModelPath PathOfRecord(const RecordedPath& recorded, Model* keeper) {
-  Model* top = ModelByDisplayName(recorded.owner);
+  Model* top = RecordedModel(recorded.owner, recorded.owner_identity);
   return ModelPath{top ? top : keeper, recorded.ids};
 }
 

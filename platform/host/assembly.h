@@ -33,6 +33,12 @@ bool FollowPath(const ModelPath& path, Model** end, Transform* placement = nullp
 RecordedPath RecordPath(const ModelPath& path);
 // The model in session that a display name ("MOLD.ASM") names; null when there is none.
 Model* ModelByDisplayName(const std::string& display);
+// The model in session a record names: the one of the identity it keeps (renamed since or not),
+// else, for a record read from a file (identity 0) or one whose model left the session, the one
+// its display name names; null when there is none.
+Model* RecordedModel(const std::string& display, unsigned long long identity);
+// Whether a record names `model` (as RecordedModel would find it, but for a model not in session).
+bool RecordNames(const Model& model, const std::string& display, unsigned long long identity);
 // A recorded path found again; its top, when it is no longer in session under the recorded
 // name, is taken to be `keeper`, the model that keeps the record (renamed since), which may
 // be null.

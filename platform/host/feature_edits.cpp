@@ -101,7 +101,7 @@ using PlacedOn = std::vector<std::tuple<Model*, std::vector<int>, int>>;
 PlacedOn ItemsPlacedOn(const UdfGroup& g, Model* keeper) {
   PlacedOn on;
   for (const UdfReference& r : g.references) {
-    const ModelPath path = r.has_path ? PathOfRecord(r.path, keeper) : ModelPath{ModelByDisplayName(r.model), {}};
+    const ModelPath path = r.has_path ? PathOfRecord(r.path, keeper) : ModelPath{RecordedModel(r.model, r.model_identity), {}};
     on.emplace_back(path.top, path.ids, r.item_id);
   }
   std::sort(on.begin(), on.end());
@@ -135,7 +135,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         bool orphaned = false;
         for (const UdfReference& r : g.references) {
           if (r.has_path && CrossesTaken(taken, r.path, m)) orphaned = true;
-          Model* owner = r.has_path ? EndOf(r.path, m) : ModelByDisplayName(r.model);
+          Model* owner = r.has_path ? EndOf(r.path, m) : RecordedModel(r.model, r.model_identity);
           if (owner && ItemTaken(taken, owner, "", r.item_id)) orphaned = true;
         }
         if (orphaned && !g.feature_ids.empty()) grew = Take(&taken, m, g.feature_ids) || grew;
@@ -175,7 +175,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
       for (const auto& f : m->features()) {
         if (f->references.empty() || Has(taken, m, f->id)) continue;
         for (const FeatureReference& r : f->references) {
-          Model* owner = r.has_path ? EndOf(r.path, m) : ModelByDisplayName(r.model);
+          Model* owner = r.has_path ? EndOf(r.path, m) : RecordedModel(r.model, r.model_identity);
           if ((r.has_path && CrossesTaken(taken, r.path, m)) || (owner && ItemTaken(taken, owner, "", r.item_id))) {
             grew = Take(&taken, m, {f->id}) || grew;
             break;

@@ -20,7 +20,7 @@ std::string GroupText(const Model& model, const UdfGroup& g) {
 // *broken says that the top is there and the path leads nowhere from it.
 Model* EndOfRecorded(const RecordedPath& recorded, bool* broken) {
   *broken = false;
-  Model* top = ModelByDisplayName(recorded.owner);
+  Model* top = RecordedModel(recorded.owner, recorded.owner_identity);
   if (!top) return nullptr;
   Model* end = nullptr;
   if (!FollowPath(ModelPath{top, recorded.ids}, &end) || !end) {
@@ -46,7 +46,7 @@ std::string ReferenceFault(const Reference& r) {
     owner = EndOfRecorded(r.path, &broken);
     if (broken) return "its path " + PathText(r.path) + " to " + r.model + " leads to no model";
   } else {
-    owner = ModelByDisplayName(r.model);
+    owner = RecordedModel(r.model, r.model_identity);
   }
   if (owner && r.item_id != 0 && !owner->FindItem(r.item_id))
     return owner->DisplayName() + " has no item " + std::to_string(r.item_id) +
@@ -59,7 +59,7 @@ std::string ReferenceFault(const Reference& r) {
 // known by name alone, a path an older project recorded from a top it does not name).
 std::string ConstraintFault(const Model& assembly, const Constraint& k) {
   if (k.asm_ref.empty() || k.asm_item == 0) return "";
-  Model* m = k.has_context ? ModelByDisplayName(k.context.owner) : const_cast<Model*>(&assembly);
+  Model* m = k.has_context ? RecordedModel(k.context.owner, k.context.owner_identity) : const_cast<Model*>(&assembly);
   if (!m) return "";
   const size_t colon = k.asm_ref.rfind(':');
   if (colon != std::string::npos) {

@@ -382,11 +382,33 @@ bool Model::WriteStatus(int id, FeatureStatus status, bool kept_in_file) {
   return true;
 }
 
-bool Model::SetFeatureParameterValue(int id, const std::string& param_name, ParamValue value) {
+namespace {
+
+// A designer's write of another value than a default relation gave marks it written.
+void WriteParamValue(Parameter* parameter, ParamValue value, WrittenBy by) {
+  if (by == WrittenBy::Designer && parameter->default_target && !SameParamValue(parameter->value, value))
+    parameter->written = true;
+  parameter->value = std::move(value);
+}
+
+}  // namespace
+
+bool SameParamValue(const ParamValue& a, const ParamValue& b) {
+  if (a.type != b.type) return false;
+  switch (a.type) {
+    case ParamType::Real: return a.real == b.real;
+    case ParamType::Integer: return a.integer == b.integer;
+    case ParamType::Boolean: return a.boolean == b.boolean;
+    case ParamType::String: return a.text == b.text;
+  }
+  return false;
+}
+
+bool Model::SetFeatureParameterValue(int id, const std::string& param_name, ParamValue value, WrittenBy by) {
   Feature* feature = OwnFeature(id);
   Parameter* parameter = feature ? feature->FindParameter(param_name) : nullptr;
   if (!parameter) return false;
-  parameter->value = std::move(value);
+  WriteParamValue(parameter, std::move(value), by);
   ValueChanged();
   return true;
 }
@@ -475,6 +497,10 @@ std::atomic<unsigned long long> last_revision{0};
 }  // namespace
 
 unsigned long long Model::NewRevision() { return ++last_revision; }
+unsigned long long Model::NewIdentity() {
+  static std::atomic<unsigned long long> last_identity{0};
+  return ++last_identity;
+}
 unsigned long long Model::LastRevision() { return last_revision; }
 
 void Model::Revise() {
@@ -714,10 +740,10 @@ void Model::AddParameter(Parameter parameter) {
   Changed();
 }
 
-bool Model::SetParameterValue(const std::string& param_name, ParamValue value) {
+bool Model::SetParameterValue(const std::string& param_name, ParamValue value, WrittenBy by) {
   for (auto& p : parameters_)
     if (win32::EqualsNoCase(p.name, param_name)) {
-      p.value = std::move(value);
+      WriteParamValue(&p, std::move(value), by);
       ValueChanged();
       return true;
     }
@@ -751,8 +777,9 @@ void Model::AddDimension(Dimension dimension) {
   ChangedFrom(features_.size());
 }
 
-void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped) {
+void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by) {
   Dimension& d = OwnDimension(dimension);
+  if (by == WrittenBy::Designer && d.default_target && (d.value != value || d.flipped != flipped)) d.written = true;
   d.value = value;
   d.flipped = flipped;
   ValueChanged();
@@ -764,6 +791,14 @@ void Model::EditDimensions(const std::function<void(std::vector<Dimension>&)>& e
 }
 
 void Model::MarkRelationTarget(const Dimension& dimension) { OwnDimension(dimension).relation_target = true; }
+
+void Model::MarkDefaultTarget(const Dimension& dimension) { OwnDimension(dimension).default_target = true; }
+
+void Model::MarkDefaultTarget(const Parameter& parameter) {
+  // One of the model's own parameters or of its features': the note, which the file does not
+  // keep, is written through the look-up's pointer, as PlaceItems writes items.
+  const_cast<Parameter&>(parameter).default_target = true;
+}
 
 const UdfGroup* Model::FindGroup(int group_id) const {
   // Ids are the model's own, one a group: the group asked for is most often the last one

@@ -55,7 +55,22 @@ struct ParamValue {
 struct Parameter {
   std::string name;  // as created; looked up without regard to case
   ParamValue value;
+  // A value a command or the designer wrote over a default relation's (kept in the file): the
+  // relation yields to it (MODEL_FORMAT.md, "Relations").
+  bool written = false;
+  // Set while a default relation of a model in session gives the value (not kept in the file:
+  // the relation's model marks it when it is retrieved and at every regeneration), so that a
+  // command's or the designer's write of another value marks it written.
+  bool default_target = false;
 };
+
+// Who writes a value: the host itself (a relation, a group's stretch), or a command or the
+// designer through the toolkit. A write of the second kind that changes a value a default
+// relation gives marks it written, and the relation yields to it from then on.
+enum class WrittenBy { Host, Designer };
+
+// Whether two values of a parameter are the same value.
+bool SameParamValue(const ParamValue& a, const ParamValue& b);
 
 enum class FeatureStatus {
   Active = 0,
@@ -234,9 +249,14 @@ struct GeomItem {
 };
 
 // A component path as it was handed over: the top model and the component ids below it.
+// Records that name a model (this path's top, a reference's owner, an intersected part) keep
+// its identity in the session beside its name: a model renamed since is still found by it, and
+// a rename writes the record's name anew (Session::RenameModel). The file keeps the name; a
+// record read from it is found by its name until a rename binds it.
 struct RecordedPath {
   std::string owner;       // the top model's display name ("MOLD.ASM")
   std::vector<int> ids;
+  unsigned long long owner_identity = 0;  // Model::identity() of the top; 0 for a file's
 };
 
 struct Constraint {
@@ -334,6 +354,7 @@ struct FeatureReference {
   std::string item_name;
   bool has_path = false;
   RecordedPath path;
+  unsigned long long model_identity = 0;  // of the model that owns the item (RecordedPath)
 };
 
 // A feature's solid description (the JSON text of its "solid" object) with a stamp that changes
@@ -449,6 +470,11 @@ struct Dimension {
   // the relation's model marks it when it is retrieved and at every regeneration). Like
   // `reldriven`, it refuses a direct write.
   bool relation_target = false;
+  // As for a parameter: a value a command or the designer wrote over a default relation's (kept
+  // in the file), and the session's note that a default relation gives it. A default relation's
+  // target takes a direct write.
+  bool written = false;
+  bool default_target = false;
   Drive drive;                  // what a regeneration moves to the dimension's value
 
   bool IsRelationDriven() const { return reldriven || relation_target; }
@@ -495,6 +521,7 @@ struct UdfReference {
   RecordedPath path;
   bool external = false;
   int end = 0;             // an edge's or curve's end taken as a point: 1 its start, 2 its end
+  unsigned long long model_identity = 0;  // of the model that owns the item (RecordedPath)
 };
 
 struct UdfValue {
@@ -508,6 +535,7 @@ struct UdfIntersection {
   std::string part;        // display name of the part the path names
   int visibility = 0;      // the assembly level down to which the group shows
   std::vector<int> cuts;   // the features the group cut the part with (ids in the part)
+  unsigned long long part_identity = 0;  // of the part (RecordedPath)
 };
 
 struct UdfGroup {
@@ -691,6 +719,7 @@ class FeatureView {
 struct Model {
  private:
   unsigned long long revision_ = NewRevision();
+  unsigned long long identity_ = NewIdentity();
 
  public:
   // What kind of model it is, which its file's extension tells. The writer, for a model being
@@ -709,13 +738,18 @@ struct Model {
   // does (its features left as they were), anything else in full.
   const std::vector<Dimension>& dimensions() const { return dimensions_; }
   void AddDimension(Dimension dimension);
-  // The value and side of `dimension` (one of this model's, as FindDimension gives it).
-  void SetDimensionValue(const Dimension& dimension, double value, bool flipped);
+  // The value and side of `dimension` (one of this model's, as FindDimension gives it); a
+  // designer's write (WrittenBy) that changes a default relation's value marks it written.
+  void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
   // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
   // session's own note, not kept in the file, which takes no revision.
   void MarkRelationTarget(const Dimension& dimension);
+  // Marks a dimension or a parameter (one of this model's or of its features') as given by a
+  // default relation of a model in session: the session's own note, which takes no revision.
+  void MarkDefaultTarget(const Dimension& dimension);
+  void MarkDefaultTarget(const Parameter& parameter);
   // Relations, as written ("d7:41 = THICKNESS_A + 5"): evaluated at every regeneration of a
   // model they belong to or stand above (host/relations.h). Their writers mark the model to be
   // saved and take a revision (its features left as they were).
@@ -750,8 +784,9 @@ struct Model {
   const std::vector<Parameter>& parameters() const { return parameters_; }
   void SetParameters(std::vector<Parameter> parameters);
   void AddParameter(Parameter parameter);
-  // False, and nothing written, when the model has no parameter of that name.
-  bool SetParameterValue(const std::string& name, ParamValue value);
+  // False, and nothing written, when the model has no parameter of that name. A designer's write
+  // (WrittenBy) that changes a default relation's value marks it written.
+  bool SetParameterValue(const std::string& name, ParamValue value, WrittenBy by = WrittenBy::Host);
   bool RemoveParameter(const std::string& name);
   // Its name, without extension, upper case. The writer marks the model to be saved and revises
   // it; a model in session is renamed through Session::RenameModel, which keeps the session's
@@ -847,32 +882,17 @@ struct Model {
   // the names its relations found) stands while the revision stays. A model read again is a
   // new Model, with a revision of its own.
   unsigned long long revision() const { return revision_; }
-  // A write the model file keeps: the model is to be saved, and takes a new revision.
-  void Changed() {
-    modified_ = true;
-    Revise();
-  }
-  // A write of what the host works out (a feature's status after its solid is built, the outline
-  // a regeneration moves): a new revision, nothing to save for it.
-  void Revise();
-  // A write of a parameter's value alone, its name, type and place in its list as they were (a
-  // designer's new thickness): the model is to be saved and takes a new revision, but the names
-  // it holds stand where they were, and their revision with them. What was found by name (the
-  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
-  // relation's path reads.
-  void ValueChanged() {
-    modified_ = true;
-    revision_ = NewRevision();
-    KeepFeaturesFromHere();
-  }
-  // A write that left every feature before `first` as it was (its id, type, status, name,
-  // parameters and description, and its place), whatever else it wrote of the model: features
-  // appended at the model's end, or the last ones written. The model is to be saved and takes a
-  // new revision, as by Changed(), but what was kept of the features before `first` (their rows,
-  // a part's plan inputs) stays and is extended instead of being made again. For the writers
-  // that add features (a placed group, an assembled component, a cut) and the ungrouping of the
-  // features a group placed; every other write revises in full.
-  void ChangedFrom(size_t first);
+  // The model's identity: a number no other Model of the process had, given when it is made and
+  // kept through its renames, by which the records of other models find it (RecordedPath). A
+  // model read again, or a copy, is another Model with an identity of its own. The file keeps
+  // the model's name, not this.
+  unsigned long long identity() const { return identity_; }
+  // The session's writes of what it keeps beside the model: a model whose file no longer holds
+  // it as it is (a save that could not put it in place) is to be saved again and takes a new
+  // revision, so that what was kept of its file is worked out again; a model leaving the session
+  // takes a new revision, so that what the toolkit noted of it as in session stands no longer.
+  void MarkUnsaved() { Changed(); }
+  void LeavesSession() { Revise(); }
   // Of the features as they stood at `revision` (one of this model's), how many at the front
   // stand as they were: none unless only ChangedFrom revised the model since.
   size_t FeaturesKeptSince(unsigned long long revision) const;
@@ -925,7 +945,7 @@ struct Model {
   // A value alone of one of the feature's parameters (found without regard to case), its name,
   // type and place as they were: as ValueChanged. False, and nothing written, when the feature
   // has no parameter of that name.
-  bool SetFeatureParameterValue(int id, const std::string& name, ParamValue value);
+  bool SetFeatureParameterValue(int id, const std::string& name, ParamValue value, WrittenBy by = WrittenBy::Host);
   // Where a component feature stands, and that it is placed: kept in the file (Changed). False,
   // and nothing written, when the feature is no component.
   bool PlaceComponent(int id, const Transform& placement);
@@ -957,7 +977,36 @@ struct Model {
   void FixNextId();
 
  private:
+  // The revisions the writers take (revision() says what a revision stands on); private to the
+  // writers, which each take the one their write calls for.
+  // A write the model file keeps: the model is to be saved, and takes a new revision.
+  void Changed() {
+    modified_ = true;
+    Revise();
+  }
+  // A write of what the host works out (a feature's status after its solid is built, the outline
+  // a regeneration moves): a new revision, nothing to save for it.
+  void Revise();
+  // A write of a parameter's value alone, its name, type and place in its list as they were (a
+  // designer's new thickness): the model is to be saved and takes a new revision, but the names
+  // it holds stand where they were, and their revision with them. What was found by name (the
+  // relations' plan) stays, but for a parameter whose value it read as a name: a component id a
+  // relation's path reads.
+  void ValueChanged() {
+    modified_ = true;
+    revision_ = NewRevision();
+    KeepFeaturesFromHere();
+  }
+  // A write that left every feature before `first` as it was (its id, type, status, name,
+  // parameters and description, and its place), whatever else it wrote of the model: features
+  // appended at the model's end, or the last ones written. The model is to be saved and takes a
+  // new revision, as by Changed(), but what was kept of the features before `first` (their rows,
+  // a part's plan inputs) stays and is extended instead of being made again. For the writers
+  // that add features (a placed group, an assembled component, a cut) and the ungrouping of the
+  // features a group placed; every other write revises in full.
+  void ChangedFrom(size_t first);
   static unsigned long long NewRevision();
+  static unsigned long long NewIdentity();
   void KeepFeaturesFromHere() {
     kept_since_ = revision_;
     written_count_ = 0;

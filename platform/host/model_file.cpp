@@ -60,10 +60,12 @@ class Reader : public JsonReader {
     for (size_t i = 0; i < it->size(); ++i) {
       const json& p = (*it)[i];
       const JsonPlace at(where, "parameters", i);
-      if (!Keys(p, at, {"name", "type", "value"})) return false;
+      if (!Keys(p, at, {"name", "type", "value", "written"})) return false;
       Parameter param;
       std::string type_name;
-      if (!Text(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true)) return false;
+      if (!Text(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
+          !Bool(p, "written", at, &param.written))
+        return false;
       if (param.name.empty() || param.name.size() > kMaxNameLength)
         return Fail(at, "a parameter name has 1 to 31 characters");
       if (!ParamTypeFromName(type_name, &param.value.type)) return Fail(at, "unknown parameter type \"" + type_name + "\"");
@@ -950,14 +952,14 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
     for (size_t i = 0; i < dims->size(); ++i) {
       const JsonPlace at("dimensions", i);
       const json& j = (*dims)[i];
-      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "drives"}))
+      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "written", "drives"}))
         return false;
       Dimension d;
       std::string kind = "linear";
       if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
           !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
           !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
-          !reader.Bool(j, "flipped", at, &d.flipped))
+          !reader.Bool(j, "flipped", at, &d.flipped) || !reader.Bool(j, "written", at, &d.written))
         return false;
       if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
       if (auto drives = j.find("drives"); drives != j.end() && !ReadDrives(reader, *drives, at, *model, &d))

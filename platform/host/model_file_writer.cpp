@@ -341,6 +341,7 @@ void WriteParameters(Sink& out, const std::vector<Parameter>& params) {
       case ParamType::Boolean: out.Put("value", p.value.boolean); break;
       case ParamType::String: out.Put("value", p.value.text); break;
     }
+    if (p.written) out.Put("written", true);
     out.End();
   }
   out.End();
@@ -696,6 +697,7 @@ void WriteModel(Sink& out, const Model& model) {
       if (d.kind != DimensionKind::Linear) out.Put("kind", DimensionKindName(d.kind));
       if (d.reldriven) out.Put("reldriven", true);
       if (d.flipped) out.Put("flipped", true);
+      if (d.written) out.Put("written", true);
       WriteDrive(out, d.drive);
       out.End();
     }

@@ -77,6 +77,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, const Feature** creat
     FeatureReference ref;
     ref.role = "quilt";
     ref.model = request.quilt.owner->DisplayName();
+    ref.model_identity = request.quilt.owner->identity();
     ref.item_type = ItemType::Quilt;
     ref.item_id = item->id;
     ref.item_name = item->name;

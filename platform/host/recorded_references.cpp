@@ -7,6 +7,7 @@
 #include "designer/journal.h"
 #include "host/assembly.h"
 #include "host/session.h"
+#include "win32/encoding.h"
 
 namespace host {
 
@@ -61,6 +62,63 @@ struct Upgrade {
 };
 
 }  // namespace
+
+namespace {
+
+// Calls take(name, identity) on each model a group's record names (const or not).
+template <class Group, class Take>
+void EachModelNamed(Group& g, const Take& take) {
+  if (g.has_context) take(g.context.owner, g.context.owner_identity);
+  for (auto& r : g.references) {
+    take(r.model, r.model_identity);
+    if (r.has_path) take(r.path.owner, r.path.owner_identity);
+  }
+  for (auto& x : g.intersections) {
+    take(x.part, x.part_identity);
+    take(x.path.owner, x.path.owner_identity);
+  }
+}
+
+// The same of a feature's references and a component's constraints.
+template <class Feat, class Take>
+void EachModelNamedByFeature(Feat& f, const Take& take) {
+  for (auto& r : f.references) {
+    take(r.model, r.model_identity);
+    if (r.has_path) take(r.path.owner, r.path.owner_identity);
+  }
+  if (f.component)
+    for (auto& k : f.component->constraints)
+      if (k.has_context) take(k.context.owner, k.context.owner_identity);
+}
+
+}  // namespace
+
+void FollowRename(const Model& renamed, const std::string& old_display) {
+  // A record names the model by its identity, or, read from a file (or its model gone from the
+  // session), by its old name.
+  const auto names = [&](const std::string& display, unsigned long long identity) {
+    if (identity == renamed.identity()) return true;
+    if (identity != 0 && TheSession().FindModelByIdentity(identity)) return false;
+    return win32::EqualsNoCase(display, old_display);
+  };
+  const auto follow = [&](std::string& display, unsigned long long& identity) {
+    if (!names(display, identity)) return;
+    display = renamed.DisplayName();
+    identity = renamed.identity();
+  };
+  for (Model* m : TheSession().Models()) {
+    for (const UdfGroup& g : m->groups()) {
+      bool named = false;
+      EachModelNamed(g, [&](const std::string& d, unsigned long long i) { named = named || names(d, i); });
+      if (named) m->EditGroup(g, [&](UdfGroup& edit) { EachModelNamed(edit, follow); });
+    }
+    for (const Feature* f : m->features()) {
+      bool named = false;
+      EachModelNamedByFeature(*f, [&](const std::string& d, unsigned long long i) { named = named || names(d, i); });
+      if (named) m->EditFeatureFromHere(f->id, [&](Feature& edit) { EachModelNamedByFeature(edit, follow); });
+    }
+  }
+}
 
 int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameIndex* index) {
   if (!assembly || !feature || !feature->component) return 0;

@@ -21,4 +21,11 @@ namespace host {
 // records were rewritten. `index`, when given, serves the lookups below `assembly`.
 int UpgradeRecordedReferences(Model* assembly, const Feature* component, ItemNameIndex* index = nullptr);
 
+// Brings the records of the models in session that name `renamed` to its new name: those that
+// keep its identity, and those that name it by `old_display` (its display name before the rename)
+// and keep no identity of a model in session (read from a file), which are bound to it. Each
+// model whose records change takes them through its writers (a group's record, a feature's
+// references, a component's constraints), so that its file names the model anew.
+void FollowRename(const Model& renamed, const std::string& old_display);
+
 }  // namespace host

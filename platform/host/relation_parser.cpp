@@ -1,7 +1,7 @@
 // The relation language's parser (MODEL_FORMAT.md, "Relations"): one function a level of the
 // grammar, loosest first.
 //
-//   line       := "IF" or | "ELSE" | "ENDIF" | name "=" or
+//   line       := "IF" or | "ELSE" | "ENDIF" | [ "DEFAULT" ] name "=" or
 //   or         := and { "|" and }
 //   and        := comparison { "&" comparison }
 //   comparison := sum [ ("==" | "!=" | "<>" | "<" | "<=" | ">" | ">=") sum ]
@@ -69,6 +69,7 @@ class Parser {
     SkipBlanks();
     bool parsed = false;
     if (BlockLine(error, &parsed)) return parsed;
+    Default();
     if (!Name(&out_->target)) return Fail(error, "a relation starts with the name it sets");
     SkipBlanks();
     if (Peek() != '=' || Peek(1) == '=') return Fail(error, "\"=\" must follow the name the relation sets");
@@ -155,6 +156,21 @@ class Parser {
     else if (AtEnd()) *parsed = Fail(error, "IF wants a condition");
     else *parsed = Rest(error);
     return true;
+  }
+
+  // "DEFAULT" before the name a relation sets: a default relation (a name that is set, "DEFAULT =
+  // 2", is a relation's target).
+  void Default() {
+    const size_t start = pos_;
+    std::string word;
+    if (Identifier(&word) && win32::AsciiUpper(word) == "DEFAULT" && (Peek() == ' ' || Peek() == '\t')) {
+      SkipBlanks();
+      if (IdentStart(Peek())) {
+        out_->yields = true;
+        return;
+      }
+    }
+    pos_ = start;
   }
 
   bool Identifier(std::string* out) {

@@ -349,10 +349,7 @@ bool PathReadsStand(const RelationPlan& plan, const Model& model) {
     if (read.slot.model != &model) continue;
     const Parameter* parameter = read.slot.parameter_at();
     if (!parameter) return false;
-    const ParamValue& now = parameter->value;
-    if (now.type != read.value.type || now.real != read.value.real || now.integer != read.value.integer ||
-        now.boolean != read.value.boolean || now.text != read.value.text)
-      return false;
+    if (!SameParamValue(parameter->value, read.value)) return false;
   }
   return true;
 }
@@ -493,8 +490,23 @@ bool SamePlan(const RelationPlan& a, const RelationPlan& b) {
 }
 #endif
 
+// Whether a default relation's target holds a value a command or the designer wrote, which the
+// relation yields to; the target is noted as a default relation's (so that such a write marks it).
+bool YieldsNow(const Slot& target) {
+  if (const Dimension* d = target.dimension_at()) {
+    target.model->MarkDefaultTarget(*d);
+    return d->written;
+  }
+  if (const Parameter* p = target.parameter_at()) {
+    target.model->MarkDefaultTarget(*p);
+    return p->written;
+  }
+  return false;
+}
+
 // Works out every relation of the plan in its order, then writes the values; false with the
-// failure, nothing written, when one cannot be worked out.
+// failure, nothing written, when one cannot be worked out. A default relation whose target holds
+// a written value yields to it: neither worked out nor written.
 bool Apply(const RelationPlan& plan, RelationFailure* failure) {
   const std::vector<Entry>& entries = plan.entries;
   Evaluator evaluator(plan.targets, &plan.names);
@@ -521,6 +533,7 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
       }
     }
     if (!applies) continue;
+    if (!entry.unresolved && entry.parsed->yields && YieldsNow(entry.target)) continue;
     if (entry.unresolved) {
       // Its block lets it apply, but what it names is not there.
       if (!entry.gone) {
@@ -551,7 +564,7 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
       const bool flip = linear && v.number < 0;
       changed = d->value != value || d->flipped != flip;
       if (changed) entry.target.model->SetDimensionValue(*d, value, flip);
-      entry.target.model->MarkRelationTarget(*d);
+      if (!entry.parsed->yields) entry.target.model->MarkRelationTarget(*d);
     } else {
       const Slot& slot = entry.target;
       ParamValue p = slot.parameter_at()->value;
@@ -571,7 +584,6 @@ bool Apply(const RelationPlan& plan, RelationFailure* failure) {
                                              slot.parameter_at()->name, std::move(p));
       else if (changed)
         slot.model->SetParameterValue(slot.parameter_at()->name, std::move(p));
-      if (changed) entry.target.model->Changed();
     }
   }
   return true;
@@ -686,8 +698,9 @@ void MarkRelationTargets(Model* root) {
       const ParsedRelation* line = parsed ? parsed->lines[i].get() : &alone;
       if (!parsed && !ParseRelation(model->relations()[i], &alone, &why)) continue;
       Slot slot;
-      if (line->line == RelationLine::Relation && evaluator.Find(model, line->target, &slot, &why))
-        if (const Dimension* d = slot.dimension_at()) slot.model->MarkRelationTarget(*d);
+      if (line->line != RelationLine::Relation || !evaluator.Find(model, line->target, &slot, &why)) continue;
+      if (line->yields) YieldsNow(slot);
+      else if (const Dimension* d = slot.dimension_at()) slot.model->MarkRelationTarget(*d);
     }
   }
 }

@@ -36,6 +36,9 @@ enum class RelationLine { Relation, If, Else, EndIf };
 struct ParsedRelation {
   RelationLine line = RelationLine::Relation;
   RelationName target;                                  // a relation's: what it sets
+  // A default relation ("DEFAULT TARGET = EXPRESSION"): it gives the target's value until a
+  // command or the designer writes another (Parameter::written), and yields to that value.
+  bool yields = false;
   std::shared_ptr<const RelationExpression> expression;  // a relation's value, an IF's condition
   std::vector<RelationName> reads;  // every name the expression reads, each once, in the order first read
   // The names of exists("...") calls on a constant text whose component path reads a
@@ -136,8 +139,9 @@ class ExpressionContext {
 };
 
 // Marks the dimensions the relations of `root` and the models below it set, so that a direct
-// write is refused before the first regeneration; names that cannot be found are left for the
-// regeneration to report.
+// write is refused before the first regeneration, and the dimensions and parameters their
+// default relations give, so that a command's or the designer's write marks them written; names
+// that cannot be found are left for the regeneration to report.
 void MarkRelationTargets(Model* root);
 
 }  // namespace host

@@ -18,6 +18,7 @@
 
 #include "host/integrity.h"
 #include "host/model_file.h"
+#include "host/recorded_references.h"
 #include "host/relations.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -188,10 +189,11 @@ void Session::Reset() {
   windows_.clear();
   // A model leaving the session takes a revision first: what the toolkit noted as in session
   // stands only while Model::LastRevision stays.
-  if (!models_.empty()) models_.front()->Revise();
+  if (!models_.empty()) models_.front()->LeavesSession();
   models_.clear();
   live_.clear();
   by_name_.clear();
+  by_identity_.clear();
   written_.clear();
   pending_ = PendingSaves();  // what saves going on wrote is dropped with the models
   next_window_id_ = 1;
@@ -228,8 +230,14 @@ Model* Session::AddModel(std::unique_ptr<Model> model) {
   return models_.back().get();
 }
 
+Model* Session::FindModelByIdentity(unsigned long long identity) const {
+  auto found = by_identity_.find(identity);
+  return found == by_identity_.end() ? nullptr : found->second;
+}
+
 void Session::Keep(std::unique_ptr<Model> model) {
   live_.insert(model.get());
+  by_identity_[model->identity()] = model.get();
   by_name_[model->name()].emplace_back(++kept_, model.get());
   models_.push_back(std::move(model));
 }
@@ -259,20 +267,24 @@ bool Session::RenameModel(Model* model, const std::string& new_name) {
     auto& list = by_name_[model->name()];
     list.insert(std::find_if(list.begin(), list.end(), [order](const auto& entry) { return entry.first > order; }),
                 {order, model});
+    FollowRename(*model, old);
   }
   journal().Add(JournalKind::Model, "renamed " + old + " to " + model->DisplayName());
   return true;
 }
 
 void Session::EraseModel(Model* model) {
-  if (live_.count(model)) model->Revise();  // as in Reset
+  if (live_.count(model)) model->LeavesSession();  // as in Reset
   for (auto& w : windows_) {
     if (w->model == model) w->model = nullptr;
     for (auto it = w->picked_places.begin(); it != w->picked_places.end();)
       it = it->first == model || it->second.top == model ? w->picked_places.erase(it) : std::next(it);
     if (w->picked_csys_owner == model) w->picked_csys_owner = nullptr;
   }
-  if (live_.erase(model)) Unname(model);
+  if (live_.erase(model)) {
+    Unname(model);
+    by_identity_.erase(model->identity());
+  }
   written_.erase(model);
   // The saves going on keep its file; the session forgets it.
   pending_.written.erase(std::remove(pending_.written.begin(), pending_.written.end(), model), pending_.written.end());
@@ -764,7 +776,7 @@ int Session::EndSaves() {
     const auto known = saves.before.find(m);
     if (known != saves.before.end() && known->second) written_[m] = *known->second;
     else written_.erase(m);
-    m->Changed();
+    m->MarkUnsaved();
     names += (names.empty() ? "" : ", ") + m->DisplayName();
   }
   ++failed_saves_;

@@ -121,9 +121,16 @@ class Session {
   // Whether the model is in session (a handle the toolkit was given may name one no longer
   // there): a look-up in the set of the session's models, as every toolkit call asks it.
   bool Holds(const Model* model) const { return live_.count(model) != 0; }
+  // The model in session of that identity (Model::identity); null when there is none.
+  Model* FindModelByIdentity(unsigned long long identity) const;
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);
-  // Renames a model in session; false when the new name is taken or invalid.
+  // Renames a model in session; false when the new name is taken or invalid. The records of
+  // the models in session that name it (a group's references, a path's top, a part a group
+  // cut, a feature's reference, a constraint's context) follow it: those that keep its
+  // identity, and those read from a file that name it by its old name, which are bound to it
+  // then. Each takes its new name, written through its model's writers (so that their files
+  // name it anew).
   bool RenameModel(Model* model, const std::string& new_name);
   void EraseModel(Model* model);
 
@@ -231,6 +238,7 @@ class Session {
   // RenameModel, EraseModel and Reset, the only writers of a name in session.
   std::unordered_map<std::string, std::vector<std::pair<unsigned long long, Model*>>> by_name_;
   unsigned long long kept_ = 0;  // models that came into session, for by_name_'s order
+  std::unordered_map<unsigned long long, Model*> by_identity_;  // the models of models_
   void Keep(std::unique_ptr<Model> model);
   // Takes a model off its name's entry of by_name_; returns its number of coming.
   unsigned long long Unname(Model* model);

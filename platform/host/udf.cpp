@@ -558,7 +558,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (x.visibility < 0 || x.visibility > static_cast<int>(x.path.ids.size()))
       return Refuse(shown, kBadInputs, "an intersection shows down to level " + std::to_string(x.visibility) +
                                            " of a path of " + std::to_string(x.path.ids.size()));
-    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}});
+    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}, part->identity()});
   }
 
   // The references: each prompt of the template exactly once, each item of a kind it takes.
@@ -589,6 +589,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     UdfReference record;
     record.prompt = ref.prompt;
     record.model = ref.item.owner->DisplayName();
+    record.model_identity = ref.item.owner->identity();
     record.item_type = presented.type;
     record.item_id = item->id;
     record.item_name = item->name;
@@ -666,7 +667,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
-  const size_t first_added = target->features().size();  // the target's features before stay as they are
   for (const auto& tf : udf.features) {
     // The feature made whole before the target takes its revision.
     const Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names), [&](Feature* made) {
@@ -835,7 +835,6 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
   target->AddGroup(std::move(group));
-  target->ChangedFrom(first_added);
   return kOk;
 }
 
@@ -860,7 +859,7 @@ int FindRecordedReference(Model* keeper, const UdfGroup& group, const UdfReferen
       return kInvalidItem;
     }
   } else {
-    where.owner = ModelByDisplayName(r.model);
+    where.owner = RecordedModel(r.model, r.model_identity);
     if (!where.owner) {
       *why = "the model of its reference " + Shown(r) + " is not in session";
       return kInvalidItem;
@@ -1015,7 +1014,7 @@ std::vector<std::string> GroupCutNames(Model* target, const UdfGroup& group) {
 // reopened) does not: what holds one of the record's ids there is another feature, or nothing.
 bool CarriesItsCuts(Model* target, const UdfIntersection& x, const std::vector<std::string>& cut_names) {
   Model* part = nullptr;
-  if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, target), &part) || !part || part->DisplayName() != x.part)
+  if (x.cuts.empty() || !FollowPath(PathOfRecord(x.path, target), &part) || !part || !RecordNames(*part, x.part, x.part_identity))
     return false;
   for (int id : x.cuts) {
     const Feature* cut = part->FindFeature(id);

@@ -407,11 +407,12 @@ ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
   if (ProError status = ToHostValue(value, &converted); status != PRO_TK_NO_ERROR) return status;
   // A parameter keeps the type it was created with.
   if (converted.type != p->value.type) return PRO_TK_BAD_INPUTS;
-  // Its value alone: the names of the model stand (host::Model::ValueChanged).
+  // Its value alone: the names of the model stand. A command's value: a default relation yields
+  // to it (host::WrittenBy).
   if (list.feature) {
-    list.model->SetFeatureParameterValue(list.feature->id, p->name, converted);
+    list.model->SetFeatureParameterValue(list.feature->id, p->name, converted, host::WrittenBy::Designer);
   } else {
-    list.model->SetParameterValue(p->name, converted);
+    list.model->SetParameterValue(p->name, converted, host::WrittenBy::Designer);
   }
   return PRO_TK_NO_ERROR;
 }
@@ -485,8 +486,9 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   } else if (value <= 0 && (d->kind == host::DimensionKind::Radius || d->kind == host::DimensionKind::Diameter)) {
     return PRO_TK_BAD_INPUTS;
   }
-  // Its value alone: the names of the model stand (host::Model::ValueChanged).
-  m->SetDimensionValue(*d, value, flipped);
+  // Its value alone: the names of the model stand. A command's value: a default relation yields
+  // to it (host::WrittenBy).
+  m->SetDimensionValue(*d, value, flipped, host::WrittenBy::Designer);
   return PRO_TK_NO_ERROR;
 }
 

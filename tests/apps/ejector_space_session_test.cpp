@@ -24,20 +24,6 @@ namespace ejector_space_session_test {
 
 namespace {
 
-// The template's bushing, 55 long from its head 5 under the ring, past the runner where the
-// plates over it are 50 or 55 thick.
-constexpr const char* kBushing50 =
-    "T1_SPRUE_BUSH at (0, 0, 95.5): ends at Z 40.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
-constexpr const char* kBushing55 =
-    "T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5";
-// The ejector space of the bases 150 wide, 18, less than the template's ejection stroke of 20:
-// no limit pin stands, and the plates travel the whole space.
-constexpr const char* kShortStroke =
-    "T1_CORE_ELSE: the ejector space of 18 (T1_ERP's upper face at -78 to T1_B_PLATE's lower face at -60) lets the "
-    "ejector plates travel 18, less than the ejection stroke of 20 (EJ_STROKE)";
-constexpr const char* kShortStrokePinPoint =
-    "T1_CORE_ELSE: the ejector space of 18 (T1_ERP's upper face at -78.5 to T1_B_PLATE's lower face at -60.5) lets "
-    "the ejector plates travel 18, less than the ejection stroke of 20 (EJ_STROKE)";
 
 // On the pin-point base 150 x 150 no place for the puller bolts B stands clear of the ring's
 // recess: their heads, under the top clamp plate's face, stand in the ring sunk into it.
@@ -53,9 +39,9 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     const char *width, *length;
     const char* pillar;  // the pillars' diameter, null for none
     bool spring;         // the templates' spring stands round the return pins
-    // What the mold check finds: the pin-point bases' template bushing keeps its length (55)
-    // where the top clamp plate and the runner stripper plate are thinner together; the bases
-    // 150 wide eject less than the template's stroke.
+    // What the mold check finds. The templates' bushing follows the stack to the runner, and
+    // their ejection stroke (20) the ejector space of the bases 150 wide (18): no limit pin
+    // stands there, and the plates travel the whole space.
     std::vector<std::string> check = {"consistent"};
   } bases[] = {
       // On the sample's plates (a B plate of 60) the templates' spring, 57 long, would leave its
@@ -64,18 +50,18 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
       // the return pins (return_springs_session_test.cpp builds one where it stands).
       // The bases 150 x 150 leave the limit pin and the pillars room beside each other for
       // pillars of 25 only.
-      {nullptr, "150", "150", "25", false, {kShortStroke}},
-      {nullptr, "150", "200", "25", false, {kShortStroke}},
+      {nullptr, "150", "150", "25", false},
+      {nullptr, "150", "200", "25", false},
       {nullptr, "200", "250", "30", false},
       {nullptr, "200", "200", "30", false},
       {"细水口", "150", "150", "25", false,
-       {kShortStrokePinPoint, kBushing50, BoltBInTheRing(285, 37, 15), BoltBInTheRing(286, -37, 15),
+       {BoltBInTheRing(285, 37, 15), BoltBInTheRing(286, -37, 15),
         BoltBInTheRing(287, -37, -15), BoltBInTheRing(288, 37, -15)}},
       // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
       // plates travel 27.
-      {"细水口", "180", "180", "30", false, {kBushing50}},
+      {"细水口", "180", "180", "30", false},
       // Return pins of 15 and 20: the templates' spring, 12.5 across inside, is left out.
-      {"细水口", "250", "250", "30", false, {kBushing55}},
+      {"细水口", "250", "250", "30", false},
       {"细水口", "300", "300", "30", false},
   };
   for (const auto& b : bases) {
@@ -101,7 +87,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
         << base << "\n" << output;
     // The limit pin stands as long as the ejector space (core_else's retainer plate's upper face
     // d20 less the plate over the space blocks' lower face d31, both under the parting plane)
-    // less the template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
+    // less the ejection stroke (the template's 20, no longer than the space), and no shorter than its screw's hold of 8 and 1 (the
     // bases 150 wide leave a space of 18, those 180 wide 27): where the space is shorter than
     // that and the stroke together, it is left out with its screw.
     const auto dimension = [&output](const std::string& model, const std::string& symbol) {

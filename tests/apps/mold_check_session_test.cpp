@@ -102,7 +102,7 @@ TEST(MoldCheckSession, TheSampleBaseIsConsistent) {
 // catalogue's place beside the pocket, its 19 hole (the head's seat in the A plate, the hole as
 // wide as the head in the B plate) keeping 5 mm of steel to the pocket's side, and the locks'
 // holes keep their walls to the pocket, the bolts and the core screws: the check and the clash
-// check name only the template bushing that keeps its length past the runner.
+// check name nothing (the templates' bushing follows the stack to the runner).
 TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOfferedPocket) {
   testing_support::TempDir work;
   const std::string output = Session(std::string(kNewProject) +
@@ -145,10 +145,7 @@ TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOffe
       ++holes;
     EXPECT_EQ(holes, 3u) << plate << "\n" << output;
   }
-  EXPECT_EQ(MoldBaseFindings(output),
-            std::vector<std::string>{"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, "
-                                     "T1_RUNNER_STR_PLATE's lower face at 50.5"})
-      << output;
+  EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM", {"T1_SPRUE_BUSH", "reference body"}), std::vector<std::string>{}) << output;
 }
 

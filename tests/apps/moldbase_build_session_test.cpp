@@ -122,11 +122,9 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   // among them.)
   EXPECT_GT(drawn.size(), 28u);
   // The mold check of the renamed project, of type AH: without a top clamp plate its ring and
-  // bushing sink into the A plate, and the bushing's 55 reaches past the parting plane.
-  EXPECT_EQ(Count(s.output, "check-mold:\n  DEMO2_SPRUE_BUSH at (0, 0, 45.5): ends at Z -9.5, past the parting plane "
-                            "at Z 0: it stands across it and the mold cannot open\nsession ended"),
-            1u)
-      << s.output;
+  // bushing sink into the A plate, and the bushing's length follows the stack no further than the
+  // parting plane (the template's 55 would reach past it).
+  EXPECT_EQ(Count(s.output, "check-mold:\n  consistent\nsession ended"), 1u) << s.output;
   EXPECT_FALSE(s.Printed("DEMO22")) << s.output;
   for (const char* file : {"demo_moldbase.asm", "demo_mold_comp.asm", "demo2_moldbase.asm", "demo2.asm"})
     EXPECT_TRUE(std::ifstream(work.path() + "/" + file).good()) << file;

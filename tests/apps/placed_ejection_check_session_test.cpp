@@ -227,28 +227,53 @@ TEST(PlacedEjectionCheck, EjectorsAndPillarsFollowARebuildOfTheStack) {
   }
 }
 
-// Support pillars placed on a base whose bottom clamp plate is 35 thick (400 x 450), their
-// screws 40 long, then the base rebuilt to the sample's 250 x 300, its bottom clamp plate 25:
-// each screw keeps what it reaches into its pillar's threaded foot, 30 long now, and clashes
-// with no pillar.
-TEST(PlacedEjectionCheck, PillarScrewsFollowAThinnerBottomClampPlate) {
-  testing_support::TempDir work;
-  int status = 0;
-  const std::string script = std::string(kNewProject) +
-                             "open t1.asm\nrun MoldBaseDF\nselect 2015 400\nselect 2016 450\nclick IDOK\n"
-                             "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n"
-                             "dimensions T1_SCREW_M10X40\nopen t1.asm\n"
-                             "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\n"
-                             "dimensions T1_SCREW_M10X40\nclashes t1\n";
-  const std::string output = testing_support::RunSession(script, work, &status);
-  ASSERT_EQ(status, 0) << output;
-  const size_t placed = output.find("dimensions of T1_SCREW_M10X40.PRT");
-  const size_t rebuilt = output.find("dimensions of T1_SCREW_M10X40.PRT", placed + 1);
-  ASSERT_NE(rebuilt, std::string::npos) << output;
-  EXPECT_NE(output.find("\n  d3 = 40\n", placed), std::string::npos) << output;
-  EXPECT_NE(output.find("\n  d3 = 30\n", rebuilt), std::string::npos) << output.substr(rebuilt);
-  EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SRB30.PRT"), "")
-      << output;
+// Support pillars placed on one base and the base rebuilt to another whose bottom clamp plate is
+// thinner or thicker: each pillar's screw keeps the standard length its name and size say (no
+// stretch), and the check names it where the rebuild leaves it reaching past the pillar's
+// threaded hole (its bottom clamp plate 35 thick on 400 x 450, 25 on the sample's 250 x 300) or
+// short of the thread it needs (25 to 35); `clashes` names the long ones in their pillars.
+TEST(PlacedEjectionCheck, APillarScrewKeepsItsStandardLengthAndTheCheckNamesItLongOrShortAfterARebuild) {
+  struct Case {
+    const char* placed_on;  // width and length
+    const char* rebuilt_to;
+    const char* screw;
+    const char* finding;
+    bool clashes;
+  };
+  const Case cases[] = {
+      {"400 450", "250 300", "T1_SCREW_M10X40", "reaches 25 into T1_SRB30, past its threaded hole (20 deep)", true},
+      {"250 300", "400 450", "T1_SCREW_M10X30", "reaches 5 into T1_SRB30, short of the 6 its thread needs", false},
+  };
+  const auto base = [](const std::string& size) {
+    return "open t1.asm\nrun MoldBaseDF\nselect 2015 " + size.substr(0, 3) + "\nselect 2016 " + size.substr(4) +
+           "\nclick IDOK\n";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.placed_on);
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string dimensions = std::string("dimensions ") + c.screw + "\n";
+    const std::string script = std::string(kNewProject) + (c.placed_on == std::string("250 300") ? "" : base(c.placed_on)) +
+                               "open t1_core.asm\nrun NewPillar\nselect 2537 30\nclick 1\npick point SPP1 50\nclick 2\n" +
+                               dimensions + base(c.rebuilt_to) + dimensions + "check-mold t1\nclashes t1\n";
+    const std::string output = testing_support::RunSession(script, work, &status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string heading = std::string("dimensions of ") + c.screw + ".PRT";
+    const size_t placed = output.find(heading);
+    const size_t rebuilt = output.find(heading, placed + 1);
+    ASSERT_NE(rebuilt, std::string::npos) << output;
+    const std::string length = std::string("\n  d3 = ") + (std::string(c.screw).substr(13)) + "\n";
+    EXPECT_NE(output.find(length, placed), std::string::npos) << output;
+    EXPECT_NE(output.find(length, rebuilt), std::string::npos) << output.substr(rebuilt);
+    const std::vector<std::string> lines = CheckLines(output);
+    int named = 0;
+    for (const std::string& line : lines)
+      named += line.find(std::string(c.screw) + " at (") == 0 && line.find(c.finding) != std::string::npos;
+    EXPECT_EQ(named, 4) << output;
+    EXPECT_EQ(testing_support::ClashesNaming(testing_support::ClashPairs(output, "T1.ASM"), "_SRB30.PRT").empty(),
+              !c.clashes)
+        << output;
+  }
 }
 
 // The findings of the check printed at `at` ("check-mold:" heading) on ejectors and lifters.

@@ -3,8 +3,9 @@
 // it with its screws in tapped holes of their count, pitch and size, and the sprue bushing's
 // screws end inside that plate; a catalogue bushing sits in the seat and bores its sizes
 // cut. The clash check names none of them and the mold check finds the mold consistent. A
-// top clamp plate added again keeps the seat it held, and a bushing past the runner or the
-// parting plane keeps its length: the check names it.
+// top clamp plate added again keeps the seat it held; the bushing's length follows the stack to
+// its plane until the bushing command writes another, which it keeps past the runner or the
+// parting plane: the check names it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,26 +69,19 @@ TEST(SprueSystemSession, ARingOfAnotherSizeSitsInItsSeatOnEveryBase) {
     const char* base;
     std::string definition;
     // Where the bushing ends under each ring, off its plane: its flange sits under the ring,
-    // as deep as the ring sinks (10 for the LKM ring, 8 for the HASCO one, 5 for the template's,
-    // for which the template's bushing is as long as it is), and it keeps the length the
-    // template writes (55), so that on a pin-point base it reaches past the runner into the A
-    // plate by as much more, and where the ring sinks into the A plate of a base without a top
-    // clamp plate, past the parting plane. Empty: no finding.
+    // as deep as the ring sinks (10 for the LKM ring, 8 for the HASCO one, 5 for the template's),
+    // and its length follows the stack (the templates' default, which no command here writes):
+    // to the runner on a pin-point base, no further than the parting plane where the ring sinks
+    // into the A plate of a base without a top clamp plate. Empty: no finding.
     std::vector<const char*> offItsPlane = {};
   } bases[] = {
       {"the sample base", ""},
       {"a base of 150 x 150", "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n"},
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
-       "click IDOK\n",
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5",
-        "T1_SPRUE_BUSH at (0, 0, 102.5): ends at Z 47.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
+       "click IDOK\n"},
       {"a base without a top clamp plate (the A plate seats the ring)",
-       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n",
-       {"T1_SPRUE_BUSH at (0, 0, 40.5): ends at Z -14.5, past the parting plane at Z 0: it stands across it and the "
-        "mold cannot open",
-        "T1_SPRUE_BUSH at (0, 0, 42.5): ends at Z -12.5, past the parting plane at Z 0: it stands across it and the "
-        "mold cannot open"}},
+       "open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n"},
       // HASCO's plates in HASCO's steps (the sample's 50 and 60 are not among them).
       {"a HASCO hot-runner base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
@@ -155,8 +149,10 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainTakesTheSprueSystemsSeat) {
 // ring, as deep as the ring sinks, the sprue ending where it did; the screws of a tall head
 // in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
 // adds to a pin-point base, takes the bushing's shank for its bore, before or after the bushing
-// command: the check names a bushing that reaches past the runner, and one that reaches past
-// the parting plane; the plates past the runner are bored as far as it reaches.
+// command. The bushing's length follows the stack (the templates' default) until the command
+// writes another than it holds: the check names a bushing written 55 that reaches past the
+// runner, and one that reaches past the parting plane; the plates past the runner are bored as
+// far as it reaches.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
   const char* const kPinPoint350 =
@@ -179,24 +175,25 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       {"open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n", kLkmRing,
        "select 2410 B型\nselect 2411 LKM\nselect 2413 12\n"},
       // Type A: 48 x 10, shank 12, 2 x M5 on 34, through a runner stripper plate bored 12: its
-      // head wider than the ring's bore of 40, under the ring, 10 down; as long as the
-      // template's bushing (55), it reaches 5 past the runner, into the A plate's bore as far.
+      // head wider than the ring's bore of 40, under the ring, 10 down; written 55 long (the
+      // stack gives it 50), it reaches 5 past the runner, into the A plate's bore as far.
       {"open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
-       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\n", "",
+       kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 12\nset 2419 55\n", "",
        {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       // Type A: 36 x 8, shank 12, 2 x M6 on 28, in the A plate of a base without a top clamp plate:
-      // sunk with the ring into the A plate, the bushing's 55 reaches past the parting plane.
+      // sunk with the ring into the A plate, the bushing written 55 long reaches past the parting
+      // plane (the stack gives it 40.5).
       {"open t1.asm\nrun MoldBaseDF\nselect 2017 CH型\nclick IDOK\n", kLkmRing,
-       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\n", "",
+       "select 2410 A型\nselect 2411 HASCO\nselect 2413 12\nset 2419 55\n", "",
        {"T1_SPRUE_BUSH at (0, 0, 40.5): ends at Z -14.5, past the parting plane at Z 0: it stands across it and the "
         "mold cannot open"}},
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
-      // The same through the runner stripper plate the rebuild adds, bored 20 for it: as long
-      // as written (55) it reaches 5 past the runner into the A plate, bored as far for it.
-      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
-       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
+      // The same through the runner stripper plate the rebuild adds, bored 20 for it: the
+      // command wrote the length the bushing had (55 on the sample base), which the stack gives
+      // it still: it follows to the runner.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},

@@ -118,21 +118,23 @@ const std::vector<Declared>& DeclaredFindings() {
        "(the template's screw places do not move for a lifter placed later)",
        false},
       // The smallest bases (LKM's 150 wide, HASCO's 150 x 250): the catalogue's space blocks
-      // leave less room than the stroke, the template's or the one the return springs' dialog
-      // writes.
+      // leave less room than the stroke the return springs' dialog writes (the template's
+      // follows the space until then).
       {"_CORE_ELSE: the ejector space of ", " (EJ_STROKE)",
        "the space blocks of the catalogue's smallest bases leave the ejector plates less travel than the "
-       "ejection stroke (the template's 20, or the return springs' dialog's)",
+       "ejection stroke the return springs' dialog writes (20), which the stroke keeps through a rebuild",
        false},
       {"_ERP: its solid has a wall of no thickness", "",
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
-      // A pin-point base's sprue bushing: the length the template writes, counted from its head.
+      // A pin-point base's sprue bushing: a length the bushing command writes, counted from its
+      // head (the templates' follows the stack to the runner until a command writes one).
       {"_SPRUE_BUSH at (", ", not at the runner, ",
-       "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
-       "whatever the depth of the runner under the top clamp plate and the runner stripper plate",
+       "a pin-point base's sprue bushing keeps the length the bushing command writes, whatever the depth of the "
+       "runner under the top clamp plate and the runner stripper plate",
        false},
       {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT (",
-       "a pin-point base's sprue bushing, as long as the template writes, reaches past the runner into the A plate",
+       "a pin-point base's sprue bushing, as long as the bushing command writes, reaches past the runner into the A "
+       "plate",
        false},
       // A lifter keeps the heights its command wrote through a rebuild to another stack, until it
       // is built again from its own window.

@@ -123,9 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reached.push_back(kept_here);
     if (!kept_here) plate->SetFeatureStatus(f.id, host::FeatureStatus::Suppressed);
   }
-  // The statuses are written here as a writer of the host writes them: with a new revision, so
-  // that nothing kept of the plate's last solid stands for this one.
-  plate->Revise();
   std::vector<std::string> failures;
   host::RegenerateSolid(plate, &failures);
   const host::PartSolid& s = host::SolidOfPart(plate);
@@ -145,7 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   plate->EditDimensions([&kept](std::vector<host::Dimension>& dimensions) { dimensions = kept; });
   plate->MoveBox(box);
-  plate->Revise();
   // The journal of every input would grow without end.
   host::TheJournal().Clear();
   return 0;

@@ -604,8 +604,9 @@ TEST_F(BuildTest, TheResultIsTheStackAsBuilt) {
 
 // The crosswise space-block layout of the sample base (chosen as the space-block dialog does,
 // which lays the ejector side out anew), and a type without a top clamp plate after the sample
-// base, are consistent but for the sprue bushing of the latter: sunk with the ring into the A
-// plate, its 55 reaches past the parting plane.
+// base, are consistent, the sprue bushing of the latter too: sunk with the ring into the A plate,
+// its length follows the stack no further than the parting plane (the template's 55 reached past
+// it).
 TEST_F(BuildTest, TheCrosswiseLayoutAndATypeWithoutTopClampPlateAreConsistent) {
   BuildNewProject();
   for (const auto& change : std::vector<std::function<void(MoldBaseBuildInput&)>>{
@@ -624,10 +625,7 @@ TEST_F(BuildTest, TheCrosswiseLayoutAndATypeWithoutTopClampPlateAreConsistent) {
     std::vector<std::string> findings;
     std::string error;
     ASSERT_TRUE(CheckMoldAssembly(AssemblyNamed("T1"), &findings, &error)) << error;
-    EXPECT_EQ(Joined(findings), MoldBaseRecord.MOLDBASETYPE == "AH"
-                                    ? "T1_SPRUE_BUSH at (0, 0, 45): ends at Z -10, past the parting plane at Z 0: "
-                                      "it stands across it and the mold cannot open\n"
-                                    : "");
+    EXPECT_EQ(Joined(findings), "");
   }
 }
 

@@ -31,7 +31,7 @@ void SetParameter(host::Model* model, const std::string& name, Write write) {
   }
   host::ParamValue value = p->value;
   write(&value);
-  model->SetParameterValue(name, std::move(value));
+  model->SetParameterValue(name, std::move(value), host::WrittenBy::Designer);
 }
 }  // namespace
 
@@ -52,7 +52,7 @@ void SetFeatureParameterText(host::Model* model, int feature_id, const std::stri
   }
   host::ParamValue value = p->value;
   value.text = text;
-  model->SetFeatureParameterValue(feature_id, name, std::move(value));
+  model->SetFeatureParameterValue(feature_id, name, std::move(value), host::WrittenBy::Designer);
 }
 
 void SetDimensionValue(host::Model* model, const std::string& symbol, double value) {
@@ -61,7 +61,7 @@ void SetDimensionValue(host::Model* model, const std::string& symbol, double val
     ADD_FAILURE() << model->DisplayName() << " has no dimension " << symbol;
     return;
   }
-  model->SetDimensionValue(*d, value, d->flipped);
+  model->SetDimensionValue(*d, value, d->flipped, host::WrittenBy::Designer);
 }
 
 }  // namespace testing_support

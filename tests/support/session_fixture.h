@@ -32,7 +32,8 @@ class SessionTest : public ::testing::Test {
 std::string InstallDir();
 
 // A model parameter's text or number written as a designer's edit writes it: through the
-// model's writer, the parameter's type kept. A parameter the model lacks fails the test.
+// model's writer, the parameter's type kept, a default relation's value marked written (as a
+// write through the toolkit marks it). A parameter the model lacks fails the test.
 void SetParameterText(host::Model* model, const std::string& name, const std::string& text);
 void SetParameterReal(host::Model* model, const std::string& name, double real);
 // The same of a parameter of one of the model's features (a plate assembly's ids on its feature).

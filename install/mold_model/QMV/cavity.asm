@@ -12,6 +12,11 @@
       "name": "INSULATED_PLT",
       "type": "string",
       "value": "NO"
+    },
+    {
+      "name": "GATE_TYPE",
+      "type": "string",
+      "value": ""
     }
   ],
   "features": [
@@ -373,6 +378,15 @@
     "d1:102 = d5:43:100",
     "d2:102 = d14:41:50",
     "d4:102 = d11:41:50",
+    "IF GATE_TYPE == \"细水口\" | GATE_TYPE == \"简化型细水口\"",
+    "IF exists(\"d12:41:RSP_ID\")",
+    "DEFAULT d6:43:102 = d0 - d31:43 - d12:41:RSP_ID",
+    "ELSE",
+    "DEFAULT d6:43:102 = d0 - d31:43 - d12:41:TOP_PLT_ID",
+    "ENDIF",
+    "ELSE",
+    "DEFAULT d6:43:102 = min(55, d0 - d31:43)",
+    "ENDIF",
     "SPRUE_BUSH_D:41:50 = d4:43:102",
     "SPRUE_BUSH_HEAD:41:50 = d5:43:102",
     "SPRUE_BUSH_H:41:50 = d7:43:102",

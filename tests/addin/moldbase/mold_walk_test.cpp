@@ -51,6 +51,7 @@
 #include "solid/shape.h"
 #include "support/designer_pockets.h"
 #include "support/sample.h"
+#include "toolkit/handles.h"
 
 namespace mold_walk_test {
 
@@ -77,12 +78,14 @@ constexpr const char* kNoRoomForBoltB =
     "head either; a designer takes a smaller ring there";
 constexpr std::array<KnownFinding, 16> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
-     "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
-     "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
-     "top clamp plate alone where the base has no runner stripper plate; the plates it reaches are bored for it"},
+     "a pin-point base's sprue bushing keeps a length the bushing command writes (the templates' follows the "
+     "stack to the runner), whatever the depth of the runner under the top clamp plate and the runner stripper "
+     "plate, or under the top clamp plate alone where the base has no runner stripper plate; the plates it "
+     "reaches are bored for it"},
     {"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0",
      "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
-     "the length the template or the bushing command writes (55) reaches past an A plate thinner than it"},
+     "a length the bushing command writes (the templates' stops at the parting plane) reaches past an A plate "
+     "thinner than it"},
     {"(SP_HOLES_", " holds no part, at ",
      "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
      "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
@@ -895,16 +898,17 @@ TEST_F(MoldWalk, EveryHoleHoldsItsPart) {
   }
 }
 
-// The sprue bushing ends at its plane on every gate type, and the mold check says where it
-// does not: at the runner on a pin-point base (the runner stripper plate's lower face, or the
-// top clamp plate's on a type without a runner stripper plate), short of the parting plane on
-// a large gate's. The bushing keeps the length the template writes (55), which the bushing
-// command writes again later: where that runs past the runner the plates it reaches are bored
-// for it, and where it runs past the parting plane the check names a mold that cannot open.
+// The sprue bushing ends at its plane on every gate type: its length follows the stack (the
+// templates' default) to the runner on a pin-point base (the runner stripper plate's lower face,
+// or the top clamp plate's on a type without a runner stripper plate) and no further than the
+// parting plane on a large gate's. A length written over it (55, as the bushing command writes
+// the template's) stays, and the mold check says where the bushing no longer ends at its plane:
+// past the runner the plates it reaches are bored for it, past the parting plane the mold cannot
+// open.
 TEST_F(MoldWalk, TheSprueBushingIsJudgedAtItsPlaneOnEveryGateType) {
   struct Case {
     Base base;
-    const char* finding;  // what the check says of the bushing, "" for nothing
+    const char* written;  // what the check says of the bushing once 55 is written, "" for nothing
   };
   const Case cases[] = {
       {{"LKM", kPinPointGate, "LKM", "150", "200", "EAI型", false},
@@ -913,18 +917,36 @@ TEST_F(MoldWalk, TheSprueBushingIsJudgedAtItsPlaneOnEveryGateType) {
        "ends at Z -9.5, past the parting plane at Z 0: it stands across it and the mold cannot open"},
       {{"LKM", kLargeGate, "LKM", "250", "300", "CI型", false}, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.base.Describe());
-    BuildAndCheck(c.base, false);
+  const auto bushing_findings = [this] {
     std::vector<std::string> bushing;
     for (const std::string& f : lastFindings_)
       if (f.rfind("T1_SPRUE_BUSH at (", 0) == 0) bushing.push_back(f.substr(f.find("): ") + 3));
-    EXPECT_EQ(Joined(bushing), *c.finding ? std::string(c.finding) + "\n" : "");
+    return Joined(bushing);
+  };
+  // The walk rebuilds one project: every base first as the templates give it, then with the
+  // length written, which stays written through the rebuilds after it.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe());
+    BuildAndCheck(c.base, false);
+    EXPECT_EQ(bushing_findings(), "");
   }
-  // The pin-point base's bushing, past the runner, stands in the A plate's bore, in no steel.
-  BuildAndCheck(cases[0].base, false);
-  for (const std::string& clash : Clashes("T1"))
-    EXPECT_EQ(clash.find("SPRUE_BUSH"), std::string::npos) << clash;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe() + ", the length written");
+    BuildAndCheck(c.base, false);
+    host::Model* bush = session().FindModel("T1_SPRUE_BUSH", host::ModelType::Part);
+    ASSERT_NE(bush, nullptr);
+    ProDimension length{PRO_DIMENSION, bush->FindDimensionBySymbol("d6")->id, toolkit::HandleOf(bush)};
+    ASSERT_EQ(ProDimensionValueSet(&length, 55), PRO_TK_NO_ERROR);
+    ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
+    std::vector<std::string> findings;
+    std::string error;
+    ASSERT_TRUE(CheckMoldAssembly(moldbase_testing::AssemblyNamed("T1"), &findings, &error)) << error;
+    lastFindings_ = findings;
+    EXPECT_EQ(bushing_findings(), *c.written ? std::string(c.written) + "\n" : "");
+    // The pin-point base's bushing, past the runner, stands in the A plate's bore, in no steel.
+    if (c.base.gate == kPinPointGate)
+      for (const std::string& clash : Clashes("T1")) EXPECT_EQ(clash.find("SPRUE_BUSH"), std::string::npos) << clash;
+  }
 }
 
 // The guide pins guide the A and B plates and stop in the A plate's bushes: the plates over
@@ -1020,7 +1042,6 @@ TEST_F(MoldWalk, SizesNoSupplierMakesAreNamed) {
     testing_support::SetParameterText(spring, "DIAMETER", "20");
     spring->EditDimensions([](std::vector<host::Dimension>& dims) { dims[0].value = 40; });
     testing_support::SetParameterText(spring, "ORD_NUMBER", "HD20x40");
-    spring->Revise();
     ASSERT_EQ(ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed("T1")), 0), PRO_TK_NO_ERROR);
   }
   findings.clear();

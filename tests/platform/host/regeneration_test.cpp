@@ -723,6 +723,69 @@ TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
   EXPECT_NE(Regenerate(plate), PRO_TK_NO_ERROR);
 }
 
+// A default relation gives its target's value until a command writes another (through the
+// toolkit, as the add-in's commands and the designer's dialogs do): its dimension takes a direct
+// write, a write of the value it gave changes nothing, and once another value is written the
+// relation yields to it at every regeneration, in the session and from the model's file (which
+// marks the value written). Its neighbours keep following the dimensions; a relation that is no
+// default still refuses a direct write.
+TEST_F(HostRegeneration, ADefaultRelationYieldsToAValueACommandWrites) {
+  host::Model* plate = Retrieve("plate.prt", kPlate);
+  ASSERT_NE(plate, nullptr);
+  plate->SetRelations({"DEFAULT MATERIAL = str(d0) + \"x\" + str(d1)", "DEFAULT d4 = d2 / 4",
+                       "DEFAULT WEIGHT = d0", "d3 = 0"});
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "100x80");
+  EXPECT_EQ(Value(plate, "d4"), 5);
+  EXPECT_EQ(Set(plate, "d3", 2), PRO_TK_BAD_CONTEXT);  // a relation that gives no default
+  ProModelitem item;
+  ASSERT_EQ(ProMdlToModelitem(toolkit::HandleOf(plate), &item), PRO_TK_NO_ERROR);
+  const auto write_text = [&item](const wchar_t* name, const wchar_t* text) {
+    ProParameter p;
+    ASSERT_EQ(ProParameterInit(&item, name, &p), PRO_TK_NO_ERROR);
+    ProParamvalue v{};
+    v.type = PRO_PARAM_STRING;
+    std::wcsncpy(v.value.s_val, text, PRO_LINE_SIZE - 1);
+    EXPECT_EQ(ProParameterValueSet(&p, &v), PRO_TK_NO_ERROR);
+  };
+  // The value the relation gave, written again: still the relation's.
+  write_text(L"MATERIAL", L"100x80");
+  EXPECT_FALSE(plate->FindParameter("MATERIAL")->written);
+  EXPECT_EQ(Set(plate, "d0", 120), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "120x80");
+  // Another value written: the relations yield to it; WEIGHT, not written, follows d0.
+  write_text(L"MATERIAL", L"MY-OWN-SIZE");
+  EXPECT_EQ(Set(plate, "d4", 7), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(plate->FindParameter("MATERIAL")->written);
+  EXPECT_TRUE(plate->FindDimensionBySymbol("d4")->written);
+  const auto expect_yielded = [&](host::Model* m, double d0) {
+    EXPECT_EQ(Set(m, "d0", d0), PRO_TK_NO_ERROR);
+    ASSERT_EQ(Regenerate(m), PRO_TK_NO_ERROR);
+    EXPECT_EQ(m->FindParameter("MATERIAL")->value.text, "MY-OWN-SIZE");
+    EXPECT_EQ(Value(m, "d4"), 7);
+    EXPECT_EQ(m->FindParameter("WEIGHT")->value.real, d0);
+  };
+  expect_yielded(plate, 140);
+  // The file keeps the written values; a model read from it yields to them as well.
+  ASSERT_EQ(session().SaveModel(plate), host::kOk);
+  session().EraseModel(plate);
+  host::Model* read = nullptr;
+  ASSERT_EQ(session().RetrieveModel("plate.prt", host::ModelType::Part, &read), host::kOk);
+  EXPECT_TRUE(read->FindParameter("MATERIAL")->written);
+  EXPECT_FALSE(read->FindParameter("WEIGHT")->written);
+  expect_yielded(read, 160);
+  // "DEFAULT" alone is a name like any other.
+  host::ParsedRelation parsed;
+  std::string why;
+  ASSERT_TRUE(host::ParseRelation("DEFAULT = 2", &parsed, &why)) << why;
+  EXPECT_FALSE(parsed.yields);
+  EXPECT_EQ(parsed.target.name, "DEFAULT");
+  ASSERT_TRUE(host::ParseRelation("default  d4 = 1", &parsed, &why)) << why;
+  EXPECT_TRUE(parsed.yields);
+  EXPECT_EQ(parsed.target.name, "d4");
+}
+
 // Every refusal names the model, the relation and the reason, and changes nothing, not even
 // what the relations before the failing one would have set.
 TEST_F(Stack, ARelationThatCannotBeEvaluatedRefusesTheRegenerationAndChangesNothing) {

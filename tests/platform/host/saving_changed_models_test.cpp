@@ -245,7 +245,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
       // What the session keeps beside the file changes no file.
       {"the session's own marks",
        [](T& t) {
-         t.Plate()->Changed();  // marked changed, its file's content as it was
+         t.Plate()->MarkUnsaved();  // marked changed, its file's content as it was
          for (int i = 0; i < 3; ++i) t.Plate()->CountRegeneration();
          t.Plate()->MarkRelationTarget(*t.Plate()->FindDimensionBySymbol("d0"));
        },
@@ -257,7 +257,7 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
     ASSERT_NE(drawing, nullptr);
     c.make(*this);
     for (const std::string& file : c.written)
-      if (!c.renames) session().FindModelByName(file.substr(0, file.find('.')))->Changed();
+      if (!c.renames) session().FindModelByName(file.substr(0, file.find('.')))->MarkUnsaved();
     EXPECT_EQ(WrittenBySave(drawing), c.written);
     // What was written is the model as it is now.
     for (const std::string& file : c.written) {
@@ -276,8 +276,12 @@ TEST_F(SavingChangedModels, EveryKindOfChangeWritesTheModelsItChangedAndNoOther)
 TEST_F(SavingChangedModels, AModelIsKnownUnchangedByItsRevision) {
   host::Model* drawing = SavedProject();
   ASSERT_NE(drawing, nullptr);
-  Plate()->Revise();
-  Top()->Changed();
+  // Revised twice by the host's own writes, its status worked out and back, and marked changed.
+  const host::Feature* first = Plate()->features().front();
+  const host::FeatureStatus status = first->status;
+  Plate()->SetBuiltStatus(first->id, host::FeatureStatus::Failed);
+  Plate()->SetBuiltStatus(first->id, status);
+  Top()->MarkUnsaved();
   EXPECT_EQ(WrittenBySave(drawing), Files{});
   EXPECT_EQ(WrittenBySave(drawing), Files{});
   // A component's model renamed and named back: the assembly's file lists it as it was.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "host/assembly.h"
 #include "host/status.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
@@ -248,6 +249,48 @@ TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
   EXPECT_TRUE(work().Exists("top.asm"));
   EXPECT_TRUE(work().Exists("p1_pin.prt"));  // the component, under its new name
   EXPECT_NE(work().ReadFile("top.asm").find("\"p1_pin.prt\""), std::string::npos);
+}
+
+// The records that name a model follow its rename: those read from a file, which name it by
+// its name, are bound to it when it is renamed, and from then on find it by its identity, even
+// once another model takes its old name; the files a save writes name it anew.
+TEST_F(SessionRetrieval, TheRecordsThatNameAModelFollowItsRename) {
+  const std::string pin = Part("pin", R"(, "features": [{"id": 1, "type": "datum_point", "name": "PNT",
+      "items": [{"id": 2, "type": "point", "name": "PNT", "origin": [0, 0, 0]}]}])");
+  const std::string group = R"("groups": [{"id": 50, "name": "G", "references": [{"prompt": "p", "model": "PIN.PRT",
+      "item_type": "point", "item_id": 2, "item_name": "PNT", "path": {"owner": "TOP.ASM", "ids": [10]}}],
+      "values": [], "intersections": [{"path": {"owner": "TOP.ASM", "ids": [10]}, "part": "PIN.PRT",
+      "visibility": 1}], "features": []}])";
+  std::string top = Assembly("top", {"pin.prt"});
+  top.insert(top.size() - 1, ", " + group);
+  WriteModel("tpl/top.asm", top);
+  WriteModel("tpl/pin.prt", pin);
+  host::Model* assembly = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &assembly), host::kOk);
+  host::Model* part = session().FindModel("pin", host::ModelType::Part);
+  ASSERT_NE(part, nullptr);
+  const auto expect_names = [&](const std::string& part_name, const std::string& top_name) {
+    const host::UdfGroup& g = assembly->groups().front();
+    EXPECT_EQ(g.references[0].model, part_name);
+    EXPECT_EQ(g.references[0].path.owner, top_name);
+    EXPECT_EQ(g.intersections[0].part, part_name);
+    EXPECT_EQ(g.intersections[0].path.owner, top_name);
+    EXPECT_EQ(host::RecordedModel(g.references[0].model, g.references[0].model_identity), part);
+    EXPECT_EQ(host::PathOfRecord(g.references[0].path, nullptr).top, assembly);
+  };
+  ASSERT_TRUE(session().RenameModel(part, "p1_pin"));
+  ASSERT_TRUE(session().RenameModel(assembly, "p1_top"));
+  expect_names("P1_PIN.PRT", "P1_TOP.ASM");
+  // A fresh copy of the template takes the old name: the records keep the renamed part.
+  host::Model* fresh = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &fresh), host::kOk);
+  ASSERT_NE(fresh, part);
+  ASSERT_TRUE(session().RenameModel(part, "p2_pin"));
+  expect_names("P2_PIN.PRT", "P1_TOP.ASM");
+  ASSERT_EQ(session().SaveModel(assembly), host::kOk);
+  const std::string saved = work().ReadFile("p1_top.asm");
+  EXPECT_NE(saved.find("\"model\": \"P2_PIN.PRT\""), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("\"PIN.PRT\""), std::string::npos) << saved;
 }
 
 // A model file is UTF-8 throughout: the host takes no model name that is not, and a save

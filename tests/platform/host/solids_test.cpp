@@ -510,18 +510,15 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
       {"a hole appended",
        [&](Model* m) {
          append(m, 60);
-         m->ChangedFrom(4);
        }},
-      {"two holes appended, told once",
+      {"two holes appended",
        [&](Model* m) {
          append(m, 60);
          append(m, -60);
-         m->ChangedFrom(4);
        }},
       {"a hole appended suppressed",
        [&](Model* m) {
          append(m, 60, [](host::Feature* f) { f->status = host::FeatureStatus::Suppressed; });
-         m->ChangedFrom(4);
        }},
       {"a hole appended with a parameter, the outline grown with it",
        [&](Model* m) {
@@ -533,13 +530,11 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          host::Box grown = m->box();
          grown.max[2] = 60;
          m->SetBox(grown);
-         m->ChangedFrom(4);
        }},
       {"nine holes appended one by one",
        [&](Model* m) {
          for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
-           m->ChangedFrom(m->features().size() - 1);
          }
        }},
       {"the last hole widened as written from it, then nine appended",
@@ -547,7 +542,6 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
          m->EditFeatureFromHere(m->features()[3]->id, [&](host::Feature& f) { f.solid = hole(40, 16); });
          for (int k = 0; k < 9; ++k) {
            append(m, -80 + 10 * k);
-           m->ChangedFrom(m->features().size() - 1);
          }
        }},
       {"a hole before widened", [&](Model* m) {
@@ -557,7 +551,6 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
        [&](Model* m) {
          m->SetFeatureStatus(m->features()[1]->id, host::FeatureStatus::Suppressed);
          append(m, 60);
-         m->ChangedFrom(4);
        }},
       {"a hole before removed", [](Model* m) { m->RemoveFeature(m->features()[1]->id); }},
       {"a parameter of a hole before set by value",
@@ -606,7 +599,6 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
       EXPECT_NEAR(solid::Volume(kept.shape), solid::Volume(made.shape), 1e-6);
       // And once more, a hole appended after the write.
       append(&m, 80);
-      m.ChangedFrom(m.features().size() - 1);
       EXPECT_TRUE(rows_are_features(m, *m.FeatureRowsOf()));
       const std::unique_ptr<Model> fresh_again = host::CopyModel(m);
       const double volume = solid::Volume(host::SolidOfPart(&m).shape);
@@ -631,14 +623,14 @@ TEST(PartSolids, WhatIsKeptOfAPartsFeaturesFollowsEveryWriteAsAFreshCopyWould) {
   EXPECT_DEATH(told_wrongly(
                    [&](Model* m) {
                      written_past(m, 1)->status = host::FeatureStatus::Suppressed;
-                     m->ChangedFrom(4);
+                     m->SetBox(m->box());  // a writer that leaves every feature as it was
                    },
                    true),
                "revised as written from a feature on while one before it changed: its feature rows");
   EXPECT_DEATH(told_wrongly(
                    [&](Model* m) {
                      written_past(m, 2)->solid = hole(-40, 16);
-                     m->ChangedFrom(4);
+                     m->SetBox(m->box());
                    },
                    false),
                "revised as written from a feature on while one before it changed: its solid");

@@ -345,13 +345,11 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
   auto add_cut = [&](const char* name, double from, double to) {
     host::Model* part = toolkit::ModelOf(block);
     part->AddFeature(host::feature_type::kCut, name, [&](host::Feature* f) { f->solid = CutThrough(from, to); });
-    part->Changed();
   };
 
   auto remove_cut = [&](const char* name) {
     host::Model* part = toolkit::ModelOf(block);
     ASSERT_TRUE(part->RemoveFeature(part->FindFeatureByName(name)->id));
-    part->Changed();
   };
 
   struct Write {
@@ -406,7 +404,12 @@ TEST_F(GeometryAndFeatures, KeptAnswersFollowEveryWrite) {
       {"a cut added after a dimension set", [&] { set_dimension(block, 2, 7); add_cut("CUT3", 7, 7.5); }, 3.0},
       {"the last cut removed", [&] { remove_cut("CUT3"); }, 3.75},
       {"a cut added again where the last one was", [&] { add_cut("CUT4", 7, 7.5); }, 3.0},
-      {"a write that leaves all as it was", [&] { toolkit::ModelOf(block)->Changed(); }, 3.0},
+      {"a write that leaves all as it was",
+       [&] {
+         host::Model* part = toolkit::ModelOf(block);
+         part->EditFeature(part->features().front()->id, [](host::Feature&) {});
+       },
+       3.0},
   };
   for (const Write& w : writes) {
     SCOPED_TRACE(w.what);
