@@ -6,9 +6,8 @@
 // A family's check is a function registered by its own source file with
 // REGISTER_PLACED_FAMILY; the mold check runs every registered check, in the order of their
 // names (those registered with REGISTER_LAST_PLACED_FAMILY after the others), on the parts read
-// from the assembly checked (MoldReading::placed). A check finds its
-// parts by their models' names and adds one finding a line (naming the part, what was found
-// and what its values want).
+// from the assembly checked (MoldReading::placed). A check finds its parts by their models'
+// names and adds one finding a line (naming the part, what was found and what its values want).
 #pragma once
 
 #include <set>
