@@ -80,9 +80,11 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
        "top clamp plate alone where the base has no runner stripper plate; the plates it reaches are bored for it",
        "", "", kBushingFollowsTheRunner},
-      {{{"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0"}},
+      {{{"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0"},
+        {"clash: T1_SPRUE_BUSH.PRT (", " and T1_STRIPPER_PLATE.PRT ("}},
        "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
-       "the length the template or the bushing command writes (55) reaches past an A plate thinner than it",
+       "the length the template or the bushing command writes (55) reaches past an A plate thinner than it, into "
+       "the stripper plate on the types that have one",
        "", "", kBushingFollowsTheRunner},
       {{{"(SP_HOLES_", " holds no part, at "}},
        "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
