@@ -176,6 +176,7 @@ void CheckPartsInTheirHoles(const PlacedCheck& check) {
     std::snprintf(volume, sizeof volume, "%.1f", one[0].volume);
     check.Add(pairs[k].first->name + ": stands in the steel of " + pairs[k].second->name + " around " + Where(one[0]) +
               " (" + volume + " mm3 shared): no hole or cut of its size there");
+    check.NameSharedSteel(pairs[k].first->path, pairs[k].second->path);
     pro_interference_volume_release(one, n);
   }
 }
@@ -210,6 +211,7 @@ void CheckStandardPartsClearOfPlacedParts(const PlacedCheck& check) {
       std::snprintf(volume, sizeof volume, "%.1f", one[0].volume);
       check.Add(part.name + ": shares steel with " + other.name + " around " + Where(one[0]) + " (" + volume +
                 " mm3)");
+      check.NameSharedSteel(part.path, other.path);
       pro_interference_volume_release(one, n);
     }
 }

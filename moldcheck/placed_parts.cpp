@@ -75,15 +75,16 @@ thread_local ValuesRead* ValuesRead::current_ = nullptr;
 
 }  // namespace
 
-bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check) {
-  Registry().push_back({name, check});
+bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check, bool last) {
+  Registry().push_back({name, check, last});
   return true;
 }
 
 std::vector<PlacedFamily> PlacedFamilies() {
   std::vector<PlacedFamily> families = Registry();
-  std::sort(families.begin(), families.end(),
-            [](const PlacedFamily& a, const PlacedFamily& b) { return std::strcmp(a.name, b.name) < 0; });
+  std::sort(families.begin(), families.end(), [](const PlacedFamily& a, const PlacedFamily& b) {
+    return a.last != b.last ? b.last : std::strcmp(a.name, b.name) < 0;
+  });
   return families;
 }
 
@@ -145,7 +146,9 @@ std::string PlacedCheck::At(const PlacedComponent& part) {
 
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,
                       std::vector<std::string>* findings, const MoldCheckSettings& settings) {
-  const PlacedCheck check{reading, plates, findings, settings};
+  std::set<PlacedCheck::PathPair> steelNamed;
+  PlacedCheck check{reading, plates, findings, settings};
+  check.steelNamed = &steelNamed;
   ValuesRead read;
   for (const PlacedFamily& family : PlacedFamilies()) family.check(check);
 }

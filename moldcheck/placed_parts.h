@@ -5,12 +5,14 @@
 //
 // A family's check is a function registered by its own source file with
 // REGISTER_PLACED_FAMILY; the mold check runs every registered check, in the order of their
-// names, on the parts read from the assembly checked (MoldReading::placed). A check finds its
-// parts by their models' names and adds one finding a line (naming the part, what was found
-// and what its values want).
+// names (those registered with REGISTER_LAST_PLACED_FAMILY after the others), on the parts read
+// from the assembly checked (MoldReading::placed). A check finds its parts by their models'
+// names and adds one finding a line (naming the part, what was found and what its values want).
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moldbase/builder/build_values.h"
@@ -19,8 +21,9 @@
 
 // What the check asks of a mold besides its record: the least steel a waterline channel
 // leaves to any other hole or cut of its part, millimetres; the least wall a plate's pocket
-// or cut leaves to the plate's sides and floor, millimetres; and whether the pins, bushes,
-// screws, ejectors and lifters are judged by the holes they stand in.
+// or cut leaves to the plate's sides and floor, millimetres; whether the pins, bushes,
+// screws, ejectors and lifters are judged by the holes they stand in; and whether the parts'
+// clashes are named.
 struct MoldCheckSettings {
   double waterlineSteel = 3.0;
   double wallSteel = 5.0;
@@ -28,6 +31,9 @@ struct MoldCheckSettings {
   // Whether the plates' pockets and cuts family names a hole that opens into a pocket or slot
   // (a setting, so that a caller can judge a mold with and without it).
   bool holesIntoPockets = true;
+  // Whether every two parts of the assembly whose solids share steel are named, as the clash
+  // check names them (part_clashes.cpp).
+  bool clashes = true;
 };
 
 struct PlacedCheck {
@@ -49,6 +55,19 @@ struct PlacedCheck {
   // "T1_EJ_PIN at (12, -40, -115)": a part named with its origin, as findings begin.
   static std::string At(const PlacedComponent& part);
   void Add(const std::string& finding) const { findings->push_back(finding); }
+
+  // Two parts, by their paths from the assembly read, whose shared steel a family has named in
+  // words of its own (a part in a plate's steel with no hole of its size, a standard part in a
+  // placed one): the clashes of the mold's parts, judged after every other family, leave the
+  // pair out, so that the check names it once.
+  using PathPair = std::pair<std::vector<int>, std::vector<int>>;
+  std::set<PathPair>* steelNamed = nullptr;
+  void NameSharedSteel(const std::vector<int>& a, const std::vector<int>& b) const {
+    if (steelNamed) steelNamed->insert(a < b ? PathPair{a, b} : PathPair{b, a});
+  }
+  bool SharedSteelNamed(const std::vector<int>& a, const std::vector<int>& b) const {
+    return steelNamed && steelNamed->count(a < b ? PathPair{a, b} : PathPair{b, a}) > 0;
+  }
 };
 
 using PlacedFamilyCheck = void (*)(const PlacedCheck&);
@@ -56,15 +75,19 @@ using PlacedFamilyCheck = void (*)(const PlacedCheck&);
 struct PlacedFamily {
   const char* name;  // what the family is ("ejector pins")
   PlacedFamilyCheck check;
+  bool last = false;  // judged after every other family (what they named it leaves out)
 };
 
-// The registered families, by name.
+// The registered families, by name, those judged last after the others.
 std::vector<PlacedFamily> PlacedFamilies();
 // Registers a family; returns true so that a file can register at its start-up.
-bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check);
+bool RegisterPlacedFamily(const char* name, PlacedFamilyCheck check, bool last = false);
 
 #define REGISTER_PLACED_FAMILY(name, check) \
   [[maybe_unused]] static const bool kRegistered_##check = RegisterPlacedFamily(name, check)
+// A family judged after every other one.
+#define REGISTER_LAST_PLACED_FAMILY(name, check) \
+  [[maybe_unused]] static const bool kRegistered_##check = RegisterPlacedFamily(name, check, true)
 
 // Runs every registered family's check on the reading's placed parts.
 void CheckPlacedParts(const MoldReading& reading, const std::vector<StackedPlate>& plates,

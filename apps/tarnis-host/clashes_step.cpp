@@ -1,7 +1,6 @@
 #include "clashes_step.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/clashes.h"
@@ -9,22 +8,6 @@
 #include "solid/shape.h"
 
 namespace tarnis_host {
-namespace {
-
-std::string Fixed(double v, const char* format = "%.3f") {
-  if (std::fabs(v) < 5e-4) v = 0;  // no "-0.000"
-  char text[64];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
-
-std::string Where(const host::Box& box) {
-  if (!box.valid) return "";
-  return " at (" + Fixed(box.min[0], "%.1f") + " " + Fixed(box.min[1], "%.1f") + " " + Fixed(box.min[2], "%.1f") +
-         ") .. (" + Fixed(box.max[0], "%.1f") + " " + Fixed(box.max[1], "%.1f") + " " + Fixed(box.max[2], "%.1f") + ")";
-}
-
-}  // namespace
 
 bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::string* error,
                   std::vector<std::string>* findings) {
@@ -57,15 +40,14 @@ bool PrintClashes(const std::vector<std::string>& args, std::ostream& out, std::
   for (const host::Clash& c : report.clashes) {
     if (c.fit) continue;
     ++clashes;
-    const std::string line = c.first.name + " and " + c.second.name + ": " + Fixed(c.volume) + " mm3" + Where(c.where);
+    const std::string line = host::DescribeClash(c);
     out << "  " << line << "\n";
     if (findings) findings->push_back(line);
   }
   if (clashes == 0) out << "  no clashes\n";
   for (const host::Clash& c : report.clashes)
     if (c.fit)
-      out << "  fit " << c.first.name << " and " << c.second.name << ": " << Fixed(c.volume) << " mm3" << Where(c.where)
-          << "\n";
+      out << "  fit " << host::DescribeClash(c) << "\n";
   for (const std::string& line : report.unmeasured) {
     out << "  not measured: " << line << "\n";
     if (findings) findings->push_back("not measured: " + line);

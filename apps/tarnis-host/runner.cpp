@@ -232,6 +232,9 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
   return done;
 }
 
+// How check-mold's findings name a clash of the parts (moldcheck/part_clashes.cpp).
+const char* const kMoldCheckClash = "clash: ";
+
 bool SessionRunner::ExpectOfCheck(const host::Step& step, std::string* error) {
   const std::string& what = step.Arg(0);
   if (what == "finding") {
@@ -244,9 +247,18 @@ bool SessionRunner::ExpectOfCheck(const host::Step& step, std::string* error) {
       *error = "expect finding follows a check-mold or clashes step";
       return false;
     }
-    bool named = false;
+    bool named = false, clash = false;
     for (size_t i = 0; i < last_check_->findings.size(); ++i)
-      if (last_check_->findings[i].find(step.Arg(1)) != std::string::npos) named = last_check_->declared[i] = true;
+      if (last_check_->findings[i].find(step.Arg(1)) != std::string::npos) {
+        named = last_check_->declared[i] = true;
+        clash = clash || last_check_->findings[i].rfind(kMoldCheckClash, 0) == 0;
+      }
+    // Carried in the clash check's words: the text without the mold check's "clash: ".
+    if (clash && last_check_ == &check_mold_) {
+      const std::string& text = step.Arg(1);
+      check_mold_.clash_texts.push_back(text.rfind(kMoldCheckClash, 0) == 0 ? text.substr(std::strlen(kMoldCheckClash))
+                                                                            : text);
+    }
     if (!named) {
       *error = "the check of line " + std::to_string(last_check_->line) + " found nothing holding \"" + step.Arg(1) +
                "\": the declared finding is gone";
@@ -270,8 +282,14 @@ bool SessionRunner::ExpectOfCheck(const host::Step& step, std::string* error) {
   }
   std::string undeclared;
   size_t count = 0;
+  // A clash the mold check before it declared is declared here too.
+  const auto declaredAtTheMoldCheck = [this](const std::string& clash) {
+    for (const std::string& text : check_mold_.clash_texts)
+      if (clash.find(text) != std::string::npos) return true;
+    return false;
+  };
   for (size_t i = 0; i < check.findings.size(); ++i)
-    if (!check.declared[i]) {
+    if (!check.declared[i] && (mold || !declaredAtTheMoldCheck(check.findings[i]))) {
       ++count;
       undeclared += (count == 1 ? " " : "; ") + check.findings[i];
     }

@@ -143,11 +143,15 @@ class SessionRunner {
     int line = 0;
     std::vector<std::string> findings;
     std::vector<bool> declared;  // one a finding: an `expect finding` since names it
+    // The texts of the declarations that named a clash among check-mold's findings ("clash: "):
+    // a clash is declared once, at the mold check, and stands declared for the `clashes` after it.
+    std::vector<std::string> clash_texts;
     void Start(int at) {
       ran = true;
       line = at;
       findings.clear();
       declared.clear();
+      clash_texts.clear();
     }
   };
   CheckFindings check_mold_, clashes_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -405,6 +406,22 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
   ClashReport report = WorkOutClashes(top, tolerance, with_references);
   KeepReport(top, tolerance, with_references, report);
   return report;
+}
+
+std::string DescribeClash(const Clash& clash) {
+  auto fixed = [](double v, const char* format) {
+    if (std::fabs(v) < 5e-4) v = 0;  // no "-0.000"
+    char text[64];
+    std::snprintf(text, sizeof text, format, v);
+    return std::string(text);
+  };
+  std::string line = clash.first.name + " and " + clash.second.name + ": " + fixed(clash.volume, "%.3f") + " mm3";
+  const Box& box = clash.where;
+  if (box.valid)
+    line += " at (" + fixed(box.min[0], "%.1f") + " " + fixed(box.min[1], "%.1f") + " " + fixed(box.min[2], "%.1f") +
+            ") .. (" + fixed(box.max[0], "%.1f") + " " + fixed(box.max[1], "%.1f") + " " +
+            fixed(box.max[2], "%.1f") + ")";
+  return line;
 }
 
 void ForgetKeptClashAnswers() {

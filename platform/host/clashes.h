@@ -55,6 +55,12 @@ std::vector<PartOccurrence> PartsBelow(Model* top);
 // and their placements stay, so that a repeated check of an unchanged mold intersects nothing
 // again.
 ClashReport FindClashes(Model* top, double tolerance, bool with_references = false);
+// How the clash check names a clash or a fit: "A.PRT (41/50) and B.PRT (42/60): 12.500 mm3 at
+// (x y z) .. (x y z)", the volume with three decimals, the shared material's box in the frame of
+// the assembly checked to a tenth of a millimetre. The `clashes` step prints it and the mold
+// check (check-mold) names a clash by it.
+std::string DescribeClash(const Clash& clash);
+
 // Forgets every answer the clash checks keep (their reports, the placed solids' boxes, the pairs'
 // measures), as a host started anew has none: the next check measures every pair again. What a
 // part keeps of its own solid stays with the part.

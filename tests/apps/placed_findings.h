@@ -50,6 +50,17 @@ inline std::vector<std::vector<std::string>> CheckMoldSteps(const std::string& o
   return checks;
 }
 
+// A clash the mold check names ("clash: A.PRT (46/41/50) and B.PRT (46/44/38): 36.907 mm3 at
+// ..."), as the pair of its parts' models ("A.PRT and B.PRT"); "" for any other line.
+inline std::string ClashedModels(const std::string& line) {
+  if (line.rfind("clash: ", 0) != 0) return "";
+  const size_t and_at = line.find(" and ");
+  const size_t end = line.find(": ", 7);
+  if (and_at == std::string::npos || end == std::string::npos) return "";
+  auto model = [](const std::string& part) { return part.substr(0, part.find(' ')); };
+  return model(line.substr(7, and_at - 7)) + " and " + model(line.substr(and_at + 5, end - and_at - 5));
+}
+
 // Whether a finding is the one the mold check makes on the smallest bases of the catalogue
 // (LKM's 150 wide, HASCO's 150 x 250), whose ejector space is less than the template's
 // ejection stroke of 20, the designer's to set in the return springs' dialog.

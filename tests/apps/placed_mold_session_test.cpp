@@ -3,9 +3,11 @@
 // the core, a slider with its wear plates, center rail and adjustment plate, a waterline with
 // its nipple, common and insert screws and wedges in the cavity, interlocks and the sprue
 // bushing in the top assembly. The mold check then finds nothing it did not find on the bare
-// mold base: every finding left is the base's own, none is on a placed part.
+// mold base but the clashes of the design (each with why) and, on the wider bases, the standard
+// parts that stand where the design's parts were placed for the sample base.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,25 @@ const char* const kTop =
 
 using testing_support::CheckMoldSteps;
 
+// The clashes the check names on every base, by their parts' models: what the commands leave
+// where this design puts its parts.
+const std::vector<std::string> kClashesOfTheDesign = {
+    // The insert screws' spring washers (DIN 127 B, 18.1 across for M10) are wider than the
+    // counterbores the insert screw command cuts (the screw catalogue's 17.5).
+    "T1_A_PLATE.PRT and T1_SPRING_WASHER10.PRT",
+    // The slider stands where the design's cavity insert and sub-insert are: its cut quilt cuts
+    // the plates the designer ticks (the A and B plates), not the designer's inserts, so its
+    // angular pins, their holder and the holder's screws stand in them, and the common screw at
+    // the sub-insert's point SS2 in the holder.
+    "T1_CV_INSERT.PRT and T1_AGP_PIN_01.PRT", "T1_CV_INSERT.PRT and T1_AGP_HOLDER_01.PRT",
+    "T1_CV_INSERT.PRT and T1_SCREW_AGPH_01.PRT", "T1_CV_SUB_INSERT.PRT and T1_AGP_HOLDER_01.PRT",
+    "T1_SCREW_M10X20.PRT and T1_AGP_HOLDER_01.PRT",
+    // The slider placed over ejector pins placed before it: the pins run through its body and
+    // its center rail.
+    "T1_EJP4_1.PRT and T1_SLIDER_01.PRT", "T1_EJP4_2.PRT and T1_SLIDER_01.PRT",
+    "T1_EJPSH2_5_1.PRT and T1_SLIDER_01.PRT", "T1_EJPSH2_5_1.PRT and T1_CENTER_RAIL16X80C.PRT",
+    "T1_EJPSH2_5_1.PRT and T1_SCREW_M6X16.PRT"};
+
 TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   const struct {
     const char* base;
@@ -78,6 +99,8 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     // its flange sunk 5 under the ring and as long as the command writes (the template's 55),
     // ends at the runner: nothing.
     std::vector<std::string> findings = {};
+    // The clashes it names besides those of the design on every base (kClashesOfTheDesign).
+    std::vector<std::string> clashes = {};
   } bases[] = {
       // The placed lifter's and ejectors' cuts in the ejector retainer plate: one touches
       // another's rim, a wall of no thickness the check names. The common screw at the insert's
@@ -113,10 +136,22 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
         "(-155, 90, 0) around (-151.5, 100.5, 12.5) (395.2 mm3)",
         "T1_GUIDE_PIN01 (component 369 of T1_CORE_COMP.ASM) at (-147, 114): shares steel with T1_SCREW_M8X25 at "
         "(-155, 96, 0) around (-152.88, 100.84, 4) (76.0 mm3)"}},
+      // The hot runner's type HBI has a stripper plate over the B plate: the slider's cut quilt
+      // cuts the A and B plates the designer ticks, not the stripper plate, so the slider, its
+      // rails with their screws and dowel pins, its angular pins and its locking block stand in
+      // it, and so do the interlocks placed through the parting face and their screws.
       {"a HASCO base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
        "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",
-       false},
+       false,
+       {},
+       {"T1_STRIPPER_PLATE.PRT and T1_SLIDER_01.PRT", "T1_STRIPPER_PLATE.PRT and T1_GUIDERAIL_L_01.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_GUIDERAIL_R_01.PRT", "T1_STRIPPER_PLATE.PRT and T1_SCREW_GRL01.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_SCREW_GRR01.PRT", "T1_STRIPPER_PLATE.PRT and T1_DOWELPIN_GRL01.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_DOWELPIN_GRR01.PRT", "T1_STRIPPER_PLATE.PRT and T1_AGP_PIN_01.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_LOCKBLOCK_01.PRT", "T1_STRIPPER_PLATE.PRT and T1_TPL38M.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_SCREW_M8X25.PRT", "T1_STRIPPER_PLATE.PRT and T1_Z083_16M.PRT",
+        "T1_STRIPPER_PLATE.PRT and T1_SCREW_M8X35.PRT"}},
   };
   for (const auto& b : bases) {
     testing_support::TempDir work;
@@ -137,10 +172,19 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     ASSERT_EQ(checks.size(), 2u) << b.base << "\n" << output;
     const std::vector<std::string>& bare = checks[0];
     std::vector<std::string> placed;
-    for (const std::string& line : checks[1])
-      if (line != "consistent" && std::find(bare.begin(), bare.end(), line) == bare.end())
+    std::set<std::string> clashed;
+    for (const std::string& line : checks[1]) {
+      if (line == "consistent" || std::find(bare.begin(), bare.end(), line) != bare.end()) continue;
+      const std::string pair = testing_support::ClashedModels(line);
+      if (pair.empty())
         placed.push_back(line);
+      else
+        clashed.insert(pair);
+    }
     EXPECT_EQ(placed, b.findings) << b.base << "\n" << output;
+    std::set<std::string> clashes(kClashesOfTheDesign.begin(), kClashesOfTheDesign.end());
+    clashes.insert(b.clashes.begin(), b.clashes.end());
+    EXPECT_EQ(clashed, clashes) << b.base << "\n" << output;
   }
 }
 

@@ -137,14 +137,14 @@ std::string Rod(const std::string& bore) {
 
 
 // The return-spring dialog's OK regenerates the springs and core_else alone: a spring of another
-// length stands in the bore cut for the spring before, and the check names it as such (the
-// clash check sees the spring in the plate's steel), until the designer regenerates the top
+// length stands in the bore cut for the spring before, and the check names it as such (and, among
+// the clashes it names, the spring in the plate's steel), until the designer regenerates the top
 // assembly, which bores the plates for it; a rebuild to another base and back keeps it there.
 TEST(ReturnSpringsSession, TheDialogsOKLeavesTheBoresToTheTopsRegeneration) {
   const std::string dialog =
       "open t1_core.asm\nrun NewRTSpring\nselect 2572 MISUMI\nselect 2574 SWL\nselect 2458 25\nselect 2539 65\n"
       "set 2582 3\nset 2584 20\ncheck 2591 on\ncheck 2592 on\nclick 1\n";
-  const std::string look = "check-mold t1\nclashes t1\ncomponents T1_CORE_ELSE\n";
+  const std::string look = "check-mold t1\ncomponents T1_CORE_ELSE\n";
   const std::string output =
       Session(Base200("first") + "check-mold t1\n" + dialog + look + "open t1.asm\nregenerate\n" + look +
               "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick 2034\nset 3120 80\nset 3121 80\n"
@@ -164,20 +164,19 @@ TEST(ReturnSpringsSession, TheDialogsOKLeavesTheBoresToTheTopsRegeneration) {
                     "regenerates only the models it changed; the plates' bores and the springs' room follow at the "
                     "top assembly's regeneration)");
   older.push_back(rod);
-  EXPECT_EQ(checks[1], older) << output;
-  const std::vector<std::string> clashes = testing_support::ClashPairs(output, "T1.ASM");
+  std::vector<std::string> named;
   size_t inSteel = 0;
-  for (const std::string& pair : clashes)
-    inSteel += pair.find("T1_B_PLATE.PRT (47/46/64) and T1_SPRING_RT1.PRT") != std::string::npos;
+  for (const std::string& line : checks[1])
+    if (line.rfind("clash: T1_B_PLATE.PRT (47/46/64) and T1_SPRING_RT1.PRT", 0) == 0)
+      ++inSteel;
+    else
+      named.push_back(line);
+  EXPECT_EQ(named, older) << output;
   EXPECT_EQ(inSteel, 4u) << output;
-  // The top regenerated, and again after a rebuild and back: the bores reach the springs' ends.
+  // The top regenerated, and again after a rebuild and back: the bores reach the springs' ends,
+  // and no part clashes.
   EXPECT_EQ(checks[2], std::vector<std::string>{rod}) << output;
   EXPECT_EQ(checks[3], std::vector<std::string>{rod}) << output;
-  size_t clean = 0;
-  for (size_t at = output.find("\nclashes of T1.ASM ("); at != std::string::npos;
-       at = output.find("\nclashes of T1.ASM (", at + 1))
-    clean += output.compare(output.find('\n', at + 1) + 1, 13, "  no clashes\n") == 0;
-  EXPECT_EQ(clean, 2u) << output;
   const std::vector<std::vector<std::string>> parts = CoreElseComponents(output);
   ASSERT_EQ(parts.size(), 3u) << output;
   for (const char* at : {"(48 106 -38)", "(-48 106 -38)", "(-48 -106 -38)", "(48 -106 -38)"})

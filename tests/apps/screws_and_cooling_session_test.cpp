@@ -52,10 +52,13 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
   // The mold check at the end, of the mold regenerated: every screw bears on the part it
   // fastens and holds another (the insert screws' heads on their spring washers, the washers on
-  // the counterbores' floors), every nipple stands out of the mold.
+  // the counterbores' floors), every nipple stands out of the mold; it names only the clashes
+  // of the spring washers' rims in the counterbores, as the clash check below does.
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
+  EXPECT_EQ(checks[0].size(), 4u) << output;
+  for (const std::string& line : checks[0])
+    EXPECT_EQ(line.rfind("clash: SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT", 0), 0u) << line;
   // The whole mold clashes nowhere (the reference bodies aside): the insert fills the A
   // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
   // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed

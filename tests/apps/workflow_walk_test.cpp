@@ -19,8 +19,9 @@
 //   project as it was; a part deleted takes its holes and cuts along (the checks find nothing of
 //   it) and is gone;
 // - a rebuild to another base and back puts every placed part and every cut back where it was;
-// - after every step the mold check and the clash check of the top assembly find nothing but
-//   the kinds DeclaredFindings names, each with its reason: a new kind fails the walk (and a
+// - after every step the mold check of the top assembly, whose findings name its parts' clashes
+//   too, finds nothing but the kinds DeclaredFindings names, each with why it stands (the
+//   command's value that forces it, or the mend still to come): a new kind fails the walk (and a
 //   difference of two states that DeclaredDifferences does not name).
 // Every failure names the seed and the step; the session's script up to there reproduces it in
 // tarnis-host. The suite runs a small fixed sample; scripts/run-workflow-walk.sh runs the whole
@@ -50,23 +51,13 @@
 #include "placed_findings.h"
 #include "runner.h"
 #include "solid/shape.h"
+#include "support/declared_findings.h"
 #include "support/designer_pockets.h"
 #include "support/temp_dir.h"
 
 namespace workflow_walk_test {
 
-// A finding the walk meets and knows, with why it stands: a value of the commands' own that
-// nothing of ours can change, or a fault still open (`pending`: its mend will take the
-// declaration away). A line of the mold check or of the clash check is declared when it holds
-// `text` and `also`, and, where `with` is given, only while another finding of the same step
-// holds `with` (a clash that follows from what the mold check names).
-struct Declared {
-  const char* text;
-  const char* also;
-  std::string why;
-  bool pending;
-  const char* with = "";
-};
+using testing_support::DeclaredKind;
 
 // The return-spring dialog's OK: the springs changed, the plates' bores and the springs' room
 // as they were until the top assembly regenerates.
@@ -74,6 +65,9 @@ const char* const kBoresFollow =
     "the return-spring dialog regenerates only the models it changed; the plates' bores follow at the top's "
     "regeneration";
 const char* const kBoreOlder = "a bore older than its spring (the return-spring dialog";
+const char* const kReturnSpringsOK = "Return Springs (NewRTSpring), its OK";
+const char* const kRegeneratesItsOwn =
+    "regenerates the springs it wrote and core_else alone, not the top assembly whose plates hold their bores";
 const std::string kLifterKeepsItsHeights =
     "a lifter keeps the heights its command wrote through a rebuild to another stack, until it is built again "
     "from its own window (the command's own values; check-mold names them): ";
@@ -83,155 +77,111 @@ const char* const kSupportPinRule =
     "thickness is typed (173 on LKM's 250 x 250 against the size's 200, and 10 longer for an A plate 10 thicker): "
     "they stop short of the support plate's holes, and a rebuild back to the plates typed before keeps the rule's "
     "length";
+const char* const kPlateDialogs = "MoldBase Define's plate dialogs (the A and B plates' thickness typed)";
+const char* const kSupportPinLength =
+    "the support pins' length by the dialogs' rule from the plates' thicknesses (173 on LKM's 250 x 250 where the "
+    "size's pin is 200), kept through a rebuild back";
 
-const std::vector<Declared>& DeclaredFindings() {
-  static const std::vector<Declared> declared = {
+// The kinds the walk meets and knows (testing_support::DeclaredKind: each with why it stands,
+// the command's value that forces it or the mend still to come). A line of the mold check is
+// declared when it is of a kind.
+const std::vector<DeclaredKind>& DeclaredFindings() {
+  static const std::vector<DeclaredKind> declared = {
       // The return-spring dialog changes the springs and core_else; the plates' bores, cut for
       // the springs before, follow at the top's regeneration: the spring stands in steel, or
       // in a space block by the room judged for the spring before, until then.
-      {"(return spring): ", kBoreOlder, kBoresFollow, false},
-      {"clash ", "_SPRING_RT", kBoresFollow, false, kBoreOlder},
-      {"clash ", "_SPRING_GP", kBoresFollow, false, kBoreOlder},
-      {"(RP_SPRING_BORES", "hold no part", kBoresFollow, false, kBoreOlder},
-      {"(ROD_SPRING_BORE", "hold no part", kBoresFollow, false, kBoreOlder},
+      {{{"(return spring): ", kBoreOlder}}, kBoresFollow, kReturnSpringsOK, kRegeneratesItsOwn},
+      {{{"clash: ", "_SPRING_RT"}, {"clash: ", "_SPRING_GP"}, {"(RP_SPRING_BORES", "hold no part"},
+        {"(ROD_SPRING_BORE", "hold no part"}},
+       kBoresFollow, kReturnSpringsOK, kRegeneratesItsOwn, "", "", kBoreOlder},
       // The walk's spring, DME LD 32 x 60, is the designer's value, which the add-in takes as
       // it stands: where the base leaves its bore no room, the mold leaves it out and the mold
       // check names it.
-      {"(return spring): LD32x60 left out of T1_CORE_ELSE: ", "",
+      {{{"(return spring): LD32x60 left out of T1_CORE_ELSE: "}},
        "the walk's return spring (DME LD 32 x 60) is the designer's value, which the add-in does not judge: where "
        "the base leaves its bore of 34 no room the mold leaves it out, and check-mold names why",
-       false},
+       kReturnSpringsOK, "the spring the designer chose, DME LD 32 x 60 (its bore 34), written as chosen"},
       // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
       // head; the spring washer under the head is wider.
-      {"_SPRING_WASHER", "_A_PLATE.PRT",
+      {{{"_SPRING_WASHER", "_A_PLATE.PRT"}},
        "the insert screws' counterbores are as wide as the screw catalogue gives (17.5 for M10), narrower than the "
-       "spring washer the command puts under each head (18.1): the command deepens the counterbore for the "
-       "washer but does not widen it",
-       false},
+       "spring washer the command puts under each head (DIN 127 B, 18.1): the command deepens the counterbore for "
+       "the washer but does not widen it",
+       "", "",
+       "the washer data's spring washer for socket cap screws in counterbores, whose outer diameter fits the "
+       "counterbore, from a published table of that washer"},
       // A type A lifter's T-block reaches up through the ejector retainer plate.
-      {"_SCREW_EP.PRT", "_LIFTER_TB_",
+      {{{"_SCREW_EP (component ", "shares steel with T1_LIFTER_TB_"}},
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
        "(the template's screw places do not move for a lifter placed later)",
-       false},
-      {"_SCREW_EP (component ", "shares steel with T1_LIFTER_TB_",
-       "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
-       "(the template's screw places do not move for a lifter placed later)",
-       false},
+       "", "", "the walk's designer placing the lifter clear of the ejector plates' screws"},
       // The smallest bases (LKM's 150 wide, HASCO's 150 x 250): the catalogue's space blocks
       // leave less room than the stroke the return springs' dialog writes (the template's
       // follows the space until then).
-      {"_CORE_ELSE: the ejector space of ", " (EJ_STROKE)",
+      {{{"_CORE_ELSE: the ejector space of ", " (EJ_STROKE)"}},
        "the space blocks of the catalogue's smallest bases leave the ejector plates less travel than the "
        "ejection stroke the return springs' dialog writes (20), which the stroke keeps through a rebuild",
-       false},
-      {"_ERP: its solid has a wall of no thickness", "",
-       "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", false},
+       kReturnSpringsOK, "the ejection stroke of 20 the dialog writes"},
+      {{{"_ERP: its solid has a wall of no thickness"}},
+       "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", "", "",
+       "the walk's designer keeping its ejectors' points clear of the lifter's cut"},
       // A pin-point base's sprue bushing: a length the bushing command writes, counted from its
       // head (the templates' follows the stack to the runner until a command writes one).
-      {"_SPRUE_BUSH at (", ", not at the runner, ",
+      {{{"_SPRUE_BUSH at (", ", not at the runner, "}, {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT ("}},
        "a pin-point base's sprue bushing keeps the length the bushing command writes, whatever the depth of the "
-       "runner under the top clamp plate and the runner stripper plate",
-       false},
-      {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT (",
-       "a pin-point base's sprue bushing, as long as the bushing command writes, reaches past the runner into the A "
-       "plate",
-       false},
+       "runner under the top clamp plate and the runner stripper plate; as long as that, it reaches past the "
+       "runner into the A plate",
+       "Sprue Bushing (DFSprueBushing), its OK", "the bushing's length the dialog writes"},
       // A lifter keeps the heights its command wrote through a rebuild to another stack, until it
       // is built again from its own window.
-      {"(lifter guide block): at ", ", not hanging from ",
-       kLifterKeepsItsHeights + "its guide blocks no longer hang from the "
-       "plate over the space blocks",
-       false},
-      {"(lifter block screw): its head at ", ", not in ",
-       kLifterKeepsItsHeights + "its T-block screw no longer reaches from "
-       "the ejector plate",
-       false},
-      {"(lifter body): upper end at ", ", not in ",
-       kLifterKeepsItsHeights + "its body's head stands off the face it "
-       "was placed on",
-       false},
-      {"(lifter body): its head at ", " the pocket floor at ",
-       kLifterKeepsItsHeights + "its body's head stands off the pocket floor "
-       "its command ended it at",
-       false},
-      {"_LIMITED_PIN.PRT (", "_LIFTER_GB",
-       kLifterKeepsItsHeights + "its guide blocks hang so low that they "
-       "meet a stop pin of the ejector retainer plate",
-       false},
-      {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT (",
-       kLifterKeepsItsHeights + "its T-block screw reaches into the bottom "
-       "clamp plate",
-       false},
+      {{{"(lifter guide block): at ", ", not hanging from "},
+        {"(lifter block screw): its head at ", ", not in "},
+        {"(lifter body): upper end at ", ", not in "},
+        {"(lifter body): its head at ", " the pocket floor at "},
+        {"_LIMITED_PIN.PRT (", "_LIFTER_GB"},
+        {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT ("}},
+       kLifterKeepsItsHeights +
+           "its guide blocks no longer hang from the plate over the space blocks (and hang so low that they meet a "
+           "stop pin of the ejector retainer plate), its T-block screw no longer reaches from the ejector plate "
+           "(and reaches into the bottom clamp plate), its body's head stands off the face it was placed on and "
+           "off the pocket floor its command ended it at",
+       "Lifter Define (type A)",
+       "the heights of the lifter's body, T-block, guide blocks and screw that its command wrote, kept until it is "
+       "built again from its own window"},
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
-      {"(SP_HOLES_", "holds no part", kSupportPinRule, false},
-      // The user library's guide set keeps the depth its set gives its pin.
-      {"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5",
+      {{{"(SP_HOLES_", "holds no part"}}, kSupportPinRule, kPlateDialogs, kSupportPinLength},
+      // The user library's guide set keeps the depth its set gives its guide pin.
+      {{{"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5"}},
        "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
        "pin's hole leaves 1 mm of floor",
-       false},
+       "", "", "the user library's guide set S20 whose pin's hole leaves a wall under it in B plates of 70"},
   };
   return declared;
 }
 
 // Differences between two states the walk meets and knows (a second regeneration, a reopened
 // project, a rebuild and back), each with why, as above.
-const std::vector<Declared>& DeclaredDifferences() {
-  static const std::vector<Declared> declared = {
-      {"volume T1_SUPPORT_PIN.PRT: ", "", kSupportPinRule, false},
-      {"place T1.ASM/T1_CAVITY.ASM/T1_CAVITY_COMP.ASM/T1_SP_COLLAR.PRT: ", "", kSupportPinRule, false},
-      // The support plate and the space blocks have the support pins' holes as deep as the
-      // pins reach.
-      {"volume T1_SUPPORT_PLATE.PRT: ", "", kSupportPinRule, false},
-      {"volume T1_SPACE_BLOCK_", "", kSupportPinRule, false},
+const std::vector<DeclaredKind>& DeclaredDifferences() {
+  static const std::vector<DeclaredKind> declared = {
+      // The support pins, and the support plate and the space blocks with the support pins'
+      // holes as deep as the pins reach.
+      {{{"volume T1_SUPPORT_PIN.PRT: "},
+        {"place T1.ASM/T1_CAVITY.ASM/T1_CAVITY_COMP.ASM/T1_SP_COLLAR.PRT: "},
+        {"volume T1_SUPPORT_PLATE.PRT: "},
+        {"volume T1_SPACE_BLOCK_"}},
+       kSupportPinRule, kPlateDialogs, kSupportPinLength},
   };
   return declared;
 }
 
-// Faults of the host that the designer's edits meet and that mends on their way take away: a
-// deletion or suppression that leaves its group's cuts, a save the reader refuses, references
-// left on the old names after a prefix change, each reason naming the seeds that show it. While
-// this holds, the walk declares what they cause (PendingFindings, PendingDifferences); once those
-// mends have landed, set it to false (and take the declarations away with it): the walk must
-// then pass without them.
-constexpr bool kBeforeTheIntegrityAndReferenceMends = true;
-
-const char* const kEditsLeaveTheirCuts =
-    "a placed part suppressed or deleted in the host's tree (a lifter, a slider, interlocks, the library's guide "
-    "set) leaves the holes and quilt cuts its group made in the plates (walk-findings: seeds 3, 5, 13, 14, 21, 30, 43, "
-    "56)";
-const char* const kPrefixChangeKeepsOldReferences =
-    "after a prefix change and back, the ejectors' cuts in the ejector plates keep references to the renamed "
-    "models: a rebuild to another base leaves the pins in steel (walk-findings: seed 9)";
-
-const std::vector<Declared>& PendingFindings() {
-  static const std::vector<Declared> declared = {
-      {": a hole of ", " holds no part", kEditsLeaveTheirCuts, true},
-      {" holes of ", " hold no part", kEditsLeaveTheirCuts, true},
-      {": stands in the steel of ", "no hole or cut of its size there", kPrefixChangeKeepsOldReferences, true},
-      {"clash ", "", kPrefixChangeKeepsOldReferences, true, "no hole or cut of its size there"},
-  };
-  return declared;
+const DeclaredKind* DeclarationOf(const std::string& line, const std::vector<DeclaredKind>& declared,
+                                  const std::vector<std::string>& others = {}) {
+  return testing_support::DeclaredKindOf(declared, line, "", others);
 }
 
-const std::vector<Declared>& PendingDifferences() {
-  static const std::vector<Declared> declared = {};
-  return declared;
-}
-
-const Declared* DeclarationOf(const std::string& line, const std::vector<Declared>& declared) {
-  for (const Declared& d : declared)
-    if (line.find(d.text) != std::string::npos && line.find(d.also) != std::string::npos) return &d;
-  return nullptr;
-}
-
-// A finding of the checks, or (with `differences`) a difference of two states, that a
-// declaration names: its own, or one of the pending faults while their mends have not landed.
-const Declared* DeclarationOf(const std::string& line, bool differences = false) {
-  const Declared* d = DeclarationOf(line, differences ? DeclaredDifferences() : DeclaredFindings());
-  if (!d && kBeforeTheIntegrityAndReferenceMends)
-    d = DeclarationOf(line, differences ? PendingDifferences() : PendingFindings());
-  return d;
+const DeclaredKind* DeclarationOf(const std::string& line, const std::vector<std::string>& others = {}) {
+  return DeclarationOf(line, DeclaredFindings(), others);
 }
 
 // A base the sessions start on: how the project is made and its mold base built, and the
@@ -729,9 +679,8 @@ std::vector<std::string> Differences(const State& before, const State& after) {
   return lines;
 }
 
-// The findings of the mold check and the clash check printed in `output` (the last of each), of
-// the project of that prefix.
-std::vector<std::string> Findings(const std::string& printed, const std::string& prefix = "t1") {
+// The findings of the mold check printed in `output` (the last), its parts' clashes among them.
+std::vector<std::string> Findings(const std::string& printed) {
   const std::string output = "\n" + printed;  // the steps are found by the line before them
   std::vector<std::string> found;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
@@ -739,9 +688,6 @@ std::vector<std::string> Findings(const std::string& printed, const std::string&
   else
     for (const std::string& line : checks.back())
       if (line != "consistent") found.push_back(line);
-  for (const std::string& pair : testing_support::ClashPairs(output, Upper(prefix) + ".ASM"))
-    if (pair.find("  reference body, left out: ") != 0 && pair.find("  fit ") != 0)
-      found.push_back("clash" + pair.substr(1));
   // A finding the check prints twice (a part judged against two plates of one name) once.
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -876,20 +822,15 @@ class Walker {
   // The checks of the top assembly after a step: a finding no declaration names fails it. Under
   // another prefix the findings are read as under the first one, the declarations' names.
   void Judge(const std::string& where) {
-    if (!Run("check-mold " + prefix_ + "\nclashes " + prefix_ + "\n", where + ", its checks")) return;
-    std::vector<std::string> found = Findings(out_.str(), prefix_);
+    if (!Run("check-mold " + prefix_ + "\n", where + ", its check")) return;
+    std::vector<std::string> found = Findings(out_.str());
     if (prefix_ != "t1")
       for (std::string& line : found)
         for (const std::string& from : {Upper(prefix_) + "_", Upper(prefix_) + "."})
           for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + 1))
             line.replace(at, prefix_.size(), "T1");
-    const auto also = [&found](const char* text) {
-      return std::any_of(found.begin(), found.end(),
-                         [text](const std::string& f) { return f.find(text) != std::string::npos; });
-    };
     for (const std::string& line : found) {
-      const struct Declared* d = DeclarationOf(line);
-      if (d && (!*d->with || also(d->with)))
+      if (DeclarationOf(line, found))
         declared_.insert(line);
       else
         Fail(where + ": " + line);
@@ -904,7 +845,7 @@ class Walker {
                           [](const std::string& line) { return line.rfind("dimension ", 0) != 0; });
     size_t shown = 0, more = 0;
     for (const std::string& line : lines) {
-      if (DeclarationOf(line, true)) {
+      if (DeclarationOf(line, DeclaredDifferences())) {
         declared_.insert(line);
       } else if (shown++ < 12) {
         Fail(what + line);
@@ -969,6 +910,12 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // The sessions are the same for a seed on every machine, and draw on every base and recipe.
+// Each declaration says why it stands: the command's value that forces it, or the mend to come.
+TEST(WorkflowWalk, EveryDeclarationSaysWhyItStands) {
+  EXPECT_EQ(testing_support::UnstatedDeclarations(DeclaredFindings()), std::vector<std::string>{});
+  EXPECT_EQ(testing_support::UnstatedDeclarations(DeclaredDifferences()), std::vector<std::string>{});
+}
+
 TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
   std::set<std::string> bases, labels;
   for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -1035,8 +982,8 @@ TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
   const std::vector<std::string> failures = WalkSeeds(WholeWalkSeeds(), &declared);
   std::map<std::string, size_t> kinds;
   for (const std::string& line : declared) {
-    const Declared* d = DeclarationOf(line);
-    if (!d) d = DeclarationOf(line, true);
+    const DeclaredKind* d = DeclarationOf(line);
+    if (!d) d = DeclarationOf(line, DeclaredDifferences());
     if (d) ++kinds[d->why];
   }
   for (const auto& [why, count] : kinds) std::printf("declared: %zu x %s\n", count, why.c_str());

@@ -404,7 +404,11 @@ class MoldCheckFixture : public testing_support::SessionTest {
     EXPECT_TRUE(reading.hasRecord);
     EXPECT_EQ(reading.record.MBWIDTH, "200");  // read from the mold-base assembly
     const ComponentCatalogueDataType catalogue;
-    return CheckMold(reading, record, InputOf(Choices("大水口", true, "200", "250")), catalogue);
+    // The fixture's parts are boxes, a bush without its pin's bore: the clashes are judged on
+    // built molds (the session tests, the walks).
+    MoldCheckSettings settings;
+    settings.clashes = false;
+    return CheckMold(reading, record, InputOf(Choices("大水口", true, "200", "250")), catalogue, settings);
   }
 };
 

@@ -4,8 +4,8 @@
 // project (from the sample base each time, the A and B plates in the supplier's thicknesses,
 // the cavity pocket and puller bolts where a designer would type them); after each build the
 // mold check must find nothing and the build nothing failed; on a sample of them (and in the
-// whole walk on one base at least of every supplier's size) the clash check of the mold base
-// must find no two parts sharing material.
+// whole walk on one base at least of every supplier's size) the mold check also judges the parts
+// by their holes and names their clashes: no two parts may share material.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -31,7 +31,6 @@
 #include "build_fixture.h"
 #include "common/catalogue_text.h"
 #include "definition_fixture.h"
-#include "host/clashes.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "moldbase/accessories/plate_dialog.h"
@@ -48,7 +47,7 @@
 #include "moldbase/record/standard_lengths.h"
 #include "moldcheck/check_step.h"
 #include "moldcheck/part_ends.h"
-#include "solid/shape.h"
+#include "support/declared_findings.h"
 #include "support/designer_pockets.h"
 #include "support/sample.h"
 #include "toolkit/handles.h"
@@ -61,80 +60,105 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Findings the mold check makes on some bases where the commands' own values stand, or that
-// wait for a rework of the parts they name, each with why; every other finding fails the walk. A
-// finding is known when it holds both texts, on a base whose description holds `base`.
-struct KnownFinding {
-  const char* text;
-  const char* also;
-  const char* why;
-  const char* base = "";
-};
-constexpr const char* kNoRoomForBoltB =
+// The kinds of finding the mold check makes on some bases, each once with why it stands: the
+// command's own value that forces it, or the rework of the catalogue's places or the templates
+// still to come (testing_support::DeclaredKind); every other finding fails the walk. A kind's
+// `base` keeps it to the bases whose description holds it.
+using testing_support::DeclaredKind;
+const char* const kNoRoomForBoltB =
     "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
     "holes, the eyebolts' and the template's locating ring (100 across), whose recess, screws or sprue "
     "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
     "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
     "head either; a designer takes a smaller ring there";
-constexpr std::array<KnownFinding, 16> kKnownFindings{{
-    {"T1_SPRUE_BUSH at (", ", not at the runner, ",
-     "a pin-point base's sprue bushing keeps a length the bushing command writes (the templates' follows the "
-     "stack to the runner), whatever the depth of the runner under the top clamp plate and the runner stripper "
-     "plate, or under the top clamp plate alone where the base has no runner stripper plate; the plates it "
-     "reaches are bored for it"},
-    {"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0",
-     "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
-     "a length the bushing command writes (the templates' stops at the parting plane) reaches past an A plate "
-     "thinner than it"},
-    {"(SP_HOLES_", " holds no part, at ",
-     "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
-     "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
-     "under the pin's end that the pin does not reach"},
-    {"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)",
-     "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
-     "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
-     "whole space"},
-    {"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE",
-     "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
-     "screws' length formula gives them from the bottom clamp plate, the space blocks and the screw's diameter "
-     "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
-     "HASCO's 300 wide in the B plate, which has no holes of theirs"},
-    {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
-    {" with no wall between them", "(EYEBOLT_HOLES_Y",
-     "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
-     "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
-     "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
-     ", crosswise"},
-    {" with no wall between them", "(EYEBOLT_HOLES",
-     "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
-     "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
-     "turned across the width): the size leaves them no other place",
-     " 150 x "},
-    {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
-    {"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them",
-     "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
-     "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
-     " 150 x "},
-    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT", kNoRoomForBoltB},
-}};
+const char* const kSprueBushingOK = "Sprue Bushing (DFSprueBushing), its OK";
+const char* const kBushingWritten = "a length written over the template's (55, as the dialog shows it)";
+const std::vector<DeclaredKind>& KnownFindings() {
+  static const std::vector<DeclaredKind> known = {
+      {{{"T1_SPRUE_BUSH at (", ", not at the runner, "}},
+       "a pin-point base's sprue bushing keeps a length the bushing command writes (the templates' follows the "
+       "stack to the runner), whatever the depth of the runner under the top clamp plate and the runner stripper "
+       "plate, or under the top clamp plate alone where the base has no runner stripper plate; the plates it "
+       "reaches are bored for it",
+       kSprueBushingOK, kBushingWritten},
+      {{{"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0"},
+        {"clash: T1_SPRUE_BUSH.PRT (", " and T1_STRIPPER_PLATE.PRT ("}},
+       "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
+       "a length the bushing command writes (the templates' stops at the parting plane) reaches past an A plate "
+       "thinner than it, into the stripper plate on the types that have one",
+       kSprueBushingOK, kBushingWritten},
+      {{{"(SP_HOLES_", " holds no part, at "}},
+       "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
+       "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
+       "under the pin's end that the pin does not reach",
+       "", "", "the templates cutting the support pins' holes only as far as the pins reach"},
+      {{{"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)"}},
+       "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
+       "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
+       "whole space",
+       "", "", "the template's ejection stroke following the ejector space until the designer writes one"},
+      {{{"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE"}},
+       "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
+       "screws' length formula gives them from the bottom clamp plate, the space blocks and the screw's diameter "
+       "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
+       "HASCO's 300 wide in the B plate, which has no holes of theirs",
+       "MoldBase Define's build (the core screws' length)",
+       "the core screws' length from the bottom clamp plate, the space blocks and the screw's diameter alone, "
+       "whatever plate stands under the B plate"},
+      {{{" with no wall between them", "(EYEBOLT_HOLES_Y"}},
+       "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
+       "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
+       "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
+       "", "", "the eyebolts' walls: the catalogue's screw rows and pins kept 3 mm clear of every eyebolt hole",
+       ", crosswise"},
+      {{{" with no wall between them", "(EYEBOLT_HOLES"}},
+       "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
+       "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
+       "turned across the width): the size leaves them no other place",
+       "", "", "the eyebolts' walls: the catalogue's screw rows and pins kept 3 mm clear of every eyebolt hole",
+       " 150 x "},
+      {{{"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them"},
+        {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them"},
+        {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING"},
+        {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT"},
+        {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH"},
+        {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH"},
+        {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT"}},
+       kNoRoomForBoltB, "", "",
+       "the narrowest pin-point bases' puller bolts B placed clear of the ring and the bushing, or left out with "
+       "their reason"},
+      {{{"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them"}},
+       "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
+       "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
+       "", "",
+       "the narrowest pin-point bases' puller bolts placed clear of the ring and the bushing, or left out with "
+       "their reason",
+       " 150 x "},
+      // Without space blocks the support plate lies on the bottom clamp plate: the ejector space's
+      // parts of core_else keep their places in them.
+      {{{"clash: T1_SUPPORT_PLATE.PRT ", " and T1_STOP_PIN.PRT "},
+        {"clash: T1_BOTTOM_PLATE.PRT ", " and T1_LIMITED_PIN.PRT "}},
+       "a mold base rebuilt without space blocks keeps core_else's stop pins under the return pins and its limit "
+       "pin, which then stand in the support plate and the bottom clamp plate lying on it",
+       "", "",
+       "the templates leaving the ejector space's parts out of a mold base without space blocks, with their reason"},
+  };
+  return known;
+}
 
 bool IsKnownFinding(const std::string& finding, const std::string& base) {
-  for (const KnownFinding& k : kKnownFindings)
-    if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos &&
-        base.find(k.base) != std::string::npos)
-      return true;
-  return false;
+  return testing_support::DeclaredKindOf(KnownFindings(), finding, base) != nullptr;
 }
 
 // A finding the walk knows on a base (its description; "" for the sample's): one of
-// kKnownFindings.
+// KnownFindings().
 bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base = "") {
   return IsKnownFinding(finding, base);
+}
+
+// Each declaration says why it stands: the command's value that forces it, or the mend to come.
+TEST(MoldWalkDeclarations, EachSaysWhyItStands) {
+  EXPECT_EQ(testing_support::UnstatedDeclarations(KnownFindings()), std::vector<std::string>{});
 }
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
@@ -585,6 +609,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
     settings.partsInHoles = clashes;
+    settings.clashes = clashes;
+    if (clashes) ++clashChecks_;
     std::vector<std::string> findings;
     if (!CheckMoldAssembly(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str()), &findings,
                            &error, settings))
@@ -608,28 +634,8 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       } else if (WholeWalk() && PrintKnownFindings()) {
         std::fprintf(stderr, "known: %s: %s\n", b.Describe().c_str(), f.c_str());
       }
-    if (clashes) {
-      for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
-        if (!KnownFindingOfTheWalk("clash " + c, b.Describe())) lines.push_back(b.Describe() + ": clash " + c);
-    }
     session().journal().Clear();
     session().messages().Clear();
-    return lines;
-  }
-
-  // The clashes of the parts of an assembly, each "A and B: volume at box"; fits and the
-  // known overlaps aside.
-  std::vector<std::string> Clashes(const std::string& assembly) {
-    std::vector<std::string> lines;
-    host::Model* top = session().FindModel(assembly, host::ModelType::Assembly);
-    if (!top) return {"there is no assembly " + assembly};
-    const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
-    for (const host::Clash& c : report.clashes)
-      if (!c.fit)
-        lines.push_back(c.first.name + " and " + c.second.name + ": " + std::to_string(c.volume) + " mm3 at z " +
-                        std::to_string(c.where.min[2]) + " .. " + std::to_string(c.where.max[2]));
-    for (const std::string& line : report.unmeasured) lines.push_back("not measured: " + line);
-    ++clashChecks_;
     return lines;
   }
 
@@ -945,7 +951,8 @@ TEST_F(MoldWalk, TheSprueBushingIsJudgedAtItsPlaneOnEveryGateType) {
     EXPECT_EQ(bushing_findings(), *c.written ? std::string(c.written) + "\n" : "");
     // The pin-point base's bushing, past the runner, stands in the A plate's bore, in no steel.
     if (c.base.gate == kPinPointGate)
-      for (const std::string& clash : Clashes("T1")) EXPECT_EQ(clash.find("SPRUE_BUSH"), std::string::npos) << clash;
+      for (const std::string& f : lastFindings_)
+        EXPECT_FALSE(f.rfind("clash: ", 0) == 0 && f.find("SPRUE_BUSH") != std::string::npos) << f;
   }
 }
 
@@ -1197,7 +1204,6 @@ std::vector<std::string> MoldWalk::Transitions(const std::vector<Transition>& tr
       if (!KnownFindingOfTheWalk(f)) findings.push_back(std::string(t.what) + ": " + f);
     for (const CString& failure : LastBuiltMoldBase()->Failures)
       findings.push_back(std::string(t.what) + ": failed " + failure.str());
-    for (const std::string& c : Clashes("T1_MOLDBASE")) findings.push_back(std::string(t.what) + ": clash " + c);
   }
   return findings;
 }
