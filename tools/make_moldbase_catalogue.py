@@ -557,7 +557,9 @@ PULLER_BOLT_HOLE = (12 + 1) / 2
 PULLER_BOLT_HEAD_HOLE = (18 + 1) / 2
 # The steel a toolmaker keeps between the cavity pocket and a hole beside it.
 POCKET_WALL = 5
-# The cavity pocket the definition dialog offers, its half width and half length (160 x 200).
+# The cavity pocket the saved sample base offers, its half width and half length (160 x 200),
+# for its own size (250 x 300), where the puller bolts of a pin-point base of that size are
+# placed beside it.
 OFFERED_POCKET = (80, 100)
 # Where the core's template offers the parting locks' points (in the quarter where x and y are
 # positive; templates_core.PARTING_LOCK_POINTS mirrors it), and the lock's hole, 16 across,
@@ -632,6 +634,85 @@ def assert_eyebolts_clear_the_ring(supplier, v, width, length):
     assert max(beside, under) >= EYEBOLT_RING_WALL, \
         "the top clamp plate's eyebolt holes reach the locating ring's recess: %s %d x %d" % (
             supplier.name, width, length)
+
+
+def holes_beside_the_pocket(guides, plates, gate, width, length, crosswise):
+    """The round holes a base's catalogue parts cut in its A and B plates within the pocket's
+    depth, in the quarter where x and y are positive (x across the width), each (x, y, radius):
+    the guide bushes' seats (none on the simplified pin-point gate, the fourth 2 mm further in
+    with LKM's guides), the support pins' bushes' seats (the pin-point gates), the cavity
+    screws' tapped holes in the A plate, the return pins' holes through the B plate (turned with
+    the ejector plates across the width) and the eyebolts' tapped holes in the plates' sides
+    (and ends where a plate takes four, on the bases 490 and longer). The core screws' and the
+    ejector guide pins' holes, blind from the B plate's lower face, stand under the pocket's
+    floor. The guide supplier's component file places the parts, the plate supplier's blocks
+    bound the ejector plates."""
+    v = component_layout(guides, gate, width, length)
+    p = plate_data(plates, width, length)
+    half_w, half_l = width / 2, length / 2
+    pin_point = gate in ("细水口", "简化型细水口")
+    nearer = 0 if guides is HASCO else 2
+    holes = []
+    if gate != "简化型细水口":
+        seat = (guide_bush_head(guides, v["gp"]) + 0.5) / 2
+        gy = v["gy_pp"] if pin_point else v["gy"]
+        holes += [(half_w - v["gx"], half_l - gy - dy, seat) for dy in (0, nearer)]
+    if pin_point:
+        seat = (support_bush_head(guides, v["sp"]) + 0.5) / 2
+        holes += [(half_w - v["spx"], half_l - v["spy"] - dy, seat) for dy in (0, nearer)]
+
+    def turned(x, y):
+        return (y, x) if crosswise else (x, y)
+
+    if not pin_point:
+        rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:max(1, v["cv_count"] // 4)]
+        holes += [(half_w - v["sx"], y, SCREW_CLEARANCE[v["scr"]] / 2) for y in rows]
+    across = (half_l if crosswise else half_w) - p["sbw"] - p["sbc"]
+    along = half_w if crosswise else half_l
+    holes.append(turned(across - v["rx"], along - v["ry"]) + (v["rp"] / 2 + 0.5,))
+    # The eyebolts' holes as circles along their axes, a millimetre apart at the most, from the
+    # side to where the hole's flat end stands its reach in.
+    r = v["eye1"] / 2
+    reach = eyebolt_reach(v["eye1"]) - r
+    steps = int(math.ceil(reach))
+    holes += [(half_w - reach * k / steps, 0, r) for k in range(steps + 1)]
+    if length >= 490:
+        holes += [(0, half_l - reach * k / steps, r) for k in range(steps + 1)]
+    return holes
+
+
+def catalogue_bases():
+    """Every base of the catalogue as the definition dialog offers it: (plate supplier, guide
+    supplier, gate type, width, length), the guide suppliers whose parts the gate type takes."""
+    for plates in SUPPLIERS:
+        for gate in GATE_TYPES:
+            for guides in SUPPLIERS:
+                if gate in ("细水口", "简化型细水口") and not guides.pin_point_guides:
+                    continue
+                for width in plates.widths:
+                    for length in plates.lengths[width]:
+                        if width in guides.sizes:
+                            yield plates, guides, gate, width, length
+
+
+def new_project_pocket():
+    """The cavity pocket a new project's mold base opens with (moldbase_info.txt), its half
+    width and half length: the definition dialog keeps the pocket when another size, supplier or
+    gate type is picked, so that this pocket stands on every base of the catalogue. The largest
+    square, in whole millimetres, that keeps POCKET_WALL to the plates' sides and ends and to
+    every hole beside it (holes_beside_the_pocket; none of them is one the pocket's floor may
+    stand over) on every base, in both layouts of the space blocks: the smallest pin-point
+    bases' return pins, pushed in past the guide pins, bound it."""
+    holes, smallest = set(), 1e9
+    for plates, guides, gate, width, length in catalogue_bases():
+        smallest = min(smallest, width / 2 - POCKET_WALL, length / 2 - POCKET_WALL)
+        for crosswise in (False, True):
+            holes.update(holes_beside_the_pocket(guides, plates, gate, width, length, crosswise))
+    half = 1
+    while half + 1 <= smallest and all(wall_to_pocket(x, y, r, (half + 1, half + 1)) >= POCKET_WALL
+                                       for x, y, r in holes):
+        half += 1
+    return half, half
 
 
 def cavity_pocket(supplier, v, p, width, length):
@@ -1180,10 +1261,20 @@ def screw_length(d, plates):
     return num(series_pick(series, need)) if need <= series[-1] else f0(math.floor(need / 5) * 5)
 
 
+def new_project_record(fields):
+    """The mold base a new project's definition dialog opens with (moldbase_info.txt): the
+    saved sample base, with the pocket every base of the catalogue leaves room for."""
+    r = default_record(fields)
+    px, py = new_project_pocket()
+    for name, value in (("POCKETX1", px), ("POCKETX2", px), ("POCKETY1", py), ("POCKETY2", py)):
+        r[name] = num(value)
+    return r
+
+
 def default_record(fields):
     """LKM, large gate, 250 x 300, type CI (no support plate, no stripper plate), vertical
     space block layout, with the positions and lengths the definition dialog computes for
-    that size from the catalogue."""
+    that size from the catalogue: the saved sample base."""
     W, L = 250, 300
     p = plate_data(LKM, W, L)
     line = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "大水口", W, L), 1)}
@@ -1494,7 +1585,7 @@ def main():
     write_series(os.path.join(info, "ABPlateMaterial.txt"), ["S50C", "P20", "718H", "2738", "NAK80", "S136"])
 
     record = default_record(fields)
-    write_lines(os.path.join(info, "moldbase_info.txt"), data_file_lines(fields, record))
+    write_lines(os.path.join(info, "moldbase_info.txt"), data_file_lines(fields, new_project_record(fields)))
 
     saved = os.path.join(install, "moldbase", "UserDFMoldBase")
     write_lines(os.path.join(saved, "示例", "LKM_CI2530.txt"), data_file_lines(fields, record))
