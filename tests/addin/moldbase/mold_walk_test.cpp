@@ -44,6 +44,7 @@
 #include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
+#include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
@@ -140,6 +141,13 @@ bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base =
 bool PrintKnownFindings() {
   const char* known = std::getenv("TARNIS_MOLD_WALK_KNOWN");
   return known && std::string(known) == "1";
+}
+
+// TARNIS_MOLD_WALK_DEFAULTS=1 builds each base with the dialog's defaults alone (supplier, gate
+// type, guides, size and type picked, nothing typed): no plates, pocket or puller bolts typed.
+bool DefaultsAlone() {
+  const char* defaults = std::getenv("TARNIS_MOLD_WALK_DEFAULTS");
+  return defaults && std::string(defaults) == "1";
 }
 
 bool WholeWalk() {
@@ -332,13 +340,13 @@ double EyeboltThread(const CString& size) {
 // The cavity pocket as the designer types it where the dialog's own (160 x 200) does not fit:
 // its sides each no farther than 35 mm inside the plates of that width and length, and clear
 // of the eyebolts' holes and the holes of the catalogue's parts by the least wall.
-void FitPocket(const std::string& width, const std::string& length, bool pinPoint) {
+void FitPocket(const std::string& width, const std::string& length, bool pinPoint, double steelToSides = 35) {
   MoldBaseRecordType& r = R();
   auto fit = [](CString& side, double most) {
     if (RecordNumber(side) > most) side = FormatLength(most).c_str();
   };
-  double w = std::atof(width.c_str()) / 2 - 35;
-  const double l = std::atof(length.c_str()) / 2 - 35;
+  double w = std::atof(width.c_str()) / 2 - steelToSides;
+  const double l = std::atof(length.c_str()) / 2 - steelToSides;
   // And the least wall to the tapped holes of the eyebolts in the A and B plates' sides, in the
   // middle of their length, as deep as the templates cut them (an eyebolt's thread and the
   // tap's run-out).
@@ -531,6 +539,10 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
     session().journal().Clear();
+    // With the dialog's defaults alone, the record a new project's dialog opens with (the
+    // sample's, with the pocket every base leaves room for).
+    if (DefaultsAlone())
+      Probe([this](HWND) { ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("moldbase/moldbase_info/moldbase_info.txt")), 0); });
     Step("select", {"2013", b.supplier});
     Step("select", {"2012", b.gate});
     Step("select", {"2014", b.guides});
@@ -545,6 +557,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       });
     // The A and B plates in the supplier's thicknesses, as the designer picks them in the plate
     // list: the sample's (LKM's 50 and 60) are not among every supplier's steps.
+    if (!DefaultsAlone()) {
     Step("click", {"2024"});
     for (const char* plate : {"A板", "B板"}) {
       Step("dblclick", {std::to_string(kPlateList), plate});
@@ -569,6 +582,9 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         PlacePullerBoltsAsADesigner();
         R().LENGTH_SHDBOLTA = ShoulderBoltALength(R().SPHOLEDP, R().STROKE_A);
       });
+    } else if (b.added != AddedPlate::None) {
+      Probe([&b](HWND) { AddThePlate(b.added); });
+    }
     Step("click", {"IDOK"});
     CDlgMoldbase dialog;
     std::vector<std::string> lines;
@@ -607,7 +623,12 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       }
     if (clashes) {
       for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE"))
-        if (!KnownFindingOfTheWalk("clash " + c, b.Describe())) lines.push_back(b.Describe() + ": clash " + c);
+        if (!KnownFindingOfTheWalk("clash " + c, b.Describe())) {
+          lines.push_back(b.Describe() + ": clash " + c);
+          if (WholeWalk()) std::fprintf(stderr, "finding: %s: clash %s\n", b.Describe().c_str(), c.c_str());
+        } else if (WholeWalk() && PrintKnownFindings()) {
+          std::fprintf(stderr, "known: %s: clash %s\n", b.Describe().c_str(), c.c_str());
+        }
     }
     session().journal().Clear();
     session().messages().Clear();
@@ -1111,6 +1132,137 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
+}
+
+// The bases the sessions and examples build on (support/designer_pockets.h), each built with the
+// dialog's defaults alone (TARNIS_MOLD_WALK_DEFAULTS=1) or as the walk's designer types them:
+// every finding and clash, the declared ones too, one a line on the standard output.
+TEST_F(MoldWalk, DISABLED_TheSessionsBasesAsBuilt) {
+  size_t bases = 0, with = 0, all = 0;
+  for (const testing_support::DesignedBase& d : testing_support::DesignedBases()) {
+    const std::string supplier = *d.supplier ? d.supplier : "LKM";
+    const std::string gate = *d.gate ? d.gate : kLargeGate;
+    std::vector<std::string> guides, types;
+    Offers(supplier, gate, "", &guides, &types);
+    std::string type = d.type;
+    if (type.empty()) type = gate == kLargeGate ? "CI型" : types.front();
+    const Base b{supplier, gate, "LKM", d.width, d.length, type, false};  // the sample's guides, kept
+    BuildAndCheck(b, true);
+    std::vector<std::string> found = lastFindings_;
+    for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE")) found.push_back("clash " + c);
+    ++bases;
+    with += !found.empty();
+    all += found.size();
+    for (const std::string& f : found) std::printf("base: %s: %s\n", b.Describe().c_str(), f.c_str());
+  }
+  std::printf("bases: %zu built, %zu with findings, %zu findings\n", bases, with, all);
+}
+
+// The pocket the walk's designer fits to every size of the catalogue (each supplier, gate type
+// and guide supplier, both layouts), without the puller bolts: the smallest, printed.
+TEST_F(MoldWalk, DISABLED_ThePocketEveryBaseLeavesRoomFor) {
+  double least = 1e9;
+  for (const std::string supplier : {"LKM", "HASCO"})
+    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}) {
+      std::vector<std::string> guideList, types;
+      Offers(supplier, gate, "", &guideList, &types);
+      for (const std::string& guides : guideList)
+        for (const auto& size : SizesOf(supplier, gate))
+          for (bool crosswise : {false, true}) {
+            const std::string w = size.first, l = size.second;
+            std::string error;
+            ASSERT_TRUE(RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error));
+            Step("select", {"2013", supplier});
+            Step("select", {"2012", gate});
+            Step("select", {"2014", guides});
+            Step("select", {"2015", w});
+            Step("select", {"2016", l});
+            double px = 0, py = 0;
+            Probe([&](HWND) {
+              if (crosswise) {
+                R().SBLAYOUT = "横向";
+                PlaceForSpaceBlocks(false);
+              }
+              FitPocket(w, l, IsPinPointGate(gate), 5);
+              px = std::min(RecordNumber(R().POCKETX1), RecordNumber(R().POCKETX2));
+              py = std::min(RecordNumber(R().POCKETY1), RecordNumber(R().POCKETY2));
+            });
+            Step("click", {"IDCANCEL"});
+            CDlgMoldbase dialog;
+            dialog.DoModal();
+            std::printf("pocket: %s %s %s %s x %s%s: %g x %g\n", supplier.c_str(), gate, guides.c_str(), w.c_str(),
+                        l.c_str(), crosswise ? " crosswise" : "", px, py);
+            least = std::min(least, px * py);
+          }
+    }
+}
+
+// The places of puller bolts A and B that every pin-point base of the catalogue leaves them
+// (each supplier and gate, both layouts) beside a pocket of TARNIS_POCKET_X x TARNIS_POCKET_Y
+// (its half width and half length), by the walk's designer's rules: printed.
+TEST_F(MoldWalk, DISABLED_ThePullerBoltPlacesEveryBaseLeaves) {
+  const double px = std::atof(std::getenv("TARNIS_POCKET_X") ? std::getenv("TARNIS_POCKET_X") : "40");
+  const double py = std::atof(std::getenv("TARNIS_POCKET_Y") ? std::getenv("TARNIS_POCKET_Y") : "40");
+  constexpr double kSeat = 10, kGap = 2;
+  // free[x][y] for bolt A (clear of the pocket) and bolt B (of the ring's recess), quarter grid.
+  constexpr int kMost = 250;
+  std::vector<std::vector<int>> freeA(kMost, std::vector<int>(kMost, 1)), freeB = freeA;
+  for (const std::string supplier : {"LKM", "HASCO"})
+    for (const char* gate : {kPinPointGate, kSimplifiedPinPointGate})
+      for (const auto& size : SizesOf(supplier, gate))
+        for (bool crosswise : {false, true}) {
+          if (std::atof(size.first.c_str()) < std::atof(std::getenv("TARNIS_MIN_WIDTH") ? std::getenv("TARNIS_MIN_WIDTH") : "0"))
+            continue;
+          std::string error;
+          ASSERT_TRUE(RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error));
+          Step("select", {"2013", supplier});
+          Step("select", {"2012", gate});
+          Step("select", {"2014", "LKM"});
+          Step("select", {"2015", size.first});
+          Step("select", {"2016", size.second});
+          Probe([&](HWND) {
+            if (crosswise) {
+              R().SBLAYOUT = "横向";
+              PlaceForSpaceBlocks(false);
+            }
+            MoldBaseRecordType& r = R();
+            const auto num = [](const CString& text) { return RecordNumber(text); };
+            const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
+            std::vector<Circle> taken = CatalogueHoles(true);
+            double eye = 0;
+            for (const CString* s : {&r.DIA_EYEBOLT1, &r.DIA_EYEBOLT2, &r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB})
+              eye = std::max(eye, EyeboltThread(*s));
+            const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
+            for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2});
+            for (double y = l - reach; eye > 0 && y < l; y += eye / 4) taken.push_back({0, y, eye / 2});
+            for (int x = 0; x < kMost; ++x)
+              for (int y = 0; y < kMost; ++y) {
+                bool ok = x >= kSeat + kGap && y >= kSeat + kGap && x <= w - kSeat - 3 && y <= l - kSeat - 3;
+                for (const Circle& t : taken)
+                  if (ok && std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) ok = false;
+                if (!ok) {
+                  freeA[x][y] = freeB[x][y] = 0;
+                  continue;
+                }
+                bool inside = false;
+                if (WallToPocket({double(x), double(y), kSeat}, px, py, &inside) < kPocketWall) freeA[x][y] = 0;
+                if (std::hypot(x, y) < 50 + kSeat + kGap) freeB[x][y] = 0;
+              }
+          });
+          Step("click", {"IDCANCEL"});
+          CDlgMoldbase dialog;
+          dialog.DoModal();
+          size_t a = 0, b = 0;
+          for (int x = 0; x < kMost; ++x)
+            for (int y = 0; y < kMost; ++y) a += freeA[x][y], b += freeB[x][y];
+          std::printf("after %s %s %s x %s%s: A %zu B %zu\n", supplier.c_str(), gate, size.first.c_str(),
+                      size.second.c_str(), crosswise ? " crosswise" : "", a, b);
+        }
+  for (int x = 0; x < kMost; ++x)
+    for (int y = 0; y < kMost; ++y) {
+      if (freeA[x][y]) std::printf("A free at %d, %d\n", x, y);
+      if (freeB[x][y]) std::printf("B free at %d, %d\n", x, y);
+    }
 }
 
 // A type without a top clamp plate deletes the plate; the sample base built again after it adds
