@@ -170,6 +170,9 @@ SPRING_BORE_STEEL = 15
 # another); the guide rod hangs to it over the retainer plate.
 EJECTION_STROKE = 20
 GUIDE_ROD_LENGTH = RETURN_SPRING_INSTALLED - EJECTION_STROKE
+# The guide rod's threaded end, up from its top into the tapped hole of the plate its spring's
+# bore is in (ISO 261 M6, the coarse thread the rod of 11.5 carries with a shoulder to bear on).
+GUIDE_ROD_THREAD = {"size": 6, "length": 10}
 GUIDE_ROD = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
                                 springs.RETURN_SPRING["diameter"])[1] - 1
 
