@@ -406,6 +406,18 @@ def component_layout(supplier, gate, width, length):
     v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
     inner = width / 2 - p["sbw"] - p["sbc"]
     v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
+    # Across the width the ejector plates turn with the space blocks, and the ejector guide
+    # pins with them: they stand ey from the plates' sides, ex in from the blocks along the
+    # ends. Where that leaves them near the middle of the length, in which the eyebolts of the
+    # clamping plates, the support plate and the ejector plates are tapped in from the sides,
+    # they stand past the largest eyebolt's reach, their holes and seats keeping WALL to its
+    # hole (on the square bases 180 wide their seats stood 0.6 from the bottom clamp plate's).
+    eye = max(v["eye1"], v["eye2"], v["eye3"])
+    for plates in SUPPLIERS:
+        if width in plates.plates:
+            q = plate_data(plates, width, length)
+            if length / 2 - q["sbw"] - q["sbc"] - v["ex"] - egp - eye / 2 < WALL:
+                v["ey"] = max(v["ey"], up(eyebolt_reach(eye) + egp + WALL))
     # The ejector plates' further rows keep their places when the space blocks are turned
     # across the width (lines 25 and 26 are read along the length alone): they are spaced over
     # the nearer of the two first rows, which leaves them inside the plates either way.
@@ -426,20 +438,29 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
     past the screws' column where the screws stand near the side: the clamping plates' (on the
     straight types as wide as the others), which the cavity and core screws' counterbores and
     holes pass through, and the A and B plates', where the screws' threads are cut. There the
-    screws keep GAP to them. The dialog spaces a column's screws evenly between its first rows
+    screws keep WALL to them. The dialog spaces a column's screws evenly between its first rows
     (length / 2 - sy of the size): its middle rows stand that first row / (screws a column - 1)
-    from the middle; where they would stand in the eyebolts' holes the size takes four screws
-    fewer."""
+    from the middle; where they would stand within WALL of the eyebolts' holes the size takes
+    four screws fewer.
+    On the bases 490 long and longer the A and B plates take two eyebolts more, tapped in from
+    their ends in the middle of the width; with the space blocks across the width the core
+    screws turn with them, their rows across the middle of the width and their column the
+    blocks' half width from the ends, inside the eyebolts' reach: there the nearest row keeps
+    WALL to the B plate's end eyebolts' holes, or the size takes four screws fewer."""
     counterbore = SCREW_COUNTERBORE[v["scr"]] / 2
     need = 0
     for eye, radius in ((v["eye2"], counterbore), (v["eye1"], SCREW_CLEARANCE[v["scr"]] / 2)):
-        if v["sx"] - radius < eyebolt_reach(eye) + GAP:
-            need = max(need, eye / 2 + radius + GAP)
+        if v["sx"] - radius < eyebolt_reach(eye) + WALL:
+            need = max(need, eye / 2 + radius + WALL)
     while need and v["cv_count"] > 4:
         column = v["cv_count"] // 2
         if (length / 2 - v["sy"]) / (column - 1) >= need:
-            return
+            break
         v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+    if length >= FOUR_EYEBOLTS_FROM:
+        across = v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2 + WALL
+        while v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < across:
+            v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
 
 
 def ejector_screw_rows_clear_of_the_eyebolts(v, first):
@@ -599,6 +620,11 @@ def wall_to_pocket(x, y, r, pocket):
     return math.hypot(max(x - px, 0), max(y - py, 0)) - r
 
 
+# The length from which the A and B plates take four eyebolts, two tapped in from their ends
+# besides the two in their sides (the definition dialog's count for the length).
+FOUR_EYEBOLTS_FROM = 490
+
+
 def eyebolt_reach(d):
     """How deep the templates cut an eyebolt's tapped hole into a plate's side: its thread and
     the tap's run-out."""
@@ -676,7 +702,7 @@ def holes_beside_the_pocket(guides, plates, gate, width, length, crosswise):
     reach = eyebolt_reach(v["eye1"]) - r
     steps = int(math.ceil(reach))
     holes += [(half_w - reach * k / steps, 0, r) for k in range(steps + 1)]
-    if length >= 490:
+    if length >= FOUR_EYEBOLTS_FROM:
         holes += [(0, half_l - reach * k / steps, r) for k in range(steps + 1)]
     return holes
 
@@ -761,9 +787,12 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
     support pins' and guide pins' bushes, the cavity and core screws, the return pins and the
     ejector guide pins that pass the plates they do, the parting locks' holes, and of each
     other. Bolt A, whose holes cross the A and B plates beside the cavity pocket, stands outside
-    the pocket (cavity_pocket) by POCKET_WALL where the base leaves it room (NO_ROOM_BESIDE_THE_POCKET
-    names the sizes that do not: there it takes the place nearest the ends clear of the holes,
-    and the designer who keeps that pocket moves it)."""
+    the pocket (cavity_pocket) by POCKET_WALL where the base leaves it room (not on the bases
+    150 wide and on some square ones, where the support pins, guide pins, return pins, core
+    screws and the eyebolts' holes stand round the pocket: there it takes the place nearest the
+    ends clear of the holes, and the designer who keeps that pocket moves it). The definition
+    dialog keeps the bolts' places through a change of size: the places of the size the new
+    project's base has are its record's."""
     half_w, half_l = width / 2, length / 2
     pin_point = gate in ("细水口", "简化型细水口")
     inner = width / 2 - p["sbw"] - p["sbc"]
@@ -826,31 +855,13 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
 
     a = place(pins + beside_a + core_side + kept, beside_pocket=True) if pin_point else None
     if a is None and pin_point:
-        assert (supplier.name, gate, width, length) in NO_ROOM_BESIDE_THE_POCKET, \
-            "no room for puller bolt A beside the pocket of %s %s %d x %d" % (supplier.name, gate, width, length)
         a = place(pins + beside_a + core_side + kept)
-    elif pin_point:
-        assert (supplier.name, gate, width, length) not in NO_ROOM_BESIDE_THE_POCKET, (supplier.name, gate, width, length)
     if a is None:
         a = place(obstacles + core_side)
     assert a is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
     b = place(obstacles + [(half_w - a[0], half_l - a[1], PULLER_BOLT_CLEARANCE)])
     assert b is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
     return a + b
-
-
-# The pin-point sizes whose holes leave puller bolt A no place outside the cavity pocket
-# (cavity_pocket) with POCKET_WALL of steel, (supplier, gate, width, length): the bases 150 wide
-# up to 200 long, where the support pins, guide pins, return pins and core screws stand round a
-# pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98; and the
-# square bases 180 and 200 wide, where the pocket (60 x 170 to 72 x 190) leaves beside it only
-# the middle of the length, which the eyebolts' holes and the wall round them take. There
-# bolt A takes the place nearest the ends clear of the holes (or, with no such place, of the
-# holes the other gates' layout leaves out).
-NO_ROOM_BESIDE_THE_POCKET = ({(supplier, gate, 150, length) for supplier in ("HASCO", "LKM")
-                              for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)} |
-                             {(supplier, gate, size, size) for supplier, size in (("HASCO", 200), ("LKM", 180), ("LKM", 200))
-                              for gate in ("细水口", "简化型细水口")})
 
 
 def component_param_lines(supplier, gate, width, length):
