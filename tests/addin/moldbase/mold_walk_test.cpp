@@ -1,11 +1,14 @@
 // A walk through the shipped catalogue as a designer would build it: every plate supplier,
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
-// lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
-// project (from the sample base each time, the A and B plates in the supplier's thicknesses,
-// the cavity pocket and puller bolts where a designer would type them); after each build the
-// mold check must find nothing and the build nothing failed; on a sample of them (and in the
-// whole walk on one base at least of every supplier's size) the clash check of the mold base
-// must find no two parts sharing material.
+// lists, in both space-block layouts, each built by the dialog's OK with the dialog's defaults
+// (the record a new project's dialog opens with; supplier, gate type, guides, size and type
+// picked, nothing typed) as a rebuild of one project, and its top assembly regenerated; after
+// each build the mold check must find nothing but the findings a value the commands keep
+// forces (kKnownFindings) and the build nothing failed; on a sample of them (and in the whole
+// walk on one base at least of every supplier's size) the clash check of the mold base must
+// find no two parts sharing material. The bases of the named cases below are built as a
+// designer types them (the A and B plates in the supplier's thicknesses, the cavity pocket and
+// puller bolts where a designer would type them), so that the parts round them are judged.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -61,70 +64,58 @@ using moldbase_testing::UseShippedSupplierLists;
 
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
-// Findings the mold check makes on some bases where the commands' own values stand, or that
-// wait for a rework of the parts they name, each with why; every other finding fails the walk. A
-// finding is known when it holds both texts, on a base whose description holds `base`.
+// Findings the mold check makes on some bases where a value the commands write and keep stands
+// (each named with the record's field and the value that forces it), or that wait for a change
+// to the templates another branch makes, each with why; every other finding fails the walk. A
+// finding is known when it holds both texts, on a base whose description holds `base` and does
+// not hold `notBase`.
 struct KnownFinding {
   const char* text;
   const char* also;
   const char* why;
   const char* base = "";
+  const char* notBase = nullptr;
 };
-constexpr const char* kNoRoomForBoltB =
-    "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
-    "holes, the eyebolts' and the template's locating ring (100 across), whose recess, screws or sprue "
-    "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
-    "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
-    "head either; a designer takes a smaller ring there";
-constexpr std::array<KnownFinding, 16> kKnownFindings{{
+constexpr std::array<KnownFinding, 8> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
-     "a pin-point base's sprue bushing keeps the length the template or the bushing command writes (55), "
-     "whatever the depth of the runner under the top clamp plate and the runner stripper plate, or under the "
-     "top clamp plate alone where the base has no runner stripper plate; the plates it reaches are bored for it"},
+     "waits for the templates' sprue bushing length that follows the runner plane: a pin-point base's sprue "
+     "bushing keeps the template's length (55), which the bushing command writes again, whatever the depth of "
+     "the runner under the top clamp plate and the runner stripper plate"},
     {"T1_SPRUE_BUSH at (", ", past the parting plane at Z 0",
-     "a large gate's base without a top clamp plate sinks the ring, and the bushing under it, into the A plate: "
-     "the length the template or the bushing command writes (55) reaches past an A plate thinner than it"},
-    {"(SP_HOLES_", " holds no part, at ",
-     "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
-     "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
-     "under the pin's end that the pin does not reach"},
+     "waits for the templates' sprue bushing length that follows the stack: a large gate's base without a top "
+     "clamp plate sinks the ring, and the bushing under it, into the A plate, past which the template's length "
+     "(55) reaches"},
     {"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)",
-     "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
-     "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
-     "whole space"},
+     "waits for the templates' ejection stroke that follows the ejector space: the smallest bases' space (LKM's "
+     "150 wide: 18) is less than the template's stroke of 20 (EJ_STROKE)"},
     {"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE",
-     "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
-     "screws' length formula gives them from the bottom clamp plate, the space blocks and the screw's diameter "
-     "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
-     "HASCO's 300 wide in the B plate, which has no holes of theirs"},
+     "LENGTH_CRSCREW, the core screws' length formula's (the bottom clamp plate, the space blocks and the screw's "
+     "diameter): with a plate added under the B plate the screws end in that plate and keep that length, past a "
+     "20 mm plate a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or HASCO's 300 wide in the B "
+     "plate, which has no holes of theirs"},
     {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
-    {" with no wall between them", "(EYEBOLT_HOLES_Y",
-     "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
-     "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
-     "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
-     ", crosswise"},
-    {" with no wall between them", "(EYEBOLT_HOLES",
-     "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
-     "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
-     "turned across the width): the size leaves them no other place",
-     " 150 x "},
-    {"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them", kNoRoomForBoltB},
-    {"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them",
-     "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
-     "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
-     " 150 x "},
-    {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH", kNoRoomForBoltB},
-    {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT", kNoRoomForBoltB},
+    // The A and B plates the definition dialog keeps through a change of supplier.
+    {"_PLATE: ", " thick, which HASCO does not make for the width ",
+     "THICKNESS_A and THICKNESS_B, 50 and 60 (LKM's plates of the new project's base), which the definition "
+     "dialog keeps when another supplier is picked: HASCO makes neither",
+     "HASCO "},
+    // The puller bolts the definition dialog keeps through a change of size.
+    {"PULLER", "",
+     "SHDBOLTAX1 .. SHDBOLTBY4 and LENGTH_SHDBOLTA, the puller bolts' places and bolt A's length of the new "
+     "project's base (LKM's pin-point 250 x 300: A at (+-97, +-38), B at (+-80, +-63), A 90 long), which the "
+     "definition dialog keeps when another size or supplier is picked: on another base the bolts stand there, "
+     "outside its plates or in its other parts' holes and steel; no one place stands clear on every base",
+     "细水口 ", "LKM 细水口 "},
+    {"clash ", "_PULLERBOLT_",
+     "the same puller bolts, as the clash check sees them",
+     "细水口 ", "LKM 细水口 "},
 }};
 
 bool IsKnownFinding(const std::string& finding, const std::string& base) {
   for (const KnownFinding& k : kKnownFindings)
     if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos &&
-        base.find(k.base) != std::string::npos)
+        base.find(k.base) != std::string::npos && !(k.notBase && base.rfind(k.notBase, 0) == 0 &&
+                                                     base.find(" 250 x 300,") != std::string::npos))
       return true;
   return false;
 }
@@ -143,8 +134,9 @@ bool PrintKnownFindings() {
   return known && std::string(known) == "1";
 }
 
-// TARNIS_MOLD_WALK_DEFAULTS=1 builds each base with the dialog's defaults alone (supplier, gate
-// type, guides, size and type picked, nothing typed): no plates, pocket or puller bolts typed.
+// TARNIS_MOLD_WALK_DEFAULTS=1 builds the sessions' bases with the dialog's defaults alone
+// (supplier, gate type, guides, size and type picked, nothing typed), as the walks build theirs,
+// instead of with the plates, pocket and puller bolts the walk's designer types.
 bool DefaultsAlone() {
   const char* defaults = std::getenv("TARNIS_MOLD_WALK_DEFAULTS");
   return defaults && std::string(defaults) == "1";
@@ -534,14 +526,14 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   // base (built again first, so that what an earlier base of the walk left in the record,
   // such as a pin length of another size, plays no part); the findings of the check and the
   // build's failures, each line led by the base.
-  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes) {
+  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes, bool defaults = false) {
     std::string error;
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
     session().journal().Clear();
     // With the dialog's defaults alone, the record a new project's dialog opens with (the
     // sample's, with the pocket every base leaves room for).
-    if (DefaultsAlone())
+    if (defaults)
       Probe([this](HWND) { ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("moldbase/moldbase_info/moldbase_info.txt")), 0); });
     Step("select", {"2013", b.supplier});
     Step("select", {"2012", b.gate});
@@ -557,7 +549,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       });
     // The A and B plates in the supplier's thicknesses, as the designer picks them in the plate
     // list: the sample's (LKM's 50 and 60) are not among every supplier's steps.
-    if (!DefaultsAlone()) {
+    if (!defaults) {
     Step("click", {"2024"});
     for (const char* plate : {"A板", "B板"}) {
       Step("dblclick", {std::to_string(kPlateList), plate});
@@ -594,6 +586,11 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     }
     const MoldBaseBuildResult* built = LastBuiltMoldBase();
     for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
+    // The default mold as the designer finds it after a regeneration of the top assembly.
+    if (defaults &&
+        ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str())),
+                           0) != PRO_TK_NO_ERROR)
+      lines.push_back(b.Describe() + ": the top assembly did not regenerate");
     // The parts are judged by their holes where the clashes are checked (with the clashes'
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
@@ -776,7 +773,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               const std::string only = OnlyBases();
               if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
               const bool clashes = !only.empty() || sampled || unchecked;
-              const std::vector<std::string> lines = BuildAndCheck(b, clashes);
+              const std::vector<std::string> lines = BuildAndCheck(b, clashes, true);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
             }
@@ -799,7 +796,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
           const Base b{supplier, gate, guideList.front(), width, length, types.front(), false, added};
           const std::string only = OnlyBases();
           if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
-          const std::vector<std::string> lines = BuildAndCheck(b, true);
+          const std::vector<std::string> lines = BuildAndCheck(b, true, true);
           ++*built;
           findings.insert(findings.end(), lines.begin(), lines.end());
         }
@@ -1147,7 +1144,7 @@ TEST_F(MoldWalk, DISABLED_TheSessionsBasesAsBuilt) {
     std::string type = d.type;
     if (type.empty()) type = gate == kLargeGate ? "CI型" : types.front();
     const Base b{supplier, gate, "LKM", d.width, d.length, type, false};  // the sample's guides, kept
-    BuildAndCheck(b, true);
+    BuildAndCheck(b, true, DefaultsAlone());
     std::vector<std::string> found = lastFindings_;
     for (const std::string& c : Clashes(ProjectSettings.PartPrefix.str() + "_MOLDBASE")) found.push_back("clash " + c);
     ++bases;
@@ -1524,4 +1521,66 @@ TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
   }
 }
 
+}  // namespace mold_walk_test
+
+namespace mold_walk_test {
+namespace {
+// SCRATCH: the cut axes of a plate's features on a base (TARNIS_SCRATCH_PLATE).
+TEST_F(MoldWalk, DISABLED_ScratchAxes) {
+  const char* e = std::getenv("TARNIS_SCRATCH_BASE");  // "LKM|大水口|LKM|450|500|DT型|0"
+  std::vector<std::string> f;
+  std::string cur;
+  for (const char* c = e; *c; ++c)
+    if (*c == '|') f.push_back(cur), cur.clear();
+    else cur += *c;
+  f.push_back(cur);
+  const Base b{f[0], f[1], f[2], f[3], f[4], f[5], f[6] == "1"};
+  for (const std::string& line : BuildAndCheck(b, false)) std::printf("found: %s\n", line.c_str());
+  for (const std::string& line : lastFindings_) std::printf("all: %s\n", line.c_str());
+  ProMdl plate = moldbase_testing::AssemblyNamed("T1");
+  host::Model* part = session().FindModel(std::getenv("TARNIS_SCRATCH_PLATE"), host::ModelType::Part);
+  ASSERT_NE(part, nullptr);
+  (void)plate;
+  for (const auto& feat : part->features()) {
+    ProFeature feature{};
+    feature.type = PRO_FEATURE;
+    feature.id = feat->id;
+    feature.owner = reinterpret_cast<ProMdl>(part);
+    ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    ProCutAxis* axes = nullptr;
+    if (ProFeatureCutAxesGet(&feature, identity, &axes) != PRO_TK_NO_ERROR) continue;
+    int n = 0;
+    ProArraySizeGet(reinterpret_cast<ProArray>(axes), &n);
+    for (int i = 0; i < n; ++i)
+      std::printf("axis: %s: (%.1f %.1f %.1f) dir (%.0f %.0f %.0f) %.1f..%.1f d %.1f\n", feat->name.c_str(), axes[i].point[0],
+                  axes[i].point[1], axes[i].point[2], axes[i].direction[0], axes[i].direction[1], axes[i].direction[2],
+                  axes[i].from, axes[i].to, axes[i].largest_diameter);
+    ProArrayFree(reinterpret_cast<ProArray*>(&axes));
+  }
+}
+
+// SCRATCH: a large gate's base without space blocks: every part occurrence, with duplicates.
+TEST_F(MoldWalk, DISABLED_ScratchNoSpaceBlocks) {
+  const Base b{"LKM", kLargeGate, "LKM", "250", "300", "CI型", false};
+  BuildAndCheck(b, false);
+  const std::vector<std::string> found = Transitions({{"space blocks off",
+                                                       [] {
+                                                         R().SPACEBLOCK = "NO";
+                                                         ComputeCoreScrewLength();
+                                                       },
+                                                       ""}});
+  for (const std::string& f : found) std::printf("found: %s\n", f.c_str());
+  host::Model* top = session().FindModel("T1", host::ModelType::Assembly);
+  std::map<std::string, int> seen;
+  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
+    char at[200];
+    std::snprintf(at, sizeof at, "%s @ %.1f %.1f %.1f", o.part->name().c_str(), o.placement.origin[0],
+                  o.placement.origin[1], o.placement.origin[2]);
+    ++seen[at];
+    std::printf("part: %s  (%s)\n", at, o.name.c_str());
+  }
+  for (const auto& [k, n] : seen)
+    if (n > 1) std::printf("twice: %d x %s\n", n, k.c_str());
+}
+}  // namespace
 }  // namespace mold_walk_test
