@@ -1277,7 +1277,12 @@ def new_project_record(fields):
     saved sample base, with the pocket every base of the catalogue leaves room for."""
     r = default_record(fields)
     px, py = new_project_pocket()
-    for name, value in (("POCKETX1", px), ("POCKETX2", px), ("POCKETY1", py), ("POCKETY2", py)):
+    # And as deep in the B plate as leaves POCKET_WALL of floor on every base: the dialog keeps
+    # the B plate's thickness (60) through a change of supplier, and HASCO's bases with a
+    # stripper plate sink the B plate's pocket by that plate's thickness too (36 at the most).
+    deepest = float(r["THICKNESS_B"]) - max(p["str"] for p in HASCO.plates.values()) - POCKET_WALL
+    depth = min(float(r["POCKETDPB"]), deepest)
+    for name, value in (("POCKETX1", px), ("POCKETX2", px), ("POCKETY1", py), ("POCKETY2", py), ("POCKETDPB", depth)):
         r[name] = num(value)
     return r
 

@@ -57,9 +57,9 @@ inline const DesignedBase* DesignedBaseFor(const std::string& supplier, const st
 }
 
 // The steps of the open definition dialog in which the designer types the pocket through the
-// pocket button (nothing where the dialog's own 160 x 200 is kept).
+// pocket button (a new project's dialog opens with the pocket every base leaves room for, 50 x 50;
+// the saved sample base keeps its 160 x 200).
 inline std::string PocketSteps(const DesignedBase& b) {
-  if (b.pocketX == 80 && b.pocketY == 100) return "";
   char steps[160];
   std::snprintf(steps, sizeof steps, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n",
                 b.pocketX, b.pocketX, b.pocketY, b.pocketY);

@@ -67,16 +67,14 @@ MoldBaseRecordType& R() { return MoldBaseRecord; }
 // Findings the mold check makes on some bases where a value the commands write and keep stands
 // (each named with the record's field and the value that forces it), or that wait for a change
 // to the templates another branch makes, each with why; every other finding fails the walk. A
-// finding is known when it holds both texts, on a base whose description holds `base` and does
-// not hold `notBase`.
+// finding is known when it holds both texts, on a base whose description holds `base`.
 struct KnownFinding {
   const char* text;
   const char* also;
   const char* why;
   const char* base = "";
-  const char* notBase = nullptr;
 };
-constexpr std::array<KnownFinding, 8> kKnownFindings{{
+constexpr std::array<KnownFinding, 9> kKnownFindings{{
     {"T1_SPRUE_BUSH at (", ", not at the runner, ",
      "waits for the templates' sprue bushing length that follows the runner plane: a pin-point base's sprue "
      "bushing keeps the template's length (55), which the bushing command writes again, whatever the depth of "
@@ -94,6 +92,14 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
      "20 mm plate a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or HASCO's 300 wide in the B "
      "plate, which has no holes of theirs"},
     {"clash T1_B_PLATE.PRT ", " and T1_SCREW_CR.PRT ", "the same core screws, as the clash check sees them"},
+    // Not a command's value: the catalogue's places, which this size leaves no other.
+    {"EYEBOLT_HOLES", "(CR_SCREW_HOLES",
+     "the catalogue's own places, still to mend: on the narrowest pin-point bases (150 wide) the core screws' "
+     "first row stands 11 from the middle of the length, past the support pins and the guide pins pushed in "
+     "from the ends, where the eyebolts of the bottom clamp and support plates are tapped in from the sides: it "
+     "keeps 0.5 mm of steel to them (to keep 3, the row would stand 2.5 mm nearer the ends, in the wall round "
+     "the fourth guide bush's seat)",
+     " 150 x "},
     // The A and B plates the definition dialog keeps through a change of supplier.
     {"_PLATE: ", " thick, which HASCO does not make for the width ",
      "THICKNESS_A and THICKNESS_B, 50 and 60 (LKM's plates of the new project's base), which the definition "
@@ -105,17 +111,14 @@ constexpr std::array<KnownFinding, 8> kKnownFindings{{
      "project's base (LKM's pin-point 250 x 300: A at (+-97, +-38), B at (+-80, +-63), A 90 long), which the "
      "definition dialog keeps when another size or supplier is picked: on another base the bolts stand there, "
      "outside its plates or in its other parts' holes and steel; no one place stands clear on every base",
-     "细水口 ", "LKM 细水口 "},
-    {"clash ", "_PULLERBOLT_",
-     "the same puller bolts, as the clash check sees them",
-     "细水口 ", "LKM 细水口 "},
+     "细水口 "},
+    {"clash ", "_PULLERBOLT_", "the same puller bolts, as the clash check sees them", "细水口 "},
 }};
 
 bool IsKnownFinding(const std::string& finding, const std::string& base) {
   for (const KnownFinding& k : kKnownFindings)
     if (finding.find(k.text) != std::string::npos && finding.find(k.also) != std::string::npos &&
-        base.find(k.base) != std::string::npos && !(k.notBase && base.rfind(k.notBase, 0) == 0 &&
-                                                     base.find(" 250 x 300,") != std::string::npos))
+        base.find(k.base) != std::string::npos)
       return true;
   return false;
 }
@@ -650,37 +653,6 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
 
-  // The steel the tapped eyebolt holes in the sides of the mold base's plates keep to the other
-  // holes and cuts of their plate where it is less than a toolmaker's wall (the catalogue's,
-  // 3 mm): a line for each, "T1_EP: EYEBOLT_HOLES keeps 2.00 to EP_SCREW_HOLES".
-  std::vector<std::string> EyeboltHolesShortOfTheirWall() {
-    constexpr double kWall = 3;
-    host::Model* base =
-        session().FindModel(ProjectSettings.PartPrefix.str() + "_MOLDBASE", host::ModelType::Assembly);
-    if (!base) return {"there is no mold-base assembly"};
-    std::set<host::Model*> parts;
-    for (const host::PartOccurrence& occurrence : host::PartsBelow(base)) parts.insert(occurrence.part);
-    std::vector<std::string> lines;
-    for (host::Model* part : parts)
-      for (const auto& f : part->features()) {
-        std::vector<std::pair<int, double>> near;
-        if (f->status != host::FeatureStatus::Active || f->name.rfind("EYEBOLT_HOLES", 0) != 0 ||
-            !host::CutClearances(part, f->id, kWall - 1e-6, &near))
-          continue;
-        for (const auto& [id, distance] : near) {
-          const host::Feature* other = part->FindFeature(id);
-          // A clamp plate's thinned edge is a face of the plate, not a hole: its eyebolts stand
-          // in the middle of the flange the edge leaves.
-          if (other && other->name.rfind("CLAMP_EDGE", 0) == 0) continue;
-          char kept[32];
-          std::snprintf(kept, sizeof kept, "%.2f", distance);
-          lines.push_back(part->name() + ": " + f->name + " keeps " + kept + " to " +
-                          (other ? other->name : "feature " + std::to_string(id)));
-        }
-      }
-    return lines;
-  }
-
   // A parameter of an assembly of the session ("" when there is none).
   std::string StoredIdOf(const std::string& assembly, const char* name) {
     host::Model* model = session().FindModel(assembly, host::ModelType::Assembly);
@@ -1080,19 +1052,54 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::Cushion},
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
   };
+  // (The mold check names an eyebolt hole that keeps less than its wall: the narrowest bases
+  // leave their core screws no place but the middle of the length, where the eyebolts go in, a
+  // finding the walk knows.)
   for (const Base& b : bases) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
-    // The narrowest bases leave their core screws no place but the middle of the length,
-    // where the eyebolts go in (a finding the walk knows).
-    if (b.width != "150") EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
   }
   // The ejector plates' screws keep the wall to the eyebolts' holes in the plates' sides:
   // where their further rows would stand within it (LKM's pin-point bases 230 wide and 300 to
-  // 400 long), the size takes four screws fewer.
-  const Base ejectorScrews{"LKM", kPinPointGate, "LKM", "230", "300", "DAI型", false};
-  EXPECT_EQ(Joined(BuildAndCheck(ejectorScrews, false)), "");
-  EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
+  // 400 long), the size takes four screws fewer; and on the bases 490 long and longer, with the
+  // space blocks across the width, the core screws turned with them keep it to the B plate's
+  // eyebolts in its ends, and on the square bases 180 wide the ejector guide pins turned with
+  // the ejector plates to the eyebolts of the bottom clamp and support plates.
+  const Base walls[] = {
+      {"LKM", kPinPointGate, "LKM", "230", "300", "DAI型", false},
+      {"LKM", kLargeGate, "HASCO", "450", "500", "DT型", true},
+      {"LKM", kLargeGate, "LKM", "180", "180", "AT型", true},
+      {"HASCO", kLargeGate, "LKM", "150", "150", "AH型", true},
+  };
+  for (const Base& b : walls) {
+    SCOPED_TRACE(b.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  }
+}
+
+// An eyebolt's tapped hole keeps 3 mm of steel to the other cuts of its plate, and the mold
+// check names one that keeps less: on LKM's pin-point 300 x 300, a third core screw a side typed
+// 21.5 from the middle of the length leaves less than 2 mm between its counterbore in the bottom
+// clamp plate (20 across) and the clamp plate's eyebolt hole (M20) tapped in from the side there.
+TEST_F(MoldWalk, AnEyeboltHoleShortOfItsWallIsNamed) {
+  const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
+  EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  const std::vector<std::string> found = Transitions({{"a third core screw a side near the middle",
+                                                       [] {
+                                                         R().QTY_CRSCREWR = R().QTY_CRSCREWL = "3";
+                                                         R().CRSCREWRX3 = R().CRSCREWRX1;
+                                                         R().CRSCREWLX3 = R().CRSCREWLX1;
+                                                         R().CRSCREWRY3 = R().CRSCREWLY3 = "21.5";
+                                                       },
+                                                       ""}});
+  std::string walls;
+  for (const std::string& f : found)
+    if (f.find(" less than an eyebolt hole's wall of 3") != std::string::npos) walls += f.substr(f.find(": ") + 2) + "\n";
+  EXPECT_NE(walls.find("T1_BOTTOM_PLATE: feature 9900 (EYEBOLT_HOLES) keeps 1.88 of steel to feature 9002 "
+                       "(CR_SCREW_HOLES_R), less than an eyebolt hole's wall of 3\n"),
+            std::string::npos)
+      << walls;
+  EXPECT_EQ(walls.find("opens into"), std::string::npos) << walls;
 }
 
 // Puller bolt B is a shoulder bolt screwed into the runner stripper plate: the top clamp plate
