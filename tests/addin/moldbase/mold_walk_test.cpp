@@ -335,13 +335,13 @@ double EyeboltThread(const CString& size) {
 // The cavity pocket as the designer types it where the dialog's own (160 x 200) does not fit:
 // its sides each no farther than 35 mm inside the plates of that width and length, and clear
 // of the eyebolts' holes and the holes of the catalogue's parts by the least wall.
-void FitPocket(const std::string& width, const std::string& length, bool pinPoint, double steelToSides = 35) {
+void FitPocket(const std::string& width, const std::string& length, bool pinPoint) {
   MoldBaseRecordType& r = R();
   auto fit = [](CString& side, double most) {
     if (RecordNumber(side) > most) side = FormatLength(most).c_str();
   };
-  double w = std::atof(width.c_str()) / 2 - steelToSides;
-  const double l = std::atof(length.c_str()) / 2 - steelToSides;
+  double w = std::atof(width.c_str()) / 2 - 35;
+  const double l = std::atof(length.c_str()) / 2 - 35;
   // And the least wall to the tapped holes of the eyebolts in the A and B plates' sides, in the
   // middle of their length, as deep as the templates cut them (an eyebolt's thread and the
   // tap's run-out).
@@ -1162,113 +1162,6 @@ TEST_F(MoldWalk, DISABLED_TheSessionsBasesAsBuilt) {
   std::printf("bases: %zu built, %zu with findings, %zu findings\n", bases, with, all);
 }
 
-// The pocket the walk's designer fits to every size of the catalogue (each supplier, gate type
-// and guide supplier, both layouts), without the puller bolts: the smallest, printed.
-TEST_F(MoldWalk, DISABLED_ThePocketEveryBaseLeavesRoomFor) {
-  double least = 1e9;
-  for (const std::string supplier : {"LKM", "HASCO"})
-    for (const char* gate : {kLargeGate, kPinPointGate, kSimplifiedPinPointGate, kHotRunnerGate}) {
-      std::vector<std::string> guideList, types;
-      Offers(supplier, gate, "", &guideList, &types);
-      for (const std::string& guides : guideList)
-        for (const auto& size : SizesOf(supplier, gate))
-          for (bool crosswise : {false, true}) {
-            const std::string w = size.first, l = size.second;
-            std::string error;
-            ASSERT_TRUE(RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error));
-            Step("select", {"2013", supplier});
-            Step("select", {"2012", gate});
-            Step("select", {"2014", guides});
-            Step("select", {"2015", w});
-            Step("select", {"2016", l});
-            double px = 0, py = 0;
-            Probe([&](HWND) {
-              if (crosswise) {
-                R().SBLAYOUT = "横向";
-                PlaceForSpaceBlocks(false);
-              }
-              FitPocket(w, l, IsPinPointGate(gate), 5);
-              px = std::min(RecordNumber(R().POCKETX1), RecordNumber(R().POCKETX2));
-              py = std::min(RecordNumber(R().POCKETY1), RecordNumber(R().POCKETY2));
-            });
-            Step("click", {"IDCANCEL"});
-            CDlgMoldbase dialog;
-            dialog.DoModal();
-            std::printf("pocket: %s %s %s %s x %s%s: %g x %g\n", supplier.c_str(), gate, guides.c_str(), w.c_str(),
-                        l.c_str(), crosswise ? " crosswise" : "", px, py);
-            least = std::min(least, px * py);
-          }
-    }
-}
-
-// The places of puller bolts A and B that every pin-point base of the catalogue leaves them
-// (each supplier and gate, both layouts) beside a pocket of TARNIS_POCKET_X x TARNIS_POCKET_Y
-// (its half width and half length), by the walk's designer's rules: printed.
-TEST_F(MoldWalk, DISABLED_ThePullerBoltPlacesEveryBaseLeaves) {
-  const double px = std::atof(std::getenv("TARNIS_POCKET_X") ? std::getenv("TARNIS_POCKET_X") : "40");
-  const double py = std::atof(std::getenv("TARNIS_POCKET_Y") ? std::getenv("TARNIS_POCKET_Y") : "40");
-  constexpr double kSeat = 10, kGap = 2;
-  // free[x][y] for bolt A (clear of the pocket) and bolt B (of the ring's recess), quarter grid.
-  constexpr int kMost = 250;
-  std::vector<std::vector<int>> freeA(kMost, std::vector<int>(kMost, 1)), freeB = freeA;
-  for (const std::string supplier : {"LKM", "HASCO"})
-    for (const char* gate : {kPinPointGate, kSimplifiedPinPointGate})
-      for (const auto& size : SizesOf(supplier, gate))
-        for (bool crosswise : {false, true}) {
-          if (std::atof(size.first.c_str()) < std::atof(std::getenv("TARNIS_MIN_WIDTH") ? std::getenv("TARNIS_MIN_WIDTH") : "0"))
-            continue;
-          std::string error;
-          ASSERT_TRUE(RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error));
-          Step("select", {"2013", supplier});
-          Step("select", {"2012", gate});
-          Step("select", {"2014", "LKM"});
-          Step("select", {"2015", size.first});
-          Step("select", {"2016", size.second});
-          Probe([&](HWND) {
-            if (crosswise) {
-              R().SBLAYOUT = "横向";
-              PlaceForSpaceBlocks(false);
-            }
-            MoldBaseRecordType& r = R();
-            const auto num = [](const CString& text) { return RecordNumber(text); };
-            const double w = num(r.MBWIDTH) / 2, l = num(r.MBLENGTH) / 2;
-            std::vector<Circle> taken = CatalogueHoles(true);
-            double eye = 0;
-            for (const CString* s : {&r.DIA_EYEBOLT1, &r.DIA_EYEBOLT2, &r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB})
-              eye = std::max(eye, EyeboltThread(*s));
-            const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
-            for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2});
-            for (double y = l - reach; eye > 0 && y < l; y += eye / 4) taken.push_back({0, y, eye / 2});
-            for (int x = 0; x < kMost; ++x)
-              for (int y = 0; y < kMost; ++y) {
-                bool ok = x >= kSeat + kGap && y >= kSeat + kGap && x <= w - kSeat - 3 && y <= l - kSeat - 3;
-                for (const Circle& t : taken)
-                  if (ok && std::hypot(x - t.x, y - t.y) < t.r + kSeat + kGap) ok = false;
-                if (!ok) {
-                  freeA[x][y] = freeB[x][y] = 0;
-                  continue;
-                }
-                bool inside = false;
-                if (WallToPocket({double(x), double(y), kSeat}, px, py, &inside) < kPocketWall) freeA[x][y] = 0;
-                if (std::hypot(x, y) < 50 + kSeat + kGap) freeB[x][y] = 0;
-              }
-          });
-          Step("click", {"IDCANCEL"});
-          CDlgMoldbase dialog;
-          dialog.DoModal();
-          size_t a = 0, b = 0;
-          for (int x = 0; x < kMost; ++x)
-            for (int y = 0; y < kMost; ++y) a += freeA[x][y], b += freeB[x][y];
-          std::printf("after %s %s %s x %s%s: A %zu B %zu\n", supplier.c_str(), gate, size.first.c_str(),
-                      size.second.c_str(), crosswise ? " crosswise" : "", a, b);
-        }
-  for (int x = 0; x < kMost; ++x)
-    for (int y = 0; y < kMost; ++y) {
-      if (freeA[x][y]) std::printf("A free at %d, %d\n", x, y);
-      if (freeB[x][y]) std::printf("B free at %d, %d\n", x, y);
-    }
-}
-
 // A type without a top clamp plate deletes the plate; the sample base built again after it adds
 // the plate again under an id of its own, and every base after that has that plate: the cavity
 // plates' relations reach it through the id the build stores, so that a simplified pin-point
@@ -1528,66 +1421,4 @@ TEST_F(MoldWalk, TheSessionsTypeWhatTheWalksDesignerTypes) {
   }
 }
 
-}  // namespace mold_walk_test
-
-namespace mold_walk_test {
-namespace {
-// SCRATCH: the cut axes of a plate's features on a base (TARNIS_SCRATCH_PLATE).
-TEST_F(MoldWalk, DISABLED_ScratchAxes) {
-  const char* e = std::getenv("TARNIS_SCRATCH_BASE");  // "LKM|大水口|LKM|450|500|DT型|0"
-  std::vector<std::string> f;
-  std::string cur;
-  for (const char* c = e; *c; ++c)
-    if (*c == '|') f.push_back(cur), cur.clear();
-    else cur += *c;
-  f.push_back(cur);
-  const Base b{f[0], f[1], f[2], f[3], f[4], f[5], f[6] == "1"};
-  for (const std::string& line : BuildAndCheck(b, false)) std::printf("found: %s\n", line.c_str());
-  for (const std::string& line : lastFindings_) std::printf("all: %s\n", line.c_str());
-  ProMdl plate = moldbase_testing::AssemblyNamed("T1");
-  host::Model* part = session().FindModel(std::getenv("TARNIS_SCRATCH_PLATE"), host::ModelType::Part);
-  ASSERT_NE(part, nullptr);
-  (void)plate;
-  for (const auto& feat : part->features()) {
-    ProFeature feature{};
-    feature.type = PRO_FEATURE;
-    feature.id = feat->id;
-    feature.owner = reinterpret_cast<ProMdl>(part);
-    ProMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    ProCutAxis* axes = nullptr;
-    if (ProFeatureCutAxesGet(&feature, identity, &axes) != PRO_TK_NO_ERROR) continue;
-    int n = 0;
-    ProArraySizeGet(reinterpret_cast<ProArray>(axes), &n);
-    for (int i = 0; i < n; ++i)
-      std::printf("axis: %s: (%.1f %.1f %.1f) dir (%.0f %.0f %.0f) %.1f..%.1f d %.1f\n", feat->name.c_str(), axes[i].point[0],
-                  axes[i].point[1], axes[i].point[2], axes[i].direction[0], axes[i].direction[1], axes[i].direction[2],
-                  axes[i].from, axes[i].to, axes[i].largest_diameter);
-    ProArrayFree(reinterpret_cast<ProArray*>(&axes));
-  }
-}
-
-// SCRATCH: a large gate's base without space blocks: every part occurrence, with duplicates.
-TEST_F(MoldWalk, DISABLED_ScratchNoSpaceBlocks) {
-  const Base b{"LKM", kLargeGate, "LKM", "250", "300", "CI型", false};
-  BuildAndCheck(b, false);
-  const std::vector<std::string> found = Transitions({{"space blocks off",
-                                                       [] {
-                                                         R().SPACEBLOCK = "NO";
-                                                         ComputeCoreScrewLength();
-                                                       },
-                                                       ""}});
-  for (const std::string& f : found) std::printf("found: %s\n", f.c_str());
-  host::Model* top = session().FindModel("T1", host::ModelType::Assembly);
-  std::map<std::string, int> seen;
-  for (const host::PartOccurrence& o : host::PartsBelow(top)) {
-    char at[200];
-    std::snprintf(at, sizeof at, "%s @ %.1f %.1f %.1f", o.part->name().c_str(), o.placement.origin[0],
-                  o.placement.origin[1], o.placement.origin[2]);
-    ++seen[at];
-    std::printf("part: %s  (%s)\n", at, o.name.c_str());
-  }
-  for (const auto& [k, n] : seen)
-    if (n > 1) std::printf("twice: %d x %s\n", n, k.c_str());
-}
-}  // namespace
 }  // namespace mold_walk_test
