@@ -406,18 +406,6 @@ def component_layout(supplier, gate, width, length):
     v["ex"] = up(max(v["rx"] + rp, v["epx"] + ep) + egp + GAP)
     inner = width / 2 - p["sbw"] - p["sbc"]
     v["egp_count"] = 4 if inner - v["ex"] >= egp + GAP / 2 else 2
-    # Across the width the ejector plates turn with the space blocks, and the ejector guide
-    # pins with them: they stand ey from the plates' sides, ex in from the blocks along the
-    # ends. Where that leaves them near the middle of the length, in which the eyebolts of the
-    # clamping plates, the support plate and the ejector plates are tapped in from the sides,
-    # they stand past the largest eyebolt's reach, their holes and seats keeping WALL to its
-    # hole (on the square bases 180 wide their seats stood 0.6 from the bottom clamp plate's).
-    eye = max(v["eye1"], v["eye2"], v["eye3"])
-    for plates in SUPPLIERS:
-        if width in plates.plates:
-            q = plate_data(plates, width, length)
-            if length / 2 - q["sbw"] - q["sbc"] - v["ex"] - egp - eye / 2 < WALL:
-                v["ey"] = max(v["ey"], up(eyebolt_reach(eye) + egp + WALL))
     # The ejector plates' further rows keep their places when the space blocks are turned
     # across the width (lines 25 and 26 are read along the length alone): they are spaced over
     # the nearer of the two first rows, which leaves them inside the plates either way.
