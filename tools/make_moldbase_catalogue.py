@@ -426,9 +426,8 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
     past the screws' column where the screws stand near the side: the clamping plates' (on the
     straight types as wide as the others), which the cavity and core screws' counterbores and
     holes pass through, and the A and B plates', where the screws' threads are cut. There the
-    screws keep WALL to them. The dialog spaces a column's screws evenly between its first rows
-    (length / 2 - sy of the size): its middle rows stand that first row / (screws a column - 1)
-    from the middle; where they would stand within WALL of the eyebolts' holes the size takes
+    screws keep WALL to them: the column's middle rows (lines 23 and 24, spaced over the
+    nearer first row, screw_rows) stand clear of the eyebolts' holes by it, or the size takes
     four screws fewer.
     On the bases 490 long and longer the A and B plates take two eyebolts more, tapped in from
     their ends in the middle of the width; with the space blocks across the width the core
@@ -440,10 +439,7 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
     for eye, radius in ((v["eye2"], counterbore), (v["eye1"], SCREW_CLEARANCE[v["scr"]] / 2)):
         if v["sx"] - radius < eyebolt_reach(eye) + WALL:
             need = max(need, eye / 2 + radius + WALL)
-    while need and v["cv_count"] > 4:
-        column = v["cv_count"] // 2
-        if (length / 2 - v["sy"]) / (column - 1) >= need:
-            break
+    while need and v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < need:
         v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
     if length >= FOUR_EYEBOLTS_FROM:
         across = v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2 + WALL
