@@ -441,10 +441,20 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
             need = max(need, eye / 2 + radius + WALL)
     while need and v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < need:
         v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
-    if length >= FOUR_EYEBOLTS_FROM:
-        across = v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2 + WALL
-        while v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < across:
-            v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+    across = v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2 + WALL if length >= FOUR_EYEBOLTS_FROM else 0
+    while across and v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < across:
+        v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+    # A record whose gate type changes keeps its count of screws and takes this file's rows (the
+    # definition dialog reads lines 23 and 24 then, not line 12): the rows the size's own count
+    # leaves unused keep the wall too, as near the middle as that leaves them (where the catalogue
+    # placed them before it kept the wall, beside the puller bolts of the pin-point gates), where
+    # the row further out leaves them room.
+    least = up(max(need, across))
+    step = up(2 * counterbore + GAP)
+    if least and v["cv_count"] <= 4 and least + step <= first:
+        v["cv_row3"] = least
+    if least and v["cv_count"] <= 8 and v["cv_row5"] < least and least + step <= v["cv_row3"]:
+        v["cv_row5"] = least
 
 
 def ejector_screw_rows_clear_of_the_eyebolts(v, first):
