@@ -411,7 +411,9 @@ void PlacePullerBoltsAsADesigner() {
   for (const CString* size : {&r.DIA_EYEBOLT1, &r.DIA_EYEBOLT2, &r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB})
     eye = std::max(eye, EyeboltThread(*size));
   const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
-  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2});
+  // (Each as wide as keeps the eyebolt hole's wall of 3 round it to the bolt's holes, 2 mm
+  // inside its seat.)
+  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2 + 1});
   // The ring's recess; where the base leaves no place clear of it, the sprue bushing's head
   // seat (42 across) and the ring's screws (M6 on the pitch circle of 42.5, across x) in it.
   const Circle ring{0, 0, kRingRecess / 2};
