@@ -386,8 +386,11 @@ void CheckEjectorSide(const PlacedCheck& check) {
       if (box.min[2] < retainer->top - kMoldCheckTolerance)
         check.Add(at + ": reaches down to " + FormatLength(box.min[2]) + ", past " + retainer->model.str() +
                   "'s upper face (" + FormatLength(retainer->top) + ")");
-      if (over && (box.max[2] < over->bottom - kMoldCheckTolerance || box.max[2] > reach + kMoldCheckTolerance))
-        check.Add(at + ": its upper end at " + FormatLength(box.max[2]) + ", not in " + over->model.str() +
+      // Its upper end under its threaded end (d3 long), which is screwed into the plate over it.
+      double thread = 0;
+      const double upper = box.max[2] - (PlacedCheck::Dim(part, "d3", &thread) ? thread : 0);
+      if (over && (upper < over->bottom - kMoldCheckTolerance || upper > reach + kMoldCheckTolerance))
+        check.Add(at + ": its upper end at " + FormatLength(upper) + ", not in " + over->model.str() +
                   " from its lower face at " + FormatLength(over->bottom) + " nor in its spring's bore up to " +
                   FormatLength(reach));
     } else if (description == "Limit_Pin") {

@@ -154,19 +154,25 @@ bool IsWaterlineFeature(ProSolid part, int id) {
   return text == L"WATERLINE" || text.rfind(L"WL_", 0) == 0;
 }
 
-std::vector<int> CutsMeeting(ProSolid part, int id) {
-  std::vector<int> meeting;
+std::vector<std::pair<int, double>> CutsWithin(ProSolid part, int id, double reach) {
+  std::vector<std::pair<int, double>> near;
   ProFeature feature;
   int* others = nullptr;
   double* distances = nullptr;
   if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
-      ProFeatureCutClearancesGet(&feature, kMoldCheckTolerance, &others, &distances) != PRO_TK_NO_ERROR)
-    return meeting;
+      ProFeatureCutClearancesGet(&feature, reach, &others, &distances) != PRO_TK_NO_ERROR)
+    return near;
   int n = 0;
   ProArraySizeGet(others, &n);
-  meeting.assign(others, others + n);
+  for (int i = 0; i < n; ++i) near.emplace_back(others[i], distances[i]);
   ProArrayFree(reinterpret_cast<ProArray*>(&others));
   ProArrayFree(reinterpret_cast<ProArray*>(&distances));
+  return near;
+}
+
+std::vector<int> CutsMeeting(ProSolid part, int id) {
+  std::vector<int> meeting;
+  for (const auto& [other, distance] : CutsWithin(part, id, kMoldCheckTolerance)) meeting.push_back(other);
   return meeting;
 }
 

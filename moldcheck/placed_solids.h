@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moldcheck/placed_parts.h"
@@ -76,6 +77,10 @@ bool IsWaterlineFeature(ProSolid part, int id);
 // The other cut features of a part whose removed material meets what the feature `id` removed
 // (within the check's tolerance), in the part's order; none for a feature that removed nothing.
 std::vector<int> CutsMeeting(ProSolid part, int id);
+// The other cut features of a part whose removed material comes within `reach` of what the
+// feature `id` removed, each with the steel between the two (0 where they meet), in the part's
+// order.
+std::vector<std::pair<int, double>> CutsWithin(ProSolid part, int id, double reach);
 
 // Every part of the mold whose solid the host can measure: the plates, the mold base's
 // standard parts and the placed parts, the reference bodies (the workpiece, the machine's

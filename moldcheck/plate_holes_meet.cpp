@@ -123,10 +123,41 @@ void JudgeHolesOfPlateMeet(const PlacedCheck& check, const ReadComponent& plate)
   }
 }
 
+// The steel a toolmaker keeps round a lifting eyebolt's tapped hole: the eye's pull loads the
+// thread, and a hole that comes nearer another cut leaves a wall that tears.
+constexpr double kEyeboltWall = 3;
+
+// A plate's eyebolt holes (its EYEBOLT_HOLES features, tapped in from its sides) keep
+// kEyeboltWall of steel to every other cut of the plate that does not open into them (those
+// the rule above names): the waterlines, judged with the waterlines, and a clamp plate's thinned
+// edge, a face of the plate in whose flange the eyebolts stand, aside.
+void JudgeEyeboltWalls(const PlacedCheck& check, const ReadComponent& plate) {
+  const ProSolid part = static_cast<ProSolid>(plate.handle);
+  const auto named = [part](int id, const char* start) { return FeatureName(part, id).find(std::string(" (") + start) != std::string::npos; };
+  for (int id : FeatureIds(part)) {
+    ProFeature feature;
+    ProFeatStatus status = PRO_FEAT_ACTIVE;
+    if (!named(id, "EYEBOLT_HOLES") || ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+        ProFeatureStatusGet(&feature, &status) != PRO_TK_NO_ERROR || status != PRO_FEAT_ACTIVE)
+      continue;
+    for (const auto& [other, distance] : CutsWithin(part, id, kEyeboltWall - kMoldCheckTolerance)) {
+      if (distance <= kMoldCheckTolerance || IsWaterlineFeature(part, other) || named(other, "CLAMP_EDGE") ||
+          named(other, "EYEBOLT_HOLES"))
+        continue;
+      check.Add(plate.model.str() + ": " + FeatureName(part, id) + " keeps " + FormatLength(distance) +
+                " of steel to " + FeatureName(part, other) + ", less than an eyebolt hole's wall of " +
+                FormatLength(kEyeboltWall));
+    }
+  }
+}
+
 void CheckPlateHolesMeet(const PlacedCheck& check) {
   for (const ReadSubassembly* sub : {&check.reading.cavityPlates, &check.reading.corePlates})
     for (const ReadComponent& c : sub->components)
-      if (c.handle && ModelTypeOf(c.handle) == PRO_MDL_PART) JudgeHolesOfPlateMeet(check, c);
+      if (c.handle && ModelTypeOf(c.handle) == PRO_MDL_PART) {
+        JudgeHolesOfPlateMeet(check, c);
+        JudgeEyeboltWalls(check, c);
+      }
 }
 
 }  // namespace

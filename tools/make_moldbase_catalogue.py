@@ -426,20 +426,35 @@ def screw_rows_clear_of_the_eyebolts(v, first, length):
     past the screws' column where the screws stand near the side: the clamping plates' (on the
     straight types as wide as the others), which the cavity and core screws' counterbores and
     holes pass through, and the A and B plates', where the screws' threads are cut. There the
-    screws keep GAP to them. The dialog spaces a column's screws evenly between its first rows
-    (length / 2 - sy of the size): its middle rows stand that first row / (screws a column - 1)
-    from the middle; where they would stand in the eyebolts' holes the size takes four screws
-    fewer."""
+    screws keep WALL to them: the column's middle rows (lines 23 and 24, spaced over the
+    nearer first row, screw_rows) stand clear of the eyebolts' holes by it, or the size takes
+    four screws fewer.
+    On the bases 490 long and longer the A and B plates take two eyebolts more, tapped in from
+    their ends in the middle of the width; with the space blocks across the width the core
+    screws turn with them, their rows across the middle of the width and their column the
+    blocks' half width from the ends, inside the eyebolts' reach: there the nearest row keeps
+    WALL to the B plate's end eyebolts' holes, or the size takes four screws fewer."""
     counterbore = SCREW_COUNTERBORE[v["scr"]] / 2
     need = 0
     for eye, radius in ((v["eye2"], counterbore), (v["eye1"], SCREW_CLEARANCE[v["scr"]] / 2)):
-        if v["sx"] - radius < eyebolt_reach(eye) + GAP:
-            need = max(need, eye / 2 + radius + GAP)
-    while need and v["cv_count"] > 4:
-        column = v["cv_count"] // 2
-        if (length / 2 - v["sy"]) / (column - 1) >= need:
-            return
+        if v["sx"] - radius < eyebolt_reach(eye) + WALL:
+            need = max(need, eye / 2 + radius + WALL)
+    while need and v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < need:
         v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+    across = v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2 + WALL if length >= FOUR_EYEBOLTS_FROM else 0
+    while across and v["cv_count"] > 4 and min([v["cv_row3"], v["cv_row5"]][:(v["cv_count"] - 4) // 4]) < across:
+        v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(v["cv_count"] - 4, first, counterbore)
+    # A record whose gate type changes keeps its count of screws and takes this file's rows (the
+    # definition dialog reads lines 23 and 24 then, not line 12): the rows the size's own count
+    # leaves unused keep the wall too, as near the middle as that leaves them (where the catalogue
+    # placed them before it kept the wall, beside the puller bolts of the pin-point gates), where
+    # the row further out leaves them room.
+    least = up(max(need, across))
+    step = up(2 * counterbore + GAP)
+    if least and v["cv_count"] <= 4 and least + step <= first:
+        v["cv_row3"] = least
+    if least and v["cv_count"] <= 8 and v["cv_row5"] < least and least + step <= v["cv_row3"]:
+        v["cv_row5"] = least
 
 
 def ejector_screw_rows_clear_of_the_eyebolts(v, first):
@@ -557,7 +572,9 @@ PULLER_BOLT_HOLE = (12 + 1) / 2
 PULLER_BOLT_HEAD_HOLE = (18 + 1) / 2
 # The steel a toolmaker keeps between the cavity pocket and a hole beside it.
 POCKET_WALL = 5
-# The cavity pocket the definition dialog offers, its half width and half length (160 x 200).
+# The cavity pocket the saved sample base offers, its half width and half length (160 x 200),
+# for its own size (250 x 300), where the puller bolts of a pin-point base of that size are
+# placed beside it.
 OFFERED_POCKET = (80, 100)
 # Where the core's template offers the parting locks' points (in the quarter where x and y are
 # positive; templates_core.PARTING_LOCK_POINTS mirrors it), and the lock's hole, 16 across,
@@ -597,6 +614,11 @@ def wall_to_pocket(x, y, r, pocket):
     return math.hypot(max(x - px, 0), max(y - py, 0)) - r
 
 
+# The length from which the A and B plates take four eyebolts, two tapped in from their ends
+# besides the two in their sides (the definition dialog's count for the length).
+FOUR_EYEBOLTS_FROM = 490
+
+
 def eyebolt_reach(d):
     """How deep the templates cut an eyebolt's tapped hole into a plate's side: its thread and
     the tap's run-out."""
@@ -632,6 +654,85 @@ def assert_eyebolts_clear_the_ring(supplier, v, width, length):
     assert max(beside, under) >= EYEBOLT_RING_WALL, \
         "the top clamp plate's eyebolt holes reach the locating ring's recess: %s %d x %d" % (
             supplier.name, width, length)
+
+
+def holes_beside_the_pocket(guides, plates, gate, width, length, crosswise):
+    """The round holes a base's catalogue parts cut in its A and B plates within the pocket's
+    depth, in the quarter where x and y are positive (x across the width), each (x, y, radius):
+    the guide bushes' seats (none on the simplified pin-point gate, the fourth 2 mm further in
+    with LKM's guides), the support pins' bushes' seats (the pin-point gates), the cavity
+    screws' tapped holes in the A plate, the return pins' holes through the B plate (turned with
+    the ejector plates across the width) and the eyebolts' tapped holes in the plates' sides
+    (and ends where a plate takes four, on the bases 490 and longer). The core screws' and the
+    ejector guide pins' holes, blind from the B plate's lower face, stand under the pocket's
+    floor. The guide supplier's component file places the parts, the plate supplier's blocks
+    bound the ejector plates."""
+    v = component_layout(guides, gate, width, length)
+    p = plate_data(plates, width, length)
+    half_w, half_l = width / 2, length / 2
+    pin_point = gate in ("细水口", "简化型细水口")
+    nearer = 0 if guides is HASCO else 2
+    holes = []
+    if gate != "简化型细水口":
+        seat = (guide_bush_head(guides, v["gp"]) + 0.5) / 2
+        gy = v["gy_pp"] if pin_point else v["gy"]
+        holes += [(half_w - v["gx"], half_l - gy - dy, seat) for dy in (0, nearer)]
+    if pin_point:
+        seat = (support_bush_head(guides, v["sp"]) + 0.5) / 2
+        holes += [(half_w - v["spx"], half_l - v["spy"] - dy, seat) for dy in (0, nearer)]
+
+    def turned(x, y):
+        return (y, x) if crosswise else (x, y)
+
+    if not pin_point:
+        rows = [half_l - v["sy"], v["cv_row3"], v["cv_row5"]][:max(1, v["cv_count"] // 4)]
+        holes += [(half_w - v["sx"], y, SCREW_CLEARANCE[v["scr"]] / 2) for y in rows]
+    across = (half_l if crosswise else half_w) - p["sbw"] - p["sbc"]
+    along = half_w if crosswise else half_l
+    holes.append(turned(across - v["rx"], along - v["ry"]) + (v["rp"] / 2 + 0.5,))
+    # The eyebolts' holes as circles along their axes, a millimetre apart at the most, from the
+    # side to where the hole's flat end stands its reach in.
+    r = v["eye1"] / 2
+    reach = eyebolt_reach(v["eye1"]) - r
+    steps = int(math.ceil(reach))
+    holes += [(half_w - reach * k / steps, 0, r) for k in range(steps + 1)]
+    if length >= FOUR_EYEBOLTS_FROM:
+        holes += [(0, half_l - reach * k / steps, r) for k in range(steps + 1)]
+    return holes
+
+
+def catalogue_bases():
+    """Every base of the catalogue as the definition dialog offers it: (plate supplier, guide
+    supplier, gate type, width, length), the guide suppliers whose parts the gate type takes."""
+    for plates in SUPPLIERS:
+        for gate in GATE_TYPES:
+            for guides in SUPPLIERS:
+                if gate in ("细水口", "简化型细水口") and not guides.pin_point_guides:
+                    continue
+                for width in plates.widths:
+                    for length in plates.lengths[width]:
+                        if width in guides.sizes:
+                            yield plates, guides, gate, width, length
+
+
+def new_project_pocket():
+    """The cavity pocket a new project's mold base opens with (moldbase_info.txt), its half
+    width and half length: the definition dialog keeps the pocket when another size, supplier or
+    gate type is picked, so that this pocket stands on every base of the catalogue. The largest
+    square, in whole millimetres, that keeps POCKET_WALL to the plates' sides and ends and to
+    every hole beside it (holes_beside_the_pocket; none of them is one the pocket's floor may
+    stand over) on every base, in both layouts of the space blocks: the smallest pin-point
+    bases' return pins, pushed in past the guide pins, bound it."""
+    holes, smallest = set(), 1e9
+    for plates, guides, gate, width, length in catalogue_bases():
+        smallest = min(smallest, width / 2 - POCKET_WALL, length / 2 - POCKET_WALL)
+        for crosswise in (False, True):
+            holes.update(holes_beside_the_pocket(guides, plates, gate, width, length, crosswise))
+    half = 1
+    while half + 1 <= smallest and all(wall_to_pocket(x, y, r, (half + 1, half + 1)) >= POCKET_WALL
+                                       for x, y, r in holes):
+        half += 1
+    return half, half
 
 
 def cavity_pocket(supplier, v, p, width, length):
@@ -680,9 +781,12 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
     support pins' and guide pins' bushes, the cavity and core screws, the return pins and the
     ejector guide pins that pass the plates they do, the parting locks' holes, and of each
     other. Bolt A, whose holes cross the A and B plates beside the cavity pocket, stands outside
-    the pocket (cavity_pocket) by POCKET_WALL where the base leaves it room (NO_ROOM_BESIDE_THE_POCKET
-    names the sizes that do not: there it takes the place nearest the ends clear of the holes,
-    and the designer who keeps that pocket moves it)."""
+    the pocket (cavity_pocket) by POCKET_WALL where the base leaves it room (not on the bases
+    150 wide and on some square ones, where the support pins, guide pins, return pins, core
+    screws and the eyebolts' holes stand round the pocket: there it takes the place nearest the
+    ends clear of the holes, and the designer who keeps that pocket moves it). The definition
+    dialog keeps the bolts' places through a change of size: the places of the size the new
+    project's base has are its record's."""
     half_w, half_l = width / 2, length / 2
     pin_point = gate in ("细水口", "简化型细水口")
     inner = width / 2 - p["sbw"] - p["sbc"]
@@ -745,31 +849,13 @@ def puller_bolt_places(supplier, gate, v, p, width, length):
 
     a = place(pins + beside_a + core_side + kept, beside_pocket=True) if pin_point else None
     if a is None and pin_point:
-        assert (supplier.name, gate, width, length) in NO_ROOM_BESIDE_THE_POCKET, \
-            "no room for puller bolt A beside the pocket of %s %s %d x %d" % (supplier.name, gate, width, length)
         a = place(pins + beside_a + core_side + kept)
-    elif pin_point:
-        assert (supplier.name, gate, width, length) not in NO_ROOM_BESIDE_THE_POCKET, (supplier.name, gate, width, length)
     if a is None:
         a = place(obstacles + core_side)
     assert a is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
     b = place(obstacles + [(half_w - a[0], half_l - a[1], PULLER_BOLT_CLEARANCE)])
     assert b is not None, "no room for the puller bolts of %s %d x %d" % (supplier.name, width, length)
     return a + b
-
-
-# The pin-point sizes whose holes leave puller bolt A no place outside the cavity pocket
-# (cavity_pocket) with POCKET_WALL of steel, (supplier, gate, width, length): the bases 150 wide
-# up to 200 long, where the support pins, guide pins, return pins and core screws stand round a
-# pocket of 40 x 140 (HASCO 150 x 150), 42 x 140 (LKM 150 x 150), 42 x 170 or 86 x 98; and the
-# square bases 180 and 200 wide, where the pocket (60 x 170 to 72 x 190) leaves beside it only
-# the middle of the length, which the eyebolts' holes and the wall round them take. There
-# bolt A takes the place nearest the ends clear of the holes (or, with no such place, of the
-# holes the other gates' layout leaves out).
-NO_ROOM_BESIDE_THE_POCKET = ({(supplier, gate, 150, length) for supplier in ("HASCO", "LKM")
-                              for gate in ("细水口", "简化型细水口") for length in (150, 180, 200)} |
-                             {(supplier, gate, size, size) for supplier, size in (("HASCO", 200), ("LKM", 180), ("LKM", 200))
-                              for gate in ("细水口", "简化型细水口")})
 
 
 def component_param_lines(supplier, gate, width, length):
@@ -1180,10 +1266,25 @@ def screw_length(d, plates):
     return num(series_pick(series, need)) if need <= series[-1] else f0(math.floor(need / 5) * 5)
 
 
+def new_project_record(fields):
+    """The mold base a new project's definition dialog opens with (moldbase_info.txt): the
+    saved sample base, with the pocket every base of the catalogue leaves room for."""
+    r = default_record(fields)
+    px, py = new_project_pocket()
+    # And as deep in the B plate as leaves POCKET_WALL of floor on every base: the dialog keeps
+    # the B plate's thickness (60) through a change of supplier, and HASCO's bases with a
+    # stripper plate sink the B plate's pocket by that plate's thickness too (36 at the most).
+    deepest = float(r["THICKNESS_B"]) - max(p["str"] for p in HASCO.plates.values()) - POCKET_WALL
+    depth = min(float(r["POCKETDPB"]), deepest)
+    for name, value in (("POCKETX1", px), ("POCKETX2", px), ("POCKETY1", py), ("POCKETY2", py), ("POCKETDPB", depth)):
+        r[name] = num(value)
+    return r
+
+
 def default_record(fields):
     """LKM, large gate, 250 x 300, type CI (no support plate, no stripper plate), vertical
     space block layout, with the positions and lengths the definition dialog computes for
-    that size from the catalogue."""
+    that size from the catalogue: the saved sample base."""
     W, L = 250, 300
     p = plate_data(LKM, W, L)
     line = {n: v for n, (v, _) in enumerate(component_param_lines(LKM, "大水口", W, L), 1)}
@@ -1494,7 +1595,7 @@ def main():
     write_series(os.path.join(info, "ABPlateMaterial.txt"), ["S50C", "P20", "718H", "2738", "NAK80", "S136"])
 
     record = default_record(fields)
-    write_lines(os.path.join(info, "moldbase_info.txt"), data_file_lines(fields, record))
+    write_lines(os.path.join(info, "moldbase_info.txt"), data_file_lines(fields, new_project_record(fields)))
 
     saved = os.path.join(install, "moldbase", "UserDFMoldBase")
     write_lines(os.path.join(saved, "示例", "LKM_CI2530.txt"), data_file_lines(fields, record))

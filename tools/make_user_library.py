@@ -150,8 +150,11 @@ def guide_set():
         [("1_100", "d1", "衬套外径"), ("1_101", "d1", "导柱直径"), ("1_100", "d2", "衬套长度"),
          ("1_100", "d3", "衬套内径")],
         [("1_101", "d2", "导柱长度")],
-        [("S16", "guide_set_16", "GS-16", ["25", "16", "30", "16"], ["60"]),
-         ("S20", "guide_set_20", "GS-20", ["30", "20", "35", "20"], ["70"])],
+        # The pins' length out of the bush: short enough to leave a floor of 5 under their holes
+        # in the B plates of the catalogue's bases (60 and thicker); S20's 70 ran 10 through a B
+        # plate of 60 and left 1 mm under its hole in one of 70.
+        [("S16", "guide_set_16", "GS-16", ["25", "16", "30", "16"], ["50"]),
+         ("S20", "guide_set_20", "GS-20", ["30", "20", "35", "20"], ["55"])],
         [], [("1_100", "CUT_QUILT"), ("1_101", "CUT_QUILT")])
     return m, [bush, pin], dat
 

@@ -170,6 +170,9 @@ SPRING_BORE_STEEL = 15
 # another); the guide rod hangs to it over the retainer plate.
 EJECTION_STROKE = 20
 GUIDE_ROD_LENGTH = RETURN_SPRING_INSTALLED - EJECTION_STROKE
+# The guide rod's threaded end, up from its top into the tapped hole of the plate its spring's
+# bore is in (ISO 261 M6, the coarse thread the rod of 11.5 carries with a shoulder to bear on).
+GUIDE_ROD_THREAD = {"size": 6, "length": 10}
 GUIDE_ROD = springs.spring_data(springs.RETURN_SPRING["supplier"], springs.RETURN_SPRING["series"],
                                 springs.RETURN_SPRING["diameter"])[1] - 1
 
@@ -409,17 +412,17 @@ def core_else_asm(customer, spare):
     m.param("ROD_BORED_TOP", bores["ROD_SPRING_TOP"], "real")
     hole = float(springs.hole_diameter(springs.RETURN_SPRING["diameter"]))
     m.param("RP_ROOM_HOLE", hole, "real").param("ROD_ROOM_HOLE", hole, "real")
+    # Whether the spring on the return pins stands: while its bore clears the return pins (its
+    # own relation; the return-spring command sizes the spring). Whether the spring on the
+    # guide rod stands, and the rod with it: while its bore leaves room (its own relation).
+    # Whether the limit pin stands: while the ejector space leaves it room over the stroke (its
+    # own relation). The spare variant has none of them: the core's relations, which read the
+    # switches to bore the plates, find them there too (without them the top assembly's
+    # regeneration was refused, and the sprue system's relations never ran: its screws stood on
+    # one another where the template has them).
+    m.param("RP_SPRING", yes).param("ROD_SPRING", yes).param("LIMIT_PIN", yes)
     if not spare:
         m.param("LIMIT_PIN_HOLD", float(LIMIT_PIN_HOLD), "real")
-        # Whether the spring on the return pins stands: while its bore clears the return pins
-        # (its own relation; the return-spring command sizes the spring).
-        m.param("RP_SPRING", "YES")
-        # Whether the spring on the guide rod stands, and the rod with it: while its bore
-        # leaves room (its own relation).
-        m.param("ROD_SPRING", "YES")
-        # Whether the limit pin stands: while the ejector space leaves it room over the stroke
-        # (its own relation).
-        m.param("LIMIT_PIN", "YES")
     m.plane("top", ORIGIN, Z)
     m.plane("front", ORIGIN, Y)
     # The points a designer gives the parting locks, at the parting plane near the mold's
@@ -599,6 +602,10 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     stopped = 'LIMIT_PIN == "YES" | ROD_SPRING == "YES" | d1:103 + %s <= num(MAXRATIO:103, 0) * d0:103' % space
     m.relations.append('RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + %s & RP_ROOM > 0 & %s & (%s), "YES", '
                        '"NO")' % (figure(catalogue.SPRING_PIN_CLEARANCE), fits(103, "RP_CEILING"), stopped))
+    # The ejector side's parts stand only where the mold has space blocks and ejector plates
+    # (SPACE_BLOCK and EJPLT, which the mold-base build writes): without them they stood in the
+    # support and bottom clamp plates. The stop pins only where the record has them (STOP_PIN).
+    ejector_side = 'SPACE_BLOCK != "NO" & EJPLT != "NO"'
     # A stop pin under each return pin, and the spring on the return pins round each of them
     # while its bore clears them.
     for n, (stop, spring) in enumerate(zip(STOP_PINS, RP_SPRINGS), 1):
@@ -606,18 +613,19 @@ def ejector_parts(m, z, parts=True, turned_points=()):
                               ("align", "RP%d_Y" % n, "FRONT", None)])
         constrained(m, spring, [("align_offset", "ERP_TOP", "TOP", "d27"), ("align", "RP%d_X" % n, "RIGHT", None),
                                 ("align", "RP%d_Y" % n, "FRONT", None)])
-        m.find(spring)["component"]["when"] = 'RP_SPRING != "NO"'
+        m.find(stop)["component"]["when"] = '%s & STOP_PIN != "NO"' % ejector_side
+        m.find(spring)["component"]["when"] = 'RP_SPRING != "NO" & %s' % ejector_side
     # The limit pin d35 across and d33 along from the middle (LIMIT_PIN_AT_RP of return pin 1's
     # place).
     m.dims([("d33", LIMIT_PIN_AT[1], "front"), ("d35", LIMIT_PIN_AT[0], "side")])
     m.relations += ["d33 = LIMIT_PIN_Y", "d35 = LIMIT_PIN_X"]
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
-    m.find(101)["component"]["when"] = 'LIMIT_PIN != "NO"'
+    m.find(101)["component"]["when"] = 'LIMIT_PIN != "NO" & %s' % ejector_side
     # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
     constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
                          ("mate_offset", "front", "FRONT", "d33")])
-    m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO"'
+    m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO" & %s' % ejector_side
     # The spring on the guide rod and the rod stand on an axis of their own, d34 from RP3_X
     # towards the middle across and d32 from RP3_Y along: at ROD_AT_X, ROD_AT_Y (ROD_PLACES).
     m.dims([("d32", RP_XY[1] + ROD_AT[1], "RP3_Y"), ("d34", RP_XY[0] + ROD_AT[0], "RP3_X")])
@@ -625,7 +633,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     for fid in (104, 105):
         constrained(m, fid, [("align_offset", "ERP_TOP", "TOP", "d28"), ("align_offset", "RP3_X", "RIGHT", "d34"),
                              ("align_offset", "RP3_Y", "FRONT", "d32")])
-        m.find(fid)["component"]["when"] = 'ROD_SPRING != "NO"'
+        m.find(fid)["component"]["when"] = 'ROD_SPRING != "NO" & %s' % ejector_side
 
 
 

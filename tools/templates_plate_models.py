@@ -14,7 +14,7 @@ from templates_plates import (EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRA
                              strap_x)
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
-from templates_core import LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
+from templates_core import GUIDE_ROD_THREAD, LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
 from templates_plate_tables import core_screw_order, d, plate_dimensions
 
 
@@ -120,8 +120,16 @@ def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
         return hole(name, turned(at, angle), spring + "_BORE", (0, 0, 1),
                     when="%s & %s_BORE > 0 & %s > 0.01" % (has_space_blocks, spring, reach), through=False,
                     depth="min(%s, %s)" % (reach, thickness), **keys)
+    # The guide rod hangs from the floor of its spring's bore by its threaded end, screwed into
+    # a tapped hole of the plate up from that floor (where the floor stands in the plate with
+    # the hole's depth over it).
+    depth = GUIDE_ROD_THREAD["length"] + 2
+    rod_thread = hole("ROD_THREAD", turned([["ROD_X", "ROD_Y", "ROD_SPRING_TOP"]], angle), GUIDE_ROD_THREAD["size"],
+                      (0, 0, 1), when="%s & ROD_SPRING_BORE > 0 & ROD_SPRING_TOP - (%s) > 0.01 & "
+                      "ROD_SPRING_TOP - (%s) + %g < %s" % (has_space_blocks, bottom, bottom, depth, thickness),
+                      through=False, depth=depth)
     return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
-            bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING")]
+            bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING"), rod_thread]
 
 
 def core_screw_pairs(first, packed_first, step, first_y=1):
@@ -482,7 +490,8 @@ def bottom_plate_solid(top, bottom):
              form="counterbored", counterbore_diameter="d154", counterbore_depth="d152"),
         # HASCO's centre sleeves on the guide pins' axes.
         hole("CENTER_SLEEVE_HOLES", corners([196, 198, 200, 202], top), "d195", (0, 0, -1), when="d7 == 0 & d0 == 0"),
-    ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5")) \
+    ] + reaching_holes(top, "d12", [171, 177, 183, 189], "SP_HOLES", pin_point_at("d5"),
+                      past=support_pin_past("d5")) \
       + clamp_edges("d8", "+z", "d13", "d205", "d206", "d207", ("d14", "d15", "d16", "d11"))
 
 
@@ -511,7 +520,7 @@ def space_block_solid(right):
             # HASCO's centre sleeves on the guide pins' axes of the block's side.
             hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
                  when="d4 == 0"),
-        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0"), past=SUPPORT_PIN_PAST_ITS_END) \
+        ] + sb_reaching_holes(right, top, shift, 73, "SP_HOLES", pin_point_at("d0"), past=support_pin_past("d0")) \
           + sb_reaching_holes(right, top, shift, 85, "PULLER_HOLES", pin_point_at("d0") + " & d5 == 0",
                               size=puller_a_head, past=PULLER_A_PAST)
     return solid
@@ -549,8 +558,20 @@ PULLER_A_PAST = "num(PULLER_PAST, %g)" % PULLER_A_PAST_ITS_END
 # blocks by the ids the build stores for them.
 PULLER_A_PLATES = ("b_plate", "support_plate", "pallet_plate", "space_block_r", "space_block_l")
 PULLER_A_PLATE_PATHS = ("46:64", "46:SUPPORT_PLT_ID", "46:CORE_ADDPLT1_ID", "46:SBR_ID", "46:SBL_ID")
-# And a support pin's the same way.
+# And a support pin's the same way; on the pin-point gate (not the simplified one) the build
+# counts the pin longer by the collar's allowance in the core plate stack (line 18 of the
+# support pins' files, 5 for every size), so that its holes' depth runs that much further past
+# the pin's end: the plates under the end would otherwise cut a hole the pin (and its collar)
+# does not reach.
 SUPPORT_PIN_PAST_ITS_END = 5
+SUPPORT_PIN_COLLAR_ALLOWANCE = 5
+
+
+def support_pin_past(gate):
+    """How far the build cuts the support pins' holes past their end, by the plate's gate code
+    symbol: the pin-point gate's (0.2) with the collar's allowance."""
+    return "%g + if(%s > 0.15 & %s < 0.25, %g, 0)" % (SUPPORT_PIN_PAST_ITS_END, gate, gate,
+                                                     SUPPORT_PIN_COLLAR_ALLOWANCE)
 
 
 def reach_past(depth, past):
@@ -653,7 +674,7 @@ def support_or_pallet_solid(top, bottom, pallet):
              through=False, depth=screw_depth),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
              count=count_of(9), through=False, depth=screw_depth),
-    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=SUPPORT_PIN_PAST_ITS_END) \
+    ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=support_pin_past("d0")) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2") \

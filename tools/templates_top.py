@@ -12,7 +12,7 @@ from templates_plates import (L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, STRAP_SCR
                              strap_screw_height, strap_x)
 from templates_cavity import (INSULATING_PLATE_T, LOCATING_RING, SPRUE_SCREW, cavity_asm, cavity_comp_asm,
                               cavity_plate_asm, locating_ring, ring_screw, screw_part, sprue_bush, sprue_sys_asm)
-from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, GUIDE_ROD_LENGTH, core_asm, core_comp_asm,
+from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, GUIDE_ROD_LENGTH, GUIDE_ROD_THREAD, core_asm, core_comp_asm,
                             core_else_asm, core_plate_asm, lifter_asm, limit_pin, limit_pin_screw)
 from templates_plate_models import plate_model, puller_past_relations
 from templates_components import catalogue_spring
@@ -221,9 +221,10 @@ def eyebolt(name):
 
 
 def rod(m):
-    """A round rod down from its origin: d0 across, d1 long."""
-    m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "axis": [0, 0, -1], "diameter": "d0",
-                               "length": "d1"}
+    """A round rod down from its origin: d0 across, d1 long, and its threaded end up from the
+    origin, d2 across and d3 long."""
+    m.find("BODY")["solid"] = {"kind": "stepped", "base": [0, 0, "d3"], "axis": [0, 0, -1],
+                               "steps": [["d2", "d3"], ["d0", "d1"]]}
     return m
 
 
@@ -413,9 +414,11 @@ def customer_models(customer, fields):
         # The guide rod inside the return spring, 1 mm less than its bore (as the return-spring
         # command sizes it), hanging from the spring's upper end to the ejection stroke over the
         # retainer plate (core_else's relation keeps it so).
+        # Its threaded end holds it in the plate its spring's bore is in.
         rod(driven_part("spring_gp", "Spring_Guide_Pin", (-GUIDE_ROD / 2, -GUIDE_ROD / 2, -GUIDE_ROD_LENGTH),
-                        (GUIDE_ROD / 2, GUIDE_ROD / 2, 0),
-                        [("d0", GUIDE_ROD, "xy"), ("d1", GUIDE_ROD_LENGTH, "-z")])),
+                        (GUIDE_ROD / 2, GUIDE_ROD / 2, GUIDE_ROD_THREAD["length"]),
+                        [("d0", GUIDE_ROD, "xy"), ("d1", GUIDE_ROD_LENGTH, "-z"), ("d2", GUIDE_ROD_THREAD["size"], None),
+                         ("d3", GUIDE_ROD_THREAD["length"], "+z")])),
         # The strap lies on the mold's side across the parting line: its inner face at x 0, its
         # length (d0) along Z and its width (d1) along Y centred on its frame.
         safety_strap_part(),

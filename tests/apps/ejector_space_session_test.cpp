@@ -55,8 +55,8 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
       {nullptr, "200", "250", "30", false},
       {nullptr, "200", "200", "30", false},
       {"细水口", "150", "150", "25", false,
-       {BoltBInTheRing(285, 37, 15), BoltBInTheRing(286, -37, 15),
-        BoltBInTheRing(287, -37, -15), BoltBInTheRing(288, 37, -15)}},
+       {BoltBInTheRing(285, 36, 17), BoltBInTheRing(286, -36, 17),
+        BoltBInTheRing(287, -36, -17), BoltBInTheRing(288, 36, -17)}},
       // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
       // plates travel 27.
       {"细水口", "180", "180", "30", false},
@@ -123,11 +123,14 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     EXPECT_EQ(springs, 4) << base << "\n" << tree;
     const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
     ASSERT_EQ(checks.size(), 1u) << base << "\n" << output;
-    // The holes of a plate that meet (the catalogue's screws and the designer's puller bolts by
-    // the eyebolts' holes and the ring's recess on some sizes) are the catalogue walk's to judge.
+    // The holes of a plate that meet or come within an eyebolt hole's wall (the catalogue's
+    // screws and the designer's puller bolts by the eyebolts' holes and the ring's recess on some
+    // sizes) are the catalogue walk's to judge.
     std::vector<std::string> found;
     for (const std::string& f : checks[0])
-      if (f.find(" with no wall between them") == std::string::npos) found.push_back(f);
+      if (f.find(" with no wall between them") == std::string::npos &&
+          f.find(" less than an eyebolt hole's wall of ") == std::string::npos)
+        found.push_back(f);
     if (found.empty()) found.push_back("consistent");
     EXPECT_EQ(found, b.check) << base << "\n" << output;
     const std::vector<std::string> pairs =

@@ -266,6 +266,34 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
 
 // The component tree: each component's model, where it stands in the top assembly's frame,
 // placed or not, its constraints; the tree of an assembly in session named with its type.
+// A mold base without space blocks, built so in a new project and rebuilt so from one with
+// them: the top assembly regenerates whole (the core's relations find core_else's switches in
+// its spare variant too), so that the sprue system's screws stand once each on their pitch
+// circles, and core_else's stop pins, limit pin and springs stand only where the mold has space
+// blocks and ejector plates: the mold check and the clash check find nothing.
+TEST(MoldBaseBuildSession, AMoldBaseWithoutSpaceBlocksStandsWhole) {
+  const std::string project = "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n";
+  const std::string withoutBlocks =
+      "run MoldBaseDF\nclick 2024\ndblclick 3100 方铁\ncheck 2101\nclick IDOK\nclick IDOK\nclick IDOK\n"
+      "regenerate t1\ncheck-mold t1\nclashes t1\ncomponents t1_core_else\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a new project", project + withoutBlocks},
+      {"a rebuild of the sample base", project + "moldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n" + withoutBlocks},
+  };
+  for (const auto& [what, script] : cases) {
+    SCOPED_TRACE(what);
+    testing_support::TempDir work;
+    const SessionRun s = RunScript(script, work);
+    ASSERT_EQ(s.status, 0) << s.output;
+    EXPECT_FALSE(s.Printed("refused")) << s.output;
+    EXPECT_TRUE(s.Printed("check-mold:\n  consistent\n")) << s.output;
+    EXPECT_TRUE(s.Printed("clashes of T1.ASM (") && s.Printed(" pairs whose boxes meet):\n  no clashes\n")) << s.output;
+    const std::string parts = s.output.substr(s.output.find("components of T1_CORE_ELSE.ASM:"));
+    for (const char* part : {"T1_STOP_PIN.PRT  placed", "T1_LIMITED_PIN.PRT  placed", "T1_SPRING_RT1.PRT  placed"})
+      EXPECT_EQ(parts.find(part), std::string::npos) << part << "\n" << parts;
+  }
+}
+
 TEST(MoldBaseBuildSession, TheComponentTreeShowsPlacesAndConstraints) {
   testing_support::TempDir work;
   work.WriteFile("top.asm", R"({"format": "tarnis-model 1", "name": "top", "type": "assembly", "features": [

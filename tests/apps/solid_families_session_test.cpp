@@ -31,8 +31,9 @@ std::string Holding(const std::vector<std::string>& lines, const std::string& te
   return found;
 }
 
-// On the large gate's base of 150 x 150 the dialog's own pocket (160 x 200, its
-// default) stays as the designer leaves it, and the check names it in both plates, with the
+// On the large gate's base of 150 x 150 the sample base's pocket (160 x 200, which the dialog
+// keeps through the change of size) stays as the designer leaves it, and the check names it in
+// both plates, with the
 // eyebolts' tapped holes in the plates' sides (M12, 26.4 deep from x +-75) that open into it;
 // the pocket the designer types to fit (80 x 80) leaves each plate its walls and every hole
 // its steel. The insulating plate is as large as the plates of that size.

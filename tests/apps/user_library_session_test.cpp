@@ -65,8 +65,8 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
 
 // A guide set placed on the A plate's parting face, then the mold base rebuilt to a type with a
 // support plate (CI to AI): the cuts its bush and pin made follow their quilts where they stand
-// now, the bush's seat as deep as the bush, the support plate added under the B plate is cut
-// where the pin reaches into it, and nothing of the set clashes.
+// now, the bush's seat as deep as the bush and the pin's hole as deep as the pin in the B plate,
+// and nothing of the set clashes.
 TEST_F(UserLibrarySession, AGuideSetKeepsItsSeatsThroughAChangeOfType) {
   ASSERT_EQ(Run("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
                 "open t1.asm\ndatum-axis t1_a_plate GS_AXIS 0 -120 0 on TOP\n"

@@ -151,11 +151,6 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
       {{{"(SP_HOLES_", "holds no part"}}, kSupportPinRule, kPlateDialogs, kSupportPinLength},
-      // The user library's guide set keeps the depth its set gives its guide pin.
-      {{{"T1_B_PLATE: feature ", " deep from the plate's top leaves a floor of 1, less than 5"}},
-       "the user library's guide set S20 keeps the length its set gives its guide pin: in B plates of 70 its "
-       "pin's hole leaves 1 mm of floor",
-       "", "", "the user library's guide set S20 whose pin's hole leaves a wall under it in B plates of 70"},
   };
   return declared;
 }

@@ -36,9 +36,9 @@ inline const std::vector<DesignedBase>& DesignedBases() {
       {"", "", "", "400", "450", 80, 100},
       {"", "", "BI型", "230", "270", 70, 99},
       {"HASCO", "", "", "150", "250", 40, 90, 0, 0, 0, 0, "56", "66"},
-      {"", "细水口", "", "150", "150", 40, 19, 34, 59, 37, 15},
+      {"", "细水口", "", "150", "150", 40, 19, 34, 59, 36, 17},
       {"", "细水口", "", "180", "180", 30, 55, 44, 63, 23, 71},
-      {"", "细水口", "", "250", "250", 49, 90, 82, 19, 77, 41},
+      {"", "细水口", "", "250", "250", 49, 90, 81, 21, 76, 43},
       {"", "细水口", "", "300", "300", 80, 64, 123, 24, 102, 34},
       {"", "热流道", "HCI型", "250", "300", 80, 100},
       {"HASCO", "细水口", "", "250", "300", 80, 75, 100, 34, 83, 20, "56", "66"},
@@ -57,9 +57,9 @@ inline const DesignedBase* DesignedBaseFor(const std::string& supplier, const st
 }
 
 // The steps of the open definition dialog in which the designer types the pocket through the
-// pocket button (nothing where the dialog's own 160 x 200 is kept).
+// pocket button (a new project's dialog opens with the pocket every base leaves room for, 50 x 50;
+// the saved sample base keeps its 160 x 200).
 inline std::string PocketSteps(const DesignedBase& b) {
-  if (b.pocketX == 80 && b.pocketY == 100) return "";
   char steps[160];
   std::snprintf(steps, sizeof steps, "click 2034\nset 3120 %g\nset 3121 %g\nset 3122 %g\nset 3123 %g\nclick IDOK\n",
                 b.pocketX, b.pocketX, b.pocketY, b.pocketY);

@@ -129,11 +129,6 @@
       "value": 27.0
     },
     {
-      "name": "LIMIT_PIN_HOLD",
-      "type": "real",
-      "value": 8.0
-    },
-    {
       "name": "RP_SPRING",
       "type": "string",
       "value": "YES"
@@ -147,6 +142,11 @@
       "name": "LIMIT_PIN",
       "type": "string",
       "value": "YES"
+    },
+    {
+      "name": "LIMIT_PIN_HOLD",
+      "type": "real",
+      "value": 8.0
     }
   ],
   "features": [
@@ -681,7 +681,8 @@
             "asm_ref": "RP1_Y",
             "comp_ref": "FRONT"
           }
-        ]
+        ],
+        "when": "SPACE_BLOCK != \"NO\" & EJPLT != \"NO\" & STOP_PIN != \"NO\""
       }
     },
     {
@@ -709,7 +710,7 @@
             "offset_dimension": "d33"
           }
         ],
-        "when": "LIMIT_PIN != \"NO\""
+        "when": "LIMIT_PIN != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -738,7 +739,7 @@
             "offset_dimension": "d33"
           }
         ],
-        "when": "LIMIT_PIN != \"NO\""
+        "when": "LIMIT_PIN != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -765,7 +766,7 @@
             "comp_ref": "FRONT"
           }
         ],
-        "when": "RP_SPRING != \"NO\""
+        "when": "RP_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -794,7 +795,7 @@
             "offset_dimension": "d32"
           }
         ],
-        "when": "ROD_SPRING != \"NO\""
+        "when": "ROD_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -823,7 +824,7 @@
             "offset_dimension": "d32"
           }
         ],
-        "when": "ROD_SPRING != \"NO\""
+        "when": "ROD_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -848,7 +849,8 @@
             "asm_ref": "RP2_Y",
             "comp_ref": "FRONT"
           }
-        ]
+        ],
+        "when": "SPACE_BLOCK != \"NO\" & EJPLT != \"NO\" & STOP_PIN != \"NO\""
       }
     },
     {
@@ -873,7 +875,8 @@
             "asm_ref": "RP3_Y",
             "comp_ref": "FRONT"
           }
-        ]
+        ],
+        "when": "SPACE_BLOCK != \"NO\" & EJPLT != \"NO\" & STOP_PIN != \"NO\""
       }
     },
     {
@@ -898,7 +901,8 @@
             "asm_ref": "RP4_Y",
             "comp_ref": "FRONT"
           }
-        ]
+        ],
+        "when": "SPACE_BLOCK != \"NO\" & EJPLT != \"NO\" & STOP_PIN != \"NO\""
       }
     },
     {
@@ -925,7 +929,7 @@
             "comp_ref": "FRONT"
           }
         ],
-        "when": "RP_SPRING != \"NO\""
+        "when": "RP_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -952,7 +956,7 @@
             "comp_ref": "FRONT"
           }
         ],
-        "when": "RP_SPRING != \"NO\""
+        "when": "RP_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {
@@ -979,7 +983,7 @@
             "comp_ref": "FRONT"
           }
         ],
-        "when": "RP_SPRING != \"NO\""
+        "when": "RP_SPRING != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
       }
     },
     {

@@ -127,6 +127,21 @@
       "name": "ROD_ROOM_HOLE",
       "type": "real",
       "value": 27.0
+    },
+    {
+      "name": "RP_SPRING",
+      "type": "string",
+      "value": "NO"
+    },
+    {
+      "name": "ROD_SPRING",
+      "type": "string",
+      "value": "NO"
+    },
+    {
+      "name": "LIMIT_PIN",
+      "type": "string",
+      "value": "NO"
     }
   ],
   "features": [

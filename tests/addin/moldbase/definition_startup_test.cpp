@@ -128,7 +128,7 @@ TEST_F(DefinitionTest, TheOpeningReadsTheTemplatesOfTheNewProject) {
   EXPECT_NE(session().FindModelByName("0_mold"), nullptr);  // from mold_2
   EXPECT_EQ(MoldBaseRecord.POCKETY1, "11.0");
   EXPECT_EQ(MoldBaseRecord.POCKETX1, "12.0");
-  EXPECT_EQ(MoldBaseRecord.POCKETY2, "100");  // the default data file's, not a value of another symbol
+  EXPECT_EQ(MoldBaseRecord.POCKETY2, "25");  // the default data file's, not a value of another symbol
 }
 
 class ExistingProject : public DefinitionTest {

@@ -1236,11 +1236,12 @@ TEST_F(MoldTemplates, TheTemplatesStackTheirOwnMoldBase) {
       // The limit pin on the retainer plate is as long as the space of 40 less the template's
       // stroke of 20. Round the return pins of 15 the templates' spring, 12.5 across inside, is
       // left out. The guide rod's spring stands 57 long on the retainer plate up into its bore
-      // in the B plate, the rod hanging from its upper end to the stroke over the plate.
+      // in the B plate, the rod hanging from its upper end to the stroke over the plate and
+      // held by its thread, 10 up into the B plate from the floor of the spring's bore.
       const struct {
         int part;
         double lower, upper;
-      } ejectorSide[] = {{101, -100, -80}, {104, -100, -43}, {105, -80, -43}};
+      } ejectorSide[] = {{101, -100, -80}, {104, -100, -43}, {105, -80, -33}};
       for (const auto& e : ejectorSide) {
         host::Box box;
         ASSERT_TRUE(host::OccurrenceBox(host::ModelPath{top, {47, 50, e.part}}, &box)) << e.part;

@@ -1,11 +1,14 @@
 // A walk through the shipped catalogue as a designer would build it: every plate supplier,
 // gate type and guide supplier the definition dialog offers, with types and sizes from its
-// lists, in both space-block layouts, each built by the dialog's OK as a rebuild of one
-// project (from the sample base each time, the A and B plates in the supplier's thicknesses,
-// the cavity pocket and puller bolts where a designer would type them); after each build the
-// mold check must find nothing and the build nothing failed; on a sample of them (and in the
-// whole walk on one base at least of every supplier's size) the mold check also judges the parts
-// by their holes and names their clashes: no two parts may share material.
+// lists, in both space-block layouts, each built by the dialog's OK with the dialog's defaults
+// (the record a new project's dialog opens with; supplier, gate type, guides, size and type
+// picked, nothing typed) as a rebuild of one project, and its top assembly regenerated; after
+// each build the mold check must find nothing but the findings a value the commands keep
+// forces (kKnownFindings) and the build nothing failed; on a sample of them (and in the whole
+// walk on one base at least of every supplier's size) the clash check of the mold base must
+// find no two parts sharing material. The bases of the named cases below are built as a
+// designer types them (the A and B plates in the supplier's thicknesses, the cavity pocket and
+// puller bolts where a designer would type them), so that the parts round them are judged.
 // Then the rebuild transitions: types that remove and add plates, space blocks off and on,
 // quantities down and up, a new part prefix.
 //
@@ -40,6 +43,7 @@
 #include "moldbase/builder/build_step.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
+#include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
@@ -87,17 +91,13 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "a length the bushing command writes (the templates' stops at the parting plane) reaches past an A plate "
        "thinner than it, into the stripper plate on the types that have one",
        kSprueBushingOK, kBushingWritten},
-      {{{"(SP_HOLES_", " holds no part, at "}},
-       "the build gives the support pins' holes a depth 5 past the pin's end, deepened to a plate's face within 10 "
-       "of it: where it deepens, the templates, which know the pin's reach by that depth, cut a hole in the plate "
-       "under the pin's end that the pin does not reach",
-       "", "", "the templates cutting the support pins' holes only as far as the pins reach"},
       {{{"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)"}},
        "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
        "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
        "whole space",
        "", "", "the template's ejection stroke following the ejector space until the designer writes one"},
-      {{{"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE"}},
+      {{{"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE"},
+        {"clash: T1_B_PLATE.PRT (", " and T1_SCREW_CR.PRT ("}},
        "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
        "screws' length formula gives them from the bottom clamp plate, the space blocks and the screw's diameter "
        "alone: past a 20 mm plate it leaves a screw of 115 for 117 (LKM's 250 x 270 with HASCO's guides) or of "
@@ -105,18 +105,21 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "MoldBase Define's build (the core screws' length)",
        "the core screws' length from the bottom clamp plate, the space blocks and the screw's diameter alone, "
        "whatever plate stands under the B plate"},
-      {{{" with no wall between them", "(EYEBOLT_HOLES_Y"}},
-       "on the bases of 490 and longer, whose A and B plates take four eyebolts, with the space blocks across "
-       "the width the core screws turned with them stand in the B plate's eyebolts' holes in its ends: the "
-       "catalogue keeps its screws' rows clear of the eyebolts along the length alone",
-       "", "", "the eyebolts' walls: the catalogue's screw rows and pins kept 3 mm clear of every eyebolt hole",
-       ", crosswise"},
-      {{{" with no wall between them", "(EYEBOLT_HOLES"}},
-       "on the narrowest bases (150 wide) the plates' screws and pins stand in the middle of the length, where "
-       "the eyebolts are tapped in from the sides (the core screws' first row of four, or the ejector guide pins "
-       "turned across the width): the size leaves them no other place",
-       "", "", "the eyebolts' walls: the catalogue's screw rows and pins kept 3 mm clear of every eyebolt hole",
+      // Not a command's value: the catalogue's places, which these sizes leave no other.
+      {{{"EYEBOLT_HOLES", "(CR_SCREW_HOLES"}},
+       "on the narrowest pin-point bases (150 wide) the core screws' first row stands 11 from the middle of the "
+       "length, past the support pins and the guide pins pushed in from the ends, where the eyebolts of the "
+       "bottom clamp and support plates are tapped in from the sides: it keeps 0.5 mm of steel to them (to keep "
+       "3, the row would stand 2.5 mm nearer the ends, in the wall round the fourth guide bush's seat)",
+       "", "", "the catalogue's core screw rows kept 3 mm clear of the eyebolt holes on the narrowest bases",
        " 150 x "},
+      {{{"EYEBOLT_HOLES", "(EGP_"}},
+       "with the space blocks across the width the ejector guide pins turn with the ejector plates to the middle "
+       "of the length on the narrow square bases (150 to 230), where the eyebolts of the bottom clamp and support "
+       "plates are tapped in from the sides: their holes and seats keep 0.6 to 2 mm of steel to them (moved in "
+       "along the length, they would take the support pillars' room)",
+       "", "", "the ejector guide pins' places kept 3 mm clear of the eyebolt holes with the space blocks across",
+       ", crosswise"},
       {{{"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them"},
         {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them"},
         {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING"},
@@ -146,19 +149,41 @@ const std::vector<DeclaredKind>& KnownFindings() {
   return known;
 }
 
-bool IsKnownFinding(const std::string& finding, const std::string& base) {
-  return testing_support::DeclaredKindOf(KnownFindings(), finding, base) != nullptr;
+// The kinds only a base built with the dialog's defaults shows: values the definition dialog
+// keeps from the new project's base through a change of supplier or size (a base built as a
+// designer types it has the designer's).
+const char* const kDefinitionDialogKeeps = "MoldBase Define (the new project's record, kept through a change of base)";
+const std::vector<DeclaredKind>& KeptFindings() {
+  static const std::vector<DeclaredKind> kept = {
+      {{{"_PLATE: ", " thick, which HASCO does not make for the width "}},
+       "the A and B plates of the new project's base (LKM's 50 and 60), which the definition dialog keeps when "
+       "another supplier is picked: HASCO makes neither",
+       kDefinitionDialogKeeps, "THICKNESS_A and THICKNESS_B, 50 and 60", "", "HASCO "},
+      {{{"PULLER", ""}},
+       "the puller bolts' places and bolt A's length of the new project's base (LKM's pin-point 250 x 300: A at "
+       "(+-97, +-38), B at (+-80, +-63), A 90 long), which the definition dialog keeps when another size or "
+       "supplier is picked: on another base the bolts stand there, outside its plates or in its other parts' holes "
+       "and steel; no one place stands clear on every base",
+       kDefinitionDialogKeeps, "SHDBOLTAX1 .. SHDBOLTBY4 and LENGTH_SHDBOLTA", "", "细水口 "},
+  };
+  return kept;
 }
 
-// A finding the walk knows on a base (its description; "" for the sample's): one of
-// KnownFindings().
-bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base = "") {
-  return IsKnownFinding(finding, base);
+bool IsKnownFinding(const std::string& finding, const std::string& base, bool defaults) {
+  return testing_support::DeclaredKindOf(KnownFindings(), finding, base) != nullptr ||
+         (defaults && testing_support::DeclaredKindOf(KeptFindings(), finding, base) != nullptr);
+}
+
+// A finding the walk knows on a base (its description; "" for the sample's) built as a designer
+// types it, or with the dialog's defaults: one of KnownFindings(), or of KeptFindings() too.
+bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base = "", bool defaults = false) {
+  return IsKnownFinding(finding, base, defaults);
 }
 
 // Each declaration says why it stands: the command's value that forces it, or the mend to come.
 TEST(MoldWalkDeclarations, EachSaysWhyItStands) {
   EXPECT_EQ(testing_support::UnstatedDeclarations(KnownFindings()), std::vector<std::string>{});
+  EXPECT_EQ(testing_support::UnstatedDeclarations(KeptFindings()), std::vector<std::string>{});
 }
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
@@ -167,6 +192,14 @@ TEST(MoldWalkDeclarations, EachSaysWhyItStands) {
 bool PrintKnownFindings() {
   const char* known = std::getenv("TARNIS_MOLD_WALK_KNOWN");
   return known && std::string(known) == "1";
+}
+
+// TARNIS_MOLD_WALK_DEFAULTS=1 builds the sessions' bases with the dialog's defaults alone
+// (supplier, gate type, guides, size and type picked, nothing typed), as the walks build theirs,
+// instead of with the plates, pocket and puller bolts the walk's designer types.
+bool DefaultsAlone() {
+  const char* defaults = std::getenv("TARNIS_MOLD_WALK_DEFAULTS");
+  return defaults && std::string(defaults) == "1";
 }
 
 bool WholeWalk() {
@@ -407,7 +440,9 @@ void PlacePullerBoltsAsADesigner() {
   for (const CString* size : {&r.DIA_EYEBOLT1, &r.DIA_EYEBOLT2, &r.DIA_EYEBOLTA, &r.DIA_EYEBOLTB})
     eye = std::max(eye, EyeboltThread(*size));
   const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
-  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2});
+  // (Each as wide as keeps the eyebolt hole's wall of 3 round it to the bolt's holes, 2 mm
+  // inside its seat.)
+  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2 + 1});
   // The ring's recess; where the base leaves no place clear of it, the sprue bushing's head
   // seat (42 across) and the ring's screws (M6 on the pitch circle of 42.5, across x) in it.
   const Circle ring{0, 0, kRingRecess / 2};
@@ -553,11 +588,15 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   // base (built again first, so that what an earlier base of the walk left in the record,
   // such as a pin length of another size, plays no part); the findings of the check and the
   // build's failures, each line led by the base.
-  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes) {
+  std::vector<std::string> BuildAndCheck(const Base& b, bool clashes, bool defaults = false) {
     std::string error;
     if (!RunMoldBaseBuildStep({"示例/LKM_CI2530.txt"}, [](const std::string&) {}, &error))
       return {b.Describe() + ": the sample base was not built again: " + error};
     session().journal().Clear();
+    // With the dialog's defaults alone, the record a new project's dialog opens with (the
+    // sample's, with the pocket every base leaves room for).
+    if (defaults)
+      Probe([this](HWND) { ASSERT_EQ(LoadMoldBaseDataFile(SystemPath("moldbase/moldbase_info/moldbase_info.txt")), 0); });
     Step("select", {"2013", b.supplier});
     Step("select", {"2012", b.gate});
     Step("select", {"2014", b.guides});
@@ -572,6 +611,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
       });
     // The A and B plates in the supplier's thicknesses, as the designer picks them in the plate
     // list: the sample's (LKM's 50 and 60) are not among every supplier's steps.
+    if (!defaults) {
     Step("click", {"2024"});
     for (const char* plate : {"A板", "B板"}) {
       Step("dblclick", {std::to_string(kPlateList), plate});
@@ -596,6 +636,9 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
         PlacePullerBoltsAsADesigner();
         R().LENGTH_SHDBOLTA = ShoulderBoltALength(R().SPHOLEDP, R().STROKE_A);
       });
+    } else if (b.added != AddedPlate::None) {
+      Probe([&b](HWND) { AddThePlate(b.added); });
+    }
     Step("click", {"IDOK"});
     CDlgMoldbase dialog;
     std::vector<std::string> lines;
@@ -605,6 +648,11 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
     }
     const MoldBaseBuildResult* built = LastBuiltMoldBase();
     for (const CString& failure : built->Failures) lines.push_back(b.Describe() + ": failed " + failure.str());
+    // The default mold as the designer finds it after a regeneration of the top assembly.
+    if (defaults &&
+        ProSolidRegenerate(static_cast<ProSolid>(moldbase_testing::AssemblyNamed(ProjectSettings.PartPrefix.str().c_str())),
+                           0) != PRO_TK_NO_ERROR)
+      lines.push_back(b.Describe() + ": the top assembly did not regenerate");
     // The parts are judged by their holes where the clashes are checked (with the clashes'
     // known overlaps aside): it costs about three and a half seconds a base in a Debug build.
     MoldCheckSettings settings;
@@ -627,7 +675,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
                    flag("RP_SPRING").c_str(), flag("ROD_SPRING").c_str());
     }
     for (const std::string& f : findings)
-      if (!KnownFindingOfTheWalk(f, b.Describe())) {
+      if (!KnownFindingOfTheWalk(f, b.Describe(), defaults)) {
         lines.push_back(b.Describe() + ": " + f);
         // The whole walk also says each at once, so that a walk stopped early shows what it found.
         if (WholeWalk()) std::fprintf(stderr, "finding: %s: %s\n", b.Describe().c_str(), f.c_str());
@@ -640,37 +688,6 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
   }
 
   std::vector<std::string> Transitions(const std::vector<Transition>& transitions);
-
-  // The steel the tapped eyebolt holes in the sides of the mold base's plates keep to the other
-  // holes and cuts of their plate where it is less than a toolmaker's wall (the catalogue's,
-  // 3 mm): a line for each, "T1_EP: EYEBOLT_HOLES keeps 2.00 to EP_SCREW_HOLES".
-  std::vector<std::string> EyeboltHolesShortOfTheirWall() {
-    constexpr double kWall = 3;
-    host::Model* base =
-        session().FindModel(ProjectSettings.PartPrefix.str() + "_MOLDBASE", host::ModelType::Assembly);
-    if (!base) return {"there is no mold-base assembly"};
-    std::set<host::Model*> parts;
-    for (const host::PartOccurrence& occurrence : host::PartsBelow(base)) parts.insert(occurrence.part);
-    std::vector<std::string> lines;
-    for (host::Model* part : parts)
-      for (const auto& f : part->features()) {
-        std::vector<std::pair<int, double>> near;
-        if (f->status != host::FeatureStatus::Active || f->name.rfind("EYEBOLT_HOLES", 0) != 0 ||
-            !host::CutClearances(part, f->id, kWall - 1e-6, &near))
-          continue;
-        for (const auto& [id, distance] : near) {
-          const host::Feature* other = part->FindFeature(id);
-          // A clamp plate's thinned edge is a face of the plate, not a hole: its eyebolts stand
-          // in the middle of the flange the edge leaves.
-          if (other && other->name.rfind("CLAMP_EDGE", 0) == 0) continue;
-          char kept[32];
-          std::snprintf(kept, sizeof kept, "%.2f", distance);
-          lines.push_back(part->name() + ": " + f->name + " keeps " + kept + " to " +
-                          (other ? other->name : "feature " + std::to_string(id)));
-        }
-      }
-    return lines;
-  }
 
   // A parameter of an assembly of the session ("" when there is none).
   std::string StoredIdOf(const std::string& assembly, const char* name) {
@@ -764,7 +781,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
               const std::string only = OnlyBases();
               if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
               const bool clashes = !only.empty() || sampled || unchecked;
-              const std::vector<std::string> lines = BuildAndCheck(b, clashes);
+              const std::vector<std::string> lines = BuildAndCheck(b, clashes, true);
               ++*built;
               findings.insert(findings.end(), lines.begin(), lines.end());
             }
@@ -787,7 +804,7 @@ class MoldWalk : public dialog_test::DialogTestOn<moldbase_testing::BuildTest> {
           const Base b{supplier, gate, guideList.front(), width, length, types.front(), false, added};
           const std::string only = OnlyBases();
           if (!only.empty() && b.Describe().rfind(only, 0) != 0) continue;
-          const std::vector<std::string> lines = BuildAndCheck(b, true);
+          const std::vector<std::string> lines = BuildAndCheck(b, true, true);
           ++*built;
           findings.insert(findings.end(), lines.begin(), lines.end());
         }
@@ -1090,19 +1107,51 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::Cushion},
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
   };
+  // (The mold check names an eyebolt hole that keeps less than its wall: the narrowest bases
+  // leave their core screws no place but the middle of the length, where the eyebolts go in, a
+  // finding the walk knows.)
   for (const Base& b : bases) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
-    // The narrowest bases leave their core screws no place but the middle of the length,
-    // where the eyebolts go in (a finding the walk knows).
-    if (b.width != "150") { EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), ""); }
   }
   // The ejector plates' screws keep the wall to the eyebolts' holes in the plates' sides:
   // where their further rows would stand within it (LKM's pin-point bases 230 wide and 300 to
-  // 400 long), the size takes four screws fewer.
-  const Base ejectorScrews{"LKM", kPinPointGate, "LKM", "230", "300", "DAI型", false};
-  EXPECT_EQ(Joined(BuildAndCheck(ejectorScrews, false)), "");
-  EXPECT_EQ(Joined(EyeboltHolesShortOfTheirWall()), "");
+  // 400 long), the size takes four screws fewer; and on the bases 490 long and longer, with the
+  // space blocks across the width, the core screws turned with them keep it to the B plate's
+  // eyebolts in its ends.
+  const Base walls[] = {
+      {"LKM", kPinPointGate, "LKM", "230", "300", "DAI型", false},
+      {"LKM", kLargeGate, "HASCO", "450", "500", "DT型", true},
+  };
+  for (const Base& b : walls) {
+    SCOPED_TRACE(b.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  }
+}
+
+// An eyebolt's tapped hole keeps 3 mm of steel to the other cuts of its plate, and the mold
+// check names one that keeps less: on LKM's pin-point 300 x 300, a third core screw a side typed
+// 21.5 from the middle of the length leaves less than 2 mm between its counterbore in the bottom
+// clamp plate (20 across) and the clamp plate's eyebolt hole (M20) tapped in from the side there.
+TEST_F(MoldWalk, AnEyeboltHoleShortOfItsWallIsNamed) {
+  const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
+  EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  const std::vector<std::string> found = Transitions({{"a third core screw a side near the middle",
+                                                       [] {
+                                                         R().QTY_CRSCREWR = R().QTY_CRSCREWL = "3";
+                                                         R().CRSCREWRX3 = R().CRSCREWRX1;
+                                                         R().CRSCREWLX3 = R().CRSCREWLX1;
+                                                         R().CRSCREWRY3 = R().CRSCREWLY3 = "21.5";
+                                                       },
+                                                       ""}});
+  std::string walls;
+  for (const std::string& f : found)
+    if (f.find(" less than an eyebolt hole's wall of 3") != std::string::npos) walls += f.substr(f.find(": ") + 2) + "\n";
+  EXPECT_NE(walls.find("T1_BOTTOM_PLATE: feature 9900 (EYEBOLT_HOLES) keeps 1.88 of steel to feature 9002 "
+                       "(CR_SCREW_HOLES_R), less than an eyebolt hole's wall of 3\n"),
+            std::string::npos)
+      << walls;
+  EXPECT_EQ(walls.find("opens into"), std::string::npos) << walls;
 }
 
 // Puller bolt B is a shoulder bolt screwed into the runner stripper plate: the top clamp plate
@@ -1139,6 +1188,29 @@ TEST_F(MoldWalk, DISABLED_EveryBaseOfTheCatalogueIsAMold) {
   EXPECT_GT(built, OnlyBases().empty() ? 60u / WalkShardOf().count : 0u);
   EXPECT_EQ(Joined(findings), "");
   if (!findings.empty()) std::printf("the findings by kind:\n%s", FindingKinds(findings).c_str());
+}
+
+// The bases the sessions and examples build on (support/designer_pockets.h), each built with the
+// dialog's defaults alone (TARNIS_MOLD_WALK_DEFAULTS=1) or as the walk's designer types them:
+// every finding and clash, the declared ones too, one a line on the standard output.
+TEST_F(MoldWalk, DISABLED_TheSessionsBasesAsBuilt) {
+  size_t bases = 0, with = 0, all = 0;
+  for (const testing_support::DesignedBase& d : testing_support::DesignedBases()) {
+    const std::string supplier = *d.supplier ? d.supplier : "LKM";
+    const std::string gate = *d.gate ? d.gate : kLargeGate;
+    std::vector<std::string> guides, types;
+    Offers(supplier, gate, "", &guides, &types);
+    std::string type = d.type;
+    if (type.empty()) type = gate == kLargeGate ? "CI型" : types.front();
+    const Base b{supplier, gate, "LKM", d.width, d.length, type, false};  // the sample's guides, kept
+    BuildAndCheck(b, true, DefaultsAlone());
+    const std::vector<std::string>& found = lastFindings_;  // the clashes among them
+    ++bases;
+    with += !found.empty();
+    all += found.size();
+    for (const std::string& f : found) std::printf("base: %s: %s\n", b.Describe().c_str(), f.c_str());
+  }
+  std::printf("bases: %zu built, %zu with findings, %zu findings\n", bases, with, all);
 }
 
 // A type without a top clamp plate deletes the plate; the sample base built again after it adds

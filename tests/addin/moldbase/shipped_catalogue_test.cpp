@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,8 +223,24 @@ TEST_F(ShippedCatalogue, TheDefaultMoldBaseUsesOnlyWhatTheCatalogueHolds) {
   EXPECT_EQ(ReadInjectorMachineFile(r.INJECTORMSUPPLIER, r.INJECTORMTYPE, machine), PRO_TK_NO_ERROR);
   EXPECT_FALSE(machine.ClampTonnage.IsEmpty());
 
-  // The saved example beside it is a data file of the same mold base.
-  EXPECT_EQ(ReadFileAll(SavedMoldBaseRoot() + "\\示例\\LKM_CI2530.txt"), ReadFileAll(AddInRootFolder + kDefaultMoldBaseDataFile));
+  // The saved example beside it is a data file of the same mold base, with the pocket of its
+  // own size (160 x 200, 30 deep in the B plate) where a new project opens with the pocket every
+  // base of the catalogue leaves room for (50 x 50, 19 deep in the B plate).
+  ASSERT_EQ(LoadMoldBaseDataFile(SavedMoldBaseRoot() + "\\示例\\LKM_CI2530.txt"), PRO_TK_NO_ERROR);
+  const MoldBaseRecordType sample = MoldBaseRecord;
+  const std::map<std::string, std::pair<std::string, std::string>> pocket = {
+      {"POCKETX1", {"80", "25"}}, {"POCKETX2", {"80", "25"}}, {"POCKETY1", {"100", "25"}},
+      {"POCKETY2", {"100", "25"}}, {"POCKETDPB", {"30", "19"}}};
+  for (int line = 1; line <= kMoldBaseFieldCount; ++line) {
+    const std::string name = MoldBaseField(line).name;
+    const auto differs = pocket.find(name);
+    if (differs == pocket.end()) {
+      EXPECT_EQ(sample.Field(line), saved.Field(line)) << name;
+    } else {
+      EXPECT_EQ(sample.Field(line).str(), differs->second.first) << name;
+      EXPECT_EQ(saved.Field(line).str(), differs->second.second) << name;
+    }
+  }
 }
 
 TEST_F(ShippedCatalogue, InjectionMachinesOfTwoSuppliers) {

@@ -285,7 +285,7 @@ TEST_F(UserLibDialog, OkPlacesTheGuideSetWithItsMembersNamedAndGivenTheOrderNumb
   EXPECT_EQ(Dim(bush, "d1"), 30);
   EXPECT_EQ(Dim(bush, "d2"), 35);
   EXPECT_EQ(Dim(pin, "d1"), 20);
-  EXPECT_EQ(Dim(pin, "d2"), 70);
+  EXPECT_EQ(Dim(pin, "d2"), 55);
   EXPECT_EQ(Param(bush, "ORD_NUMBER"), "GS-20");
   EXPECT_EQ(Param(pin, "ORD_NUMBER"), "GS-20");
   EXPECT_EQ(Param(set, "ORD_NUMBER"), "");
