@@ -11,8 +11,10 @@
 //
 // Timed, each on its own (wall and processor time, and the process's peak resident memory
 // during the step, counted from what it held before): after the placing, the mold check, the
-// clash check, an isometric picture and the STEP export, one after the other as the designer
-// asks them; after opening, each of them alone in a host started afresh on the saved project.
+// clash check, an isometric picture, the STEP export, a section (the front view cut at y = 0)
+// and the mold base's drawing (B1_MOLDBASE.DRW: two sections, a top view and an isometric
+// one), one after the other as the designer asks them; after opening, each of them alone in a
+// host started afresh on the saved project (the drawing's step opens the drawing first).
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
 // 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
 // the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
@@ -24,7 +26,7 @@
 //
 //   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR] [--culling on|off]
 //     --pins    the molds to make (default all three)
-//     --steps   the steps to time (default all four; after the placing, a step left out is one
+//     --steps   the steps to time (default all six; after the placing, a step left out is one
 //               the later steps no longer find done)
 //     --keep    writes each mold's session scripts (the placing and the opening) into DIR, and
 //               the pictures drawn (pins_N_placing_iso.svg, pins_N_opening_iso.svg)
@@ -175,10 +177,17 @@ std::string PlacingSteps(int pins) {
 }
 
 // The first steps the designer asks, by name.
-std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
-                                                                 {"clashes", "clashes b1\n"},
-                                                                 {"picture", "picture b1 iso.svg iso\n"},
-                                                                 {"export-step", "export-step b1 b1.step\n"}};
+std::vector<std::pair<std::string, std::string>> kSteps = {
+    {"check-mold", "check-mold b1\n"},
+    {"clashes", "clashes b1\n"},
+    {"picture", "picture b1 iso.svg iso\n"},
+    {"export-step", "export-step b1 b1.step\n"},
+    {"section", "picture b1 section.svg front section y 0\n"},
+    {"drawing", "open b1_moldbase.drw\ndrawing b1_moldbase.drw drawing.svg\n"}};
+
+// The picture each step draws, by the step's name.
+const std::map<std::string, std::string> kPictures = {
+    {"picture", "iso.svg"}, {"section", "section.svg"}, {"drawing", "drawing.svg"}};
 
 // Each step's time by mold and by when: "placing" or "opening".
 std::map<int, std::map<std::string, std::map<std::string, Timed>>> times;
@@ -194,12 +203,14 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
 }
 
 // Makes the mold of `pins` pins, times each first step after the placing and after opening.
-// The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_iso.svg.
+// The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_FILE (pins_200_placing_iso.svg).
 void KeepPicture(const std::string& work, const std::string& keep, int pins, const std::string& when,
                  const std::string& step) {
-  if (keep.empty() || step != "picture") return;
+  const auto picture = kPictures.find(step);
+  if (keep.empty() || picture == kPictures.end()) return;
   std::filesystem::create_directories(keep);
-  std::filesystem::copy_file(work + "/iso.svg", keep + "/pins_" + std::to_string(pins) + "_" + when + "_iso.svg",
+  std::filesystem::copy_file(work + "/" + picture->second,
+                             keep + "/pins_" + std::to_string(pins) + "_" + when + "_" + picture->second,
                              std::filesystem::copy_options::overwrite_existing);
 }
 

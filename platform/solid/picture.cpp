@@ -106,13 +106,15 @@ Projection Projected(const std::vector<PictureItem>& items, View view, const std
   }
   try {
     // The polygonal removal draws the meshes the solids keep: each solid not meshed yet is
-    // meshed once. A section's solids are new shapes, whose faces the plane cut (a plate's
-    // faces with all their holes) would be meshed at every picture, at a cost many times the
-    // exact removal's: a section is drawn by the exact removal.
-    if (section) exact = true;
+    // meshed once. A section's cut solids keep the meshes of the faces the plane left whole,
+    // and only the faces it made are meshed (the halves of the holes it cut through, a face
+    // of each kind once). A section leaves out what it hides: the cut faces, nearest the
+    // viewer, hide most of what lies behind them, which the polygonal removal then leaves
+    // untested.
+    if (section) hidden_edges = false;
     if (!exact && !meshed) pictures::MeshOnce(items);
     if (section) {
-      const std::string why = pictures::CutBySection(&drawn, *section, p.axes, all);
+      const std::string why = pictures::CutBySection(&drawn, *section, p.axes, all, !exact);
       if (!why.empty()) {
         p.failure = why;
         return Projection(impl);
@@ -133,6 +135,7 @@ Projection Projected(const std::vector<PictureItem>& items, View view, const std
       }
     }
     if (!polygonal && !pictures::ExactLines(&drawn, hidden_edges, &p)) return Projection(impl);
+    if (section) pictures::ChooseHatches(&p);
   } catch (const Standard_Failure& e) {
     p.solids.clear();
     p.failure = "the picture cannot be drawn: " + occt::FailureText(e);
@@ -154,7 +157,7 @@ std::vector<Projection> ProjectViews(const std::vector<ViewAsked>& views) {
   // Meshing writes into the solids: it is done for every view before the views run side by side.
   std::vector<PictureItem> to_mesh;
   for (const ViewAsked& v : views)
-    if (v.items && !v.exact_lines && !v.section) to_mesh.insert(to_mesh.end(), v.items->begin(), v.items->end());
+    if (v.items && !v.exact_lines) to_mesh.insert(to_mesh.end(), v.items->begin(), v.items->end());
   std::vector<Projection> projections(views.size());
   std::vector<std::string> failures(views.size());
   try {

@@ -531,20 +531,13 @@ size_t MeshEqualFacesOnce(const std::vector<TopoDS_Shape>& shapes, const std::ve
 
 }  // namespace
 
-// Meshes each solid of the items that has no mesh yet, side by side: each solid's own shape
-// once (solids placed more than once share it), so that no two threads write to one solid;
-// faces equal to one another meshed once (MeshEqualFacesOnce), then the faces left without a
-// mesh, together (a solid meshed already costs nothing more). Fewer solids than threads (a
-// stack of one plate drawn many times, a plate alone, whose faces with many holes are the most
-// of the meshing) have their faces meshed side by side. Returns how many faces took the mesh of
-// an equal face.
-size_t MeshOnce(const std::vector<PictureItem>& items) {
-  std::vector<TopoDS_Shape> shapes;
-  std::set<const void*> seen;
-  for (const PictureItem& item : items) {
-    const TopoDS_Shape& shape = occt::Unwrap(item.shape);
-    if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
-  }
+// Meshes the faces of the shapes that have no mesh yet, side by side, no two shapes sharing a
+// face (so that no two threads write to one solid): faces equal to one another meshed once
+// (MeshEqualFacesOnce), then the faces left without a mesh, together (a solid meshed already
+// costs nothing more). Fewer shapes than threads (a stack of one plate drawn many times, a plate
+// alone, whose faces with many holes are the most of the meshing) have their faces meshed side
+// by side. Returns how many faces took the mesh of an equal face.
+size_t MeshShapes(const std::vector<TopoDS_Shape>& shapes) {
   std::vector<IMeshTools_MeshAlgoType> meshers(shapes.size());
   ForEachInParallel(shapes.size(), [&](size_t i) { meshers[i] = MesherFor(shapes[i]); });
   const size_t given = MeshEqualFacesOnce(shapes, meshers);
@@ -558,6 +551,17 @@ size_t MeshOnce(const std::vector<PictureItem>& items) {
     }
   });
   return given;
+}
+
+// Each solid of the items once (solids placed more than once share their own shape).
+size_t MeshOnce(const std::vector<PictureItem>& items) {
+  std::vector<TopoDS_Shape> shapes;
+  std::set<const void*> seen;
+  for (const PictureItem& item : items) {
+    const TopoDS_Shape& shape = occt::Unwrap(item.shape);
+    if (!shape.IsNull() && seen.insert(shape.TShape().get()).second) shapes.push_back(shape.Located(TopLoc_Location()));
+  }
+  return MeshShapes(shapes);
 }
 
 }  // namespace pictures

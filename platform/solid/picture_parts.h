@@ -44,6 +44,7 @@ struct Projection::Impl {
     std::string name;
     Colour colour;
     std::vector<TopoDS_Face> hatched;
+    int hatch = 0;  // the hatch pattern of its cut faces (pictures::HatchPattern)
     std::vector<TopoDS_Shape> visible, hidden;   // the exact removal's edges
     std::vector<pictures::Polyline> visible_lines, hidden_lines;  // the polygonal removal's
   };
@@ -54,14 +55,33 @@ struct Projection::Impl {
 
 namespace pictures {
 
-// picture_mesh.cpp: meshes each solid of the items that has no mesh yet, faces equal to one
-// another once; returns how many faces took the mesh of an equal face.
+// picture_mesh.cpp: meshes the faces of the shapes (no two sharing a face) that have no mesh
+// yet, faces equal to one another once; MeshOnce, each solid of the items. Each returns how
+// many faces took the mesh of an equal face.
+size_t MeshShapes(const std::vector<TopoDS_Shape>& shapes);
 size_t MeshOnce(const std::vector<PictureItem>& items);
 
 // picture_section.cpp: cuts the drawn solids by the section, each keeping the faces the plane
 // cut that the view sees; the solids left with nothing are taken out. `all` is the box of
-// every solid. Empty, or why a cut failed.
-std::string CutBySection(std::vector<Drawn>* drawn, const Section& section, const ViewAxes& axes, const Box& all);
+// every solid. With `meshed`, a solid the plane cuts is a shape of its own that keeps the
+// meshes of the faces the cut left whole and has its new faces meshed (the solids' own meshes
+// are made first). Empty, or why a cut failed.
+std::string CutBySection(std::vector<Drawn>* drawn, const Section& section, const ViewAxes& axes, const Box& all,
+                         bool meshed);
+
+// A hatch's lines: the angle SVG turns them by from upright (degrees) and the distance between
+// them (paper millimetres).
+struct HatchPattern {
+  int angle;
+  double spacing;
+};
+// The patterns a section hatches with, the first most used; HatchPatternOf(n) takes them in
+// turn beyond the last.
+const HatchPattern& HatchPatternOf(int n);
+// Gives each solid of `p` with cut faces a hatch pattern that none of its neighbours has (the
+// solids whose cut faces' outlines, seen in the view, come within a hair of its own), as many
+// patterns as the neighbours need, the first ones first.
+void ChooseHatches(Projection::Impl* p);
 
 // picture_polygons.cpp: the shape the polygonal removal loads for a drawn solid, kept with the
 // solid and placed as the drawn shape is.

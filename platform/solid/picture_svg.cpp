@@ -195,16 +195,17 @@ std::string Projection::Svg(double scale, double centre_x, double centre_y, cons
                     centre_y};
   const double deflection = kTolerance / scale;
   std::string svg;
-  // Hatch patterns, one per solid with cut faces, alternating in direction from solid to solid.
+  // Hatch patterns, one per solid with cut faces, as the view chose them (neighbours apart).
   std::string defs;
-  int hatched_solids = 0;
   for (size_t i = 0; i < p.solids.size(); ++i) {
     if (p.solids[i].hatched.empty()) continue;
-    const int angle = hatched_solids++ % 2 == 0 ? 45 : 135;
-    defs += "<pattern id=\"" + id_prefix + "hatch" + std::to_string(i) +
-            "\" patternUnits=\"userSpaceOnUse\" width=\"1.5\" height=\"1.5\" patternTransform=\"rotate(" +
-            std::to_string(angle) + ")\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1.5\" stroke=\"" +
-            Hex(p.solids[i].colour) + "\" stroke-width=\"0.18\"/></pattern>\n";
+    const pictures::HatchPattern& hatch = pictures::HatchPatternOf(p.solids[i].hatch);
+    std::string spacing;
+    Append(&spacing, hatch.spacing);
+    defs += "<pattern id=\"" + id_prefix + "hatch" + std::to_string(i) + "\" patternUnits=\"userSpaceOnUse\" width=\"" +
+            spacing + "\" height=\"" + spacing + "\" patternTransform=\"rotate(" + std::to_string(hatch.angle) +
+            ")\"><line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" + spacing + "\" stroke=\"" + Hex(p.solids[i].colour) +
+            "\" stroke-width=\"0.18\"/></pattern>\n";
   }
   if (!defs.empty()) svg += "<defs>\n" + defs + "</defs>\n";
   // The paths of each solid, in parallel: the sampling of curved edges is the most of it.
