@@ -33,7 +33,6 @@
 //     --culling whether the pictures' hidden-line removal leaves out the faces that nearer ones
 //               hide wholly, and gives the segments of lines they hide wholly as hidden without
 //               testing them (default on; off draws the same picture the long way, to compare)
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,14 +44,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/model.h"
 #include "host/session.h"
-#include "runner.h"
+#include "host_session.h"
 #include "solid/picture.h"
 #include "solid/threads.h"
 #include "support/parts_in_the_way.h"
@@ -67,18 +65,8 @@ constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 an
 constexpr double kGrowthTarget = 1.15;
 const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
 
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  std::string a, b, c;
-  in >> a >> b >> c;
-  return a + " " + b + " " + c;
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using host_session::CpuSeconds;
+using host_session::Load;
 
 // The process's resident memory at its peak since the last ResetPeakMemory, in MB (0 where the
 // system does not say).
@@ -103,23 +91,10 @@ struct Timed {
   double wall = -1, cpu = -1, peak = 0;
 };
 
-// A session of the host in this process, in one working folder.
-class Host {
+// A session of the host, its steps timed.
+class Host : public host_session::Host {
  public:
-  explicit Host(const std::string& work) {
-    tarnis_host::RunnerOptions options;
-    options.module_path = TARNIS_MODULE_PATH;
-    options.install_dir = TARNIS_INSTALL_DIR;
-    options.work_dir = work;
-    runner_ = std::make_unique<tarnis_host::SessionRunner>(options, out_);
-  }
-  // Runs steps; false (with what the host printed) when a step failed.
-  bool Run(const std::string& steps) {
-    out_.str("");
-    if (runner_->Run(steps) == 0) return true;
-    std::printf("  the session failed:\n%s\n", out_.str().c_str());
-    return false;
-  }
+  using host_session::Host::Host;
   Timed Time(const std::string& steps) {
     ResetPeakMemory();
     const double cpu = CpuSeconds();
@@ -131,19 +106,9 @@ class Host {
     t.peak = PeakMemory();
     return t;
   }
-
- private:
-  std::ostringstream out_;
-  std::unique_ptr<tarnis_host::SessionRunner> runner_;
 };
 
-const char* kBase =
-    "start\n"
-    "run NewProJect\nset 2000 bench\nset 2001 B1\nclick 1\n"
-    "run MoldBaseDF\nselect 2015 450\nselect 2016 600\n"
-    "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
-    "click IDOK\n"
-    "open b1_core.asm\n";
+const std::string kBase = std::string(host_session::kNewMoldBase) + "open b1_core.asm\n";
 
 // The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
 std::string PlacingSteps(int pins) {
@@ -202,7 +167,6 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
   std::printf("\n");
 }
 
-// Makes the mold of `pins` pins, times each first step after the placing and after opening.
 // The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_FILE (pins_200_placing_iso.svg).
 void KeepPicture(const std::string& work, const std::string& keep, int pins, const std::string& when,
                  const std::string& step) {
@@ -214,6 +178,7 @@ void KeepPicture(const std::string& work, const std::string& keep, int pins, con
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// Makes the mold of `pins` pins, times each first step after the placing and after opening.
 bool Measure(int pins, const std::string& keep) {
   // A folder of this process's own: another run of the benchmark beside it keeps to its own.
   const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(getpid()) +

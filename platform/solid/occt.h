@@ -30,6 +30,11 @@ struct Shape::Impl {
   // not worked out, the solid itself where it needs no copy.
   mutable std::mutex polygons_mutex;
   mutable TopoDS_Shape for_polygons;
+  // The centre of its volume, worked out at the first question (a bill of materials' masses ask
+  // for every part's, and again for each table) and kept while the solid lives.
+  mutable std::mutex centroid_mutex;
+  mutable bool centroid_known = false;
+  mutable Vec3 centroid{0, 0, 0};
 };
 
 namespace occt {

@@ -98,10 +98,10 @@ Projection Projected(const std::vector<PictureItem>& items, View view, const std
       p.failure = "the placement of " + item.name + " is not rigid";
       return Projection(impl);
     }
-    Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}};
-    const Box box = occt::BoxOf(d.shape, false);
-    if (box.empty) continue;
-    all = Union(all, box);
+    Drawn d{&item, occt::Located(occt::Unwrap(item.shape), item.frame), {}, {}};
+    d.box = occt::BoxOf(d.shape, false);
+    if (d.box.empty) continue;
+    all = Union(all, d.box);
     drawn.push_back(std::move(d));
   }
   try {

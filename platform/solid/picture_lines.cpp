@@ -46,7 +46,7 @@ std::vector<std::vector<size_t>> ApartGroups(const std::vector<Drawn>& drawn, co
   };
   std::vector<Extent> extents(drawn.size());
   for (size_t i = 0; i < drawn.size(); ++i) {
-    const Box box = occt::BoxOf(drawn[i].shape, false);
+    const Box& box = drawn[i].box;
     Extent e{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 c{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],

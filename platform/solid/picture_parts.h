@@ -33,7 +33,15 @@ struct Drawn {
   const PictureItem* item;
   TopoDS_Shape shape;               // placed, cut by the section
   std::vector<TopoDS_Face> hatched;  // the faces the section cut
+  Box box;                          // the shape's quick box, worked out once for the view
 };
+
+// A box moved by `by`.
+inline Box Moved(Box box, const Vec3& by) {
+  if (box.empty) return box;
+  for (int k = 0; k < 3; ++k) box.min[k] += by[k], box.max[k] += by[k];
+  return box;
+}
 
 }  // namespace pictures
 

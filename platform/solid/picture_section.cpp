@@ -76,7 +76,7 @@ std::vector<TopoDS_Face> CutFaces(BRepAlgoAPI_Cut& cut, const TopoDS_Face& plane
 bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double tolerance, bool meshed, bool* fresh) {
   const int k = static_cast<int>(section.axis);
   const bool remove_positive = axes.toward_viewer[k] >= 0;
-  const Box own = occt::BoxOf(d->shape, false);
+  const Box own = d->box;
   if (own.empty) return true;
   // A solid wholly on one side of the plane is kept or taken away whole, without a Boolean.
   if (remove_positive ? own.max[k] < section.offset - tolerance : own.min[k] > section.offset + tolerance) return true;
@@ -84,6 +84,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
     TopoDS_Compound nothing;
     BRep_Builder().MakeCompound(nothing);
     d->shape = nothing;
+    d->box = Box();
     return true;
   }
   const std::optional<bool> reaches =
@@ -117,6 +118,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   TopoDS_Shape kept = cut.Shape();
   if (occt::SolidsIn(kept) == 0) {
     d->shape = kept;
+    d->box = Box();
     return true;
   }
   // Without a mesh to tell, the volumes: a solid the Boolean took nothing from is kept whole.
@@ -132,6 +134,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
     *fresh = true;
   }
   d->shape = kept;
+  d->box = occt::BoxOf(kept, false);
   d->hatched = std::move(cut_faces);
   return true;
 }
@@ -164,7 +167,8 @@ std::string CutBySection(std::vector<Drawn>* drawn_solids, const Section& sectio
     for (int row = 1; row <= 3; ++row)
       for (int column = 1; column <= 4; ++column) placing.push_back(own_place.Value(row, column));
     const auto [known, added] = cut_by_placing.try_emplace({own.TShape().get(), std::move(placing)}, cuts.size());
-    if (added) cuts.push_back({drawn[i].item, occt::Located(own, across), {}});
+    if (added)
+      cuts.push_back({drawn[i].item, occt::Located(own, across), {}, Moved(drawn[i].box, Scale(moves[i], -1))});
     cut_of[i] = known->second;
   }
   std::vector<std::string> failures(cuts.size());
@@ -198,6 +202,7 @@ std::string CutBySection(std::vector<Drawn>* drawn_solids, const Section& sectio
     const Drawn& cut = cuts[cut_of[i]];
     const TopLoc_Location move(occt::Transformation(Translation(moves[i])));
     drawn[i].shape = cut.shape.Moved(move);
+    drawn[i].box = Moved(cut.box, moves[i]);
     drawn[i].hatched.clear();
     for (const TopoDS_Face& face : cut.hatched) drawn[i].hatched.push_back(TopoDS::Face(face.Moved(move)));
   }
