@@ -1,5 +1,5 @@
 // The everyday check: check-mold of a bare mold base, as the designer asks it in the
-// command-line host (host_session.h: the host's own handling between steps included, what it
+// command-line host (host_runner.h: the host's own handling between steps included, what it
 // gives back of the memory a step freed among it). A new project "B1" of the LKM 450 x 600 base
 // (first_steps_benchmark's), then check-mold B1: first after the build,
 // then again and again (the mold as it stands each time), and first after opening the saved
@@ -13,38 +13,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "host_session.h"
+#include "host_runner.h"
 
 namespace {
 
-using host_session::CpuSeconds;
-using host_session::Load;
+using host_runner::Load;
 
-struct Timed {
-  double wall = -1, cpu = -1;  // seconds
-};
-
-// A session of the host, its steps timed.
-class Host : public host_session::Host {
- public:
-  using host_session::Host::Host;
-  Timed Time(const std::string& steps) {
-    const double cpu = CpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    Timed t;
-    if (!Run(steps)) return t;
-    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    t.cpu = CpuSeconds() - cpu;
-    return t;
-  }
-};
+using host_runner::Host;
+using host_runner::Timed;
 
 struct Figures {
   std::vector<Timed> first, repeated, opened;
@@ -58,7 +40,7 @@ bool Round(int round, int repeats, Figures* figures) {
   std::filesystem::create_directories(work);
   {
     Host host(work);
-    if (!host.Run(host_session::kNewMoldBase)) return false;
+    if (!host.Run(host_runner::kNewMoldBase)) return false;
     figures->first.push_back(host.Time("check-mold b1\n"));
     for (int i = 0; i < repeats; ++i) figures->repeated.push_back(host.Time("check-mold b1\n"));
     if (!host.Run("save b1\n")) return false;

@@ -36,7 +36,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +49,7 @@
 
 #include "host/model.h"
 #include "host/session.h"
-#include "host_session.h"
+#include "host_runner.h"
 #include "solid/picture.h"
 #include "solid/threads.h"
 #include "support/parts_in_the_way.h"
@@ -65,8 +64,7 @@ constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 an
 constexpr double kGrowthTarget = 1.15;
 const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
 
-using host_session::CpuSeconds;
-using host_session::Load;
+using host_runner::Load;
 
 // The process's resident memory at its peak since the last ResetPeakMemory, in MB (0 where the
 // system does not say).
@@ -87,28 +85,21 @@ void ResetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct Timed {
-  double wall = -1, cpu = -1, peak = 0;
-};
+using host_runner::Timed;
 
-// A session of the host, its steps timed.
-class Host : public host_session::Host {
+// A session of the host, its steps timed with the process's peak memory during each.
+class Host : public host_runner::Host {
  public:
-  using host_session::Host::Host;
+  using host_runner::Host::Host;
   Timed Time(const std::string& steps) {
     ResetPeakMemory();
-    const double cpu = CpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    Timed t;
-    if (!Run(steps)) return t;
-    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    t.cpu = CpuSeconds() - cpu;
-    t.peak = PeakMemory();
+    Timed t = host_runner::Host::Time(steps);
+    if (t.wall >= 0) t.peak = PeakMemory();
     return t;
   }
 };
 
-const std::string kBase = std::string(host_session::kNewMoldBase) + "open b1_core.asm\n";
+const std::string kBase = std::string(host_runner::kNewMoldBase) + "open b1_core.asm\n";
 
 // The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
 std::string PlacingSteps(int pins) {

@@ -135,6 +135,7 @@ Projection Projected(const std::vector<PictureItem>& items, View view, const std
       }
     }
     if (!polygonal && !pictures::ExactLines(&drawn, hidden_edges, &p)) return Projection(impl);
+    if (polygonal && section) pictures::HideBehindCutFaces(*section, &p);
     if (section) pictures::ChooseHatches(&p);
   } catch (const Standard_Failure& e) {
     p.solids.clear();

@@ -91,6 +91,13 @@ const HatchPattern& HatchPatternOf(int n);
 // patterns as the neighbours need, the first ones first.
 void ChooseHatches(Projection::Impl* p);
 
+// In a section seen square on (the cut faces nearest the viewer, in the plane), leaves out of
+// the polygonal removal's visible lines those that stand wholly inside another cut face's
+// outline (farther than a hair from it): the cut face hides whatever stands behind it there. The
+// removal itself leaves a line visible that runs along an inner edge of the mesh of a face in
+// front of it (each of the two triangles there sees it on its side, none inside).
+void HideBehindCutFaces(const Section& section, Projection::Impl* p);
+
 // picture_polygons.cpp: the shape the polygonal removal loads for a drawn solid, kept with the
 // solid and placed as the drawn shape is.
 TopoDS_Shape KeptForPolygons(const Drawn& d);

@@ -2,10 +2,13 @@
 // faces the plane cut that the view sees kept to be hatched.
 #include "solid/picture_parts.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -16,6 +19,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +35,11 @@
 namespace solid {
 namespace pictures {
 namespace {
+
+// How finely the outlines of the cut faces are followed, and how near one a point counts as on
+// it (model millimetres): the meshes' lines stray 0.1 from the curves they follow.
+constexpr double kOutlineFineness = 0.01;
+constexpr double kHair = 0.15;
 
 // Whether the mesh of a placed solid has a node farther than `tolerance` beyond the plane at
 // `offset` across axis `k` (on its side of larger coordinates when `positive`); unknown while a
@@ -244,16 +253,16 @@ void ChooseHatches(Projection::Impl* p) {
   }
   // Swept along u: each outline held against those whose span along u it reaches; each solid
   // takes the first pattern none of the neighbours before it has.
-  constexpr double kHair = 0.05;
+  constexpr double kTouching = 0.05;
   std::vector<size_t> order(outlines.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = k;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return outlines[a].u0 < outlines[b].u0; });
   std::vector<std::vector<size_t>> neighbours(outlines.size());
   for (size_t a = 0; a < order.size(); ++a) {
     const Outline& first = outlines[order[a]];
-    for (size_t b = a + 1; b < order.size() && outlines[order[b]].u0 <= first.u1 + kHair; ++b) {
+    for (size_t b = a + 1; b < order.size() && outlines[order[b]].u0 <= first.u1 + kTouching; ++b) {
       const Outline& second = outlines[order[b]];
-      if (second.v0 > first.v1 + kHair || first.v0 > second.v1 + kHair) continue;
+      if (second.v0 > first.v1 + kTouching || first.v0 > second.v1 + kTouching) continue;
       neighbours[order[a]].push_back(order[b]);
       neighbours[order[b]].push_back(order[a]);
     }
@@ -267,6 +276,113 @@ void ChooseHatches(Projection::Impl* p) {
     while (taken[static_cast<size_t>(pattern)]) ++pattern;
     chosen[k] = pattern;
     p->solids[outlines[k].solid].hatch = pattern;
+  }
+}
+
+void HideBehindCutFaces(const Section& section, Projection::Impl* p) {
+  const int k = static_cast<int>(section.axis);
+  if (std::fabs(std::fabs(p->axes.toward_viewer[k]) - 1) > 1e-9) return;
+  // The outlines of the cut faces on the view plane: each face's rings as segments.
+  struct Side {
+    double u0, v0, u1, v1;
+    size_t face;
+  };
+  std::vector<Side> sides;
+  std::vector<Box> face_boxes;  // on the view plane: x = u, y = v
+  for (const Projection::Impl::Solid& s : p->solids)
+    for (const TopoDS_Face& face : s.hatched) {
+      const size_t f = face_boxes.size();
+      Box box;
+      for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+        std::vector<std::pair<double, double>> ring;
+        for (BRepTools_WireExplorer e(TopoDS::Wire(w.Current()), face); e.More(); e.Next()) {
+          const BRepAdaptor_Curve curve(e.Current());
+          std::vector<gp_Pnt> points;
+          if (curve.GetType() == GeomAbs_Line) {
+            points = {curve.Value(curve.FirstParameter()), curve.Value(curve.LastParameter())};
+          } else {
+            GCPnts_QuasiUniformDeflection sample(curve, kOutlineFineness);
+            if (sample.IsDone())
+              for (int i = 1; i <= sample.NbPoints(); ++i) points.push_back(sample.Value(i));
+          }
+          for (const gp_Pnt& point : points) {
+            const Vec3 at = occt::ToVec3(point.XYZ());
+            ring.push_back({Dot(at, p->axes.right), Dot(at, p->axes.up)});
+          }
+        }
+        for (size_t i = 0; ring.size() > 1 && i < ring.size(); ++i) {
+          const auto& a = ring[i];
+          const auto& b = ring[(i + 1) % ring.size()];
+          sides.push_back({a.first, a.second, b.first, b.second, f});
+          Box point;
+          point.empty = false;
+          point.min = point.max = {a.first, a.second, 0};
+          box = Union(box, point);
+        }
+      }
+      face_boxes.push_back(box);
+    }
+  if (sides.empty()) return;
+  Box all;
+  for (const Box& b : face_boxes) all = Union(all, b);
+  // The sides by rows of a grid across the view plane, and by cells for their nearness.
+  constexpr int kCells = 256;
+  const double cell = std::max({all.max[0] - all.min[0], all.max[1] - all.min[1], 1e-6}) / kCells;
+  const int columns = kCells + 2, rows = kCells + 2;
+  const auto column_of = [&](double u) { return std::clamp(static_cast<int>(std::floor((u - all.min[0]) / cell)), 0, columns - 1); };
+  const auto row_of = [&](double v) { return std::clamp(static_cast<int>(std::floor((v - all.min[1]) / cell)), 0, rows - 1); };
+  std::vector<std::vector<size_t>> by_row(static_cast<size_t>(rows)), by_cell(static_cast<size_t>(rows) * columns);
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const Side& d = sides[i];
+    const int r0 = row_of(std::min(d.v0, d.v1) - kHair), r1 = row_of(std::max(d.v0, d.v1) + kHair);
+    const int c0 = column_of(std::min(d.u0, d.u1) - kHair), c1 = column_of(std::max(d.u0, d.u1) + kHair);
+    for (int r = r0; r <= r1; ++r) {
+      by_row[static_cast<size_t>(r)].push_back(i);
+      for (int c = c0; c <= c1; ++c) by_cell[static_cast<size_t>(r) * columns + c].push_back(i);
+    }
+  }
+  // Where a point stands: inside a cut face's outline farther than a hair from every side, on a
+  // side (within a hair), or outside.
+  enum class Place { Inside, OnSide, Outside };
+  std::vector<int> crossings(face_boxes.size(), 0);
+  const auto place = [&](double u, double v) {
+    if (u < all.min[0] - kHair || u > all.max[0] + kHair || v < all.min[1] - kHair || v > all.max[1] + kHair)
+      return Place::Outside;
+    for (size_t i : by_cell[static_cast<size_t>(row_of(v)) * columns + column_of(u)]) {
+      const Side& d = sides[i];
+      const double du = d.u1 - d.u0, dv = d.v1 - d.v0, run = du * du + dv * dv;
+      const double t = run > 0 ? std::clamp(((u - d.u0) * du + (v - d.v0) * dv) / run, 0.0, 1.0) : 0;
+      if (std::hypot(u - d.u0 - t * du, v - d.v0 - t * dv) <= kHair) return Place::OnSide;
+    }
+    std::fill(crossings.begin(), crossings.end(), 0);
+    for (size_t i : by_row[static_cast<size_t>(row_of(v))]) {
+      const Side& d = sides[i];
+      if ((d.v0 > v) == (d.v1 > v)) continue;
+      if (d.u0 + (v - d.v0) / (d.v1 - d.v0) * (d.u1 - d.u0) > u) ++crossings[d.face];
+    }
+    return std::any_of(crossings.begin(), crossings.end(), [](int n) { return n % 2 == 1; }) ? Place::Inside
+                                                                                               : Place::Outside;
+  };
+  // A segment is hidden when its middle and quarters stand inside and its ends inside or on a
+  // side (a line that runs from one corner of a cut face's outline to another across it).
+  const auto behind = [&](double u0, double v0, double u1, double v1) {
+    for (const double t : {0.5, 0.25, 0.75})
+      if (place(u0 + t * (u1 - u0), v0 + t * (v1 - v0)) != Place::Inside) return false;
+    return place(u0, v0) != Place::Outside && place(u1, v1) != Place::Outside;
+  };
+  for (Projection::Impl::Solid& s : p->solids) {
+    std::vector<Polyline> kept;
+    for (const Polyline& line : s.visible_lines)
+      for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const auto& [u0, v0] = line[i];
+        const auto& [u1, v1] = line[i + 1];
+        if (behind(u0, v0, u1, v1)) continue;
+        if (!kept.empty() && kept.back().back() == line[i])
+          kept.back().push_back(line[i + 1]);
+        else
+          kept.push_back({line[i], line[i + 1]});
+      }
+    s.visible_lines = std::move(kept);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "solid/part.h"
 #include "solid/picture.h"
 #include "support/sample.h"
+#include "support/svg_lines.h"
 
 namespace picture_test {
 
@@ -135,22 +136,7 @@ TEST_F(SolidPicture, PolygonsStandWhereTheExactCurvesStand) {
   EXPECT_EQ(Count(picture.svg, "class=\"visible\""), 1u);
 }
 
-// The total length of the lines of one class ("visible", "hidden") in a picture's paths.
-double LineLength(const std::string& svg, const std::string& kind) {
-  double length = 0;
-  const std::string mark = "class=\"" + kind + "\" d=\"";
-  for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
-    std::istringstream path(svg.substr(at + mark.size(), svg.find('"', at + mark.size()) - at - mark.size()));
-    char command = 0;
-    double x = 0, y = 0, nx = 0, ny = 0;
-    while (path >> command >> nx >> ny) {  // "M1.00 2.00 L3.00 4.00 ..."
-      if (command == 'L') length += std::hypot(nx - x, ny - y);
-      x = nx;
-      y = ny;
-    }
-  }
-  return length;
-}
+using testing_support::LineLength;
 
 // A view of the items drawn from their meshes has the lines the exact removal finds on their
 // curves: as long, of each kind ("visible", "hidden"), within the polygons' fineness.
@@ -163,55 +149,6 @@ void ExpectTheExactLinesLength(const std::vector<solid::PictureItem>& items, sol
     EXPECT_GT(want, 0) << kind;
     EXPECT_NEAR(LineLength(polygons, kind), want, 0.01 * want) << kind;
   }
-}
-
-// The straight segments of the lines of one class ("visible", "hidden") in a picture's paths, in
-// paper millimetres.
-struct Segment {
-  double x0, y0, x1, y1;
-};
-std::vector<Segment> SegmentsOf(const std::string& svg, const std::string& kind) {
-  std::vector<Segment> segments;
-  const std::string mark = "class=\"" + kind + "\" d=\"";
-  for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
-    std::istringstream path(svg.substr(at + mark.size(), svg.find('"', at + mark.size()) - at - mark.size()));
-    char command = 0;
-    double x = 0, y = 0, nx = 0, ny = 0;
-    while (path >> command >> nx >> ny) {
-      if (command == 'L') segments.push_back({x, y, nx, ny});
-      x = nx;
-      y = ny;
-    }
-  }
-  return segments;
-}
-
-// The length of the lines of `from` that stand farther than `tolerance` from every line of `to`
-// (each segment taken at points 0.05 apart).
-double LengthAwayFrom(const std::vector<Segment>& from, const std::vector<Segment>& to, double tolerance) {
-  const auto distance = [](double px, double py, const Segment& s) {
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, run = dx * dx + dy * dy;
-    const double t = run > 0 ? std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / run, 0.0, 1.0) : 0;
-    return std::hypot(px - s.x0 - t * dx, py - s.y0 - t * dy);
-  };
-  double away = 0;
-  for (const Segment& s : from) {
-    const double length = std::hypot(s.x1 - s.x0, s.y1 - s.y0);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.05)));
-    for (int i = 0; i < steps; ++i) {
-      const double t = (i + 0.5) / steps, px = s.x0 + t * (s.x1 - s.x0), py = s.y0 + t * (s.y1 - s.y0);
-      bool near = false;
-      for (const Segment& other : to)
-        if (std::min(other.x0, other.x1) - tolerance <= px && px <= std::max(other.x0, other.x1) + tolerance &&
-            std::min(other.y0, other.y1) - tolerance <= py && py <= std::max(other.y0, other.y1) + tolerance &&
-            distance(px, py, other) <= tolerance) {
-          near = true;
-          break;
-        }
-      if (!near) away += length / steps;
-    }
-  }
-  return away;
 }
 
 // A section drawn from the meshes the solids keep (the faces the plane made meshed for it) has the
@@ -236,12 +173,7 @@ void ExpectTheExactSection(const std::vector<solid::PictureItem>& items, solid::
   EXPECT_EQ(Count(drawn, "class=\"hidden\""), 0u);
   EXPECT_EQ(Count(wanted, "class=\"hidden\""), 0u);
   EXPECT_EQ(Count(drawn, "class=\"section\""), Count(wanted, "class=\"section\""));
-  const std::vector<Segment> mine = SegmentsOf(drawn, "visible"), theirs = SegmentsOf(wanted, "visible");
-  const double length = LineLength(wanted, "visible");
-  ASSERT_GT(length, 0);
-  constexpr double kTolerance = 0.12;  // the meshes' 0.1 mm and the paths' rounding to 0.01
-  EXPECT_LE(LengthAwayFrom(mine, theirs, kTolerance), 0.002 * length);
-  EXPECT_LE(LengthAwayFrom(theirs, mine, kTolerance), 0.002 * length);
+  testing_support::ExpectTheSameLines(wanted, drawn, "visible");
 }
 
 TEST_F(SolidPicture, ASectionHasTheExactLinesEdgeForEdge) {
@@ -274,6 +206,25 @@ TEST(SolidPictureSections, APlateCutThroughItsHolesHasTheExactLinesEdgeForEdge) 
   ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, -45});
   ExpectTheExactSection(items, solid::View::Right, {solid::Axis::X, -75});
   ExpectTheExactSection(items, solid::View::Iso, {solid::Axis::Y, 0});
+}
+
+// A bolt in a hole of a plate's side, its head outside against the side: the hole's rim on the
+// side lies along the joint of the bolt's shank and head, inside the bolt's cut face, and is
+// hidden by it.
+TEST(SolidPictureSections, ARimBehindACutFaceAlongItsJointIsHidden) {
+  solid::Hole side;
+  side.at = {{50, 0, 15}};
+  side.direction = {-1, 0, 0};
+  side.diameter = 10;
+  side.through = false;
+  side.depth = 20;
+  const solid::BuiltPart plate = solid::BuildPart({{"BODY", solid::Block{{-50, -40, 0}, {50, 40, 30}}}, {"SIDE", side}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const solid::Shape bolt =
+      solid::BuildPart({{"BOLT", solid::SteppedCylinder{{56, 0, 15}, {-1, 0, 0}, {{16, 6}, {10, 20}}}}}).solid;
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()},
+                                              {"BOLT", {4, 5, 6}, bolt, solid::Frame()}};
+  ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, 0});
 }
 
 // Blocks on either side of the section plane, touching it, and one across it: the one on the

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -16,7 +17,7 @@
 
 #include "runner.h"
 
-namespace host_session {
+namespace host_runner {
 
 // The machine's load over 1, 5 and 15 minutes.
 inline std::string Load() {
@@ -42,6 +43,12 @@ constexpr const char* kNewMoldBase =
     "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
     "click IDOK\n";
 
+// A step's wall and processor time in seconds (below 0 when it failed), and the process's peak
+// resident memory during it in MB where the program counts it.
+struct Timed {
+  double wall = -1, cpu = -1, peak = 0;
+};
+
 // A session of the host in this process, in one working folder.
 class Host {
  public:
@@ -59,10 +66,20 @@ class Host {
     std::printf("  the session failed:\n%s\n", out_.str().c_str());
     return false;
   }
+  // Runs steps, timed.
+  Timed Time(const std::string& steps) {
+    const double cpu = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    Timed t;
+    if (!Run(steps)) return t;
+    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    t.cpu = CpuSeconds() - cpu;
+    return t;
+  }
 
  private:
   std::ostringstream out_;
   std::unique_ptr<tarnis_host::SessionRunner> runner_;
 };
 
-}  // namespace host_session
+}  // namespace host_runner
