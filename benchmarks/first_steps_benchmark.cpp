@@ -56,11 +56,6 @@
 
 namespace {
 
-constexpr double kColumns = 9.5;   // between the pins' axes across the mold
-constexpr double kRows = 8.5;      // and along it (a head is 8 across)
-constexpr double kHeadRoom = 5.0;  // the head's radius and 1 mm of steel
-constexpr double kAcross = 123.5;  // the farthest a pin stands from the middle across the mold
-constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 and 180)
 constexpr double kGrowthTarget = 1.15;
 const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
 
@@ -101,34 +96,11 @@ class Host : public host_runner::Host {
 
 const std::string kBase = std::string(host_runner::kNewMoldBase) + "open b1_core.asm\n";
 
-// The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
+// The steps that place `pins` ejector pins (testing_support::EjectorPinSteps).
 std::string PlacingSteps(int pins) {
-  if (pins == 0) return "";
-  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
-  if (!top) return "";
-  const std::vector<host::Box> parts = testing_support::PartsInTheWay(top);
-  // The grid's places from the middle out, so that a smaller mold's pins are a larger one's.
-  std::vector<std::pair<double, double>> at;
-  for (double y = -kAlong; y <= kAlong + 1e-9; y += kRows)
-    for (double x = -kAcross; x <= kAcross + 1e-9; x += kColumns)
-      if (testing_support::ClearOf(parts, x, y, kHeadRoom)) at.push_back({x, y});
-  std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
-    return std::max(std::fabs(a.first) / kAcross, std::fabs(a.second) / kAlong) <
-           std::max(std::fabs(b.first) / kAcross, std::fabs(b.second) / kAlong);
-  });
-  if (static_cast<int>(at.size()) < pins) {
-    std::printf("  %d pins: the base has room for %zu\n", pins, at.size());
-    return "";
-  }
-  std::string steps;
-  char line[128];
-  for (int i = 0; i < pins; ++i) {
-    std::snprintf(line, sizeof line, "datum-point b1_core EJ%d %g %g 0 on TOP\n", i + 1, at[i].first, at[i].second);
-    steps += line;
-  }
-  steps += "run NewEjPin\n";
-  for (int i = 0; i < pins; ++i) steps += "pick point EJ" + std::to_string(i + 1) + "\n";
-  steps += "pick done\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\ncheck 3126 off\nclick 1\nclick 2\n";
+  const std::string steps =
+      testing_support::EjectorPinSteps(host::TheSession().FindModel("B1", host::ModelType::Assembly), pins);
+  if (pins > 0 && steps.empty()) std::printf("  %d pins: the base has no room for them\n", pins);
   return steps;
 }
 

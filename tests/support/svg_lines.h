@@ -76,14 +76,15 @@ inline double LengthAwayFrom(const std::vector<Segment>& from, const std::vector
 
 // The lines of a class in `drawn` and in `wanted` (both drawn at 1:1) stand where the other's
 // stand, edge for edge: every piece of either within the meshes' fineness (0.1 mm) and the
-// paths' rounding (0.01) of one of the other's, but for a five-hundredth of their length.
+// paths' rounding (0.01) of one of the other's, but for a five-thousandth of their length (where
+// a line passes from seen to hidden, a polygon and its curve leave a face's edge a little apart).
 inline void ExpectTheSameLines(const std::string& wanted, const std::string& drawn, const std::string& kind) {
   const std::vector<Segment> mine = SegmentsOf(drawn, kind), theirs = SegmentsOf(wanted, kind);
   const double length = LineLength(wanted, kind);
   ASSERT_GT(length, 0) << kind;
   constexpr double kTolerance = 0.12;
-  EXPECT_LE(LengthAwayFrom(mine, theirs, kTolerance), 0.002 * length) << kind << " drawn, away from the wanted";
-  EXPECT_LE(LengthAwayFrom(theirs, mine, kTolerance), 0.002 * length) << kind << " wanted, away from the drawn";
+  EXPECT_LE(LengthAwayFrom(mine, theirs, kTolerance), 2e-4 * length) << kind << " drawn, away from the wanted";
+  EXPECT_LE(LengthAwayFrom(theirs, mine, kTolerance), 2e-4 * length) << kind << " wanted, away from the drawn";
 }
 
 }  // namespace testing_support

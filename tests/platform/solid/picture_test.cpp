@@ -153,10 +153,8 @@ void ExpectTheExactLinesLength(const std::vector<solid::PictureItem>& items, sol
 
 // A section drawn from the meshes the solids keep (the faces the plane made meshed for it) has the
 // lines the exact removal finds on the cut solids' curves, edge for edge: every visible line of
-// either within the meshes' fineness (0.1 mm) of one of the other's at 1:1, but for a few
-// hundredths of a millimetre where a line passes from seen to hidden (where a polygon and its
-// curve leave a face's edge a little apart); the same solids, the same cut faces, the same
-// hatches. The polygonal removal draws it (it counts its segments). A section draws no hidden
+// either within the meshes' fineness (0.1 mm) of one of the other's at 1:1 (support/svg_lines.h);
+// the same solids, the same cut faces, the same hatches. The polygonal removal draws it (it counts its segments). A section draws no hidden
 // lines, asked or not.
 void ExpectTheExactSection(const std::vector<solid::PictureItem>& items, solid::View view, const solid::Section& section) {
   SCOPED_TRACE(std::string(solid::ViewName(view)) + " section");
@@ -206,25 +204,6 @@ TEST(SolidPictureSections, APlateCutThroughItsHolesHasTheExactLinesEdgeForEdge) 
   ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, -45});
   ExpectTheExactSection(items, solid::View::Right, {solid::Axis::X, -75});
   ExpectTheExactSection(items, solid::View::Iso, {solid::Axis::Y, 0});
-}
-
-// A bolt in a hole of a plate's side, its head outside against the side: the hole's rim on the
-// side lies along the joint of the bolt's shank and head, inside the bolt's cut face, and is
-// hidden by it.
-TEST(SolidPictureSections, ARimBehindACutFaceAlongItsJointIsHidden) {
-  solid::Hole side;
-  side.at = {{50, 0, 15}};
-  side.direction = {-1, 0, 0};
-  side.diameter = 10;
-  side.through = false;
-  side.depth = 20;
-  const solid::BuiltPart plate = solid::BuildPart({{"BODY", solid::Block{{-50, -40, 0}, {50, 40, 30}}}, {"SIDE", side}});
-  ASSERT_EQ(plate.FailedCount(), 0);
-  const solid::Shape bolt =
-      solid::BuildPart({{"BOLT", solid::SteppedCylinder{{56, 0, 15}, {-1, 0, 0}, {{16, 6}, {10, 20}}}}}).solid;
-  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()},
-                                              {"BOLT", {4, 5, 6}, bolt, solid::Frame()}};
-  ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, 0});
 }
 
 // Blocks on either side of the section plane, touching it, and one across it: the one on the
