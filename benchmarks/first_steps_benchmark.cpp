@@ -11,8 +11,10 @@
 //
 // Timed, each on its own (wall and processor time, and the process's peak resident memory
 // during the step, counted from what it held before): after the placing, the mold check, the
-// clash check, an isometric picture and the STEP export, one after the other as the designer
-// asks them; after opening, each of them alone in a host started afresh on the saved project.
+// clash check, an isometric picture, the STEP export, a section (the front view cut at y = 0)
+// and the mold base's drawing (B1_MOLDBASE.DRW: two sections, a top view and an isometric
+// one), one after the other as the designer asks them; after opening, each of them alone in a
+// host started afresh on the saved project (the drawing's step opens the drawing first).
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
 // 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
 // the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
@@ -24,18 +26,16 @@
 //
 //   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR] [--culling on|off]
 //     --pins    the molds to make (default all three)
-//     --steps   the steps to time (default all four; after the placing, a step left out is one
+//     --steps   the steps to time (default all six; after the placing, a step left out is one
 //               the later steps no longer find done)
 //     --keep    writes each mold's session scripts (the placing and the opening) into DIR, and
 //               the pictures drawn (pins_N_placing_iso.svg, pins_N_opening_iso.svg)
 //     --culling whether the pictures' hidden-line removal leaves out the faces that nearer ones
 //               hide wholly, and gives the segments of lines they hide wholly as hidden without
 //               testing them (default on; off draws the same picture the long way, to compare)
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,40 +43,23 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/model.h"
 #include "host/session.h"
-#include "runner.h"
+#include "host_runner.h"
 #include "solid/picture.h"
 #include "solid/threads.h"
 #include "support/parts_in_the_way.h"
 
 namespace {
 
-constexpr double kColumns = 9.5;   // between the pins' axes across the mold
-constexpr double kRows = 8.5;      // and along it (a head is 8 across)
-constexpr double kHeadRoom = 5.0;  // the head's radius and 1 mm of steel
-constexpr double kAcross = 123.5;  // the farthest a pin stands from the middle across the mold
-constexpr double kAlong = 170.0;   // and along it (the pocket's sides at 130 and 180)
 constexpr double kGrowthTarget = 1.15;
 const std::map<std::string, double> kTargetsAt200 = {{"check-mold", 0.5}, {"clashes", 1.0}, {"picture", 2.0}};
 
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  std::string a, b, c;
-  in >> a >> b >> c;
-  return a + " " + b + " " + c;
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using host_runner::Load;
 
 // The process's resident memory at its peak since the last ResetPeakMemory, in MB (0 where the
 // system does not say).
@@ -97,88 +80,42 @@ void ResetPeakMemory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct Timed {
-  double wall = -1, cpu = -1, peak = 0;
-};
+using host_runner::Timed;
 
-// A session of the host in this process, in one working folder.
-class Host {
+// A session of the host, its steps timed with the process's peak memory during each.
+class Host : public host_runner::Host {
  public:
-  explicit Host(const std::string& work) {
-    tarnis_host::RunnerOptions options;
-    options.module_path = TARNIS_MODULE_PATH;
-    options.install_dir = TARNIS_INSTALL_DIR;
-    options.work_dir = work;
-    runner_ = std::make_unique<tarnis_host::SessionRunner>(options, out_);
-  }
-  // Runs steps; false (with what the host printed) when a step failed.
-  bool Run(const std::string& steps) {
-    out_.str("");
-    if (runner_->Run(steps) == 0) return true;
-    std::printf("  the session failed:\n%s\n", out_.str().c_str());
-    return false;
-  }
+  using host_runner::Host::Host;
   Timed Time(const std::string& steps) {
     ResetPeakMemory();
-    const double cpu = CpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    Timed t;
-    if (!Run(steps)) return t;
-    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    t.cpu = CpuSeconds() - cpu;
-    t.peak = PeakMemory();
+    Timed t = host_runner::Host::Time(steps);
+    if (t.wall >= 0) t.peak = PeakMemory();
     return t;
   }
-
- private:
-  std::ostringstream out_;
-  std::unique_ptr<tarnis_host::SessionRunner> runner_;
 };
 
-const char* kBase =
-    "start\n"
-    "run NewProJect\nset 2000 bench\nset 2001 B1\nclick 1\n"
-    "run MoldBaseDF\nselect 2015 450\nselect 2016 600\n"
-    "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
-    "click IDOK\n"
-    "open b1_core.asm\n";
+const std::string kBase = std::string(host_runner::kNewMoldBase) + "open b1_core.asm\n";
 
-// The steps that place `pins` ejector pins: their datum points, then Ejector Pin Define.
+// The steps that place `pins` ejector pins (testing_support::EjectorPinSteps).
 std::string PlacingSteps(int pins) {
-  if (pins == 0) return "";
-  host::Model* top = host::TheSession().FindModel("B1", host::ModelType::Assembly);
-  if (!top) return "";
-  const std::vector<host::Box> parts = testing_support::PartsInTheWay(top);
-  // The grid's places from the middle out, so that a smaller mold's pins are a larger one's.
-  std::vector<std::pair<double, double>> at;
-  for (double y = -kAlong; y <= kAlong + 1e-9; y += kRows)
-    for (double x = -kAcross; x <= kAcross + 1e-9; x += kColumns)
-      if (testing_support::ClearOf(parts, x, y, kHeadRoom)) at.push_back({x, y});
-  std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
-    return std::max(std::fabs(a.first) / kAcross, std::fabs(a.second) / kAlong) <
-           std::max(std::fabs(b.first) / kAcross, std::fabs(b.second) / kAlong);
-  });
-  if (static_cast<int>(at.size()) < pins) {
-    std::printf("  %d pins: the base has room for %zu\n", pins, at.size());
-    return "";
-  }
-  std::string steps;
-  char line[128];
-  for (int i = 0; i < pins; ++i) {
-    std::snprintf(line, sizeof line, "datum-point b1_core EJ%d %g %g 0 on TOP\n", i + 1, at[i].first, at[i].second);
-    steps += line;
-  }
-  steps += "run NewEjPin\n";
-  for (int i = 0; i < pins; ++i) steps += "pick point EJ" + std::to_string(i + 1) + "\n";
-  steps += "pick done\nselect 2456 HASCO\ncheck 2460\nselect 2458 4\ncheck 3126 off\nclick 1\nclick 2\n";
+  const std::string steps =
+      testing_support::EjectorPinSteps(host::TheSession().FindModel("B1", host::ModelType::Assembly), pins);
+  if (pins > 0 && steps.empty()) std::printf("  %d pins: the base has no room for them\n", pins);
   return steps;
 }
 
 // The first steps the designer asks, by name.
-std::vector<std::pair<std::string, std::string>> kSteps = {{"check-mold", "check-mold b1\n"},
-                                                                 {"clashes", "clashes b1\n"},
-                                                                 {"picture", "picture b1 iso.svg iso\n"},
-                                                                 {"export-step", "export-step b1 b1.step\n"}};
+std::vector<std::pair<std::string, std::string>> kSteps = {
+    {"check-mold", "check-mold b1\n"},
+    {"clashes", "clashes b1\n"},
+    {"picture", "picture b1 iso.svg iso\n"},
+    {"export-step", "export-step b1 b1.step\n"},
+    {"section", "picture b1 section.svg front section y 0\n"},
+    {"drawing", "open b1_moldbase.drw\ndrawing b1_moldbase.drw drawing.svg\n"}};
+
+// The picture each step draws, by the step's name.
+const std::map<std::string, std::string> kPictures = {
+    {"picture", "iso.svg"}, {"section", "section.svg"}, {"drawing", "drawing.svg"}};
 
 // Each step's time by mold and by when: "placing" or "opening".
 std::map<int, std::map<std::string, std::map<std::string, Timed>>> times;
@@ -193,16 +130,18 @@ void Report(int pins, const std::string& when, const std::string& step, const Ti
   std::printf("\n");
 }
 
-// Makes the mold of `pins` pins, times each first step after the placing and after opening.
-// The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_iso.svg.
+// The picture a step drew in `work`, kept in `keep` as pins_N_WHEN_FILE (pins_200_placing_iso.svg).
 void KeepPicture(const std::string& work, const std::string& keep, int pins, const std::string& when,
                  const std::string& step) {
-  if (keep.empty() || step != "picture") return;
+  const auto picture = kPictures.find(step);
+  if (keep.empty() || picture == kPictures.end()) return;
   std::filesystem::create_directories(keep);
-  std::filesystem::copy_file(work + "/iso.svg", keep + "/pins_" + std::to_string(pins) + "_" + when + "_iso.svg",
+  std::filesystem::copy_file(work + "/" + picture->second,
+                             keep + "/pins_" + std::to_string(pins) + "_" + when + "_" + picture->second,
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// Makes the mold of `pins` pins, times each first step after the placing and after opening.
 bool Measure(int pins, const std::string& keep) {
   // A folder of this process's own: another run of the benchmark beside it keeps to its own.
   const std::string work = (std::filesystem::temp_directory_path() / ("tarnis-first-steps-" + std::to_string(getpid()) +

@@ -25,11 +25,16 @@ namespace solid {
 struct Shape::Impl {
   TopoDS_Shape shape;
   double volume = -1;  // the shape's volume when known as it was made, else below 0
-  // What the pictures' polygonal removal loads for the solid (picture.cpp, ForPolygons), worked
-  // out at its first picture and kept while the solid lives: null while not worked out, the
-  // solid itself where it needs no copy.
+  // What the pictures' polygonal removal loads for the solid (picture_polygons.cpp,
+  // ForPolygons), worked out at its first picture and kept while the solid lives: null while
+  // not worked out, the solid itself where it needs no copy.
   mutable std::mutex polygons_mutex;
   mutable TopoDS_Shape for_polygons;
+  // The centre of its volume, worked out at the first question (a bill of materials' masses ask
+  // for every part's, and again for each table) and kept while the solid lives.
+  mutable std::mutex centroid_mutex;
+  mutable bool centroid_known = false;
+  mutable Vec3 centroid{0, 0, 0};
 };
 
 namespace occt {

@@ -2,8 +2,7 @@
 // (visible edges solid, hidden edges dashed or left out), to a standard scale written on
 // the sheet, optionally cut by a section plane whose cut faces are hatched. The lines are the
 // polygons of a mesh each solid keeps (within 0.1 mm of its curves), or its exact curves
-// where asked and in a section. The SVG text is
-// the same, byte for byte, for the same input.
+// where asked. The SVG text is the same, byte for byte, for the same input.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +43,8 @@ std::optional<Axis> AxisByName(std::string_view name);  // "x", "y", "z"
 // A section plane square to `axis` at `offset`: the material on the viewer's side of the
 // plane is taken away (the side of larger coordinates when the view looks across the axis,
 // as the front view does for a section along x), and the faces the plane cuts are hatched
-// (none when the view looks across the axis and sees them edge-on).
+// (none when the view looks across the axis and sees them edge-on), neighbouring solids' at
+// another angle or spacing. A section draws what is seen, no hidden lines.
 struct Section {
   Axis axis = Axis::Y;
   double offset = 0;
@@ -53,7 +53,7 @@ struct Section {
 struct PictureOptions {
   View view = View::Iso;
   std::optional<Section> section;
-  bool hidden_edges = true;  // dashed when true, left out when false
+  bool hidden_edges = true;  // dashed when true, left out when false (always left out in a section)
   // The edges as the solids' exact curves, hidden by the exact removal (slow on many solids),
   // instead of the polygons of the meshes the solids keep.
   bool exact_lines = false;

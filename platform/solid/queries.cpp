@@ -51,10 +51,18 @@ double Volume(const Shape& shape) {
 Vec3 Centroid(const Shape& shape) {
   occt::RouteMessages();
   if (shape.IsNull()) return {0, 0, 0};
+  const Shape::Impl& solid = *shape.impl();
+  {
+    std::lock_guard<std::mutex> lock(solid.centroid_mutex);
+    if (solid.centroid_known) return solid.centroid;
+  }
   GProp_GProps props;
   BRepGProp::VolumeProperties(occt::Unwrap(shape), props);
-  if (props.Mass() <= 0) return {0, 0, 0};
-  return occt::ToVec3(props.CentreOfMass().XYZ());
+  const Vec3 centre = props.Mass() <= 0 ? Vec3{0, 0, 0} : occt::ToVec3(props.CentreOfMass().XYZ());
+  std::lock_guard<std::mutex> lock(solid.centroid_mutex);
+  solid.centroid = centre;
+  solid.centroid_known = true;
+  return centre;
 }
 
 int SolidCount(const Shape& shape) { return occt::SolidsIn(occt::Unwrap(shape)); }

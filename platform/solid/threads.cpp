@@ -141,7 +141,10 @@ StepItems::~StepItems() { in_wide_step = was_wide_; }
 
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
-  malloc_trim(0);
+  // What the arenas hold free, counted over their free chunks without a system call; the trim
+  // walks every chunk, gives pages back one call each and the next step faults them in again,
+  // which pays only when much is held.
+  if (mallinfo2().fordblks >= kWorthReturning) malloc_trim(0);
 #endif
 }
 

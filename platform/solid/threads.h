@@ -60,12 +60,15 @@ class StepItems {
   bool was_wide_;
 };
 
-// Gives the memory freed into the allocator's arenas back to the system. An arena keeps what
-// was freed in it for its thread to use again, and a thread's memory freed by another goes back
-// to the thread's arena: after a step of many threads, each arena holds about the most its
-// thread ever held, several times what the step keeps. For a program, after a step that works
-// on the whole mold (a check, a picture): the next such step faults the pages in again, a small
-// part of its own time, so not after every small step.
+// Gives the memory freed into the allocator's arenas back to the system when they hold at
+// least kWorthReturning of it. An arena keeps what was freed in it for its thread to use again,
+// and a thread's memory freed by another goes back to the thread's arena: after a step of many
+// threads on a large mold, each arena holds about the most its thread ever held, several times
+// what the step keeps. For a program, after a step that works on the whole mold (a check, a
+// picture): giving memory back walks every arena and the next step faults the pages in again,
+// which a small step (the check of a bare mold base, 30 ms) would pay many times over for the
+// few megabytes it freed, so only what is worth it is given back.
+constexpr size_t kWorthReturning = size_t{64} << 20;
 void ReturnFreedMemory();
 
 // Runs work(i) for every i in [0, count), each once, on at most WorkerThreads() threads (the

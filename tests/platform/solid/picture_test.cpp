@@ -15,6 +15,7 @@
 #include "solid/part.h"
 #include "solid/picture.h"
 #include "support/sample.h"
+#include "support/svg_lines.h"
 
 namespace picture_test {
 
@@ -136,22 +137,7 @@ TEST_F(SolidPicture, PolygonsStandWhereTheExactCurvesStand) {
   EXPECT_EQ(Count(picture.svg, "class=\"visible\""), 1u);
 }
 
-// The total length of the lines of one class ("visible", "hidden") in a picture's paths.
-double LineLength(const std::string& svg, const std::string& kind) {
-  double length = 0;
-  const std::string mark = "class=\"" + kind + "\" d=\"";
-  for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
-    std::istringstream path(svg.substr(at + mark.size(), svg.find('"', at + mark.size()) - at - mark.size()));
-    char command = 0;
-    double x = 0, y = 0, nx = 0, ny = 0;
-    while (path >> command >> nx >> ny) {  // "M1.00 2.00 L3.00 4.00 ..."
-      if (command == 'L') length += std::hypot(nx - x, ny - y);
-      x = nx;
-      y = ny;
-    }
-  }
-  return length;
-}
+using testing_support::LineLength;
 
 // A view of the items drawn from their meshes has the lines the exact removal finds on their
 // curves: as long, of each kind ("visible", "hidden"), within the polygons' fineness.
@@ -163,6 +149,156 @@ void ExpectTheExactLinesLength(const std::vector<solid::PictureItem>& items, sol
     const double want = LineLength(exact, kind);
     EXPECT_GT(want, 0) << kind;
     EXPECT_NEAR(LineLength(polygons, kind), want, 0.01 * want) << kind;
+  }
+}
+
+// A section drawn from the meshes the solids keep (the faces the plane made meshed for it) has the
+// lines the exact removal finds on the cut solids' curves, edge for edge: every visible line of
+// either within the meshes' fineness (0.1 mm) of one of the other's at 1:1 (support/svg_lines.h);
+// the same solids, the same cut faces, the same hatches. The polygonal removal draws it (it counts its segments). A section draws no hidden
+// lines, asked or not.
+void ExpectTheExactSection(const std::vector<solid::PictureItem>& items, solid::View view, const solid::Section& section) {
+  SCOPED_TRACE(std::string(solid::ViewName(view)) + " section");
+  const solid::HiderCounts before = solid::HiderCountsSoFar();
+  const solid::Projection polygons = solid::Project(items, view, section, true);
+  EXPECT_GT(solid::HiderCountsSoFar().segments, before.segments);
+  const solid::Projection exact = solid::Project(items, view, section, true, true);
+  ASSERT_TRUE(polygons.failure().empty()) << polygons.failure();
+  ASSERT_TRUE(exact.failure().empty()) << exact.failure();
+  EXPECT_EQ(polygons.solids_drawn(), exact.solids_drawn());
+  EXPECT_EQ(polygons.hatched_faces(), exact.hatched_faces());
+  EXPECT_GT(polygons.hatched_faces(), 0);
+  const std::string drawn = polygons.Svg(1, 300, 300, "p"), wanted = exact.Svg(1, 300, 300, "p");
+  EXPECT_EQ(Count(drawn, "class=\"hidden\""), 0u);
+  EXPECT_EQ(Count(wanted, "class=\"hidden\""), 0u);
+  EXPECT_EQ(Count(drawn, "class=\"section\""), Count(wanted, "class=\"section\""));
+  testing_support::ExpectTheSameLines(wanted, drawn, "visible");
+}
+
+TEST_F(SolidPicture, ASectionHasTheExactLinesEdgeForEdge) {
+  for (const solid::View view : {solid::View::Front, solid::View::Iso}) ExpectTheExactSection(items_, view, {solid::Axis::Y, 0});
+}
+
+// A plate drilled for a grid of counterbored screws and bored for pins that stand in it, cut
+// through a row of its holes and through the pins, across and along: the halves of the holes the
+// plane made are meshed for the section, the plate's other faces keep their meshes.
+TEST(SolidPictureSections, APlateCutThroughItsHolesHasTheExactLinesEdgeForEdge) {
+  solid::Hole screws;
+  for (int column = 0; column < 6; ++column)
+    for (int row = 0; row < 4; ++row) screws.at.push_back({-75.0 + 30 * column, -45.0 + 30 * row, 0});
+  screws.direction = {0, 0, 1};
+  screws.diameter = 9;
+  screws.form = solid::HoleForm::Counterbored;
+  screws.counterbore_diameter = 15;
+  screws.counterbore_depth = 9;
+  solid::Hole bores;
+  for (int column = 0; column < 5; ++column) bores.at.push_back({-60.0 + 30 * column, 0, 30});
+  bores.diameter = 8;
+  const solid::BuiltPart plate =
+      solid::BuildPart({{"BODY", solid::Block{{-100, -70, 0}, {100, 70, 30}}}, {"SCREW_HOLES", screws}, {"BORES", bores}});
+  ASSERT_EQ(plate.FailedCount(), 0);
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{12, 4}, {8, 50}}}}}).solid;
+  std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, plate.solid, solid::Frame()}};
+  for (size_t i = 0; i < bores.at.size(); ++i)
+    items.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({bores.at[i][0], 0, -4})});
+  ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, 0});
+  ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, -45});
+  ExpectTheExactSection(items, solid::View::Right, {solid::Axis::X, -75});
+  ExpectTheExactSection(items, solid::View::Iso, {solid::Axis::Y, 0});
+}
+
+// Blocks on either side of the section plane, touching it, and one across it: the one on the
+// far side is drawn whole and unhatched, the near one taken away, the one across cut and hatched;
+// by the meshes and by the exact curves alike.
+TEST(SolidPictureSections, ASolidThatOnlyTouchesThePlaneIsDrawnWhole) {
+  const solid::Shape block = solid::BuildPart({{"BODY", solid::Block{{0, 0, 0}, {50, 40, 30}}}}).solid;
+  const std::vector<solid::PictureItem> items{{"FAR", {1, 2, 3}, block, solid::Frame()},
+                                              {"NEAR", {4, 5, 6}, block, solid::Translation({60, -40, 0})},
+                                              {"ACROSS", {7, 8, 9}, block, solid::Translation({120, -20, 0})}};
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact" : "polygons");
+    const solid::Projection section = solid::Project(items, solid::View::Front, solid::Section{solid::Axis::Y, 0}, true, exact);
+    ASSERT_TRUE(section.failure().empty()) << section.failure();
+    EXPECT_EQ(section.solids_drawn(), 2);
+    EXPECT_EQ(section.hatched_faces(), 1);
+    const std::string svg = section.Svg(1, 100, 100, "s");
+    EXPECT_NE(svg.find("<title>FAR</title>"), std::string::npos);
+    EXPECT_EQ(svg.find("<title>NEAR</title>"), std::string::npos);
+  }
+}
+
+// Each solid's hatch in a section's SVG: the box of its cut faces' outlines and its pattern's
+// angle and spacing, by the solid's group id.
+struct Hatch {
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  std::string angle, spacing;
+};
+std::map<std::string, Hatch> HatchesOf(const std::string& svg) {
+  std::map<std::string, Hatch> hatches;
+  std::string solid;
+  for (size_t at = 0; (at = svg.find('<', at)) != std::string::npos; ++at) {
+    if (svg.compare(at, 9, "<pattern ") == 0) {
+      const auto value = [&](const std::string& key) {
+        const size_t from = svg.find(key, at) + key.size();
+        return svg.substr(from, svg.find_first_of("\")", from) - from);
+      };
+      Hatch& h = hatches[value("id=\"").substr(value("id=\"").find("hatch") + 5)];
+      h.angle = value("rotate(");
+      h.spacing = value("width=\"");
+    } else if (svg.compare(at, 7, "<g id=\"") == 0) {
+      solid = svg.substr(at + 7, svg.find('"', at + 7) - at - 7);
+      solid = solid.substr(solid.find("solid") + 5);
+    } else if (svg.compare(at, 21, "<path class=\"section\"") == 0) {
+      Hatch& h = hatches[solid];
+      std::istringstream path(svg.substr(svg.find("d=\"", at) + 3, svg.find('"', svg.find("d=\"", at) + 3) - svg.find("d=\"", at) - 3));
+      std::string word;
+      while (path >> word) {
+        if (word == "Z") continue;
+        if (word[0] == 'M' || word[0] == 'L') word.erase(0, 1);
+        std::string y;
+        path >> y;
+        const double px = std::stod(word), py = std::stod(y);
+        h.x0 = std::min(h.x0, px), h.x1 = std::max(h.x1, px), h.y0 = std::min(h.y0, py), h.y1 = std::max(h.y1, py);
+      }
+    }
+  }
+  return hatches;
+}
+
+// The solids whose cut faces touch one another in a section are hatched apart, by the lines'
+// angle or spacing and not by colour alone: a print without colour tells them apart. Two plates
+// and a pin standing in both, and a stack of plates with a row of pins cut through.
+TEST(SolidPictureSections, NeighboursAreHatchedApart) {
+  const solid::Shape plate = solid::BuildPart({{"BODY", solid::Block{{-60, -30, 0}, {60, 30, 20}}}}).solid;
+  solid::Hole bores;
+  for (int i = 0; i < 5; ++i) bores.at.push_back({-40.0 + 20 * i, 0, 20});
+  bores.diameter = 8;
+  const solid::Shape bored = solid::BuildPart({{"BODY", solid::Block{{-60, -30, 0}, {60, 30, 20}}}, {"BORES", bores}}).solid;
+  const solid::Shape pin = solid::BuildPart({{"PIN", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {{8, 60}}}}}).solid;
+  std::vector<solid::PictureItem> stack;
+  for (int level = 0; level < 4; ++level)
+    stack.push_back({"PLATE" + std::to_string(level), {1, 2, 3}, level == 3 ? plate : bored,
+                     solid::Translation({0, 0, 20.0 * level})});
+  for (int i = 0; i < 5; ++i)
+    stack.push_back({"PIN" + std::to_string(i), {4, 5, 6}, pin, solid::Translation({bores.at[static_cast<size_t>(i)][0], 0, 0})});
+  for (const solid::View view : {solid::View::Front, solid::View::Iso}) {
+    SCOPED_TRACE(solid::ViewName(view));
+    const solid::Projection section = solid::Project(stack, view, solid::Section{solid::Axis::Y, 0}, true);
+    ASSERT_TRUE(section.failure().empty()) << section.failure();
+    const std::map<std::string, Hatch> hatches = HatchesOf(section.Svg(1, 150, 150, "s"));
+    ASSERT_EQ(hatches.size(), 9u);
+    int touching = 0;
+    for (auto a = hatches.begin(); a != hatches.end(); ++a)
+      for (auto b = std::next(a); b != hatches.end(); ++b) {
+        const Hatch &p = a->second, &q = b->second;
+        ASSERT_FALSE(p.angle.empty() || q.angle.empty());
+        if (p.x0 > q.x1 + 0.02 || q.x0 > p.x1 + 0.02 || p.y0 > q.y1 + 0.02 || q.y0 > p.y1 + 0.02) continue;
+        ++touching;
+        EXPECT_TRUE(p.angle != q.angle || p.spacing != q.spacing)
+            << "solids " << a->first << " and " << b->first << " both at " << p.angle << " degrees, " << p.spacing << " apart";
+      }
+    // The plates one on another, each pin in the three bored plates and the plain one above.
+    EXPECT_GE(touching, 3 + 5 * 3);
   }
 }
 
