@@ -66,13 +66,14 @@ std::vector<BomRow> BomRowsOf(Model* model);
 // properties.
 bool BomWeightOf(Model* part, double* kilograms);
 
-// The weight of what a bill of materials lists of a model, in kilograms: the whole, and each
-// half of a mold either side of its parting plane, the model's z = 0 (a part in the half its
-// centre of gravity stands in: the cavity half above, the core half below).
+// The weight of what a bill of materials lists of a model, in kilograms (`with_base`: and of
+// the parts bought with the mold base, BUY "mb", which it leaves out: the whole mold's): the
+// whole, and each half of a mold either side of its parting plane, the model's z = 0 (a part
+// in the half its centre of gravity stands in: the cavity half above, the core half below).
 struct BomWeights {
   double total = 0, cavity = 0, core = 0;
 };
-BomWeights BomWeightsOf(Model* model);
+BomWeights BomWeightsOf(Model* model, bool with_base = false);
 
 // A drawing rendered as SVG: its sheet with border and format name, the title block (each
 // cell the value of its parameter on the drawing, else on the shown model or its features,
