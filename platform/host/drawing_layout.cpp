@@ -97,7 +97,8 @@ double ArrangeViews(std::vector<DrawingView>* views, const std::vector<solid::Pr
   }
   if (iso != none && iso_scale > 0) {
     DrawingView& v = (*views)[iso];
-    v.x = iso_room.left, v.y = iso_room.top, v.width = iso_room.Width(), v.height = iso_room.Height();
+    // Its name under it, within the room.
+    v.x = iso_room.left, v.y = iso_room.top, v.width = iso_room.Width(), v.height = iso_room.Height() - margins[iso].below;
     v.scale = 0, v.fit = true;
   }
   return scale;

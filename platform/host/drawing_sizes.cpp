@@ -160,7 +160,11 @@ PartSizes SizesOfPart(Model* part) {
     const std::string callout = (back ? "背面 " : "") + FeatureCallout(h.hole);
     for (const solid::Vec3& p : h.hole.at) {
       const size_t u = (main + 1) % 3, v = (main + 2) % 3;
-      const auto key = std::make_tuple(main, std::llround(p[u] / kOnAxis), std::llround(p[v] / kOnAxis));
+      // One axis through the part for the holes in plan (drilled from either face); a side's
+      // own for the others (two sides' holes may stand on one line).
+      const int side = main == 2 ? 0 : h.hole.direction[main] > 0 ? 1 : -1;
+      const auto key = std::make_tuple(main * 3 + static_cast<size_t>(side + 1), std::llround(p[u] / kOnAxis),
+                                       std::llround(p[v] / kOnAxis));
       auto [found, added] = axis_at.emplace(key, axes.size());
       if (added) axes.push_back({main, p, h.hole.direction, {}, 0});
       Axis& axis = axes[found->second];

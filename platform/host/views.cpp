@@ -358,15 +358,41 @@ std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* s
   return "";
 }
 
+// The whole mold the shown model belongs to: of the assemblies in session that no other holds,
+// the one whose bill of materials lists every part the shown model's lists, the one that lists
+// most (the top assembly for the mold base, which shares its plate and component assemblies);
+// else the shown model itself.
+Model* MoldOf(Model* shown) {
+  if (!shown) return nullptr;
+  const std::vector<BomRow> own = BomRowsOf(shown);
+  std::set<const Model*> held;
+  const std::vector<Model*> models = TheSession().Models();
+  for (Model* m : models)
+    if (m->type() == ModelType::Assembly)
+      for (const auto& f : m->features())
+        if (f->component && f->component->model) held.insert(f->component->model);
+  Model* mold = shown;
+  size_t most = own.size();
+  for (Model* m : models) {
+    if (m == shown || m->type() != ModelType::Assembly || held.count(m)) continue;
+    const std::vector<BomRow> rows = BomRowsOf(m);
+    if (rows.size() <= most) continue;
+    std::set<const Model*> listed;
+    for (const BomRow& r : rows) listed.insert(r.part);
+    if (std::all_of(own.begin(), own.end(), [&](const BomRow& r) { return listed.count(r.part) != 0; }))
+      mold = m, most = rows.size();
+  }
+  return mold;
+}
+
 // The item number of each part the bill of materials lists of the shown model: its row in the
-// bill of materials of the whole mold, the farthest assembly in session that holds the shown
-// model (the mold-base assembly's drawing numbers each part as the mold's drawings do), else
-// of the shown model itself; a part the mold's rows lack comes after them.
-std::map<const Model*, int> ItemNumbers(Model* shown, const std::vector<Model*>& holders) {
+// bill of materials of the whole mold (MoldOf: the mold-base assembly's drawing numbers each
+// part as the mold's drawings do); a part the mold's rows lack comes after them.
+std::map<const Model*, int> ItemNumbers(Model* shown) {
   std::map<const Model*, int> numbers;
   if (!shown) return numbers;
   int next = 0;
-  for (const BomRow& row : BomRowsOf(holders.empty() ? shown : holders.back())) numbers.emplace(row.part, ++next);
+  for (const BomRow& row : BomRowsOf(MoldOf(shown))) numbers.emplace(row.part, ++next);
   for (const BomRow& row : BomRowsOf(shown))
     if (numbers.emplace(row.part, next + 1).second) ++next;
   return numbers;
@@ -466,7 +492,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       v.section_offset = SectionThroughHoles(sizes, v.section_axis, v.section_offset);
   const bool hole_table = part && sheet.dimensions && !sizes.kinds.empty();
   const std::vector<Model*> holders = HoldersOf(shown);
-  const std::map<const Model*, int> numbers = ItemNumbers(shown, holders);
+  const std::map<const Model*, int> numbers = ItemNumbers(shown);
 
   // The table's rows and weights, before the views: a parts list over the title block takes
   // room the views then leave it.
@@ -518,9 +544,20 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     }
   }
   // The room round each view: its item numbers' band, its dimensions', its name under it.
-  auto margin_of = [&](const DrawingView& v) {
-    return ViewMargin{3 + (v.balloons ? kBalloonBand : 0) + (sheet.dimensions && v.projection != "iso" ? kDimensionBand : 0),
-                      8};
+  // The band a view's marks take beside what it draws: the balloons', the cutting lines'
+  // ends and arrows (of the sections whose plane it sees edge-on), then its dimensions'.
+  std::vector<double> marks(views.size(), 0);
+  for (size_t i = 0; i < views.size(); ++i) {
+    bool cut_seen = false;
+    const solid::Vec3 looks = projections[i].Direction();
+    for (size_t j = 0; j < views.size(); ++j)
+      if (j != i && views[j].has_section && !views[i].has_section && views[i].projection != "iso")
+        cut_seen = cut_seen || std::fabs(looks[views[j].section_axis == "x" ? 0 : views[j].section_axis == "y" ? 1 : 2]) < 1e-9;
+    marks[i] = (views[i].balloons ? kBalloonBand : 0) + (cut_seen && sheet.dimensions ? 8 : 0);
+  }
+  auto dimensioned = [&](const DrawingView& v) { return sheet.dimensions && v.projection != "iso"; };
+  auto margin_of = [&](size_t i) {
+    return ViewMargin{3 + marks[i] + (dimensioned(views[i]) ? kDimensionBand : 0), 8};
   };
   // The hole table over the title block, as wide, its rows as high as leave the pictorial view
   // room above it.
@@ -534,7 +571,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   double arranged = 0;
   if (sheet.arrange) {
     std::vector<ViewMargin> margins;
-    for (const DrawingView& v : views) margins.push_back(margin_of(v));
+    for (size_t i = 0; i < views.size(); ++i) margins.push_back(margin_of(i));
     // What stands over the title block, as wide: the parts list, the hole table.
     double over_block = block_top - 3;
     if (sheet.table.valid && sheet.table.upward)
@@ -659,7 +696,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     if (view_scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
     const double drawn_bottom = v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2 +
                                 (v.balloons ? kBalloonBand : 0) +
-                                (sheet.dimensions && v.projection != "iso" ? kDimensionBand : 0);
+                                (dimensioned(v) ? kDimensionBand + marks[i] - (v.balloons ? kBalloonBand : 0) : 0);
     if (!label.empty()) svg += TextAt(v.x + v.width / 2, drawn_bottom + 6, 3.5, label, "middle");
     svg += "</g>\n";
     out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
@@ -671,7 +708,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   // The overall dimensions on the views; a part's hole table over the title block.
   if (sheet.dimensions && shown) {
     std::vector<double> outside;
-    for (const DrawingView& v : views) outside.push_back(v.balloons ? kBalloonBand : 0);
+    for (size_t i = 0; i < views.size(); ++i) outside.push_back(marks[i]);
     svg += OverallDimensions(placed_views, part ? sizes.box : PartsBox(shown), outside);
   }
   if (hole_table)

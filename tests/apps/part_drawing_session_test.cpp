@@ -129,11 +129,13 @@ TEST_F(ReadmePlateDrawing, CallsOutEveryHoleOfThePlate) {
       for (const TableHole& h : table) {
         const bool here = std::fabs(h.x - (tool.point[0] - box.min[0])) < 0.01 &&
                           std::fabs(h.y - (tool.point[1] - box.min[1])) < 0.01;
-        const bool level = in_plan ? h.z.empty() : std::fabs(std::stod(h.z) - (box.max[2] - tool.point[2])) < 0.01;
+        const bool level =
+            in_plan ? h.z.empty() : !h.z.empty() && std::fabs(std::stod(h.z) - (box.max[2] - tool.point[2])) < 0.01;
         if (here && level) row = &h;
       }
       ASSERT_NE(row, nullptr) << feature->name << " at " << tool.point[0] << " " << tool.point[1] << " "
-                              << tool.point[2];
+                              << tool.point[2] << " along " << tool.direction[0] << " " << tool.direction[1] << " "
+                              << tool.direction[2] << "\n" << *svg_;
       callouts_met.insert(row->callout);
       rows_met.insert(row->tag);
       for (const solid::RoundSpan& span : tool.spans) {
@@ -166,10 +168,13 @@ TEST_F(ReadmePlateDrawing, FillsTheSheetAndItsTitleBlock) {
   const size_t section = svg_->find("<title>SECTION A-A</title>");
   ASSERT_NE(section, std::string::npos);
   const std::string view = svg_->substr(section, svg_->find("<g class=\"view\"", section) - section);
-  const size_t hatched = view.find("class=\"section\"");
-  ASSERT_NE(hatched, std::string::npos);
-  const std::string d = Attribute(view.substr(hatched, view.find("/>", hatched) - hatched), "d");
-  EXPECT_GT(std::count(d.begin(), d.end(), 'Z'), 1) << "a section through the holes is cut into several faces";
+  size_t faces = 0;
+  for (size_t hatched = view.find("class=\"section\""); hatched != std::string::npos;
+       hatched = view.find("class=\"section\"", hatched + 1)) {
+    const std::string d = Attribute(view.substr(hatched, view.find("/>", hatched) - hatched), "d");
+    faces += static_cast<size_t>(std::count(d.begin(), d.end(), 'Z'));
+  }
+  EXPECT_GT(faces, 2u) << "a section through the holes is cut into several faces";
   for (const char* cell : {">B板</text>", ">P20</text>", ">MY</text>", ">我的模具</text>", ">250x300x60</text>"})
     EXPECT_NE(svg_->find(cell), std::string::npos) << cell;
 }

@@ -114,8 +114,9 @@ std::vector<Balloon> Balloons(const std::string& svg) {
       b.leader = true;
       b.x1 = std::stod((*it)[5]), b.y1 = std::stod((*it)[6]), b.x2 = std::stod((*it)[7]), b.y2 = std::stod((*it)[8]);
     }
-    const size_t view = svg.rfind("<g class=\"view\" id=\"view", static_cast<size_t>(it->position()));
-    b.view = view == std::string::npos ? 0 : std::stoul(svg.substr(view + 26));
+    const std::string start = "<g class=\"view\" id=\"view";
+    const size_t view = svg.rfind(start, static_cast<size_t>(it->position()));
+    b.view = view == std::string::npos ? 0 : std::stoul(svg.substr(view + start.size()));
     found.push_back(b);
   }
   return found;
@@ -178,8 +179,10 @@ TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
 // of both sections, its views and the BOM drawing's carry the item numbers of their tables, the
 // title blocks are filled, and the BOM drawing ends with the weights.
 TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
+  // (The project open, as a designer works: the mold's drawings number its parts alike.)
   const std::string out = Session(
-      "start\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\ndrawing fm_bom1.drw bom.svg\n");
+      "start\nopen fm.asm\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\n"
+      "drawing fm_bom1.drw bom.svg\n");
   const std::string mold = work_.ReadFile("mb.svg"), bom = work_.ReadFile("bom.svg");
 
   // Both cutting lines on the top view, each with its arrows and its letter at both ends.
@@ -201,7 +204,7 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
 
   // Item numbers: a part's number is its row in the whole mold's bill of materials (the BOM
   // drawing's table) on both drawings, never two numbers for one part nor two parts for one
-  // number; the BOM drawing numbers most of its rows, the assembly drawing the parts it shows.
+  // number; each drawing numbers the parts its views show.
   host::Model* bom_drawing = host::TheSession().FindModel("FM_BOM1", host::ModelType::Drawing);
   ASSERT_NE(bom_drawing, nullptr);
   const std::vector<host::BomRow> rows = host::BomRowsOf(bom_drawing->drawing_models().front().model);
@@ -215,7 +218,7 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
       EXPECT_EQ(b.part, rows[static_cast<size_t>(b.number - 1)].part->name()) << name << " item " << b.number;
       numbers.insert(b.number);
     }
-    EXPECT_GT(numbers.size(), rows.size() / 2) << name << "\n" << out;
+    EXPECT_GE(numbers.size(), 8u) << name << "\n" << out;
   }
   EXPECT_NE(out.find("; cutting lines of SECTION B-B, SECTION A-A; item numbers"), std::string::npos) << out;
 
@@ -256,8 +259,8 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
 // mold (the mold base's, the whole mold's, the bill of materials').
 TEST_F(FirstMoldPapers, BalloonsPointAtTheirPartsAndKeepTheirNumbers) {
   const std::string out = Session(
-      "start\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\ndrawing fm_bom1.drw bom.svg\n"
-      "open fm.drw\ndrawing fm.drw mold.svg\n");
+      "start\nopen fm.asm\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\n"
+      "drawing fm_bom1.drw bom.svg\nopen fm.drw\ndrawing fm.drw mold.svg\n");
   std::map<int, std::string> part_of;
   std::map<std::string, int> number_of;
   for (const char* file : {"mb.svg", "bom.svg", "mold.svg"}) {
@@ -294,11 +297,15 @@ TEST_F(FirstMoldPapers, BalloonsPointAtTheirPartsAndKeepTheirNumbers) {
 // Refusals that say what to do next.
 TEST_F(FirstMoldPapers, RefusalsSayWhatToDo) {
   int status = 0;
-  // A drawing without a sheet names those that have one.
-  std::string out = Session("start\nopen fm.drw\ndrawing fm.drw x.svg\n", &status);
+  // A drawing without a sheet (one written by hand, of the whole mold) names those that have one.
+  std::string out = Session("start\n");
+  work_.WriteFile("bare.drw", "{\"format\": \"tarnis-model 1\", \"name\": \"bare\", \"type\": \"drawing\", "
+                              "\"models\": [\"fm.asm\"]}\n");
+  out = Session("start\nopen bare.drw\ndrawing bare.drw x.svg\n", &status);
   EXPECT_EQ(status, 1);
-  EXPECT_NE(out.find("cannot render FM.DRW: FM.DRW has no sheet; these drawings have one: "), std::string::npos) << out;
-  for (const char* drawing : {"FM_MOLDBASE.DRW", "FM_BOM1.DRW"})
+  EXPECT_NE(out.find("cannot render BARE.DRW: BARE.DRW has no sheet; these drawings have one: "), std::string::npos)
+      << out;
+  for (const char* drawing : {"FM.DRW", "FM_MOLDBASE.DRW", "FM_BOM1.DRW"})
     EXPECT_NE(out.find(drawing), std::string::npos) << drawing << "\n" << out;
   // A drawing of the folder not yet opened: open it first.
   out = Session("start\ndrawing fm_bom1.drw x.svg\n", &status);

@@ -97,7 +97,7 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", mass.mass);
     const std::string material = part->FindParameter("MATERIAL")->value.text;
-    EXPECT_TRUE(Printed(" | " + material + " |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
+    EXPECT_TRUE(Printed(" | " + material + " |  |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
     EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
   }
 
