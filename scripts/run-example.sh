@@ -157,7 +157,7 @@ for script in "${scripts[@]}"; do
         if command -v rsvg-convert >/dev/null; then
           rm -f "$kept"/*.png
           for picture in "${drawings[@]}"; do
-            rsvg-convert --dpi-x 150 --dpi-y 150 -b white "$picture" -o "$kept/$(basename "$picture" .svg).png"
+            rsvg-convert --dpi-x 100 --dpi-y 100 -b white "$picture" -o "$kept/$(basename "$picture" .svg).png"
           done
           where="$where with ${#drawings[@]} drawing(s) as PNG"
         else
