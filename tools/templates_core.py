@@ -425,7 +425,7 @@ def core_else_asm(customer, spare):
 # relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
 LIMIT_PIN_DIAMETER = 16
-LIMIT_PIN_HOLD = 10  # how far the screw may reach into the pin (core_else's parameter), its thread's length
+LIMIT_PIN_HOLD = 8  # how far the screw may reach into the pin (core_else's parameter)
 # The limit pin's screw, an ISO 4762 cap screw of the thread the catalogue gives the pin
 # (component_info/limited_pin/16.txt: M8): its size, its head's height and diameter; the
 # retainer plate holds it in a counterbored hole from its lower face (a clearance hole of

@@ -101,7 +101,7 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
         << base << "\n" << output;
     // The limit pin stands as long as the ejector space (core_else's retainer plate's upper face
     // d20 less the plate over the space blocks' lower face d31, both under the parting plane)
-    // less the template's ejection stroke of 20, and no shorter than its screw's hold of 10 and 1 (the
+    // less the template's ejection stroke of 20, and no shorter than its screw's hold of 8 and 1 (the
     // bases 150 wide leave a space of 18, those 180 wide 27): where the space is shorter than
     // that and the stroke together, it is left out with its screw.
     const auto dimension = [&output](const std::string& model, const std::string& symbol) {
@@ -110,12 +110,12 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
     };
     const double space = dimension("T1_CORE_ELSE.ASM", "d20") - dimension("T1_CORE_ELSE.ASM", "d31");
     EXPECT_GT(space, 0) << base;
-    EXPECT_EQ(dimension("T1_LIMITED_PIN.PRT", "d10"), std::max(space - 20, 11.0)) << base << "\n" << output;
+    EXPECT_EQ(dimension("T1_LIMITED_PIN.PRT", "d10"), std::max(space - 20, 9.0)) << base << "\n" << output;
     for (const char* part : {" component LIMITED_PIN ", " component SCREW_LIMPIN "}) {
       const size_t at = output.find(part, output.find("model tree of T1_CORE_ELSE.ASM"));
       ASSERT_NE(at, std::string::npos) << base << "\n" << output;
       EXPECT_EQ(output.substr(at, output.find('\n', at) - at).find("(program_suppressed)") == std::string::npos,
-                space - 20 >= 11)
+                space - 20 >= 9)
           << base << ": " << part;
     }
     // A stop pin under each of the four return pins, and round each the spring on the return

@@ -87,7 +87,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       " DEMO_RETURN_PIN1.PRT  placed  at (62 136 -115)",
       // The rebuild after another width, then the new prefix.
       "[model] saved DEMO_MOLD_COMP.ASM\n",
-      "[window] window 2 opened on DEMO_MOLDBASE.ASM\n",
+      "[window] window 5 opened on DEMO_MOLDBASE.ASM\n",
       // The pin-point mold base adds its runner stripper plate, the large gate removes it,
       // the type AH its top clamp plate; a picture of the stack after each build.
       "[model] assembled DEMO_RUNNER_STR_PLATE.PRT into DEMO_CAVITY_PLATE.ASM as component 52\n",

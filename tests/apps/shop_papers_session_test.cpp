@@ -151,7 +151,7 @@ TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
   for (const auto& [model, expected] : std::map<std::string, std::string>{
            {"FM_SLIDER_01", "80x100x40"}, {"FM_GUIDERAIL_R_01", "100x20x12"}, {"FM_DOWELPIN_GRR01", "6x20"},
            {"FM_AGP_PIN_01", "16x57"}, {"FM_LOCKBLOCK_01", "60x40x44"}, {"FM_AGP_HOLDER_01", "70x44x32"},
-           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_SCREW_LIMPIN", "M8x16"},
+           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_SCREW_LIMPIN", "M8x12"},
            {"FM_LIMITED_PIN", "16x20"}})
     EXPECT_EQ(size[model], expected) << model;
   EXPECT_EQ(size.count("FM_INSULATED_PLT"), 0u);

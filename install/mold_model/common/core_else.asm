@@ -131,7 +131,7 @@
     {
       "name": "LIMIT_PIN_HOLD",
       "type": "real",
-      "value": 10.0
+      "value": 8.0
     },
     {
       "name": "RP_SPRING",
