@@ -42,8 +42,8 @@
 #include "benchmark_support.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"
-#include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldcheck/check_step.h"
 #include "solid/threads.h"
 
 namespace {

@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "moldbase/builder/build_step.h"
-#include "moldbase/check/check_step.h"
 #include "moldbase/record/moldbase_record.h"
 
 namespace {
 
 using Print = std::function<void(const std::string& line)>;
-
-// A step: the words after the verb; false with the reason when it cannot take them.
-using Step = bool (*)(const std::vector<std::string>& words, const Print& print, std::string* error);
 
 bool PrintRecordFields(const std::vector<std::string>& words, const Print& print, std::string* error) {
   std::vector<int> lines;
@@ -43,16 +39,19 @@ bool PrintRecordFields(const std::vector<std::string>& words, const Print& print
 }
 
 struct Verb {
-  const char* name;
-  Step step;
+  std::string name;
+  DevelopmentStep step;
 };
 
-const Verb kVerbs[] = {
-    {"record", &PrintRecordFields},
-    {"moldbase-build", &RunMoldBaseBuildStep},
-    {"moldbase-stack", &RunStackPictureStep},
-    {"check-mold", &RunMoldCheckStep},
-};
+// The add-in's own steps, then those registered by the code linked with it.
+std::vector<Verb>& Verbs() {
+  static std::vector<Verb> verbs = {
+      {"record", &PrintRecordFields},
+      {"moldbase-build", &RunMoldBaseBuildStep},
+      {"moldbase-stack", &RunStackPictureStep},
+  };
+  return verbs;
+}
 
 void CopyError(const std::string& text, char* error, int size) {
   if (!error || size <= 0) return;
@@ -63,6 +62,14 @@ void CopyError(const std::string& text, char* error, int size) {
 
 }  // namespace
 
+bool RegisterDevelopmentStep(const char* verb, DevelopmentStep step) {
+  if (!verb || !*verb || !step) return false;
+  for (const Verb& v : Verbs())
+    if (v.name == verb) return false;
+  Verbs().push_back({verb, step});
+  return true;
+}
+
 extern "C" int tarnis_development_step(const char* verb, int argc, const char* const* argv,
                                        void (*print)(void* context, const char* line), void* context, char* error,
                                        int error_size) {
@@ -72,7 +79,7 @@ extern "C" int tarnis_development_step(const char* verb, int argc, const char* c
   const Print out = [print, context](const std::string& line) {
     if (print) print(context, line.c_str());
   };
-  for (const Verb& v : kVerbs) {
+  for (const Verb& v : Verbs()) {
     if (name != v.name) continue;
     std::string why;
     if (v.step(words, out, &why)) return 0;

@@ -9,16 +9,27 @@
 //                       loading it, and prints the build's result
 //   moldbase-stack FILE writes the picture of the plate stack the session's last build left
 //                       (an SVG side view) into FILE, as the host gives the path
-//   check-mold ASSEMBLY [STEEL] [holes]
-//                       checks the mold base of an assembly in session (the top assembly or
-//                       the mold-base assembly), with the least steel around a waterline
-//                       (millimetres, 3 by default) and the parts judged by the holes they
-//                       stand in ("holes", once the way to ask for that, is still taken),
-//                       and prints "consistent" or its findings
+//
+// Steps of code that stands outside the add-in and is linked with it into the module (the mold
+// check's "check-mold", moldcheck/check_step.h) register themselves when the module loads.
 //
 // The host finds the entry with dlsym by the name "tarnis_development_step"; the add-in's
 // tests call it directly.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A step: the words after the verb, the printer of its lines; false with the reason when it
+// cannot take the words.
+using DevelopmentStep = bool (*)(const std::vector<std::string>& words,
+                                 const std::function<void(const std::string& line)>& print, std::string* error);
+
+// Adds a step under its verb, once, before the host asks for it (a static initialiser of the
+// code that brings the step); true, so that the initialiser can keep the answer. A verb the
+// add-in or an earlier registration has is refused (false).
+bool RegisterDevelopmentStep(const char* verb, DevelopmentStep step);
 
 extern "C" {
 // Runs the step. Returns 0 when it was carried out; otherwise it writes the reason into

@@ -1,4 +1,4 @@
-// The add-in configuration file (text\Tarnis_config.txt, moldbase/dialog/moldbase_config.h):
+// The add-in configuration file (text\Tarnis_config.txt, moldbase/record/moldbase_config.h):
 // any file reads into the options as the definition dialog's opening reads it. A file
 // without text is refused and keeps the puller-bolt options of the reading before; any other
 // file sets every option from field 2 of its line, each one field, the switches upper-cased,
@@ -6,7 +6,7 @@
 #include "common/catalogue_text.h"
 #include "common/project_settings.h"
 #include "fuzz_support.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "win32/file_system.h"
 

@@ -1,4 +1,4 @@
-// The model-name table (text\model_name_config.txt, moldbase/dialog/moldbase_config.h): any
+// The model-name table (text\model_name_config.txt, moldbase/record/moldbase_config.h): any
 // file reads into the fifteen plate names, each one field (no blank, no line end), or is
 // refused whole when it has no text. The names become model and file names in the working
 // folder: whatever the table holds, the build either refuses it or forms with it only model
@@ -9,7 +9,7 @@
 #include "common/project_settings.h"
 #include "fuzz_support.h"
 #include "moldbase/builder/moldbase_build.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/moldbase_config.h"
 #include "win32/file_system.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -2,10 +2,10 @@
 
 #include "common/project_settings.h"
 #include "common/series.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 

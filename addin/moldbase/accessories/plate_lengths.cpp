@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "mfc/mfc.h"
-#include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "mfc/cstring.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/moldbase_config.h"
 #include "toolkit/toolkit.h"
 
 struct PlateModelSource {

@@ -7,9 +7,9 @@
 #include "common/project_settings.h"
 #include "moldbase/accessories/coupled_positions.h"
 #include "moldbase/accessories/plate_lengths.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 const char* const kNoShoulderBoltsMessage = "当前的模架型式不需定义山打螺丝参数。";

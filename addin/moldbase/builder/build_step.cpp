@@ -2,10 +2,10 @@
 
 #include "common/project_settings.h"
 #include "moldbase/builder/stack_picture.h"
-#include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_opening.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"

@@ -1,7 +1,7 @@
 #include "moldbase/builder/build_values.h"
 
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {

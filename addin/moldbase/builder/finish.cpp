@@ -9,9 +9,9 @@
 #include "common/wide_text.h"
 #include "moldbase/builder/build_steps.h"
 #include "moldbase/builder/model_updates.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {

@@ -9,11 +9,10 @@
 #include "moldbase/builder/build_names.h"
 #include "moldbase/builder/build_steps.h"
 #include "moldbase/builder/plate_pattern.h"
-#include "moldbase/check/mold_check.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 const char* const kMoldBaseAssemblyMissingMessage = "没找到相关的3D文件";
@@ -85,12 +84,19 @@ void ShowSummary(const MoldBaseBuildResult& result) {
   AfxMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
+BuiltStackReader& StackReader() {
+  static BuiltStackReader reader = nullptr;
+  return reader;
+}
+
 MoldBaseBuildResult& LastBuilt() {
   static MoldBaseBuildResult last;
   return last;
 }
 
 }  // namespace
+
+void SetBuiltStackReader(BuiltStackReader reader) { StackReader() = reader; }
 
 const MoldBaseBuildResult* LastBuiltMoldBase() {
   return LastBuilt().Outcome == MoldBaseBuildOutcome::Built ? &LastBuilt() : nullptr;
@@ -180,9 +186,9 @@ MoldBaseBuildResult BuildMoldBase(const MoldBaseBuildInput& input) {
   result.Outcome = MoldBaseBuildOutcome::Built;
   // The stack as the mold-base assembly holds it now, against the record's.
   result.RecordStack = PlateStack(MoldBaseRecord, input, b.stack, b.targetPrefix);
-  MoldReading built;
-  ReadMoldParts(b.moldBase.model, &built);
-  result.Stack = CompareStack(built, result.RecordStack, input.ModelNames, &result.StackFindings);
+  result.Stack = StackReader() ? StackReader()(b.moldBase.model, result.RecordStack, input.ModelNames,
+                                               &result.StackFindings)
+                                : result.RecordStack;
   MarkPlateChanges(b, &result);
   LastBuilt() = result;
   ShowSummary(result);

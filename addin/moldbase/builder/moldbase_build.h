@@ -27,8 +27,9 @@
 #include <vector>
 
 #include "mfc/cstring.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "toolkit/types.h"
 
 // What the designer chose in the definition dialog, as its controls show it; the dialog's
 // opening takes them from the record (MoldBaseChoicesFromRecord).
@@ -129,6 +130,14 @@ struct MoldBaseBuildResult {
 // The result of the session's last build that was carried out (Built), or null: what the
 // picture of the stack shows.
 const MoldBaseBuildResult* LastBuiltMoldBase();
+
+// Reads the stack as a built mold-base assembly holds it, against the record's stack, with
+// where the two differ (the result's Stack and StackFindings). The mold check, which stands
+// outside the add-in, gives it when it loads; without one the result's stack is the record's.
+using BuiltStackReader = std::vector<StackedPlate> (*)(ProMdl moldBase, const std::vector<StackedPlate>& record,
+                                                      const ModelNameTableType& names,
+                                                      std::vector<std::string>* findings);
+void SetBuiltStackReader(BuiltStackReader reader);
 
 // Builds or rebuilds the mold base. Shows its own messages (the refusal, the missing
 // mold-base assembly, the summary of what failed); the caller tells the outcomes apart.

@@ -6,8 +6,8 @@
 #include "common/parameters.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "placement/assembly.h"
 #include "win32/encoding.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "moldbase/builder/plate_rows.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace plate_rows {

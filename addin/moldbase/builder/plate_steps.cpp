@@ -9,9 +9,9 @@
 #include "moldbase/builder/plate_pattern.h"
 #include "moldbase/builder/plate_rows.h"
 #include "moldbase/builder/pocket_corners.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "common/catalogue_text.h"
 #include "common/project_settings.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/position_rules.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"

@@ -9,14 +9,14 @@
 #include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "moldbase/builder/moldbase_build.h"
-#include "moldbase/dialog/moldbase_config.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "moldbase/dialog/preview_guide_pins.h"
 
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 
 namespace {
 

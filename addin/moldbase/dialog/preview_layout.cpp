@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 
 bool PreviewLayout::SectionShown() const { return std::isfinite(m_dSectionScale); }
 bool PreviewLayout::PlanShown() const { return std::isfinite(m_dPlanScale); }

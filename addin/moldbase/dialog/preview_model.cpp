@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 
 int PreviewPixels(double value) {

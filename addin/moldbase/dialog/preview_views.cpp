@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "common/parameters.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/dialog/preview_guide_pins.h"
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/dialog/preview_pins.h"
@@ -12,6 +11,7 @@
 #include "moldbase/dialog/preview_symbols.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 
 namespace {
 

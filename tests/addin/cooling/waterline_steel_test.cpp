@@ -17,7 +17,7 @@
 #include "host/clashes.h"
 #include "host/solids.h"
 #include "mfc/designer.h"
-#include "moldbase/check/check_step.h"
+#include "moldcheck/check_step.h"
 #include "solid/shape.h"
 #include "support/hasco_round_ejector.h"
 #include "support/session_fixture.h"

@@ -11,8 +11,8 @@
 #include "common/project_settings.h"
 #include "definition_fixture.h"
 #include "host/model.h"
-#include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 

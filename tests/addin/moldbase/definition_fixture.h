@@ -14,8 +14,8 @@
 
 #include "addin/framework/dialog_probe.h"
 #include "common/catalogue_text.h"
-#include "moldbase/dialog/moldbase_config.h"
 #include "moldbase/dialog/moldbase_dialog.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase_fixture.h"
 
 namespace moldbase_testing {

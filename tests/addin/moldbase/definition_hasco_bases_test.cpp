@@ -13,9 +13,9 @@
 
 #include "build_fixture.h"
 #include "definition_fixture.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/moldbase_types.h"
 
 namespace definition_hasco_bases_test {
 

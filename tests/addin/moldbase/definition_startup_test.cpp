@@ -10,11 +10,11 @@
 #include "common/messages.h"
 #include "definition_fixture.h"
 #include "moldbase/builder/moldbase_build.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "win32/drawing.h"
 
 namespace definition_startup_test {

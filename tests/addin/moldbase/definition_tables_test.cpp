@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "moldbase/dialog/moldbase_config.h"
-#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase_fixture.h"
 
 namespace definition_tables_test {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "definition_fixture.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_dialog_state.h"
+#include "moldbase/record/moldbase_types.h"
 
 namespace definition_type_load_test {
 namespace {

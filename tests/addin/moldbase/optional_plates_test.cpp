@@ -10,8 +10,8 @@
 #include "build_fixture.h"
 #include "host/geometry.h"
 #include "host/model_file.h"
-#include "moldbase/dialog/moldbase_types.h"
 #include "moldbase/record/moldbase_record.h"
+#include "moldbase/record/moldbase_types.h"
 #include "support/session_fixture.h"
 
 namespace moldbase_testing {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "moldbase/builder/plate_rows.h"
-#include "moldbase/dialog/moldbase_types.h"
+#include "moldbase/record/moldbase_types.h"
 #include "moldbase_fixture.h"
 
 namespace moldbase_testing {

@@ -6,7 +6,7 @@
 
 #include "moldbase/accessories/shoulder_bolt_dialog.h"
 #include "moldbase/accessories/support_pin_dialog.h"
-#include "moldbase/dialog/moldbase_config.h"
+#include "moldbase/record/moldbase_config.h"
 #include "pin_dialogs_fixture.h"
 
 namespace support_pin_bolt_dialogs_test {
