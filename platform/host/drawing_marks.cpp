@@ -110,14 +110,6 @@ std::string SectionLines(const SheetView& on, const std::vector<SheetView>& shee
   return svg;
 }
 
-bool ViewShows(const SheetView& on, const solid::Box& box) {
-  if (box.empty) return false;
-  if (!on.view->has_section) return true;
-  const size_t a = static_cast<size_t>(AxisIndex(on.view->section_axis));
-  const double o = on.view->section_offset;
-  return KeptSide(on) > 0 ? box.max[a] > o + 1e-6 : box.min[a] < o - 1e-6;
-}
-
 namespace {
 
 using Point = std::pair<double, double>;

@@ -37,18 +37,13 @@ std::string SectionLetter(const std::string& name);
 // end pointing the way the section looks, and its letter beside each arrow.
 std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet);
 
-// A part to number on a view: its row's number in the table, its name (the balloon's title),
-// the title its solids carry in the view's picture (its display name) and its box in the shown
-// model's frame.
+// A part to number on a view: its item number, its name (the balloon's title) and the title
+// its solids carry in the view's picture (its display name).
 struct ItemToNumber {
   int number = 0;
   std::string name;
   std::string title;
-  solid::Box box;
 };
-
-// Whether the view draws some of the box: a section draws only what lies beyond its plane.
-bool ViewShows(const SheetView& on, const solid::Box& box);
 
 // What a view's picture draws of each part, read from its SVG (solid/picture.h: a group of each
 // solid titled with its part's name): the cut faces of a section, each a path of closed

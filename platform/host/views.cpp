@@ -633,15 +633,8 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   }
   std::vector<ItemToNumber> to_number;
   if (shown && std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.balloons; })) {
-    const std::vector<BomRow> bom = BomRowsOf(shown);
-    std::map<const Model*, solid::Box> boxes;
-    for (const PlacedPart& p : PartsOf(shown)) {
-      if (boxes.count(p.part)) continue;
-      const PartSolid& s = SolidOfPart(p.part);
-      boxes[p.part] = s.shape.IsNull() ? solid::Box() : solid::BoundingBox(s.shape, FrameOf(p.placement));
-    }
-    for (size_t r = 0; r < bom.size(); ++r)
-      to_number.push_back({numbers.at(bom[r].part), bom[r].part->name(), bom[r].part->DisplayName(), boxes[bom[r].part]});
+    for (const BomRow& row : BomRowsOf(shown))
+      to_number.push_back({numbers.at(row.part), row.part->name(), row.part->DisplayName()});
   }
   out.items.resize(views.size());
   out.cutting_lines.resize(views.size());
