@@ -207,9 +207,14 @@ std::vector<Point> InsidePoints(const std::vector<PaperPolyline>& path) {
     std::sort(xs.begin(), xs.end());
     for (size_t k = 0; k + 1 < xs.size(); k += 2) {
       const double width = xs[k + 1] - xs[k];
-      const double x = (xs[k] + xs[k + 1]) / 2;
-      // Room in both directions: the lesser of the span's width and the face's height here.
-      if (width > 0.4 && InsidePath(path, x, y)) found.push_back({std::min(width, bottom - top), {x, y}});
+      // Room in both directions: the lesser of the span's width and the face's height here;
+      // the span's middle first, then its quarters (another way in for a leader that would
+      // meet another's).
+      for (double at : {0.5, 0.25, 0.75}) {
+        const double x = xs[k] + width * at;
+        const double room = std::min(width * std::min(at, 1 - at) * 2, bottom - top);
+        if (width > 0.4 && InsidePath(path, x, y)) found.push_back({room, {x, y}});
+      }
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -317,7 +322,8 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
     const DrawnPart& part = found->second;
     Placed p{&item, {}, 0, 0};
     for (const auto& path : part.sections)
-      for (const Point& inside : InsidePoints(path)) p.dots.push_back(inside);
+      for (const Point& inside : InsidePoints(path))
+        if (p.dots.size() < 24) p.dots.push_back(inside);
     std::vector<std::pair<double, Point>> middles;
     for (const PaperPolyline& line : part.lines)
       for (size_t i = 0; i + 1 < line.size(); ++i) {
@@ -380,31 +386,28 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
     for (size_t b = 0; b < n; ++b) count += b != a && clash(a, b);
     return count;
   };
-  // Leaders that cross or share a line: another dot of one of the two, else the two balloons'
-  // places exchanged, whichever leaves the fewest such pairs.
+  // Leaders that cross or share a line: the two parts' balloons kept or exchanged, each with
+  // another of its dots, whichever leaves the fewest such pairs (the first such, so that
+  // nothing moves that need not).
   for (int round = 0; round < 4; ++round) {
     bool changed = false;
     for (size_t a = 0; a < n; ++a)
       for (size_t b = a + 1; b < n; ++b) {
         if (!clash(a, b)) continue;
         int best = clashes_of(a) + clashes_of(b);
-        for (size_t moved : {b, a}) {
-          const size_t kept_dot = ring[moved].dot;
-          size_t best_dot = kept_dot;
-          for (size_t d = 0; d < ring[moved].dots.size(); ++d) {
-            ring[moved].dot = d;
-            const int count = clashes_of(a) + clashes_of(b);
-            if (count < best) best = count, best_dot = d;
-          }
-          ring[moved].dot = best_dot;
-          if (best_dot != kept_dot) changed = true;
+        Placed best_a = ring[a], best_b = ring[b];
+        for (int exchanged = 0; exchanged < 2; ++exchanged) {
+          if (exchanged) std::swap(ring[a], ring[b]);
+          const size_t dots_a = std::min<size_t>(ring[a].dots.size(), 12), dots_b = std::min<size_t>(ring[b].dots.size(), 12);
+          for (size_t da = 0; da < dots_a; ++da)
+            for (size_t db = 0; db < dots_b; ++db) {
+              ring[a].dot = da, ring[b].dot = db;
+              const int count = clashes_of(a) + clashes_of(b);
+              if (count < best) best = count, best_a = ring[a], best_b = ring[b], changed = true;
+            }
+          if (exchanged) std::swap(ring[a], ring[b]);
         }
-        if (clash(a, b)) {
-          std::swap(ring[a], ring[b]);
-          const int count = clashes_of(a) + clashes_of(b);
-          if (count < best) changed = true;
-          else std::swap(ring[a], ring[b]);
-        }
+        ring[a] = best_a, ring[b] = best_b;
       }
     if (!changed) break;
   }

@@ -305,52 +305,106 @@ std::string HoleTags(const SheetView& on, const PartSizes& sizes) {
   return svg + "</g>\n";
 }
 
-size_t HoleTableRows(const PartSizes& sizes) {
-  size_t rows = 1;
-  for (const HoleKind& kind : sizes.kinds) rows += kind.holes.size();
-  return rows;
+HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
+  HoleTableLayout layout;
+  size_t holes = 0;
+  for (const HoleKind& kind : sizes.kinds) holes += kind.holes.size();
+  if (holes == 0) return layout;
+  // One row a hole with its kind's callout beside the first of the kind; else the callouts
+  // first, a row a kind, and the holes in blocks side by side under them.
+  for (size_t blocks = 1; blocks <= kMostHoleBlocks; ++blocks) {
+    layout.blocks = blocks;
+    layout.rows = blocks == 1 ? 1 + holes : sizes.kinds.size() + 1 + (holes + blocks - 1) / blocks;
+    const double rows = static_cast<double>(layout.rows);
+    if (rows * 3 <= room || blocks == kMostHoleBlocks) {
+      layout.row_height = std::min(4.0, std::max(std::min(3.0, room / rows), (room - leave) / rows));
+      return layout;
+    }
+  }
+  return layout;
 }
 
-std::string HoleTable(const PartSizes& sizes, double x, double y, double width, double row_height) {
-  if (sizes.kinds.empty()) return "";
-  const double shares[] = {0.09, 0.11, 0.11, 0.09, 0.60};
-  double columns[6] = {x};
-  for (size_t c = 0; c < 5; ++c) columns[c + 1] = columns[c] + shares[c] * width;
+std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, double x, double y, double width) {
+  if (sizes.kinds.empty() || layout.rows == 0) return "";
+  const double row_height = layout.row_height;
   const double size = std::min(3.0, row_height * 0.62);
-  const auto baseline = [&](size_t row) { return y + static_cast<double>(row) * row_height + row_height * 0.72; };
-  const size_t rows = HoleTableRows(sizes);
-  const double bottom = y + static_cast<double>(rows) * row_height;
+  const auto top = [&](size_t row) { return y + static_cast<double>(row) * row_height; };
+  const auto baseline = [&](size_t row) { return top(row) + row_height * 0.72; };
+  const double bottom = top(layout.rows);
   std::string svg = "<g class=\"hole-table\">\n";
   std::string thin, heavy = "M" + N(x) + " " + N(y) + " L" + N(x + width) + " " + N(y) + " M" + N(x) + " " +
-                            N(bottom) + " L" + N(x + width) + " " + N(bottom);
-  for (double cx : columns) thin += " M" + N(cx) + " " + N(y) + " L" + N(cx) + " " + N(bottom);
+                            N(bottom) + " L" + N(x + width) + " " + N(bottom) + " M" + N(x) + " " + N(y) + " L" +
+                            N(x) + " " + N(bottom) + " M" + N(x + width) + " " + N(y) + " L" + N(x + width) + " " +
+                            N(bottom);
+  auto kind_group = [&](const HoleKind& kind) {
+    return "<g class=\"hole-kind\" data-letter=\"" + kind.letter + "\" data-count=\"" + std::to_string(kind.holes.size()) +
+           "\" data-callout=\"" + solid::SvgText(kind.callout) + "\">\n";
+  };
+  auto callout = [&](const HoleKind& kind) {
+    return kind.callout + "  (" + std::to_string(kind.holes.size()) + "×)";
+  };
+  // A hole's cells from column `at` on: tag, X, Y, Z (for a hole in a side), each `cell` wide.
+  auto hole_cells = [&](const TabledHole& h, size_t row, const double* at) {
+    const std::string z = h.in_plan ? "" : LengthText(h.z);
+    return "<g class=\"hole\" data-tag=\"" + h.tag + "\" data-x=\"" + LengthText(h.x) + "\" data-y=\"" +
+           LengthText(h.y) + "\" data-z=\"" + z + "\">" +
+           Text((at[0] + at[1]) / 2, baseline(row), size, h.tag, "middle") +
+           Text((at[1] + at[2]) / 2, baseline(row), size, LengthText(h.x), "middle") +
+           Text((at[2] + at[3]) / 2, baseline(row), size, LengthText(h.y), "middle") +
+           (z.empty() ? "" : Text((at[3] + at[4]) / 2, baseline(row), size, z, "middle")) + "</g>\n";
+  };
   const char* titles[] = {"孔号", "X", "Y", "Z", "孔径 / 深度 / 螺纹 / 沉孔"};
-  for (size_t c = 0; c < 5; ++c)
-    svg += Text(c == 4 ? columns[c] + 1.5 : (columns[c] + columns[c + 1]) / 2, baseline(0), size, titles[c],
-                c == 4 ? "start" : "middle");
-  size_t row = 1;
-  for (const HoleKind& kind : sizes.kinds) {
-    const double kind_top = y + static_cast<double>(row) * row_height;
-    heavy += " M" + N(x) + " " + N(kind_top) + " L" + N(x + width) + " " + N(kind_top);
-    svg += "<g class=\"hole-kind\" data-letter=\"" + kind.letter + "\" data-count=\"" +
-           std::to_string(kind.holes.size()) + "\" data-callout=\"" + solid::SvgText(kind.callout) + "\">\n";
-    svg += Text(columns[4] + 1.5, baseline(row), size, kind.callout + "  (" + std::to_string(kind.holes.size()) + "×)",
-                "start");
-    for (size_t i = 0; i < kind.holes.size(); ++i, ++row) {
-      const TabledHole& h = kind.holes[i];
-      if (i > 0) {
-        const double line = y + static_cast<double>(row) * row_height;
-        thin += " M" + N(x) + " " + N(line) + " L" + N(columns[4]) + " " + N(line);
+  const double shares[] = {0.225, 0.275, 0.275, 0.225};  // of a block of tag, X, Y and Z
+  if (layout.blocks == 1) {
+    // The holes' cells on the left, a kind's callout beside its first hole.
+    double columns[6] = {x};
+    const double block = 0.4 * width;
+    for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+    columns[5] = x + width;
+    for (size_t c = 1; c < 5; ++c) thin += " M" + N(columns[c]) + " " + N(y) + " L" + N(columns[c]) + " " + N(bottom);
+    for (size_t c = 0; c < 5; ++c)
+      svg += Text(c == 4 ? columns[c] + 1.5 : (columns[c] + columns[c + 1]) / 2, baseline(0), size, titles[c],
+                  c == 4 ? "start" : "middle");
+    size_t row = 1;
+    for (const HoleKind& kind : sizes.kinds) {
+      heavy += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      svg += kind_group(kind) + Text(columns[4] + 1.5, baseline(row), size, callout(kind), "start");
+      for (size_t i = 0; i < kind.holes.size(); ++i, ++row) {
+        if (i > 0) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(columns[4]) + " " + N(top(row));
+        svg += hole_cells(kind.holes[i], row, columns);
       }
-      const std::string z = h.in_plan ? "" : LengthText(h.z);
-      svg += "<g class=\"hole\" data-tag=\"" + h.tag + "\" data-x=\"" + LengthText(h.x) + "\" data-y=\"" +
-             LengthText(h.y) + "\" data-z=\"" + (h.in_plan ? "" : z) + "\">" +
-             Text((columns[0] + columns[1]) / 2, baseline(row), size, h.tag, "middle") +
-             Text((columns[1] + columns[2]) / 2, baseline(row), size, LengthText(h.x), "middle") +
-             Text((columns[2] + columns[3]) / 2, baseline(row), size, LengthText(h.y), "middle") +
-             (z.empty() ? "" : Text((columns[3] + columns[4]) / 2, baseline(row), size, z, "middle")) + "</g>\n";
+      svg += "</g>\n";
     }
-    svg += "</g>\n";
+  } else {
+    // The kinds, a row each (letter and callout); then the holes in blocks side by side, in
+    // order down each block.
+    const double letter = 0.08 * width;
+    size_t row = 0;
+    for (const HoleKind& kind : sizes.kinds) {
+      if (row > 0) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      svg += kind_group(kind) + Text(x + letter / 2, baseline(row), size, kind.letter, "middle") +
+             Text(x + letter + 1.5, baseline(row), size, callout(kind), "start") + "</g>\n";
+      ++row;
+    }
+    thin += " M" + N(x + letter) + " " + N(y) + " L" + N(x + letter) + " " + N(top(row));
+    const size_t head = row;
+    heavy += " M" + N(x) + " " + N(top(head)) + " L" + N(x + width) + " " + N(top(head));
+    const double block = width / static_cast<double>(layout.blocks);
+    std::vector<const TabledHole*> holes;
+    for (const HoleKind& kind : sizes.kinds)
+      for (const TabledHole& h : kind.holes) holes.push_back(&h);
+    const size_t per_block = layout.rows - head - 1;
+    for (size_t b = 0; b < layout.blocks; ++b) {
+      double columns[5] = {x + static_cast<double>(b) * block};
+      for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+      for (size_t c = b == 0 ? 1 : 0; c < 4; ++c)
+        thin += " M" + N(columns[c]) + " " + N(top(head)) + " L" + N(columns[c]) + " " + N(bottom);
+      if (b > 0) heavy += " M" + N(columns[0]) + " " + N(top(head)) + " L" + N(columns[0]) + " " + N(bottom);
+      for (size_t c = 0; c < 4; ++c) svg += Text((columns[c] + columns[c + 1]) / 2, baseline(head), size, titles[c], "middle");
+      for (size_t k = 0; k < per_block && b * per_block + k < holes.size(); ++k)
+        svg += hole_cells(*holes[b * per_block + k], head + 1 + k, columns);
+    }
+    for (size_t r = head + 1; r < layout.rows; ++r) thin += " M" + N(x) + " " + N(top(r)) + " L" + N(x + width) + " " + N(top(r));
   }
   svg += "<path d=\"" + thin + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.18\"/>\n";
   svg += "<path d=\"" + heavy + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\"/>\n";

@@ -66,13 +66,26 @@ std::string OverallDimensions(const std::vector<SheetView>& views, const solid::
 // the holes in the faces square to it), and the datum corner's mark on the top view.
 std::string HoleTags(const SheetView& on, const PartSizes& sizes);
 
-// The rows the hole table needs (its header, a row a hole).
-size_t HoleTableRows(const PartSizes& sizes);
-// The hole table (SVG elements), its top-left corner at (x, y), `width` wide, `row_height` a
-// row: tag, X, Y, Z (for the holes in the sides) and the kind's callout on its first row, a
-// heavier line between two kinds. A group of class "hole-kind" for each kind (`data-letter`,
-// `data-count`, `data-callout`), a group of class "hole" for each hole (`data-tag`, `data-x`,
-// `data-y`, `data-z`).
-std::string HoleTable(const PartSizes& sizes, double x, double y, double width, double row_height);
+// How the hole table stands over the title block: `rows` rows `row_height` high (3 to 4 mm),
+// the holes in `blocks` blocks side by side. One block when it fits: a row a hole (tag, X, Y, Z
+// for a hole in a side) with its kind's callout beside the first hole of the kind, a heavier
+// line between two kinds; else the kinds first, a row each (letter, callout), and the holes in
+// the fewest blocks (up to kMostHoleBlocks) that fit `room` (millimetres high) at 3 mm a row.
+// The rows are as high as leave `leave` of the room (to the pictorial view over the table),
+// 3 mm at least where the room takes that, and 4 at most.
+struct HoleTableLayout {
+  double row_height = 4;
+  size_t blocks = 1;
+  size_t rows = 0;
+  double Height() const { return static_cast<double>(rows) * row_height; }
+};
+constexpr size_t kMostHoleBlocks = 6;
+HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave);
+
+// The hole table (SVG elements) laid out so, its top-left corner at (x, y), `width` wide: a
+// group of class "hole-kind" for each kind (`data-letter`, `data-count`, `data-callout`), a
+// group of class "hole" for each hole (`data-tag`, its letters the kind's, `data-x`, `data-y`,
+// `data-z`).
+std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, double x, double y, double width);
 
 }  // namespace host

@@ -561,13 +561,9 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   };
   // The hole table over the title block, as wide, its rows as high as leave the pictorial view
   // room above it.
-  double hole_rows_height = 0, hole_row = 4;
-  if (hole_table) {
-    const double rows = static_cast<double>(HoleTableRows(sizes));
-    const double room = block_top - kMargin - 6;
-    hole_row = std::min(4.0, std::max(3.0, (room - 70) / rows));
-    hole_rows_height = rows * hole_row;
-  }
+  HoleTableLayout holes_laid;
+  if (hole_table) holes_laid = LayOutHoleTable(sizes, block_top - kMargin - 6, 70);
+  const double hole_rows_height = holes_laid.Height();
   double arranged = 0;
   if (sheet.arrange) {
     std::vector<ViewMargin> margins;
@@ -705,7 +701,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     svg += OverallDimensions(placed_views, part ? sizes.box : PartsBox(shown), outside);
   }
   if (hole_table)
-    svg += HoleTable(sizes, sheet.width - kMargin - block_w, block_top - 3 - hole_rows_height, block_w, hole_row);
+    svg += HoleTable(sizes, holes_laid, sheet.width - kMargin - block_w, block_top - 3 - hole_rows_height, block_w);
 
   if (sheet.table.valid) {
     const DrawingTable& t = sheet.table;

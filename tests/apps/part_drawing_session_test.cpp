@@ -47,22 +47,21 @@ struct TableHole {
   std::string z;
 };
 
-// The hole table as the SVG gives it: each hole's row with its kind's callout.
+// The hole table as the SVG gives it: each hole's row with its kind's callout (the kind whose
+// letter its tag begins with).
 std::vector<TableHole> HoleTable(const std::string& svg) {
   std::vector<TableHole> holes;
   const size_t table = svg.find("<g class=\"hole-table\">");
   if (table == std::string::npos) return holes;
   const std::string text = svg.substr(table);
-  std::string callout;
-  const std::regex element("<g class=\"(hole-kind|hole)\"[^>]*>");
-  for (std::sregex_iterator it(text.begin(), text.end(), element), end; it != end; ++it) {
-    const std::string tag = it->str();
-    if ((*it)[1] == "hole-kind") {
-      callout = Attribute(tag, "data-callout");
-      continue;
-    }
-    holes.push_back({Attribute(tag, "data-tag"), callout, std::stod(Attribute(tag, "data-x")),
-                     std::stod(Attribute(tag, "data-y")), Attribute(tag, "data-z")});
+  std::map<std::string, std::string> callouts;
+  for (const std::string& kind : Elements(text, "hole-kind"))
+    callouts[Attribute(kind, "data-letter")] = Attribute(kind, "data-callout");
+  for (const std::string& tag : Elements(text, "hole")) {
+    const std::string name = Attribute(tag, "data-tag");
+    const std::string letter = name.substr(0, name.find_first_of("0123456789"));
+    holes.push_back({name, callouts[letter], std::stod(Attribute(tag, "data-x")), std::stod(Attribute(tag, "data-y")),
+                     Attribute(tag, "data-z")});
   }
   return holes;
 }

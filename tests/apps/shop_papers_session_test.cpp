@@ -136,6 +136,16 @@ bool OnOneLine(const Balloon& a, const Balloon& b) {
          distance(a.x1, a.y1, b.x1, b.y1, b.x2, b.y2) < 0.6 || distance(a.x2, a.y2, b.x1, b.y1, b.x2, b.y2) < 0.6;
 }
 
+// Whether two leaders cross (each one's ends on either side of the other's line).
+bool Cross(const Balloon& a, const Balloon& b) {
+  auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  const double d1 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1), d2 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  const double d3 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1), d4 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 // Every row of the bill of materials has the size its family is ordered by, and a size a
 // relation works out follows the rebuild that changes the part.
 TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
@@ -255,7 +265,7 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
 
 // Each balloon's dot stands on what its view draws of its part (inside a cut face of it, or on
 // one of its visible lines), so that a part hidden in a view has no balloon there; no two
-// leaders of a view lie on one line; and a part has one item number on every drawing of the
+// leaders of a view lie on one line or cross; and a part has one item number on every drawing of the
 // mold (the mold base's, the whole mold's, the bill of materials').
 TEST_F(FirstMoldPapers, BalloonsPointAtTheirPartsAndKeepTheirNumbers) {
   const std::string out = Session(
@@ -287,10 +297,13 @@ TEST_F(FirstMoldPapers, BalloonsPointAtTheirPartsAndKeepTheirNumbers) {
     }
     for (size_t i = 0; i < balloons.size(); ++i)
       for (size_t j = i + 1; j < balloons.size(); ++j)
-        if (balloons[i].view == balloons[j].view && balloons[i].leader && balloons[j].leader)
+        if (balloons[i].view == balloons[j].view && balloons[i].leader && balloons[j].leader) {
           EXPECT_FALSE(OnOneLine(balloons[i], balloons[j]))
               << file << ": the leaders of items " << balloons[i].number << " and " << balloons[j].number
               << " lie on one line";
+          EXPECT_FALSE(Cross(balloons[i], balloons[j]))
+              << file << ": the leaders of items " << balloons[i].number << " and " << balloons[j].number << " cross";
+        }
   }
 }
 
