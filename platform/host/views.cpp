@@ -555,7 +555,16 @@ RenderedDrawing RenderDrawing(Model* drawing) {
         cut_seen = cut_seen || std::fabs(looks[views[j].section_axis == "x" ? 0 : views[j].section_axis == "y" ? 1 : 2]) < 1e-9;
     marks[i] = (views[i].balloons ? kBalloonBand : 0) + (cut_seen && sheet.dimensions ? 8 : 0);
   }
-  auto dimensioned = [&](const DrawingView& v) { return sheet.dimensions && v.projection != "iso"; };
+  // The views that carry the overall dimensions (OverallDimensions): the top and front views, and
+  // the view from the right where one of them is missing.
+  const auto has = [&](const char* projection) {
+    return std::any_of(views.begin(), views.end(), [&](const DrawingView& v) { return v.projection == projection; });
+  };
+  const bool top_and_front = has("top") && has("front");
+  auto dimensioned = [&](const DrawingView& v) {
+    return sheet.dimensions &&
+           (v.projection == "top" || v.projection == "front" || (v.projection == "right" && !top_and_front));
+  };
   auto margin_of = [&](size_t i) {
     return ViewMargin{3 + marks[i] + (dimensioned(views[i]) ? kDimensionBand : 0), 8};
   };
