@@ -1,9 +1,6 @@
 // The steps that edit a model as the designer does in the host's own tree, beside the add-in's
 // commands: delete, suppress and resume a feature, a group or a component, and move a datum
 // point he placed.
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "host/datum_point.h"
@@ -46,19 +43,7 @@ bool SessionRunner::RunEditStep(const host::Step& step, std::string* error) {
 
   if (verb == "move") {
     host::DatumPointRequest request;
-    request.name = step.Arg(1);
-    for (size_t i = 0; i < 3; ++i) {
-      const std::string& word = step.Arg(i + 2);
-      char* end = nullptr;
-      errno = 0;
-      const double value = std::strtod(word.c_str(), &end);
-      if (word.empty() || *end != '\0' || errno != 0 || !std::isfinite(value)) {
-        *error = "move needs numbers for X Y Z, found \"" + word + "\"";
-        return false;
-      }
-      request.at[i] = value;
-    }
-    if (step.args.size() == 6) request.surface = step.Arg(5);
+    if (!DatumRequest(step, &request, error)) return false;
     std::string why;
     if (host::MoveDatumPoint(model, request, &why) != host::kOk) {
       *error = "the host did not move the datum point " + request.name + ": " + why;

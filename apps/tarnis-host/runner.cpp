@@ -506,7 +506,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     for (host::Model* model : session.Models()) out_ << "  " << model->DisplayName() << "\n";
     return true;
   }
-  if (verb == "tree" || verb == "points" || verb == "datum-point" || verb == "datum-axis") {
+  if (verb == "tree" || verb == "points" || verb == "datum-point" || verb == "datum-axis" || verb == "datum-csys") {
     std::string error;
     const bool done = verb == "tree"     ? PrintTree(step.args, &error)
                       : verb == "points" ? PrintPoints(step.args, &error)
@@ -889,9 +889,27 @@ bool SessionRunner::PrintPoints(const std::vector<std::string>& words, std::stri
   return true;
 }
 
-bool SessionRunner::MakeDatum(const host::Step& step, std::string* error) {
-  const bool axis = step.verb == "datum-axis";
+bool SessionRunner::DatumRequest(const host::Step& step, host::DatumPointRequest* request, std::string* error) {
   const std::vector<std::string>& words = step.args;
+  request->name = words.size() > 1 ? words[1] : std::string();
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string word = i + 2 < words.size() ? words[i + 2] : std::string();
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(value)) {
+      *error = step.verb + " needs numbers for X Y Z, found \"" + word + "\"";
+      return false;
+    }
+    request->at[i] = value;
+  }
+  request->surface = words.size() == 7 ? words[6] : std::string();
+  return true;
+}
+
+bool SessionRunner::MakeDatum(const host::Step& step, std::string* error) {
+  const std::vector<std::string>& words = step.args;
+  if (step.verb == "datum-csys") return MakeCsys(step, error);
+  const bool axis = step.verb == "datum-axis";
   if (axis ? !(words.size() == 7 && words[5] == "on") : words.size() != 5 && !(words.size() == 7 && words[5] == "on")) {
     *error = axis ? "datum-axis takes MODEL NAME X Y Z on PLANE" : "datum-point takes MODEL NAME X Y Z [on SURFACE]";
     return false;
@@ -902,22 +920,41 @@ bool SessionRunner::MakeDatum(const host::Step& step, std::string* error) {
     return false;
   }
   host::DatumPointRequest request;
-  request.name = words[1];
-  for (int i = 0; i < 3; ++i) {
-    const std::string& word = words[static_cast<size_t>(i) + 2];
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !std::isfinite(value)) {
-      *error = step.verb + " needs numbers for X Y Z, found \"" + word + "\"";
-      return false;
-    }
-    request.at[static_cast<size_t>(i)] = value;
-  }
-  if (words.size() == 7) request.surface = words[6];
+  if (!DatumRequest(step, &request, error)) return false;
   std::string why;
   if ((axis ? host::CreateDatumAxis(model, request, nullptr, &why)
             : host::CreateDatumPoint(model, request, nullptr, &why)) != host::kOk) {
     *error = std::string("the host made no datum ") + (axis ? "axis " : "point ") + request.name + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool SessionRunner::MakeCsys(const host::Step& step, std::string* error) {
+  // MODEL NAME at POINT A DIR A DIR, or MODEL NAME edge PLANE PLANE A DIR A DIR.
+  const std::vector<std::string>& words = step.args;
+  const bool at = words.size() == 8 && words[2] == "at", edge = words.size() == 9 && words[2] == "edge";
+  const size_t first = at ? 4 : 5;
+  const auto axis_word = [](const std::string& word) { return word == "x" || word == "y" || word == "z"; };
+  if ((!at && !edge) || !axis_word(words[first]) || !axis_word(words[first + 2])) {
+    *error = "datum-csys takes MODEL NAME at POINT AXIS DIRECTION AXIS DIRECTION, or MODEL NAME edge PLANE PLANE "
+             "AXIS DIRECTION AXIS DIRECTION (AXIS x, y or z; DIRECTION +x ... -z, or a plane or an axis of the "
+             "model, -NAME turned round)";
+    return false;
+  }
+  host::Model* model = ModelNamed(words[0]);
+  if (!model) {
+    *error = "no model " + words[0] + " in session (the step `models` lists them)";
+    return false;
+  }
+  host::DatumCsysRequest request;
+  request.name = words[1];
+  if (at) request.point = words[3];
+  else request.planes = {words[3], words[4]};
+  for (size_t k = 0; k < 2; ++k) request.axes[k] = {words[first + 2 * k][0], words[first + 2 * k + 1]};
+  std::string why;
+  if (host::CreateDatumCsys(model, request, nullptr, &why) != host::kOk) {
+    *error = "the host made no coordinate system " + request.name + ": " + why;
     return false;
   }
   return true;

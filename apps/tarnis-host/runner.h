@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/script.h"
+#include "host/datum_point.h"
 #include "host/model.h"
 #include "host/model_file.h"
 #include "mfc/handles.h"
@@ -83,9 +84,15 @@ class SessionRunner {
   bool PrintTree(const std::vector<std::string>& words, std::string* error);
   // The "points" step: the datum items of a model and of the components below it.
   bool PrintPoints(const std::vector<std::string>& words, std::string* error);
-  // The "datum-point" step (MODEL NAME X Y Z [on SURFACE]) and the "datum-axis" step (MODEL
-  // NAME X Y Z on PLANE): the designer's datum point or axis.
+  // The "datum-point" step (MODEL NAME X Y Z [on SURFACE]), the "datum-axis" step (MODEL
+  // NAME X Y Z on PLANE) and the "datum-csys" step (MakeCsys): the designer's datums.
   bool MakeDatum(const host::Step& step, std::string* error);
+  // The "datum-csys" step: MODEL NAME at POINT AXIS DIRECTION AXIS DIRECTION, or MODEL NAME edge
+  // PLANE PLANE AXIS DIRECTION AXIS DIRECTION.
+  bool MakeCsys(const host::Step& step, std::string* error);
+  // NAME X Y Z [on SURFACE] after a step's MODEL (datum-point, datum-axis, move of a datum
+  // point), as the datum tools take them. False with the reason for words that are no numbers.
+  static bool DatumRequest(const host::Step& step, host::DatumPointRequest* request, std::string* error);
   // The "controls" and "list" dialog steps.
   bool PrintControls(HWND dialog);
   bool PrintList(HWND dialog, const host::Step& step, std::string* error);

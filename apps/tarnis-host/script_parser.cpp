@@ -41,6 +41,7 @@ const std::map<std::string, VerbRule>& Verbs() {
       {"points", {K::Command, 0, 8}},
       {"datum-point", {K::Command, 5, 7}},
       {"datum-axis", {K::Command, 5, 7}},
+      {"datum-csys", {K::Command, 8, 9}},
       {"dimensions", {K::Command, 1, 1}},
       {"components", {K::Command, 0, 1}},
       {"save", {K::Command, 0, 1}},
@@ -122,6 +123,8 @@ const std::map<std::string, std::string>& StepSyntax() {
       {"copy", "copy PATH NAME"},
       {"datum-point", "datum-point MODEL NAME X Y Z [on SURFACE]"},
       {"datum-axis", "datum-axis MODEL NAME X Y Z on PLANE"},
+      {"datum-csys", "datum-csys MODEL NAME at POINT AXIS DIRECTION AXIS DIRECTION | datum-csys MODEL NAME edge PLANE "
+                     "PLANE AXIS DIRECTION AXIS DIRECTION"},
   };
   return syntax;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/datum_point.h"
 #include "host/solids.h"
 
 namespace host {
@@ -288,6 +289,8 @@ void PlaceItemsAgain(Model* model, const Model::ItemWriter& write) {
       if (item && item != axis) write(*item) = ItemSeenFrom(*item, turn);
     }
   }
+  // Last, the designer's datums made on the items just placed.
+  PlaceDesignerDatums(model, write);
 }
 
 }  // namespace

@@ -200,6 +200,23 @@ bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
   return true;
 }
 
+bool DatumPointFits(const Vec3& at, std::string* why, const char* kind) {
+  for (const double c : at)
+    if (!std::isfinite(c)) {
+      *why = std::string("a datum ") + kind + " needs finite coordinates";
+      return false;
+    }
+  for (const double c : at)
+    if (std::fabs(c) > solid::kMaxLength) {
+      char text[160];
+      std::snprintf(text, sizeof text, "(%g %g %g)", at[0], at[1], at[2]);
+      *why = std::string("a datum ") + kind + " stands within " + std::to_string(static_cast<long>(solid::kMaxLength)) +
+             " mm of the model's origin on each axis, not at " + text;
+      return false;
+    }
+  return true;
+}
+
 const char* DimensionKindName(DimensionKind kind) {
   switch (kind) {
     case DimensionKind::Linear: return "linear";
@@ -587,6 +604,17 @@ bool Model::RemoveFeature(int id) {
     feature_index_.Erase(id);
   }
   for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
+  // A datum the designer made on an item the feature took along stands where it stands, on
+  // nothing any more: the model stays one its file can hold and read back.
+  const auto lost = [&gone](int item) { return std::find(gone.begin(), gone.end(), item) != gone.end(); };
+  for (auto& f : features_)
+    for (GeomItem& item : f->items) {
+      const DatumBasis& on = *item.made_on;
+      if (on.empty()) continue;
+      bool dangling = lost(on.surface) || std::any_of(on.origin.begin(), on.origin.end(), lost);
+      for (const DatumDirection& d : on.axes) dangling = dangling || (d.item && lost(d.item));
+      if (dangling) item.made_on = Apart<DatumBasis>();
+    }
   for (auto& group : groups_)
     group.feature_ids.erase(std::remove(group.feature_ids.begin(), group.feature_ids.end(), id),
                             group.feature_ids.end());

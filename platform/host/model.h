@@ -166,6 +166,23 @@ struct ItemRest {
   Vec3 y{0, 1, 0};
 };
 
+// How a datum the designer made stands on other items of its model (their ids), so that every
+// regeneration finds it again where they stand (host/datum_point.h): a point on a surface; a
+// coordinate system on a point, or on the edge where two planes meet, with two of its axes
+// along directions of the model.
+struct DatumDirection {
+  int axis = 0;          // which axis of the coordinate system it gives: 0 x, 1 y, 2 z
+  int item = 0;          // a plane (its normal) or an axis (its direction) of the model; 0: `along`
+  bool reverse = false;  // the item's direction turned round
+  Vec3 along{0, 0, 1};   // a fixed direction of the model's frame
+};
+struct DatumBasis {
+  int surface = 0;                     // a point: the surface it lies on
+  std::vector<int> origin;             // a coordinate system: a point, or two planes
+  std::array<DatumDirection, 2> axes;  // a coordinate system: the first exactly, the second made square to it
+  bool empty() const { return surface == 0 && origin.empty(); }
+};
+
 struct GeomItem {
   int id = 0;
   ItemType type = ItemType::Point;
@@ -185,6 +202,8 @@ struct GeomItem {
   Vec3 x_axis{1, 0, 0};       // csys only
   Vec3 y_axis{0, 1, 0};       // csys only
   Apart<ItemRest> rest;
+  // A datum the designer made on other items: few items are, so it is kept apart.
+  Apart<DatumBasis> made_on;
   Box extent;                 // quilts: the space they close off, in the owner's frame (when known)
   // Quilts that close off a component's outline: the component feature of the same assembly
   // (and the member of it, when it is an assembly and only that member counts) whose outline
@@ -374,6 +393,11 @@ const char* DimensionKindName(DimensionKind kind);
 // build: a finite number; for a length, diameter or radius one no larger than the solids'
 // reach (solid::kMaxLength, 100 m); a diameter or radius above 0. *why says what is wrong.
 bool DimensionValueFits(DimensionKind kind, double value, std::string* why);
+// Whether the designer's datum point may stand at `at` of its model, as the host's datum tools
+// take one: finite coordinates within the solids' reach (solid::kMaxLength, 100,000 mm) of the
+// model's origin on each axis, where a point can be measured against a part. *why says what is
+// wrong, of the datum `kind` ("point", "axis", "coordinate system").
+bool DatumPointFits(const Vec3& at, std::string* why, const char* kind = "point");
 bool DimensionKindFromName(const std::string& name, DimensionKind* kind);
 
 // What a dimension moves when its model regenerates (MODEL_FORMAT.md, "Dimensions").

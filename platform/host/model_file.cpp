@@ -15,6 +15,7 @@
 
 #include "host/assembly.h"
 #include "host/flat_set.h"
+#include "host/geometry.h"
 #include "host/json_checks.h"
 #include "host/model_file_internal.h"
 #include "host/relations.h"
@@ -103,7 +104,7 @@ class Reader : public JsonReader {
   bool Item(const json& j, const JsonPlace& at, GeomItem* item) {
     if (!Keys(j, at,
               {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "outline",
-               "follows", "on", "rest"}))
+               "follows", "on", "rest", "made_on"}))
       return false;
     if (auto follows = j.find("follows"); follows != j.end()) {
       if (!follows->is_array() || follows->size() != 2 || !IsInt((*follows)[0]) || !IsInt((*follows)[1]) ||
@@ -138,6 +139,8 @@ class Reader : public JsonReader {
     bool max_side = false;
     if (j.find("on") != j.end() && !BoxFaceFromName(item->on, &axis, &max_side))
       return Fail(at, "an item lies on a face \"+x\" ... \"-z\", not \"" + item->on + "\"");
+    if (auto made_on = j.find("made_on"); made_on != j.end() && !MadeOn(*made_on, JsonPlace(at, "made_on"), item))
+      return false;
     if (auto rest = j.find("rest"); rest != j.end()) {
       const JsonPlace rat(at, "rest");
       ItemRest& unturned = item->rest.Edit();
@@ -148,6 +151,52 @@ class Reader : public JsonReader {
         return false;
       item->turned = true;
     }
+    return true;
+  }
+
+  // The items of its model a designer's datum was made on (their kinds are checked once every
+  // feature is read): a point's surface; a coordinate system's origin, a point or two planes,
+  // and two of its axes, each along an item (a plane or an axis, maybe turned round) or a fixed
+  // direction.
+  bool MadeOn(const json& j, const JsonPlace& at, GeomItem* item) {
+    if (!j.is_object()) return Fail(at, "\"made_on\" is an object");
+    DatumBasis& basis = item->made_on.Edit();
+    const auto id = [&](const json& v, int* out) {
+      if (!IsInt(v) || v.get<int>() <= 0) return Fail(at, "an item id is a positive whole number");
+      *out = v.get<int>();
+      return true;
+    };
+    if (item->type == ItemType::Point) {
+      if (!Keys(j, at, {"surface"})) return false;
+      const auto surface = j.find("surface");
+      return surface != j.end() ? id(*surface, &basis.surface) : Fail(at, "a point is made on a \"surface\"");
+    }
+    if (item->type != ItemType::Csys) return Fail(at, "only a point or a coordinate system is made on other items");
+    if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
+    const auto origin = j.find("origin");
+    if (origin == j.end() || !origin->is_array() || origin->empty() || origin->size() > 2)
+      return Fail(at, "\"origin\" is a point's id or two planes' ids");
+    for (const json& v : *origin)
+      if (!id(v, &basis.origin.emplace_back())) return false;
+    size_t given = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const char key[2] = {static_cast<char>('x' + axis), '\0'};
+      const auto direction = j.find(key);
+      if (direction == j.end()) continue;
+      if (given == 2) return Fail(at, "a coordinate system is made on two of its axes");
+      DatumDirection& d = basis.axes[given++];
+      d.axis = axis;
+      const JsonPlace dat(at, key);
+      if (!Keys(*direction, dat, {"item", "along", "reverse"}) || !Bool(*direction, "reverse", dat, &d.reverse))
+        return false;
+      const auto along = direction->find("along");
+      const auto of = direction->find("item");
+      if ((along == direction->end()) == (of == direction->end()))
+        return Fail(dat, "an axis goes along an \"item\" or a fixed direction (\"along\")");
+      if (of != direction->end() && !id(*of, &d.item)) return false;
+      if (along != direction->end() && !Vector(*direction, "along", dat, &d.along)) return false;
+    }
+    if (given != 2) return Fail(at, "a coordinate system is made on two of its axes");
     return true;
   }
 
@@ -746,6 +795,55 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
   return true;
 }
 
+// A fixed direction an axis of a designer's coordinate system goes along: finite, of some length.
+bool DatumDirectionFits(const Vec3& v, std::string* why) {
+  const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (std::isfinite(length) && length > 1e-12) return true;
+  *why = "an axis goes along a direction of some length";
+  return false;
+}
+
+// A datum point the designer could have made stands where the datum point tool takes one (a
+// point of a datum point feature that no group placed: what a template or the designer made,
+// within the solids' reach, DatumPointFits), and what a designer's datum was made on is there
+// and of its kind. Points that groups placed stand where their references put them, and are
+// left to them.
+bool DesignerDatumReads(const Model& model, const Feature& f, const GeomItem& item, std::string* why) {
+  if (f.type == feature_type::kDatumPoint && f.group_id == 0 && item.type == ItemType::Point &&
+      !DatumPointFits(item.origin, why))
+    return false;
+  const DatumBasis& on = *item.made_on;
+  if (on.empty()) return true;
+  const auto kind = [&](int id, const char* what, bool (*fits)(const GeomItem&)) {
+    const GeomItem* found = model.FindItem(id);
+    if (found && found != &item && fits(*found)) return true;
+    *why = "made on " + std::to_string(id) + ", which is no " + what + " of the model";
+    return false;
+  };
+  const auto plane = [](const GeomItem& i) {
+    return i.type == ItemType::Surface && SurfaceKindOf(i) == SurfaceKind::Plane;
+  };
+  const auto surface = [](const GeomItem& i) {
+    return i.type == ItemType::Surface &&
+           (SurfaceKindOf(i) == SurfaceKind::Plane || SurfaceKindOf(i) == SurfaceKind::Cylinder);
+  };
+  const auto point = [](const GeomItem& i) { return i.type == ItemType::Point; };
+  const auto direction = [](const GeomItem& i) {
+    return i.type == ItemType::Axis || (i.type == ItemType::Surface && SurfaceKindOf(i) == SurfaceKind::Plane);
+  };
+  if (on.surface) return kind(on.surface, "plane or cylinder", surface);
+  if (on.origin.size() == 1 ? !kind(on.origin[0], "point", point)
+                            : !kind(on.origin[0], "plane", plane) || !kind(on.origin[1], "plane", plane))
+    return false;
+  if (on.axes[0].axis == on.axes[1].axis) {
+    *why = "made on one axis twice";
+    return false;
+  }
+  for (const DatumDirection& d : on.axes)
+    if (d.item ? !kind(d.item, "plane or axis", direction) : !DatumDirectionFits(d.along, why)) return false;
+  return true;
+}
+
 }  // namespace
 
 KnownDescriptions& AcceptedDescriptions() {
@@ -826,6 +924,12 @@ bool ParseModel(const std::string& text, Model* model, std::string* error) {
           return reader.Fail("feature " + std::to_string(f->id),
                              "no component " + std::to_string(item.outline_feature) + " whose outline it closes off");
       }
+  for (const auto& f : model->features())
+    for (const auto& item : f->items) {
+      std::string why;
+      if (!DesignerDatumReads(*model, *f, item, &why))
+        return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) + ": " + why);
+    }
   for (const auto& f : model->features())
     for (int parent : f->parents) {
       const Feature* p = model->FindFeature(parent);

@@ -420,6 +420,23 @@ void WriteItem(Sink& out, const GeomItem& item) {
     out.End();
   }
   if (!item.on.empty()) out.Put("on", item.on);
+  if (!item.made_on->empty()) {
+    const DatumBasis& basis = *item.made_on;
+    out.Begin("made_on");
+    if (basis.surface) out.Put("surface", basis.surface);
+    if (!basis.origin.empty()) {
+      out.Put("origin", basis.origin);
+      for (const DatumDirection& d : basis.axes) {
+        // The keys are the text's own: the fingerprint hashes a key by where it stands.
+        out.Begin(d.axis == 0 ? "x" : d.axis == 1 ? "y" : "z");
+        if (d.item) out.Put("item", d.item);
+        else out.Put("along", d.along);
+        if (d.reverse) out.Put("reverse", true);
+        out.End();
+      }
+    }
+    out.End();
+  }
   if (item.turned) {
     out.Begin("rest");
     out.Put("origin", item.rest->origin);

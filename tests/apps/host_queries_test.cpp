@@ -97,6 +97,24 @@ TEST_F(HostRun, PointsShowWhatToPickAndADatumPointMadeInTheSessionIsPickedForAnE
     EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/core.asm\n") + r.step + "\n"), 1) << r.step;
     EXPECT_TRUE(Printed(std::string("script error: line 3: ") + r.error)) << r.step << "\n" << Output();
   }
+  // A point moved takes the datum point tool's bounds and refusals: none beyond the solids'
+  // reach, none onto a surface the model lacks.
+  const Refusal moves[] = {
+      {"move core MINE 1e308 0 0",
+       "the host did not move the datum point MINE: a datum point stands within 100000 mm of the model's origin on "
+       "each axis, not at (1e+308 0 0)"},
+      {"move core MINE 0 100001 0", "not at (0 100001 0)"},
+      {"move core MINE 0 0 0 on NOSURF", "the host did not move the datum point MINE: CORE.ASM has no surface NOSURF"},
+      {"move core MINE 0 0 1e999", "move needs numbers for X Y Z, found \"1e999\""},
+  };
+  for (const Refusal& r : moves) {
+    out_.str("");
+    EXPECT_EQ(Run(std::string("start\nopen $install/mold_model/common/core.asm\ndatum-point core MINE 1 2 3\n") +
+                  r.step + "\npoints core point\n"),
+              1)
+        << r.step;
+    EXPECT_TRUE(Printed(std::string("script error: line 4: ")) && Printed(r.error)) << r.step << "\n" << Output();
+  }
 }
 
 TEST_F(HostRun, TheTreeGoesToADepthShowsKindsAndIsPrintedAtTheEndOnlyWhenAsked) {

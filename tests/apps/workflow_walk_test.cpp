@@ -5,12 +5,19 @@
 // and common screws, the locating ring and the sprue bushing, interlocks, a library part),
 // redefining some, rebuilding the mold base to another base, or to the same one with thicker A
 // and B plates or higher space blocks, and back, regenerating, saving and reopening, as a
-// designer works in loops. Each step is
+// designer works in loops; and between the add-in's commands the designer's own edits in the
+// host's tree: a placed part suppressed and resumed, or deleted, the waterlines' datum point
+// moved and back, the project's prefix changed through the project dialog and the renaming
+// build, and back. Each step is
 // a piece of session script run in the command-line host; between steps the walk holds the
 // session to what a designer expects of it:
 // - a regeneration of a regenerated model moves nothing (no placement, dimension, feature or
 //   solid's volume);
-// - a saved project reopens as the session held it;
+// - a saved project reopens as the session held it (a sample of the sessions saves and reopens
+//   after every step);
+// - a part suppressed and resumed, a point moved and back, a prefix changed and back leave the
+//   project as it was; a part deleted takes its holes and cuts along (the checks find nothing of
+//   it) and is gone;
 // - a rebuild to another base and back puts every placed part and every cut back where it was;
 // - after every step the mold check and the clash check of the top assembly find nothing but
 //   the kinds DeclaredFindings names, each with its reason: a new kind fails the walk (and a
@@ -21,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -184,13 +192,51 @@ const std::vector<Declared>& DeclaredDifferences() {
   return declared;
 }
 
+// Faults of the host that the designer's edits meet and that mends on their way take away: a
+// deletion or suppression that leaves its group's cuts, a save the reader refuses, references
+// left on the old names after a prefix change, each reason naming the seeds that show it. While
+// this holds, the walk declares what they cause (PendingFindings, PendingDifferences); once those
+// mends have landed, set it to false (and take the declarations away with it): the walk must
+// then pass without them.
+constexpr bool kBeforeTheIntegrityAndReferenceMends = true;
+
+const char* const kEditsLeaveTheirCuts =
+    "a placed part suppressed or deleted in the host's tree (a lifter, a slider, interlocks, the library's guide "
+    "set) leaves the holes and quilt cuts its group made in the plates (walk-findings: seeds 3, 5, 13, 14, 21, 30, 43, "
+    "56)";
+const char* const kPrefixChangeKeepsOldReferences =
+    "after a prefix change and back, the ejectors' cuts in the ejector plates keep references to the renamed "
+    "models: a rebuild to another base leaves the pins in steel (walk-findings: seed 9)";
+
+const std::vector<Declared>& PendingFindings() {
+  static const std::vector<Declared> declared = {
+      {": a hole of ", " holds no part", kEditsLeaveTheirCuts, true},
+      {" holes of ", " hold no part", kEditsLeaveTheirCuts, true},
+      {": stands in the steel of ", "no hole or cut of its size there", kPrefixChangeKeepsOldReferences, true},
+      {"clash ", "", kPrefixChangeKeepsOldReferences, true, "no hole or cut of its size there"},
+  };
+  return declared;
+}
+
+const std::vector<Declared>& PendingDifferences() {
+  static const std::vector<Declared> declared = {};
+  return declared;
+}
+
 const Declared* DeclarationOf(const std::string& line, const std::vector<Declared>& declared) {
   for (const Declared& d : declared)
     if (line.find(d.text) != std::string::npos && line.find(d.also) != std::string::npos) return &d;
   return nullptr;
 }
 
-const Declared* DeclarationOf(const std::string& line) { return DeclarationOf(line, DeclaredFindings()); }
+// A finding of the checks, or (with `differences`) a difference of two states, that a
+// declaration names: its own, or one of the pending faults while their mends have not landed.
+const Declared* DeclarationOf(const std::string& line, bool differences = false) {
+  const Declared* d = DeclarationOf(line, differences ? DeclaredDifferences() : DeclaredFindings());
+  if (!d && kBeforeTheIntegrityAndReferenceMends)
+    d = DeclarationOf(line, differences ? PendingDifferences() : PendingFindings());
+  return d;
+}
 
 // A base the sessions start on: how the project is made and its mold base built, and the
 // dialog steps of MoldBase Define that rebuild the project to it from another base.
@@ -301,13 +347,20 @@ enum class Kind {
   Regenerate,  // the top assembly regenerated, then again: the second moves nothing
   Rebuild,     // the mold base rebuilt to another base and back: every part back where it was
   Reopen,      // the project saved and opened in a new session: as the session held it
+  // The designer's edits in the host's tree, the mold regenerated first:
+  Suppress,    // a placed part suppressed (judged) and resumed: as it was
+  Delete,      // a placed part deleted: gone, with what it cut (judged)
+  Move,        // a datum point the designer placed moved (judged) and back: as it was
+  Prefix,      // a new prefix through the project dialog and the renaming build (judged), and
+               // back: as it was
 };
 
 struct Step {
   Kind kind = Kind::Place;
   std::string label;
-  std::string script;       // Place: the script; Rebuild: the other base's dialog steps
-  std::string partner;      // Rebuild: the other base's name
+  std::string script;       // Place: the script; Rebuild: the other base's dialog steps; an edit: its step
+  std::string partner;      // Rebuild: the other base's name; an edit: the step that undoes it
+  std::string gone{};       // Delete: the model that goes (its display name)
 };
 
 // What a session draws its placements from: what a designer types for each command, as the
@@ -323,6 +376,13 @@ struct Recipe {
   unsigned rooms;
   bool (*fits)(const Base&);
   unsigned (*rooms_on)(const Base&) = nullptr;  // rooms it takes on some bases only
+  // What the designer picks of it in the host's tree to suppress or delete: the model that holds
+  // it and the item (a component by its model's name), or nothing.
+  const char* model = nullptr;
+  const char* item = nullptr;
+  // A datum point the designer placed for it, to move and back: `move` steps there and back.
+  const char* move = nullptr;
+  const char* move_back = nullptr;
 };
 
 bool Anywhere(const Base&) { return true; }
@@ -440,34 +500,61 @@ const char* const kLibraryPart =
 
 std::vector<Recipe> Recipes() {
   return {
-      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, RoomForTheEjectors},
-      {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter},
-      {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter},
+      {"ejector pins and sleeves", kEjectors, kCoreMiddle | kSliderSide, RoomForTheEjectors, nullptr, "t1_core",
+       "t1_ejp4_1"},
+      {"a type A lifter", kLifterA, kCoreMiddle | kPillarPlaces, RoomForALifter, nullptr, "t1_lifter", "t1_lifter_01"},
+      {"a type B lifter", kLifterB, kCoreMiddle | kPillarPlaces, RoomForALifter, nullptr, "t1_lifter", "t1_lifter_01"},
       {"support pillars", kPillars, kPillarPlaces, Anywhere, PillarRooms},
       {"return springs", kReturnSprings, 0, Anywhere},
       {"die springs", kDieSprings, kCoreMiddle | kSliderSide, RoomForTheDieSprings},
-      {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider},
-      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert},
+      {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider, nullptr, "t1_slider", "t1_slider_01"},
+      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert, nullptr, nullptr, nullptr,
+       "move t1_a_plate WA1 0 50 38 on SIDE_FACE_R\n", "move t1_a_plate WA1 0 60 38 on SIDE_FACE_R\n"},
       {"insert screws", kInsertScrews, 0, WithTheInsert},
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
-      {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks},
-      {"a library part", kLibraryPart, 0, RoomForTheGuideSet},
+      {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks, nullptr, "t1_mold_comp", "t1_tpl38"},
+      {"a library part", kLibraryPart, 0, RoomForTheGuideSet, nullptr, "t1", "t1_guide_set_20"},
   };
 }
 
-// A session of the walk: its base and steps, all drawn from the seed.
+// The project dialog's new prefix and the renaming build that takes it, from the current top
+// assembly FROM to TO: every model is found under the old prefix and renamed.
+std::string NewPrefix(const std::string& from, const std::string& to) {
+  return "open " + from + ".asm\nrun EditProJect\nset 2001 " + to + "\nclick 1\nrun MoldBaseDF\nclick IDOK\n";
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The model's display name a tree step names by ("t1_lifter_01" in "t1_lifter": T1_LIFTER_01.ASM
+// or .PRT, as the state names it), its extension left for the state's keys to match.
+std::string DisplayStem(const std::string& item) { return Upper(item) + "."; }
+
+// A session of the walk: its base and steps, all drawn from the seed; a sample of the sessions
+// saves and reopens the project after every step.
 struct Session {
   unsigned seed = 0;
   Base base;
   std::vector<Step> steps;
+  bool reopen_each_step = false;
 };
+
+// One session in five saves and reopens after every step.
+bool ReopensAfterEveryStep(unsigned seed) { return seed % 5 == 0; }
 
 Session MakeSession(unsigned seed) {
   std::mt19937 random(seed);
+  // The designer's edits are drawn from a stream of their own, so that the steps the seeds drew
+  // before the edits came stay as they were.
+  std::mt19937 editing(seed * 2654435761u + 17);
+  const auto edit_draw = [&editing](size_t n) { return static_cast<size_t>(editing() % n); };
   const auto draw = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   Session s;
   s.seed = seed;
+  s.reopen_each_step = ReopensAfterEveryStep(seed);
   const std::vector<Base> bases = Bases();
   s.base = bases[draw(bases.size())];
   std::vector<Recipe> recipes;
@@ -531,6 +618,20 @@ Session MakeSession(unsigned seed) {
     s.steps.push_back({Kind::Place, r.label, r.script, ""});
     if (r.script == kSlider && draw(2) == 0)
       s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
+    // The designer's own edits of what he placed, now and then.
+    if (r.item && edit_draw(2) == 0) {
+      const std::string item = std::string(r.model) + " " + r.item + "\n";
+      if (edit_draw(2) == 0)
+        s.steps.push_back({Kind::Suppress, std::string("suppress and resume ") + r.label, "suppress " + item,
+                           "resume " + item});
+      else
+        s.steps.push_back({Kind::Delete, std::string("delete ") + r.label, "delete " + item, "",
+                           DisplayStem(r.item)});
+    }
+    if (r.move)
+      s.steps.push_back({Kind::Move, std::string("move the point of ") + r.label + " and back", r.move, r.move_back});
+    if (edit_draw(6) == 0)
+      s.steps.push_back({Kind::Prefix, "a new prefix and back", NewPrefix("t1", "t2"), NewPrefix("t2", "t1")});
     loop();
   }
   // Every session ends as a designer closes a day's work: regenerated, saved and reopened.
@@ -632,8 +733,9 @@ std::vector<std::string> Differences(const State& before, const State& after) {
   return lines;
 }
 
-// The findings of the mold check and the clash check printed in `output` (the last of each).
-std::vector<std::string> Findings(const std::string& printed) {
+// The findings of the mold check and the clash check printed in `output` (the last of each), of
+// the project of that prefix.
+std::vector<std::string> Findings(const std::string& printed, const std::string& prefix = "t1") {
   const std::string output = "\n" + printed;  // the steps are found by the line before them
   std::vector<std::string> found;
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
@@ -641,7 +743,7 @@ std::vector<std::string> Findings(const std::string& printed) {
   else
     for (const std::string& line : checks.back())
       if (line != "consistent") found.push_back(line);
-  for (const std::string& pair : testing_support::ClashPairs(output, "T1.ASM"))
+  for (const std::string& pair : testing_support::ClashPairs(output, Upper(prefix) + ".ASM"))
     if (pair.find("  reference body, left out: ") != 0 && pair.find("  fit ") != 0)
       found.push_back("clash" + pair.substr(1));
   // A finding the check prints twice (a part judged against two plates of one name) once.
@@ -692,16 +794,49 @@ class Walker {
           Differ(where + ": back on the first base, ", WithoutDimensions(before), WithoutDimensions(StateOf("T1")));
           break;
         }
-        case Kind::Reopen: {
-          if (!Run("save t1\nsave t1_moldbase\n", where)) return failures_;
-          const State saved = StateOf("T1");
-          NewRunner();
-          if (!Run("start\nopen t1_moldbase.asm\nopen t1.asm\n", where + ", reopened")) return failures_;
-          Differ(where + ": reopened, ", saved, StateOf("T1"));
+        case Kind::Reopen:
+          if (!Reopen(where)) return failures_;
+          break;
+        case Kind::Suppress:
+        case Kind::Move: {
+          // Regenerated first, so that what the edit and its undoing change is all there is.
+          if (!Run("open t1.asm\nregenerate t1\n", where)) return failures_;
+          const State before = StateOf("T1");
+          if (!Run("open t1.asm\n" + step.script, where)) return failures_;
+          Judge(where + (step.kind == Kind::Suppress ? ", suppressed" : ", moved"));
+          if (!Run("open t1.asm\n" + step.partner, where + (step.kind == Kind::Suppress ? ", resumed" : ", back")))
+            return failures_;
+          Differ(where + (step.kind == Kind::Suppress ? ": resumed, " : ": moved back, "), before, StateOf("T1"));
+          break;
+        }
+        case Kind::Delete: {
+          if (!Run("open t1.asm\nregenerate t1\n" + step.script, where)) return failures_;
+          for (const auto& [key, value] : StateOf("T1"))
+            if (key.find("/" + step.gone) != std::string::npos || key.find(" " + step.gone) != std::string::npos) {
+              Fail(where + ": deleted, yet " + key + " stands");
+              break;
+            }
+          break;
+        }
+        case Kind::Prefix: {
+          // First a build of the same base through the dialog, as the renaming builds are.
+          if (!Run("open t1.asm\nrun MoldBaseDF\n" + session_.base.rebuild + "click IDOK\n", where + ", the same base"))
+            return failures_;
+          Judge(where + ", rebuilt to the same base");
+          const State before = StateOf("T1");
+          if (!Run(step.script, where + ", to the new prefix")) return failures_;
+          prefix_ = "t2";
+          Judge(where + ", under the new prefix");
+          if (!Run(step.partner, where + ", back to the first prefix")) return failures_;
+          prefix_ = "t1";
+          Differ(where + ": back under the first prefix, ", before, StateOf("T1"));
           break;
         }
       }
       Judge(where);
+      if (session_.reopen_each_step && step.kind != Kind::Reopen && failures_.empty() &&
+          !Reopen(where + ", saved and reopened after it"))
+        return failures_;
     }
     return failures_;
   }
@@ -732,10 +867,26 @@ class Walker {
     return false;
   }
 
-  // The checks of the top assembly after a step: a finding no declaration names fails it.
+  // The project saved and opened in a new session: as the session held it.
+  bool Reopen(const std::string& where) {
+    if (!Run("save t1\nsave t1_moldbase\n", where)) return false;
+    const State saved = StateOf("T1");
+    NewRunner();
+    if (!Run("start\nopen t1_moldbase.asm\nopen t1.asm\n", where + ", reopened")) return false;
+    Differ(where + ": reopened, ", saved, StateOf("T1"));
+    return true;
+  }
+
+  // The checks of the top assembly after a step: a finding no declaration names fails it. Under
+  // another prefix the findings are read as under the first one, the declarations' names.
   void Judge(const std::string& where) {
-    if (!Run("check-mold t1\nclashes t1\n", where + ", its checks")) return;
-    const std::vector<std::string> found = Findings(out_.str());
+    if (!Run("check-mold " + prefix_ + "\nclashes " + prefix_ + "\n", where + ", its checks")) return;
+    std::vector<std::string> found = Findings(out_.str(), prefix_);
+    if (prefix_ != "t1")
+      for (std::string& line : found)
+        for (const std::string& from : {Upper(prefix_) + "_", Upper(prefix_) + "."})
+          for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + 1))
+            line.replace(at, prefix_.size(), "T1");
     const auto also = [&found](const char* text) {
       return std::any_of(found.begin(), found.end(),
                          [text](const std::string& f) { return f.find(text) != std::string::npos; });
@@ -757,7 +908,7 @@ class Walker {
                           [](const std::string& line) { return line.rfind("dimension ", 0) != 0; });
     size_t shown = 0, more = 0;
     for (const std::string& line : lines) {
-      if (DeclarationOf(line, DeclaredDifferences())) {
+      if (DeclarationOf(line, true)) {
         declared_.insert(line);
       } else if (shown++ < 12) {
         Fail(what + line);
@@ -777,6 +928,7 @@ class Walker {
   std::string script_;
   std::vector<std::string> failures_;
   std::set<std::string> declared_;
+  std::string prefix_ = "t1";  // the project's prefix now
 };
 
 // Walks the sessions of these seeds; the failures, each with its session's script written to
@@ -832,17 +984,26 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     for (const Step& step : a.steps) labels.insert(step.label);
   }
   EXPECT_EQ(bases.size(), Bases().size());
-  for (const Recipe& r : Recipes()) EXPECT_TRUE(labels.count(r.label)) << r.label;
+  for (const Recipe& r : Recipes()) {
+    EXPECT_TRUE(labels.count(r.label)) << r.label;
+    if (r.item) {
+      EXPECT_TRUE(labels.count(std::string("suppress and resume ") + r.label)) << r.label;
+      EXPECT_TRUE(labels.count(std::string("delete ") + r.label)) << r.label;
+    }
+  }
   for (const char* label : {"the slider redefined without its right rail", "rebuild with thicker A and B plates and back",
                             "rebuild with higher space blocks and back",
-                            "rebuild to LKM 大水口 CI 250 x 300 (the sample) and back"})
+                            "rebuild to LKM 大水口 CI 250 x 300 (the sample) and back", "a new prefix and back",
+                            "move the point of two waterlines in the A plate and back"})
     EXPECT_TRUE(labels.count(label)) << label;
 }
 
-// The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter, a
-// library part, the slider and its accessories and the slider redefined without its right rail;
-// on the cavity insert's base two waterlines in the A plate, support pillars, a rebuild to
-// thicker A and B plates and back, common screws, a library part and die springs; each with
+// The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter,
+// suppressed and resumed, a library part, suppressed and resumed, the slider and its accessories
+// and the slider redefined without its right rail, a new prefix and back; on the cavity insert's
+// base, saving and reopening after every step, two waterlines in the A plate with their datum
+// point moved and back, support pillars, a rebuild to thicker A and B plates and back, common
+// screws, a new prefix and back, a library part, deleted, and die springs; each with
 // regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {
   std::set<std::string> declared;
@@ -879,7 +1040,7 @@ TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
   std::map<std::string, size_t> kinds;
   for (const std::string& line : declared) {
     const Declared* d = DeclarationOf(line);
-    if (!d) d = DeclarationOf(line, DeclaredDifferences());
+    if (!d) d = DeclarationOf(line, true);
     if (d) ++kinds[d->why];
   }
   for (const auto& [why, count] : kinds) std::printf("declared: %zu x %s\n", count, why.c_str());

@@ -3,7 +3,7 @@
 // first one held (its features and their geometry with curve kinds and quilt boxes, its
 // dimensions with what they drive, layers with their saved display, UDF group records and
 // where a group's references place (and slide) its components, the parts an assembly cut
-// intersects,
+// intersects, the items a designer's datum point or coordinate system was made on,
 // the models a drawing shows, its box), and writing that again gives the same text. A model
 // file read is a text the JSON library reads.
 #include <string>
@@ -55,6 +55,12 @@ void CheckItem(const host::GeomItem& a, const host::GeomItem& b, const std::stri
   FUZZ_CHECK(a.on == b.on, at + ": the face the item lies on");
   FUZZ_CHECK(a.outline_feature == b.outline_feature && a.outline_member == b.outline_member,
              at + ": the component whose outline the quilt closes off");
+  const host::DatumBasis &m = *a.made_on, &n = *b.made_on;
+  bool same_basis = m.surface == n.surface && m.origin == n.origin;
+  for (size_t k = 0; k < 2; ++k)
+    same_basis = same_basis && m.axes[k].axis == n.axes[k].axis && m.axes[k].item == n.axes[k].item &&
+                 m.axes[k].reverse == n.axes[k].reverse && (m.axes[k].item || m.axes[k].along == n.axes[k].along);
+  FUZZ_CHECK(same_basis, at + ": the items the designer's datum was made on");
   FUZZ_CHECK(a.turned == b.turned && (!a.turned || (a.rest->origin == b.rest->origin && a.rest->direction == b.rest->direction &&
                                                     a.rest->x == b.rest->x && a.rest->y == b.rest->y)),
              at + ": where the turned item stands unturned");
