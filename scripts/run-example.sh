@@ -9,7 +9,8 @@
 #
 #   scripts/run-example.sh [--refresh] [--host FILE] [--work DIR] [SESSION...]
 #     SESSION     run only these sessions (names of examples/*.tarnis, without .tarnis)
-#     --refresh   make the kept pictures beside the scripts, in examples/<session>/, the
+#     --refresh   make the kept pictures beside the scripts, in examples/<session>/ (and the
+#                 drawings among them as PNG too, with rsvg-convert), the
 #                 ones the sessions wrote now (without it no file of the tree changes)
 #     --host FILE run this tarnis-host, built already, instead of building one
 #     --work DIR  the folder of the working folders and the log (default build/example-work)
@@ -147,6 +148,24 @@ for script in "${scripts[@]}"; do
       rm -f "$kept"/*.svg
       cp "${pictures[@]}" "$kept/"
       where="$where, copied to examples/$name/"
+      # The drawings (a title block's pictures) also as PNG, as they print, for a look without
+      # a browser: rendered by rsvg-convert (Debian's librsvg2-bin, with a CJK font such as
+      # fonts-wqy-microhei for the title blocks' and tables' texts) where it is installed.
+      drawings=()
+      for picture in "${pictures[@]}"; do
+        grep -q 'class="title-block"' "$picture" && drawings+=("$picture")
+      done
+      if [ ${#drawings[@]} -gt 0 ]; then
+        if command -v rsvg-convert >/dev/null; then
+          rm -f "$kept"/*.png
+          for picture in "${drawings[@]}"; do
+            rsvg-convert --dpi-x 100 --dpi-y 100 -b white "$picture" -o "$kept/$(basename "$picture" .svg).png"
+          done
+          where="$where with ${#drawings[@]} drawing(s) as PNG"
+        else
+          where="$where (no rsvg-convert: the drawings' PNGs left as they were)"
+        fi
+      fi
     fi
   fi
   result="passed"

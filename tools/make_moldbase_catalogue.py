@@ -43,6 +43,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 from catalogue_io import clean, num, write_bytes, write_lines, write_series, write_values, written  # noqa: E402
+# The cap screws' stocked lengths, as component_info\screw lists them (make_screw_catalogue.py).
+from screws import SCREW_LENGTHS  # noqa: E402
 import springs  # noqa: E402
 FIELDS_HEADER = os.path.join(ROOT, "addin", "moldbase", "record", "moldbase_fields.h")
 
@@ -1524,29 +1526,12 @@ def data_file_lines(fields, record):
     return ["%s%s%s" % (record[name], " " if n in (167, 312) else "  ", desc) for n, name, desc in fields]
 
 
-# The screw length series of the installation folder (component_info\screw), as far as the
-# default mold base needs them.
-SCREW_LENGTHS = {}
-
-
-def read_screw_lengths(install):
-    folder = os.path.join(install, "component_info", "screw")
-    for name in os.listdir(folder):
-        m = re.match(r"(\d+)ScrewLSeries\.txt$", name)
-        if m:
-            with open(os.path.join(folder, name), encoding="utf-8") as f:
-                SCREW_LENGTHS[int(m.group(1))] = [float(x.split()[1]) for x in f if x.startswith("#")]
-    for d, values in SCREW_LENGTHS.items():
-        SCREW_LENGTHS[d] = [int(v) if v.is_integer() else v for v in values]
-
-
 # ---------------------------------------------------------------------------
 
 
 def main():
     install = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "install")
     fields = record_fields()
-    read_screw_lengths(install)
     assert_guides_clear_the_edges_and_blocks()
     info = os.path.join(install, "moldbase", "moldbase_info")
 

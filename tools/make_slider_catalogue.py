@@ -47,6 +47,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from catalogue_io import clean, write_lines, written  # noqa: E402
+from screws import SCREW_LENGTHS  # noqa: E402
 
 # The slider parameter file: (field, description) of lines 1 to 121, as the add-in writes it.
 FIELDS = [
@@ -111,11 +112,8 @@ BLOCK_TYPES = ["Type_" + t for t in "ABCDEFGHIJ"]
 BLOCK_WIDTHS = {"Type_A": [30, 40, 50, 60], "Type_B": [30, 40, 50, 60], "Type_C": [40, 50, 60],
                 "Type_D": [30, 40, 50], "Type_E": [40, 50, 60, 80], "Type_F": [40, 50, 60],
                 "Type_G": [50, 60, 80], "Type_H": [30, 40, 50], "Type_I": [40, 50, 60], "Type_J": [50, 60, 80]}
-# The standard lengths of cap screws by size (component_info/screw/<M>ScrewLSeries.txt).
-SCREW_LENGTHS = {6: [10, 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60],
-                 8: [12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80],
-                 10: [16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100],
-                 12: [20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120]}
+# The standard lengths of cap screws by size (component_info/screw/<M>ScrewLSeries.txt):
+# SCREW_LENGTHS of screws.py.
 
 
 def g(v):

@@ -204,7 +204,7 @@ assert SPRUE_BUSH["head"] > max(r[5] for rows in components.LOCATING_RINGS.value
 # as the hidden values of a bushing that has none: a bushing the command gives screws takes
 # its own.
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
-SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 13, "pitch_r": 12, "count": 0}
+SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 12, "pitch_r": 12, "count": 0}  # a stocked M6 length
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)
 SPRUE_SCREW["frame"] = SPRUE_SCREW["at"] + (-SPRUE_SCREW["size"],)
 for _screw in (RING_SCREW, SPRUE_SCREW):

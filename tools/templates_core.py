@@ -5,6 +5,7 @@ springs), the core assembly and the lifter host.
 """
 
 import make_moldbase_catalogue as catalogue
+import screws
 import springs
 from templates_model import (ORIGIN, X, Y, Z, assembly, constrained, drive, driven_part, figure, guarded_relations,
                              numbered, parameter, set_stored, vec)
@@ -460,12 +461,24 @@ def core_else_asm(customer, spare):
 # relation), whatever the command last wrote, so that it follows the stack and the stroke.
 LIMIT_PIN_LENGTH = 12
 LIMIT_PIN_DIAMETER = 16
-LIMIT_PIN_HOLD = 8  # how far the screw reaches into the pin (core_else's parameter)
-# The limit pin's screw: its size, its head's height and diameter; the retainer plate holds it
-# in a counterbored hole from its lower face (a clearance hole of LIMIT_SCREW_HOLE), the pin in
-# its threaded hole, a little deeper than the screw's hold.
-LIMIT_SCREW = {"size": 7, "head": 4, "head_diameter": 11}
-LIMIT_SCREW_HOLE = 8
+LIMIT_PIN_HOLD = 8  # how far the screw may reach into the pin (core_else's parameter)
+# The limit pin's screw, an ISO 4762 cap screw of the thread the catalogue gives the pin
+# (component_info/limited_pin/16.txt: M8): its size, its head's height and diameter; the
+# retainer plate holds it in a counterbored hole from its lower face (a clearance hole of
+# LIMIT_SCREW_HOLE, ISO 273 medium), the pin in its hole, a little deeper than the screw's
+# hold. Its length is the longest stocked one (screws.py) that reaches no further than the hold.
+LIMIT_SCREW = {"size": 8, "head": 8, "head_diameter": 13}
+LIMIT_SCREW_HOLE = 9
+
+
+def stocked_length(reach):
+    """A relation's expression for the longest stocked length of the limit pin's screw not
+    above `reach` (an expression), the shortest where none is."""
+    lengths = screws.screw_lengths(LIMIT_SCREW["size"])
+    expression = str(lengths[0])
+    for n in lengths[1:]:
+        expression = "if(%s >= %d, %d, %s)" % (reach, n, n, expression)
+    return expression
 
 
 def limit_pin():
@@ -581,7 +594,7 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # foot is at the plate's lower face and the plates travel the space.
     m.relations += ["d27 = %s" % standing(103), "d28 = %s" % standing(104),
                     "d1:105 = %s - min(max(EJ_STROKE, 0), %s)" % (standing(104), space),
-                    "d29 = -(d26 - d1:102)", "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD"]
+                    "d29 = -(d26 - d1:102)", "d2:102 = %s" % stocked_length("d26 - d1:102 + LIMIT_PIN_HOLD")]
     # The limit pin stands as long as the space less the ejection stroke, the length the
     # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
     # space leaves less than that over the stroke, no limit pin stands: the retainer plate stops

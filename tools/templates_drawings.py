@@ -27,20 +27,22 @@ TITLE_BLOCK = [("零件名称", "PART_NAME"), ("材料", "MATERIAL"), ("模具�
 # its parts' outline ("&extent"), the designer from the project, the day ("&date") and the
 # sheet ("&sheet").
 TITLE_BLOCK_2 = [("零件名称", "PART_NAME|PROJECT"), ("规格", "ORD_NUMBER|&extent"), ("材料", "MATERIAL"),
-                 ("热处理", "COMMENT"), ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"), ("图号", "&model"),
+                 ("热处理", "COMMENT|HEAT_TREATMENT"), ("项目名称", "PROJECT|MOLD_NO"), ("模号", "PARTPREFIX"),
+                 ("图号", "&model"),
                  ("比例", "&scale"), ("设计", "DESIGNER|MODELED_BY"), ("日期", "&date"), ("审核", None),
                  ("张次", "&sheet")]
 TITLE_BLOCK_HEIGHT = 45  # the title block's rows (7 mm each) and the gap over them
 
 
-def sheet_views(width, height, section=None, iso_height=0.6, balloons=()):
+def sheet_views(width, height, section=None, iso_height=0.6, balloons=(), through_holes=False):
     """The four views of a sheet, laid out as a first-angle drawing above the title block: the
     front view, the view from the right on its left, the top view below the front view, each
     a third of the width, and an isometric view in the top-right corner drawn at the largest
     scale its own area takes (the projections share the sheet's scale); each area leaves room
-    under it for the view's name. `section` cuts the front view ("y" through the middle) and
-    the view from the right ("x"); the views named in `balloons` carry the item numbers of the
-    sheet's parts table."""
+    under it for the view's name. The sheets the host arranges (`arrange`) take these areas as
+    names only. `section` cuts the front view ("y" through the middle) and the view from the
+    right ("x"), `through_holes` through the most kinds of a part's holes instead; the views
+    named in `balloons` carry the item numbers of the sheet's parts table."""
     x0, y0 = 15, 15
     uw, uh = width - 30, height - 30 - TITLE_BLOCK_HEIGHT
 
@@ -51,6 +53,8 @@ def sheet_views(width, height, section=None, iso_height=0.6, balloons=()):
             v["fit"] = True
         if cut:
             v["section"] = {"axis": cut, "offset": 0}
+            if through_holes:
+                v["section"]["through_holes"] = True
         if name in balloons:
             v["balloons"] = True
         return v
@@ -61,7 +65,10 @@ def sheet_views(width, height, section=None, iso_height=0.6, balloons=()):
             view("ISO", "iso", 0.66, 0, 0.34, iso_height, fit=True)]
 
 
-def sheet(size, format_, cells, views=(), table=None):
+def sheet(size, format_, cells, views=(), table=None, arranged=False):
+    """A sheet; `arranged`: the host lays its views out to fill it (first-angle, round the title
+    block and tables) and puts the shown model's overall dimensions on them, a part's hole
+    tags and its hole table too."""
     width, height = SHEET_SIZES[size]
     title = [{"label": label, "parameter": p} if p else {"label": label} for label, p in cells]
     s = {"size": size, "width": width, "height": height, "format": format_, "title_block": title}
@@ -69,6 +76,9 @@ def sheet(size, format_, cells, views=(), table=None):
         s["views"] = list(views)
     if table:
         s["table"] = table
+    if arranged:
+        s["arrange"] = True
+        s["dimensions"] = True
     return s
 
 
@@ -77,7 +87,8 @@ def sheet(size, format_, cells, views=(), table=None):
 BOM_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 40),
                ("英文名称", "parameter", "NAME_EN", 40), ("规格", "parameter", "ORD_NUMBER", 45),
                ("材料", "parameter", "MATERIAL", 25), ("热处理", "parameter", "COMMENT", 25),
-               ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22), ("模型", "model", None, 50)]
+               ("供应商", "parameter", "SUPPLIER", 25), ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22),
+               ("模型", "model", None, 50)]
 ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO", 35),
                ("零件名称", "parameter", "PART_NAME", 40), ("规格", "parameter", "ORD_NUMBER", 45),
                ("材料", "parameter", "MATERIAL", 25), ("供应商", "parameter", "SUPPLIER", 30),
@@ -115,13 +126,15 @@ def project_drawing_sheet(name):
     """The sheet of a project drawing: the mold base's assembly drawing with its sections, the
     two bills of materials with their tables, each plate's drawing with its views; none for
     the other drawings."""
-    if name == "moldbase":
-        # The assembly drawing: its parts list over the title block, the isometric view shorter
-        # above it; the item numbers on the section through the middle, and on the top view for
-        # the parts the section does not cut.
+    if name in ("moldbase", "aaa"):
+        # The assembly drawings of the mold base and of the whole mold (the one the build
+        # copies for the project's drawing assembly): the parts list over the title block, the
+        # isometric view above it; the item numbers on each section, for the parts it cuts,
+        # and on the top view for the parts no section numbered.
         return sheet("A2", "A2_TITLE_2", TITLE_BLOCK_2,
-                     sheet_views(*SHEET_SIZES["A2"], section=True, iso_height=0.45, balloons=("SECTION A-A", "TOP")),
-                     parts_list("A2"))
+                     sheet_views(*SHEET_SIZES["A2"], section=True, iso_height=0.45,
+                                 balloons=("SECTION A-A", "SECTION B-B", "TOP")),
+                     parts_list("A2"), arranged=True)
     if name == "bom1":
         iso = {"name": "ISO", "projection": "iso", "x": 300, "y": 15, "width": 280, "height": 200, "fit": True,
                "hidden_edges": False, "balloons": True}
@@ -129,7 +142,8 @@ def project_drawing_sheet(name):
     if name == "bom2":
         return sheet("A2", "A2_BOM_ERP", TITLE_BLOCK_2, (), bom_table(ERP_COLUMNS))
     if any(name == p[0] for p in PLATES if p[5]):
-        return sheet("A3", "A3_TITLE_2", TITLE_BLOCK_2, sheet_views(*SHEET_SIZES["A3"], section=True))
+        return sheet("A3", "A3_TITLE_2", TITLE_BLOCK_2,
+                     sheet_views(*SHEET_SIZES["A3"], section=True, through_holes=True), arranged=True)
     return None
 
 
@@ -138,7 +152,7 @@ def drawing_template(size, version, cells):
     m.version = version
     width, height = SHEET_SIZES[size]
     m.sheet = sheet(size, "%s_TITLE%s" % (size, "" if version is None else "_%d" % version), cells,
-                    sheet_views(width, height))
+                    sheet_views(width, height, section=True, through_holes=True), arranged=True)
     return m
 
 

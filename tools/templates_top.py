@@ -27,6 +27,8 @@ from templates_drawings import project_drawing_sheet
 
 def top_asm():
     m = assembly("aaa", "Top_Assembly")
+    # What the title block of a drawing of the whole mold names it.
+    m.param("PART_NAME", "模具总装")
     # The project's name and designer, for the title blocks of the drawings that show the top
     # assembly: the injector model carries them (every build writes them there).
     m.param("PROJECT", "")
@@ -111,6 +113,7 @@ def moldbase_asm(customer, fields):
     run2 = [name for n, name, _ in fields if 115 <= n <= 236]
     run3 = [name for n, name, _ in fields if n >= 237]
     m = Model("moldbase", "assembly", "MoldBase")
+    m.param("PART_NAME", "模架")  # what the title block of its drawing names it
     for fid, name, normal, run in [(1, "ASM_RIGHT", X, run1), (3, "ASM_TOP", Y, run2), (5, "ASM_FRONT", Z, run3)]:
         m.plane(name, ORIGIN, normal, fid=fid)["parameters"] = string_params(run)
     m.csys("ASM_DEF_CSYS", fid=7,
@@ -377,6 +380,7 @@ def drawing_format(name):
 
 def top_drawing_asm():
     m = assembly("aaa_drw", "Drawing_Assembly")
+    m.param("PART_NAME", "模具总装")
     m.component(100, "aaa.asm")
     return m
 

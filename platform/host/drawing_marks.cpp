@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace host {
@@ -108,15 +110,177 @@ std::string SectionLines(const SheetView& on, const std::vector<SheetView>& shee
   return svg;
 }
 
-bool ViewShows(const SheetView& on, const solid::Box& box) {
-  if (box.empty) return false;
-  if (!on.view->has_section) return true;
-  const size_t a = static_cast<size_t>(AxisIndex(on.view->section_axis));
-  const double o = on.view->section_offset;
-  return KeptSide(on) > 0 ? box.max[a] > o + 1e-6 : box.min[a] < o - 1e-6;
+namespace {
+
+using Point = std::pair<double, double>;
+
+// The numbers of a path's data ("M1 2 L3 4 Z"), as subpaths of points.
+std::vector<PaperPolyline> PathPoints(const std::string& d) {
+  std::vector<PaperPolyline> paths;
+  const char* at = d.c_str();
+  const char* end = at + d.size();
+  double pending = 0;
+  bool have_x = false;
+  while (at < end) {
+    const char c = *at;
+    if (c == 'M') {
+      paths.emplace_back();
+      ++at;
+    } else if (c == 'L' || c == ' ' || c == ',' || c == 'Z' || c == 'z' || c == '\n') {
+      ++at;
+    } else {
+      char* next = nullptr;
+      const double v = std::strtod(at, &next);
+      if (next == at) {
+        ++at;
+        continue;
+      }
+      at = next;
+      if (!have_x) {
+        pending = v, have_x = true;
+      } else {
+        if (paths.empty()) paths.emplace_back();
+        paths.back().emplace_back(pending, v);
+        have_x = false;
+      }
+    }
+  }
+  return paths;
 }
 
-std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items) {
+// The text of attribute `name` in the tag that starts at `from`.
+std::string Attribute(const std::string& svg, size_t from, size_t tag_end, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = svg.find(key, from);
+  if (at == std::string::npos || at > tag_end) return "";
+  const size_t begin = at + key.size();
+  const size_t close = svg.find('"', begin);
+  return close == std::string::npos ? "" : svg.substr(begin, close - begin);
+}
+
+std::string Unescaped(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
+                                                          {"&amp;", "&"}};
+  for (const auto& [entity, plain] : entities)
+    for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+      text.replace(at, std::strlen(entity), plain);
+  return text;
+}
+
+double SegmentDistance(const Point& p, const Point& a, const Point& b) {
+  const double dx = b.first - a.first, dy = b.second - a.second, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.first - a.first) * dx + (p.second - a.second) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.first - a.first - t * dx, p.second - a.second - t * dy);
+}
+
+// Even-odd: whether the point lies inside the closed subpaths of one path.
+bool InsidePath(const std::vector<PaperPolyline>& path, double x, double y) {
+  bool inside = false;
+  for (const PaperPolyline& ring : path)
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+      const Point& a = ring[i];
+      const Point& b = ring[j];
+      if ((a.second > y) != (b.second > y) &&
+          x < (b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first)
+        inside = !inside;
+    }
+  return inside;
+}
+
+// Points well inside a cut face: the middle of the widest span of scanlines across it.
+std::vector<Point> InsidePoints(const std::vector<PaperPolyline>& path) {
+  double top = 1e300, bottom = -1e300;
+  for (const PaperPolyline& ring : path)
+    for (const Point& p : ring) top = std::min(top, p.second), bottom = std::max(bottom, p.second);
+  std::vector<std::pair<double, Point>> found;
+  for (double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+    const double y = top + (bottom - top) * share + 1e-4;
+    std::vector<double> xs;
+    for (const PaperPolyline& ring : path)
+      for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Point& a = ring[i];
+        const Point& b = ring[j];
+        if ((a.second > y) != (b.second > y))
+          xs.push_back((b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first);
+      }
+    std::sort(xs.begin(), xs.end());
+    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const double width = xs[k + 1] - xs[k];
+      // Room in both directions: the lesser of the span's width and the face's height here;
+      // the span's middle first, then its quarters (another way in for a leader that would
+      // meet another's).
+      for (double at : {0.5, 0.25, 0.75}) {
+        const double x = xs[k] + width * at;
+        const double room = std::min(width * std::min(at, 1 - at) * 2, bottom - top);
+        if (width > 0.4 && InsidePath(path, x, y)) found.push_back({room, {x, y}});
+      }
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Point> points;
+  for (const auto& f : found) points.push_back(f.second);
+  return points;
+}
+
+bool LeadersCross(const Point& a1, const Point& a2, const Point& b1, const Point& b2) {
+  auto side = [](const Point& p, const Point& q, const Point& r) {
+    return (q.first - p.first) * (r.second - p.second) - (q.second - p.second) * (r.first - p.first);
+  };
+  const double d1 = side(b1, b2, a1), d2 = side(b1, b2, a2), d3 = side(a1, a2, b1), d4 = side(a1, a2, b2);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// Two leaders on one line: nearly the same direction, and each near the other's line where
+// they run side by side.
+bool LeadersShareLine(const Point& a1, const Point& a2, const Point& b1, const Point& b2) {
+  const double ax = a2.first - a1.first, ay = a2.second - a1.second, bx = b2.first - b1.first, by = b2.second - b1.second;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la < 1e-9 || lb < 1e-9) return false;
+  const double sine = std::fabs(ax * by - ay * bx) / (la * lb);
+  if (sine > 0.035) return false;  // 2 degrees
+  const double near = 0.6;
+  return SegmentDistance(b1, a1, a2) < near || SegmentDistance(b2, a1, a2) < near || SegmentDistance(a1, b1, b2) < near ||
+         SegmentDistance(a2, b1, b2) < near;
+}
+
+}  // namespace
+
+std::map<std::string, DrawnPart> DrawnParts(const std::string& svg) {
+  std::map<std::string, DrawnPart> parts;
+  const std::string open = "<g id=\"";
+  for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const size_t tag_end = svg.find('>', at);
+    const std::string id = Attribute(svg, at, tag_end, "id");
+    if (id.find("solid") == std::string::npos || tag_end == std::string::npos) continue;
+    const size_t close = svg.find("</g>", tag_end);
+    const size_t title = svg.find("<title>", tag_end), title_end = svg.find("</title>", tag_end);
+    if (close == std::string::npos || title > close || title_end > close) continue;
+    DrawnPart& part = parts[Unescaped(svg.substr(title + 7, title_end - title - 7))];
+    for (size_t p = svg.find("<path ", tag_end); p != std::string::npos && p < close; p = svg.find("<path ", p + 1)) {
+      const size_t p_end = svg.find('>', p);
+      const std::string kind = Attribute(svg, p, p_end, "class");
+      if (kind == "section") {
+        part.sections.push_back(PathPoints(Attribute(svg, p, p_end, "d")));
+      } else if (kind == "visible") {
+        for (PaperPolyline& line : PathPoints(Attribute(svg, p, p_end, "d"))) part.lines.push_back(std::move(line));
+      }
+    }
+  }
+  return parts;
+}
+
+bool OnDrawnPart(const DrawnPart& part, double x, double y, double tolerance) {
+  for (const auto& path : part.sections)
+    if (InsidePath(path, x, y)) return true;
+  for (const PaperPolyline& line : part.lines)
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+      if (SegmentDistance({x, y}, line[i], line[i + 1]) <= tolerance) return true;
+  return false;
+}
+
+std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items,
+                     const std::map<std::string, DrawnPart>& drawn, std::vector<int>* numbered) {
   if (items.empty() || !on.projection->failure().empty()) return "";
   // The ring: a rectangle about what the view draws, its balloons' middles on it.
   const double band = kBalloonBand / 2;
@@ -124,7 +288,7 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
   const double w = right - left, h = bottom - top, perimeter = 2 * (w + h);
   const double cx = (left + right) / 2, cy = (top + bottom) / 2;
   // A place on the ring by its distance along it, clockwise from the top-left corner.
-  auto at = [&](double t) -> std::pair<double, double> {
+  auto at = [&](double t) -> Point {
     t = std::fmod(std::fmod(t, perimeter) + perimeter, perimeter);
     if (t < w) return {left + t, top};
     if (t < w + h) return {right, top + t - w};
@@ -142,24 +306,49 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
     if (std::fabs(hy - bottom) < 1e-6) return w + h + (right - hx);
     return 2 * w + h + (bottom - hy);
   };
+  // Each part's places for its dot: inside its cut faces (the largest room first), then the
+  // middles of its longest visible lines that no other part's line runs along; none for a part
+  // the view does not draw.
   struct Placed {
     const ItemToNumber* item;
-    double anchor_x, anchor_y, t;
+    std::vector<Point> dots;
+    size_t dot = 0;
+    double t = 0;
   };
   std::vector<Placed> placed;
   for (const ItemToNumber& item : items) {
-    solid::Vec3 middle{(item.box.min[0] + item.box.max[0]) / 2, (item.box.min[1] + item.box.max[1]) / 2,
-                       (item.box.min[2] + item.box.max[2]) / 2};
-    if (on.view->has_section) {
-      // On what the section draws of the part: beyond its plane.
-      const size_t a = static_cast<size_t>(AxisIndex(on.view->section_axis));
-      const double o = on.view->section_offset;
-      middle[a] = KeptSide(on) > 0 ? (std::max(o, item.box.min[a]) + item.box.max[a]) / 2
-                                   : (item.box.min[a] + std::min(o, item.box.max[a])) / 2;
+    const auto found = drawn.find(item.title);
+    if (found == drawn.end()) continue;
+    const DrawnPart& part = found->second;
+    Placed p{&item, {}, 0, 0};
+    for (const auto& path : part.sections)
+      for (const Point& inside : InsidePoints(path))
+        if (p.dots.size() < 24) p.dots.push_back(inside);
+    std::vector<std::pair<double, Point>> middles;
+    for (const PaperPolyline& line : part.lines)
+      for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const double length = std::hypot(line[i + 1].first - line[i].first, line[i + 1].second - line[i].second);
+        if (length >= 0.2)
+          middles.push_back({length, {(line[i].first + line[i + 1].first) / 2, (line[i].second + line[i + 1].second) / 2}});
+      }
+    std::stable_sort(middles.begin(), middles.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Point> shared_middles;
+    for (const auto& [length, middle] : middles) {
+      if (p.dots.size() >= 12) break;
+      bool shared = false;
+      for (const auto& [title, other] : drawn)
+        if (title != item.title && OnDrawnPart(other, middle.first, middle.second, 0.3)) shared = true;
+      (shared ? shared_middles : p.dots).push_back(middle);
     }
-    const auto [x, y] = on.projection->PaperPoint(middle, on.scale, on.centre_x, on.centre_y);
-    placed.push_back({&item, x, y, onto(x, y)});
+    // A part whose every visible line another's runs along (a bush in its bore, seen end on):
+    // a dot on its own line all the same.
+    if (p.dots.empty() && !shared_middles.empty()) shared_middles.resize(std::min<size_t>(shared_middles.size(), 12)),
+        p.dots = shared_middles;
+    if (p.dots.empty()) continue;
+    p.t = onto(p.dots.front().first, p.dots.front().second);
+    placed.push_back(std::move(p));
   }
+  if (placed.empty()) return "";
   std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
     return a.t != b.t ? a.t < b.t : a.item->number < b.item->number;
   });
@@ -181,20 +370,63 @@ std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items
   const double end = t[0] + perimeter - step;
   if (t[n - 1] > end) t[n - 1] = end;
   for (size_t k = n - 1; k-- > 0;) t[k] = std::min(t[k], t[k + 1] - step);
+  // The balloons in ring order, each with the leader to its dot.
+  std::vector<Placed> ring;
+  std::vector<Point> balloon;
+  for (size_t k = 0; k < n; ++k) {
+    ring.push_back(placed[(first + k) % n]);
+    balloon.push_back(at(t[k]));
+  }
+  auto dot = [&](size_t k) { return ring[k].dots[ring[k].dot]; };
+  auto clash = [&](size_t a, size_t b) {
+    return LeadersCross(balloon[a], dot(a), balloon[b], dot(b)) || LeadersShareLine(balloon[a], dot(a), balloon[b], dot(b));
+  };
+  auto clashes_of = [&](size_t a) {
+    int count = 0;
+    for (size_t b = 0; b < n; ++b) count += b != a && clash(a, b);
+    return count;
+  };
+  // Leaders that cross or share a line: the two parts' balloons kept or exchanged, each with
+  // another of its dots, whichever leaves the fewest such pairs (the first such, so that
+  // nothing moves that need not).
+  for (int round = 0; round < 4; ++round) {
+    bool changed = false;
+    for (size_t a = 0; a < n; ++a)
+      for (size_t b = a + 1; b < n; ++b) {
+        if (!clash(a, b)) continue;
+        int best = clashes_of(a) + clashes_of(b);
+        Placed best_a = ring[a], best_b = ring[b];
+        for (int exchanged = 0; exchanged < 2; ++exchanged) {
+          if (exchanged) std::swap(ring[a], ring[b]);
+          const size_t dots_a = std::min<size_t>(ring[a].dots.size(), 12), dots_b = std::min<size_t>(ring[b].dots.size(), 12);
+          for (size_t da = 0; da < dots_a; ++da)
+            for (size_t db = 0; db < dots_b; ++db) {
+              ring[a].dot = da, ring[b].dot = db;
+              const int count = clashes_of(a) + clashes_of(b);
+              if (count < best) best = count, best_a = ring[a], best_b = ring[b], changed = true;
+            }
+          if (exchanged) std::swap(ring[a], ring[b]);
+        }
+        ring[a] = best_a, ring[b] = best_b;
+      }
+    if (!changed) break;
+  }
 
   std::string svg = "<g class=\"balloons\">\n";
   for (size_t k = 0; k < n; ++k) {
-    const Placed& p = placed[(first + k) % n];
-    const auto [bx, by] = at(t[k]);
-    const double dx = p.anchor_x - bx, dy = p.anchor_y - by, d = std::hypot(dx, dy);
+    const Placed& p = ring[k];
+    const auto [bx, by] = balloon[k];
+    const auto [ax, ay] = dot(k);
+    const double dx = ax - bx, dy = ay - by, d = std::hypot(dx, dy);
     const std::string number = std::to_string(p.item->number);
+    if (numbered) numbered->push_back(p.item->number);
     svg += "<g class=\"balloon\" id=\"item" + number + "\"><title>" + number + " " + solid::SvgText(p.item->name) +
            "</title>\n";
     if (d > kBalloonRadius) {
       const double ex = bx + dx / d * kBalloonRadius, ey = by + dy / d * kBalloonRadius;
-      svg += "<path class=\"leader\" d=\"M" + N(ex) + " " + N(ey) + " L" + N(p.anchor_x) + " " + N(p.anchor_y) +
+      svg += "<path class=\"leader\" d=\"M" + N(ex) + " " + N(ey) + " L" + N(ax) + " " + N(ay) +
              "\" stroke=\"#000000\" stroke-width=\"0.18\" fill=\"none\"/>\n";
-      svg += "<circle cx=\"" + N(p.anchor_x) + "\" cy=\"" + N(p.anchor_y) + "\" r=\"0.5\" fill=\"#000000\"/>\n";
+      svg += "<circle class=\"dot\" cx=\"" + N(ax) + "\" cy=\"" + N(ay) + "\" r=\"0.5\" fill=\"#000000\"/>\n";
     }
     svg += "<circle cx=\"" + N(bx) + "\" cy=\"" + N(by) + "\" r=\"" + N(kBalloonRadius) +
            "\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.25\"/>\n";

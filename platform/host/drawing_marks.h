@@ -4,7 +4,9 @@
 // sheet's parts table on the views that carry them.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/model.h"
@@ -35,21 +37,37 @@ std::string SectionLetter(const std::string& name);
 // end pointing the way the section looks, and its letter beside each arrow.
 std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet);
 
-// A part to number on a view: its row's number in the table and its box in the shown
-// model's frame.
+// A part to number on a view: its item number, its name (the balloon's title) and the title
+// its solids carry in the view's picture (its display name).
 struct ItemToNumber {
   int number = 0;
-  std::string name;  // the part model's, the balloon's title
-  solid::Box box;
+  std::string name;
+  std::string title;
 };
 
-// Whether the view draws some of the box: a section draws only what lies beyond its plane.
-bool ViewShows(const SheetView& on, const solid::Box& box);
+// What a view's picture draws of each part, read from its SVG (solid/picture.h: a group of each
+// solid titled with its part's name): the cut faces of a section, each a path of closed
+// polygons (even-odd), and the visible lines; paper millimetres. A part of several solids
+// (placed several times) gathers them all.
+using PaperPolyline = std::vector<std::pair<double, double>>;
+struct DrawnPart {
+  std::vector<std::vector<PaperPolyline>> sections;
+  std::vector<PaperPolyline> lines;
+};
+std::map<std::string, DrawnPart> DrawnParts(const std::string& view_svg);
 
-// The item numbers of `items` round view `on` (SVG elements): a balloon for each, on a ring
-// kBalloonBand wide about what the view draws, in the order of the parts round the view so
-// that the leaders do not cross, each with its leader to a dot on the part.
-std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items);
+// Whether a point of the paper lies on what the view draws of a part: inside one of its cut
+// faces, or within `tolerance` of one of its visible lines.
+bool OnDrawnPart(const DrawnPart& part, double x, double y, double tolerance);
+
+// The item numbers of `items` round view `on` (SVG elements), for the parts the view draws
+// (`drawn`, DrawnParts of its picture): a balloon for each, on a ring kBalloonBand wide about
+// what the view draws, in the order of the parts round the view, each with its leader to a dot
+// on what the view draws of its part (inside a cut face, else on a visible line that no other
+// part's shares), no two leaders on one line or crossing where another dot or order round the
+// ring avoids it. `numbered` gets the numbers ballooned.
+std::string Balloons(const SheetView& on, const std::vector<ItemToNumber>& items,
+                     const std::map<std::string, DrawnPart>& drawn, std::vector<int>* numbered);
 
 // The band about a view that its balloons take, in paper millimetres: a view that carries
 // balloons fits its area less this band on each side.

@@ -598,6 +598,9 @@ struct DrawingView {
   bool has_section = false;
   std::string section_axis;  // "x", "y" or "z"
   double section_offset = 0;
+  // The section stands through the most kinds of the shown part's holes drilled in plan
+  // (section_offset where it has none).
+  bool section_through_holes = false;
 };
 
 // A column of a drawing's table: its title, its width in millimetres and what its cells show:
@@ -636,6 +639,12 @@ struct DrawingSheet {
   std::vector<DrawingView> views;
   DrawingTable table;
   std::string made_from;    // the template's name, empty for a drawing made otherwise
+  // The host lays the views out on the sheet (their areas in the template only name them) at
+  // the largest scale at which they fit round the title block and tables.
+  bool arrange = false;
+  // The views carry the shown model's overall dimensions, and a part's holes their tags and a
+  // hole table over the title block.
+  bool dimensions = false;
 };
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a

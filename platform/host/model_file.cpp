@@ -764,8 +764,12 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
         return reader.Fail(at, "a view's area has a width and a height above 0 and its scale lies from 0 (the sheet's) to 1000");
       if (auto section = v.find("section"); section != v.end()) {
         const JsonPlace sat(at, "section");
-        if (!reader.Keys(*section, sat, {"axis", "offset"}) || !reader.Text(*section, "axis", sat, &view.section_axis, true) ||
+        if (!reader.Keys(*section, sat, {"axis", "offset", "through_holes"}) ||
+            !reader.Text(*section, "axis", sat, &view.section_axis, true) ||
             !finite(*section, "offset", sat, &view.section_offset, false))
+          return false;
+        if (section->contains("through_holes") &&
+            !reader.Bool(*section, "through_holes", sat, &view.section_through_holes))
           return false;
         if (view.section_axis != "x" && view.section_axis != "y" && view.section_axis != "z")
           return reader.Fail(sat, "a section's axis is \"x\", \"y\" or \"z\"");
@@ -1080,13 +1084,17 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
   if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
     if (model->type() != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
     DrawingSheet out;
-    if (!reader.Keys(*sheet, "sheet", {"size", "width", "height", "format", "title_block", "views", "table", "template"}) ||
+    if (!reader.Keys(*sheet, "sheet",
+                     {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
+                      "dimensions"}) ||
         !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
         !reader.Number(*sheet, "height", "sheet", &out.height, true) ||
         !reader.Text(*sheet, "format", "sheet", &out.format, false) ||
         !reader.Text(*sheet, "template", "sheet", &out.made_from, false))
       return false;
+    if (sheet->contains("arrange") && !reader.Bool(*sheet, "arrange", "sheet", &out.arrange)) return false;
+    if (sheet->contains("dimensions") && !reader.Bool(*sheet, "dimensions", "sheet", &out.dimensions)) return false;
     if (!(out.width > 0) || !(out.height > 0)) return reader.Fail("sheet", "a sheet has a width and a height above 0");
     if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
       if (!cells->is_array()) return reader.Fail("sheet", "\"title_block\" must be a list of cells");

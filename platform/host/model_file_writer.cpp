@@ -647,6 +647,7 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
         out.Begin("section");
         out.Put("axis", v.section_axis);
         out.Put("offset", v.section_offset);
+        if (v.section_through_holes) out.Put("through_holes", true);
         out.End();
       }
       out.End();
@@ -671,6 +672,8 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
     out.End();
     out.End();
   }
+  if (sheet.arrange) out.Put("arrange", true);
+  if (sheet.dimensions) out.Put("dimensions", true);
   if (!sheet.made_from.empty()) out.Put("template", sheet.made_from);
   out.End();
 }

@@ -11,8 +11,11 @@
 #include <set>
 
 #include "host/clashes.h"
+#include "host/drawing_layout.h"
 #include "host/drawing_marks.h"
+#include "host/drawing_sizes.h"
 #include "host/mass.h"
+#include "host/session.h"
 #include "host/solids.h"
 
 namespace host {
@@ -140,6 +143,12 @@ bool Listed(const Model& part) {
   return code != "no" && code != "mb";
 }
 
+// Whether the part is of the mold: listed, or bought with the mold base.
+bool OfTheMold(const Model& part) {
+  const Parameter* buy = part.FindParameter("BUY");
+  return !buy || ValueText(*buy) != "no";
+}
+
 }  // namespace
 
 std::vector<BomRow> BomRowsOf(Model* model) {
@@ -161,11 +170,11 @@ bool BomWeightOf(Model* part, double* kilograms) {
   return true;
 }
 
-BomWeights BomWeightsOf(Model* model) {
+BomWeights BomWeightsOf(Model* model, bool with_base) {
   BomWeights w;
   std::map<const Model*, std::pair<double, Vec3>> weighed;  // each part model once
   for (const PlacedPart& p : PartsOf(model)) {
-    if (!Listed(*p.part)) continue;
+    if (!(with_base ? OfTheMold(*p.part) : Listed(*p.part))) continue;
     auto known = weighed.find(p.part);
     if (known == weighed.end()) {
       MassProperties mass;
@@ -263,7 +272,59 @@ std::string ValueOn(const Model& m, const std::string& name) {
 // outline, width x length x height in whole millimetres).
 struct HostValues {
   std::string scale, model, date, extent;
+  // The assemblies in session that hold the shown model, the nearest first, then those below
+  // it: a part's drawing takes the project's values (its mold number, its designer) from the
+  // mold that holds it, the drawing assembly's from the mold below it.
+  std::vector<Model*> holders;
 };
+
+// The assemblies in session whose tree holds `shown`, those with fewer levels between them
+// and it first.
+std::vector<Model*> HoldersOf(Model* shown) {
+  std::vector<std::pair<int, Model*>> found;
+  if (!shown) return {};
+  for (Model* m : TheSession().Models()) {
+    if (m == shown || m->type() != ModelType::Assembly) continue;
+    int depth = -1;
+    std::function<void(Model*, int)> walk = [&](Model* at, int level) {
+      if (level > 64 || (depth >= 0 && level >= depth)) return;
+      for (const auto& f : at->features()) {
+        if (!f->component || !f->component->model) continue;
+        if (f->component->model == shown) {
+          depth = level;
+          return;
+        }
+        if (f->component->model->type() == ModelType::Assembly) walk(f->component->model, level + 1);
+      }
+    };
+    walk(m, 1);
+    if (depth > 0) found.emplace_back(depth, m);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Model*> holders;
+  for (const auto& [depth, m] : found) holders.push_back(m);
+  return holders;
+}
+
+// The assemblies below an assembly, level by level (the drawing assembly's top assembly, then
+// the mold base's ...).
+std::vector<Model*> AssembliesBelow(Model* shown) {
+  std::vector<Model*> below;
+  if (!shown || shown->type() != ModelType::Assembly) return below;
+  std::vector<Model*> level{shown};
+  for (int depth = 0; depth < 64 && !level.empty(); ++depth) {
+    std::vector<Model*> next;
+    for (Model* m : level)
+      for (const auto& f : m->features())
+        if (f->component && f->component->model && f->component->model->type() == ModelType::Assembly &&
+            std::find(below.begin(), below.end(), f->component->model) == below.end()) {
+          below.push_back(f->component->model);
+          next.push_back(f->component->model);
+        }
+    level = std::move(next);
+  }
+  return below;
+}
 
 std::string Today() {
   std::time_t now = std::time(nullptr);
@@ -307,14 +368,60 @@ std::string CellValue(const TitleBlockCell& cell, const Model& drawing, Model* s
     else {
       text = ValueOn(drawing, name);
       if (text.empty() && shown) text = ValueOn(*shown, name);
+      // The project's own values only: a part's name or material is never its mold's.
+      const bool project_value = name == "PROJECT" || name == "PARTPREFIX" || name == "DESIGNER" || name == "CUSTOMER";
+      for (size_t h = 0; project_value && text.empty() && h < host.holders.size(); ++h)
+        text = ValueOn(*host.holders[h], name);
     }
     if (!text.empty()) return text;
   }
   return "";
 }
 
-// The table's rows: the bill of materials' rows of the shown model.
-std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model* shown) {
+// The whole mold the shown model belongs to: of the assemblies in session that no other holds,
+// the one whose bill of materials lists every part the shown model's lists, the one that lists
+// most (the top assembly for the mold base, which shares its plate and component assemblies);
+// else the shown model itself.
+Model* MoldOf(Model* shown) {
+  if (!shown) return nullptr;
+  const std::vector<BomRow> own = BomRowsOf(shown);
+  std::set<const Model*> held;
+  const std::vector<Model*> models = TheSession().Models();
+  for (Model* m : models)
+    if (m->type() == ModelType::Assembly)
+      for (const auto& f : m->features())
+        if (f->component && f->component->model) held.insert(f->component->model);
+  Model* mold = shown;
+  size_t most = own.size();
+  for (Model* m : models) {
+    if (m == shown || m->type() != ModelType::Assembly || held.count(m)) continue;
+    const std::vector<BomRow> rows = BomRowsOf(m);
+    if (rows.size() <= most) continue;
+    std::set<const Model*> listed;
+    for (const BomRow& r : rows) listed.insert(r.part);
+    if (std::all_of(own.begin(), own.end(), [&](const BomRow& r) { return listed.count(r.part) != 0; }))
+      mold = m, most = rows.size();
+  }
+  return mold;
+}
+
+// The item number of each part the bill of materials lists of the shown model: its row in the
+// bill of materials of the whole mold (MoldOf: the mold-base assembly's drawing numbers each
+// part as the mold's drawings do); a part the mold's rows lack comes after them.
+std::map<const Model*, int> ItemNumbers(Model* shown) {
+  std::map<const Model*, int> numbers;
+  if (!shown) return numbers;
+  int next = 0;
+  for (const BomRow& row : BomRowsOf(MoldOf(shown))) numbers.emplace(row.part, ++next);
+  for (const BomRow& row : BomRowsOf(shown))
+    if (numbers.emplace(row.part, next + 1).second) ++next;
+  return numbers;
+}
+
+// The table's rows: the bill of materials' rows of the shown model, each numbered by its item
+// number.
+std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model* shown,
+                                                const std::map<const Model*, int>& numbers) {
   std::vector<std::vector<std::string>> rows;
   if (!shown) return rows;
   const std::vector<BomRow> bom = BomRowsOf(shown);
@@ -323,7 +430,7 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
     std::vector<std::string> row;
     for (const TableColumn& c : table.columns) {
       if (c.kind == "index") {
-        row.push_back(std::to_string(r + 1));
+        row.push_back(std::to_string(numbers.at(part)));
       } else if (c.kind == "quantity") {
         row.push_back(std::to_string(bom[r].quantity));
       } else if (c.kind == "model") {
@@ -347,6 +454,17 @@ std::string Kilograms(double kilograms) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", kilograms);
   return text;
+}
+
+// The weights under a table with a mass column: what its rows hold (each row's weight as many
+// times as its quantity), then the whole mold's with the parts bought with the mold base,
+// which the rows leave out, and each of its halves'.
+std::vector<std::pair<std::string, std::string>> TotalRows(Model* shown) {
+  const BomWeights listed = BomWeightsOf(shown, false), whole = BomWeightsOf(shown, true);
+  return {{"表中零件总质量 (kg)", Kilograms(listed.total)},
+          {"模具总质量 (kg, 含随模架购入件)", Kilograms(whole.total)},
+          {"定模质量 (kg, 含随模架购入件)", Kilograms(whole.cavity)},
+          {"动模质量 (kg, 含随模架购入件)", Kilograms(whole.core)}};
 }
 
 // The box of the parts of a model (the reference bodies apart), in its frame.
@@ -378,14 +496,46 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     return out;
   }
   Model* shown = drawing->drawing_models().empty() ? nullptr : drawing->drawing_models().front().model;
+  const bool part = shown && shown->type() == ModelType::Part;
+
+  // The views as this drawing lays them out: the template's, a section through the shown
+  // part's holes where it asks for one, each in the area the host gives it where the sheet
+  // asks the host to arrange them.
+  std::vector<DrawingView> views = sheet.views;
+  PartSizes sizes;
+  if (part && (sheet.dimensions || std::any_of(views.begin(), views.end(), [](const DrawingView& v) {
+                 return v.has_section && v.section_through_holes;
+               })))
+    sizes = SizesOfPart(shown);
+  for (DrawingView& v : views)
+    if (part && v.has_section && v.section_through_holes)
+      v.section_offset = SectionThroughHoles(sizes, v.section_axis, v.section_offset);
+  const bool hole_table = part && sheet.dimensions && !sizes.kinds.empty();
+  const std::vector<Model*> holders = HoldersOf(shown);
+  const std::map<const Model*, int> numbers = ItemNumbers(shown);
+
+  // The table's rows and weights, before the views: a parts list over the title block takes
+  // room the views then leave it.
+  size_t mass_column = sheet.table.columns.size();
+  if (sheet.table.valid) {
+    const DrawingTable& t = sheet.table;
+    out.table_rows = TableRows(t, shown, numbers);
+    for (size_t c = 0; c < t.columns.size(); ++c)
+      if (t.columns[c].kind == "mass") mass_column = c;
+    if (shown && mass_column < t.columns.size() && mass_column > 0) out.totals = TotalRows(shown);
+  }
+  // The title block: in the sheet's bottom-right corner, two cells to a row.
+  const double block_w = 2 * (kLabelWidth + kValueWidth);
+  const double block_h = static_cast<double>((sheet.title_block.size() + 1) / 2) * kCellHeight;
+  const double block_top = sheet.height - kMargin - block_h;
 
   // The views: worked out first, then drawn at the sheet's scale. The mold's parts frame
   // every view; a view that asks for the reference bodies draws them beside it.
   std::vector<solid::Projection> projections;
   std::vector<solid::PictureItem> items, with_references;
-  if (shown && !sheet.views.empty()) {
+  if (shown && !views.empty()) {
     items = PictureItemsOf(shown, nullptr);
-    if (std::any_of(sheet.views.begin(), sheet.views.end(), [](const DrawingView& v) { return v.references; })) {
+    if (std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.references; })) {
       PictureChoice references;
       references.references = true;
       with_references = PictureItemsOf(shown, &references);
@@ -397,7 +547,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   std::vector<double> view_scales;
   double scale = 0, smallest_fit = 0;
   std::vector<solid::ViewAsked> asked;
-  for (const DrawingView& v : sheet.views) {
+  for (const DrawingView& v : views) {
     solid::ViewAsked a;
     a.items = v.references ? &with_references : &items;
     a.view = *solid::ViewByName(v.projection);
@@ -406,13 +556,72 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     asked.push_back(a);
   }
   projections = solid::ProjectViews(asked);
-  for (size_t i = 0; i < sheet.views.size(); ++i) {
-    const DrawingView& v = sheet.views[i];
-    const solid::Projection& p = projections[i];
-    if (!p.failure().empty()) {
-      out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + p.failure();
+  for (size_t i = 0; i < views.size(); ++i) {
+    const DrawingView& v = views[i];
+    if (!projections[i].failure().empty()) {
+      out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + projections[i].failure();
       return out;
     }
+  }
+  // The room round each view: its item numbers' band, its dimensions', its name under it.
+  // The band a view's marks take beside what it draws: the balloons', the cutting lines'
+  // ends and arrows (of the sections whose plane it sees edge-on), then its dimensions'.
+  std::vector<double> marks(views.size(), 0);
+  for (size_t i = 0; i < views.size(); ++i) {
+    bool cut_seen = false;
+    const solid::Vec3 looks = projections[i].Direction();
+    for (size_t j = 0; j < views.size(); ++j)
+      if (j != i && views[j].has_section && !views[i].has_section && views[i].projection != "iso")
+        cut_seen = cut_seen || std::fabs(looks[views[j].section_axis == "x" ? 0 : views[j].section_axis == "y" ? 1 : 2]) < 1e-9;
+    marks[i] = (views[i].balloons ? kBalloonBand : 0) + (cut_seen && sheet.dimensions ? 8 : 0);
+  }
+  // The views that carry the overall dimensions (OverallDimensions): the top and front views, and
+  // the view from the right where one of them is missing.
+  const auto has = [&](const char* projection) {
+    return std::any_of(views.begin(), views.end(), [&](const DrawingView& v) { return v.projection == projection; });
+  };
+  const bool top_and_front = has("top") && has("front");
+  auto dimensioned = [&](const DrawingView& v) {
+    return sheet.dimensions &&
+           (v.projection == "top" || v.projection == "front" || (v.projection == "right" && !top_and_front));
+  };
+  auto margin_of = [&](size_t i) {
+    return ViewMargin{3 + marks[i] + (dimensioned(views[i]) ? kDimensionBand : 0), 8};
+  };
+  // The hole table over the title block, as wide, its rows as high as leave the pictorial view
+  // room above it.
+  HoleTableLayout holes_laid;
+  if (hole_table) holes_laid = LayOutHoleTable(sizes, block_top - kMargin - 6, 70);
+  const double hole_rows_height = holes_laid.Height();
+  double arranged = 0;
+  if (sheet.arrange) {
+    std::vector<ViewMargin> margins;
+    for (size_t i = 0; i < views.size(); ++i) margins.push_back(margin_of(i));
+    // What stands over the title block, as wide: the parts list, the hole table.
+    double over_block = block_top - 3;
+    if (sheet.table.valid && sheet.table.upward)
+      over_block = std::min(over_block, sheet.table.y - static_cast<double>(out.table_rows.size() + 1 + out.totals.size()) *
+                                                            sheet.table.row_height - 3);
+    if (hole_table) over_block -= hole_rows_height + 3;
+    const SheetRoom sheet_room{kMargin + 2, kMargin + 2, sheet.width - kMargin - 2, sheet.height - kMargin - 2};
+    if (sheet.title_block.empty()) {
+      arranged = ArrangeViews(&views, projections, margins, sheet_room, nullptr);
+    } else {
+      // Left of the title block's column, the pictorial view over the block; or over the block
+      // and the sheet wide: whichever draws the projections larger.
+      SheetRoom beside = sheet_room, above = sheet_room;
+      beside.right = sheet.width - kMargin - block_w - 2;
+      above.bottom = over_block;
+      const SheetRoom side{sheet.width - kMargin - block_w, kMargin, sheet.width - kMargin, over_block};
+      std::vector<DrawingView> other = views;
+      arranged = ArrangeViews(&views, projections, margins, beside, &side);
+      const double over = ArrangeViews(&other, projections, margins, above, nullptr);
+      if (over > arranged * 1.0001) arranged = over, views = std::move(other);
+    }
+  }
+  for (size_t i = 0; i < views.size(); ++i) {
+    const DrawingView& v = views[i];
+    const solid::Projection& p = projections[i];
     // A view that carries item numbers leaves them a band round it.
     const double band = v.balloons ? 2 * kBalloonBand : 0;
     const double fits = solid::FittingScale(p.width(), p.height(), v.width - band, v.height - band);
@@ -421,6 +630,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     if (v.scale == 0 && !v.fit && (scale == 0 || fits < scale)) scale = fits;
   }
   if (scale == 0) scale = smallest_fit;
+  if (arranged > 0) scale = arranged;
   if (scale == 0) scale = 1;
   out.scale = scale;
   out.scale_text = solid::ScaleText(scale);
@@ -441,28 +651,23 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   // Each view as it stands on the sheet, for the marks round them; the parts its item numbers
   // name, each by its first place in the shown model.
   std::vector<SheetView> placed_views;
-  for (size_t i = 0; i < sheet.views.size(); ++i) {
-    const DrawingView& v = sheet.views[i];
+  for (size_t i = 0; i < views.size(); ++i) {
+    const DrawingView& v = views[i];
     placed_views.push_back({&v, &projections[i], view_scales[i] != 0 ? view_scales[i] : scale, v.x + v.width / 2,
                             v.y + v.height / 2});
   }
   std::vector<ItemToNumber> to_number;
-  if (shown && std::any_of(sheet.views.begin(), sheet.views.end(), [](const DrawingView& v) { return v.balloons; })) {
-    const std::vector<BomRow> bom = BomRowsOf(shown);
-    std::map<const Model*, solid::Box> boxes;
-    for (const PlacedPart& p : PartsOf(shown)) {
-      if (boxes.count(p.part)) continue;
-      const PartSolid& s = SolidOfPart(p.part);
-      boxes[p.part] = s.shape.IsNull() ? solid::Box() : solid::BoundingBox(s.shape, FrameOf(p.placement));
-    }
-    for (size_t r = 0; r < bom.size(); ++r)
-      to_number.push_back({static_cast<int>(r + 1), bom[r].part->name(), boxes[bom[r].part]});
+  if (shown && std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.balloons; })) {
+    for (const BomRow& row : BomRowsOf(shown))
+      to_number.push_back({numbers.at(row.part), row.part->name(), row.part->DisplayName()});
   }
-  out.items.resize(sheet.views.size());
-  out.cutting_lines.resize(sheet.views.size());
+  out.items.resize(views.size());
+  out.cutting_lines.resize(views.size());
 
-  for (size_t i = 0; i < sheet.views.size(); ++i) {
-    const DrawingView& v = sheet.views[i];
+  bool tagged = false;
+  std::set<int> numbered;
+  for (size_t i = 0; i < views.size(); ++i) {
+    const DrawingView& v = views[i];
     const solid::Projection& p = projections[i];
     const double view_scale = placed_views[i].scale;
     const std::string id = "view" + std::to_string(i);
@@ -473,10 +678,11 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       svg += "<clipPath id=\"" + id + "_area\"><rect x=\"" + solid::SvgNumber(v.x) + "\" y=\"" + solid::SvgNumber(v.y) +
              "\" width=\"" + solid::SvgNumber(v.width) + "\" height=\"" + solid::SvgNumber(v.height) +
              "\"/></clipPath>\n<g clip-path=\"url(#" + id + "_area)\">\n";
-    svg += p.Svg(view_scale, v.x + v.width / 2, v.y + v.height / 2, "v" + std::to_string(i) + "_");
+    const std::string picture = p.Svg(view_scale, v.x + v.width / 2, v.y + v.height / 2, "v" + std::to_string(i) + "_");
+    svg += picture;
     if (v.references) svg += "</g>\n";
     // The cutting lines of the sections it sees edge-on, and the item numbers of the parts it
-    // draws that no view before numbered.
+    // draws that no view before numbered, and on a section of the parts it cuts.
     for (const SheetView& other : placed_views)
       if (other.view->has_section && &other != &placed_views[i]) {
         const std::string line = SectionLines(placed_views[i], {other});
@@ -484,21 +690,31 @@ RenderedDrawing RenderDrawing(Model* drawing) {
         svg += line;
       }
     if (v.balloons) {
+      const std::map<std::string, DrawnPart> drawn = DrawnParts(picture);
       std::vector<ItemToNumber> here;
-      for (ItemToNumber& item : to_number)
-        if (item.number > 0 && ViewShows(placed_views[i], item.box)) {
-          here.push_back(item);
-          out.items[i].push_back(item.number);
-          item.number = -item.number;  // numbered
-        }
-      svg += Balloons(placed_views[i], here);
+      for (const ItemToNumber& item : to_number) {
+        const auto part_drawn = drawn.find(item.title);
+        const bool cut = v.has_section && part_drawn != drawn.end() && !part_drawn->second.sections.empty();
+        if (!numbered.count(item.number) || cut) here.push_back(item);
+      }
+      std::vector<int> ballooned;
+      svg += Balloons(placed_views[i], here, drawn, &ballooned);
+      std::sort(ballooned.begin(), ballooned.end());
+      out.items[i] = ballooned;
+      numbered.insert(ballooned.begin(), ballooned.end());
+    }
+    // A part's holes tagged on its first top view.
+    if (hole_table && !tagged && v.projection == "top") {
+      svg += HoleTags(placed_views[i], sizes);
+      tagged = true;
     }
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;
     if (view_scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
-    const double drawn_bottom =
-        v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2 + (v.balloons ? kBalloonBand : 0);
+    const double drawn_bottom = v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2 +
+                                (v.balloons ? kBalloonBand : 0) +
+                                (dimensioned(v) ? kDimensionBand + marks[i] - (v.balloons ? kBalloonBand : 0) : 0);
     if (!label.empty()) svg += TextAt(v.x + v.width / 2, drawn_bottom + 6, 3.5, label, "middle");
     svg += "</g>\n";
     out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
@@ -507,17 +723,17 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   // The table: a header row, then one row per part, then the weights where it has a mass
   // column: the whole bill of materials' and each half's. Downward from its top-left corner, or
   // upward from its bottom-left one as a parts list over a title block.
+  // The overall dimensions on the views; a part's hole table over the title block.
+  if (sheet.dimensions && shown) {
+    std::vector<double> outside;
+    for (size_t i = 0; i < views.size(); ++i) outside.push_back(marks[i]);
+    svg += OverallDimensions(placed_views, part ? sizes.box : PartsBox(shown), outside);
+  }
+  if (hole_table)
+    svg += HoleTable(sizes, holes_laid, sheet.width - kMargin - block_w, block_top - 3 - hole_rows_height, block_w);
+
   if (sheet.table.valid) {
     const DrawingTable& t = sheet.table;
-    out.table_rows = TableRows(t, shown);
-    size_t mass_column = t.columns.size();
-    for (size_t c = 0; c < t.columns.size(); ++c)
-      if (t.columns[c].kind == "mass") mass_column = c;
-    if (shown && mass_column < t.columns.size() && mass_column > 0) {
-      const BomWeights w = BomWeightsOf(shown);
-      out.totals = {{"总质量 (kg)", Kilograms(w.total)}, {"定模质量 (kg)", Kilograms(w.cavity)},
-                    {"动模质量 (kg)", Kilograms(w.core)}};
-    }
     double width = 0;
     for (const TableColumn& c : t.columns) width += c.width;
     const size_t parts = out.table_rows.size() + 1, rows = parts + out.totals.size();
@@ -560,14 +776,14 @@ RenderedDrawing RenderDrawing(Model* drawing) {
 
   // The title block: in the sheet's bottom-right corner, two cells to a row.
   if (!sheet.title_block.empty()) {
-    HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), ""};
+    HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), "", holders};
+    for (Model* m : AssembliesBelow(shown)) host_values.holders.push_back(m);
     if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
           return c.parameter.find("&extent") != std::string::npos;
         }))
       host_values.extent = ExtentText(PartsBox(shown));
     const size_t rows = (sheet.title_block.size() + 1) / 2;
-    const double block_w = 2 * (kLabelWidth + kValueWidth), block_h = static_cast<double>(rows) * kCellHeight;
-    const double left = sheet.width - kMargin - block_w, top = sheet.height - kMargin - block_h;
+    const double left = sheet.width - kMargin - block_w, top = block_top;
     std::string grid = Line(left, top, left + block_w, top);
     for (size_t r = 1; r < rows; ++r) {
       const double y = top + static_cast<double>(r) * kCellHeight;

@@ -68,23 +68,28 @@ std::vector<BomRow> BomRowsOf(Model* model);
 // properties.
 bool BomWeightOf(Model* part, double* kilograms);
 
-// The weight of what a bill of materials lists of a model, in kilograms: the whole, and each
-// half of a mold either side of its parting plane, the model's z = 0 (a part in the half its
-// centre of gravity stands in: the cavity half above, the core half below).
+// The weight of what a bill of materials lists of a model, in kilograms (`with_base`: and of
+// the parts bought with the mold base, BUY "mb", which it leaves out: the whole mold's): the
+// whole, and each half of a mold either side of its parting plane, the model's z = 0 (a part
+// in the half its centre of gravity stands in: the cavity half above, the core half below).
 struct BomWeights {
   double total = 0, cavity = 0, core = 0;
 };
-BomWeights BomWeightsOf(Model* model);
+BomWeights BomWeightsOf(Model* model, bool with_base = false);
 
 // A drawing rendered as SVG: its sheet with border and format name, the title block (each
 // cell the value of its parameter on the drawing, else on the shown model or its features,
-// the first of the names "A|B" that has one; "&scale" shows the sheet's scale, "&model" the
-// model's name), its views of the shown model (the views without a scale of their own share
-// the largest drawing scale at which each fits its area, a view that fits takes its own;
+// else, for the project's values, on the mold that holds it, the first of the names "A|B" that
+// has one; "&scale" shows the sheet's scale, "&model" the model's name), its views of the
+// shown model (the views without a scale of their own share the largest drawing scale at
+// which each fits its area, a view that fits takes its own; on a sheet the host arranges,
+// drawing_layout.h, the largest at which they fit the sheet round the title block and tables;
 // a view's name under what it draws) and its table of the model's parts (the bill of
 // materials' rows, then the weights). Round its views the marks of drawing_marks.h: the
-// cutting line of each section on the views that see its plane edge-on, and the table's item
-// numbers on the views that carry them, each part once, on the first such view that draws it.
+// cutting line of each section on the views that see its plane edge-on, and the item numbers
+// on the views that carry them (each part once, on the first such view that draws it, and on a
+// section each part it cuts); where the sheet carries dimensions, those of drawing_sizes.h:
+// the overall sizes, and of a part its hole tags and hole table over the title block.
 struct RenderedDrawing {
   std::string svg;
   std::string failure;     // empty when rendered
@@ -98,7 +103,8 @@ struct RenderedDrawing {
   };
   std::vector<View> views;
   std::vector<std::vector<std::string>> table_rows;  // the cells of each row, as shown
-  // Under a table with a mass column: the weight of the whole and of each half, as shown.
+  // Under a table with a mass column: the weight of what its rows hold, of the whole mold with
+  // the parts bought with the mold base, and of each half, as shown.
   std::vector<std::pair<std::string, std::string>> totals;
   // The item numbers on each view (by the view's index), and the cutting lines drawn there.
   std::vector<std::vector<int>> items;

@@ -63,7 +63,7 @@ TEST(BomAndToolboxSession, TheExampleFillsListsAndCompletesTheBomSortsInsertsCop
   // list lists, the inserts sorted into the mold among them, every row weighed as its part's
   // solid at its density (the plates, pins, bushes, screws, the ring and the bushing, the
   // inserts), nothing bought with the mold base and nothing that is no part to make or buy.
-  const std::vector<std::string> names = testing_support::WeighedBomTable("DEMO_BOM1", 7);
+  const std::vector<std::string> names = testing_support::WeighedBomTable("DEMO_BOM1", 8);
   EXPECT_EQ(names, testing_support::LastBomList(output));
   for (const char* part : {"DEMO_A_PLATE", "DEMO_GUIDE_PIN01", "DEMO_GUIDE_BUSH01", "DEMO_SCREW_CV",
                            "DEMO_LOCATING_RING", "DEMO_SPRUE_BUSH", "DEMO_CAV_INSERT", "DEMO_CORE_INSERT"})

@@ -87,7 +87,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       " DEMO_RETURN_PIN1.PRT  placed  at (62 136 -115)",
       // The rebuild after another width, then the new prefix.
       "[model] saved DEMO_MOLD_COMP.ASM\n",
-      "[window] window 2 opened on DEMO_MOLDBASE.ASM\n",
+      "[window] window 5 opened on DEMO_MOLDBASE.ASM\n",
       // The pin-point mold base adds its runner stripper plate, the large gate removes it,
       // the type AH its top clamp plate; a picture of the stack after each build.
       "[model] assembled DEMO_RUNNER_STR_PLATE.PRT into DEMO_CAVITY_PLATE.ASM as component 52\n",
@@ -101,8 +101,8 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2.5)\n",
       // Every part with the values its template gives it, the A plate's heat treatment the
       // designer's; weighed in kilograms.
-      " | A板 | A Plate | 250x300x50 | P20 | 调质 | 1 | 20.361 | DEMO_A_PLATE\n",
-      " | 导柱 | Guide Pin | 20x100 | SUJ2 |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
+      " | A板 | A Plate | 250x300x50 | P20 | 调质 |  | 1 | 20.361 | DEMO_A_PLATE\n",
+      " | 导柱 | Guide Pin | 20x100 | SUJ2 |  |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
@@ -176,7 +176,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   // Its bill of materials: every row of the BOM drawing weighed as its part's solid at its
   // density, the mold base's plates, pins, bushes and screws, the ring and the bushing among
   // them, and nothing that is no part to make or buy; the same models as the BOM list.
-  const std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 7);
+  const std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 8);
   for (const char* part : {"HOT_A_PLATE", "HOT_HOT_RUNNER_PLATE", "HOT_GUIDE_PIN01", "HOT_GUIDE_BUSH01",
                            "HOT_RETURN_PIN1", "HOT_SCREW_CV", "HOT_LOCATING_RING", "HOT_SPRUE_BUSH"})
     EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "apps/bom_rows.h"
 #include "apps/example_session.h"
+#include "host/drawing_marks.h"
 #include "host/session.h"
 
 namespace shop_papers {
@@ -89,6 +91,61 @@ std::string Cell(const std::vector<std::string>& texts, const std::string& label
   return "";
 }
 
+// A balloon as the drawing's SVG gives it: its number, the number and the part its title
+// names, its leader (from the balloon to the dot) when it has one, and the view it stands in.
+struct Balloon {
+  int number = 0, title_number = 0;
+  std::string part;
+  bool leader = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  size_t view = 0;
+};
+std::vector<Balloon> Balloons(const std::string& svg) {
+  std::vector<Balloon> found;
+  const std::regex balloon(
+      "<g class=\"balloon\" id=\"item([0-9]+)\"><title>([0-9]+) ([A-Z0-9_]+)</title>\n"
+      "(<path class=\"leader\" d=\"M([-0-9.]+) ([-0-9.]+) L([-0-9.]+) ([-0-9.]+)\")?");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), balloon), end; it != end; ++it) {
+    Balloon b;
+    b.number = std::stoi((*it)[1]);
+    b.title_number = std::stoi((*it)[2]);
+    b.part = (*it)[3];
+    if ((*it)[4].matched) {
+      b.leader = true;
+      b.x1 = std::stod((*it)[5]), b.y1 = std::stod((*it)[6]), b.x2 = std::stod((*it)[7]), b.y2 = std::stod((*it)[8]);
+    }
+    const std::string start = "<g class=\"view\" id=\"view";
+    const size_t view = svg.rfind(start, static_cast<size_t>(it->position()));
+    b.view = view == std::string::npos ? 0 : std::stoul(svg.substr(view + start.size()));
+    found.push_back(b);
+  }
+  return found;
+}
+
+// Whether two leaders lie on one line: nearly parallel, and one's end near the other.
+bool OnOneLine(const Balloon& a, const Balloon& b) {
+  const double ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la < 1e-6 || lb < 1e-6 || std::fabs(ax * by - ay * bx) / (la * lb) > 0.035) return false;
+  auto distance = [](double px, double py, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+    const double t = std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0);
+    return std::hypot(px - x1 - t * dx, py - y1 - t * dy);
+  };
+  return distance(b.x1, b.y1, a.x1, a.y1, a.x2, a.y2) < 0.6 || distance(b.x2, b.y2, a.x1, a.y1, a.x2, a.y2) < 0.6 ||
+         distance(a.x1, a.y1, b.x1, b.y1, b.x2, b.y2) < 0.6 || distance(a.x2, a.y2, b.x1, b.y1, b.x2, b.y2) < 0.6;
+}
+
+// Whether two leaders cross (each one's ends on either side of the other's line).
+bool Cross(const Balloon& a, const Balloon& b) {
+  auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  const double d1 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1), d2 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  const double d3 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1), d4 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 // Every row of the bill of materials has the size its family is ordered by, and a size a
 // relation works out follows the rebuild that changes the part.
 TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
@@ -104,7 +161,7 @@ TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
   for (const auto& [model, expected] : std::map<std::string, std::string>{
            {"FM_SLIDER_01", "80x100x40"}, {"FM_GUIDERAIL_R_01", "100x20x12"}, {"FM_DOWELPIN_GRR01", "6x20"},
            {"FM_AGP_PIN_01", "16x57"}, {"FM_LOCKBLOCK_01", "60x40x44"}, {"FM_AGP_HOLDER_01", "70x44x32"},
-           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_SCREW_LIMPIN", "M7x19"},
+           {"FM_NIPPLE_Z81_9_G14", "G1/4"}, {"FM_SAFETY_STRAP", "100x80x10"}, {"FM_SCREW_LIMPIN", "M8x12"},
            {"FM_LIMITED_PIN", "16x20"}})
     EXPECT_EQ(size[model], expected) << model;
   EXPECT_EQ(size.count("FM_INSULATED_PLT"), 0u);
@@ -132,8 +189,10 @@ TEST_F(FirstMoldPapers, EveryBomRowHasItsSizeAndTheSizeFollowsARebuild) {
 // of both sections, its views and the BOM drawing's carry the item numbers of their tables, the
 // title blocks are filled, and the BOM drawing ends with the weights.
 TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBlock) {
+  // (The project open, as a designer works: the mold's drawings number its parts alike.)
   const std::string out = Session(
-      "start\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\ndrawing fm_bom1.drw bom.svg\n");
+      "start\nopen fm.asm\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\n"
+      "drawing fm_bom1.drw bom.svg\n");
   const std::string mold = work_.ReadFile("mb.svg"), bom = work_.ReadFile("bom.svg");
 
   // Both cutting lines on the top view, each with its arrows and its letter at both ends.
@@ -153,28 +212,31 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
   for (const char* view : {"SECTION A-A", "SECTION B-B", "ISO"})
     EXPECT_EQ(ViewGroup(mold, view).find("section-line"), std::string::npos) << view;
 
-  // Item numbers: each row of each drawing's table once, its balloon naming the row's part.
+  // Item numbers: a part's number is its row in the whole mold's bill of materials (the BOM
+  // drawing's table) on both drawings, never two numbers for one part nor two parts for one
+  // number; each drawing numbers the parts its views show.
+  host::Model* bom_drawing = host::TheSession().FindModel("FM_BOM1", host::ModelType::Drawing);
+  ASSERT_NE(bom_drawing, nullptr);
+  const std::vector<host::BomRow> rows = host::BomRowsOf(bom_drawing->drawing_models().front().model);
+  std::map<int, std::string> named;
   for (const auto& [svg, name] : {std::pair<const std::string&, std::string>{mold, "FM_MOLDBASE.DRW"}, {bom, "FM_BOM1.DRW"}}) {
-    std::map<int, std::string> balloons;
-    const std::regex balloon("<g class=\"balloon\" id=\"item([0-9]+)\"><title>([0-9]+) ([A-Z0-9_]+)</title>");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), balloon), end; it != end; ++it) {
-      EXPECT_EQ((*it)[1], (*it)[2]);
-      EXPECT_TRUE(balloons.emplace(std::stoi((*it)[1]), (*it)[3]).second) << "item " << (*it)[1] << " twice";
+    std::set<int> numbers;
+    for (const Balloon& b : Balloons(svg)) {
+      EXPECT_EQ(b.number, b.title_number) << name;
+      ASSERT_GE(b.number, 1) << name;
+      ASSERT_LE(static_cast<size_t>(b.number), rows.size()) << name;
+      EXPECT_EQ(b.part, rows[static_cast<size_t>(b.number - 1)].part->name()) << name << " item " << b.number;
+      numbers.insert(b.number);
     }
-    // The table as the step printed it: "| N | ... | MODEL" for the BOM drawing; the parts
-    // list of the assembly drawing names no model, so its rows are read from the host.
-    host::Model* drawing = host::TheSession().FindModel(name.substr(0, name.size() - 4), host::ModelType::Drawing);
-    ASSERT_NE(drawing, nullptr) << name;
-    const std::vector<host::BomRow> rows = host::BomRowsOf(drawing->drawing_models().front().model);
-    ASSERT_EQ(balloons.size(), rows.size()) << name << "\n" << out;
-    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(balloons[static_cast<int>(r + 1)], rows[r].part->name()) << name;
+    EXPECT_GE(numbers.size(), 8u) << name << "\n" << out;
   }
   EXPECT_NE(out.find("; cutting lines of SECTION B-B, SECTION A-A; item numbers"), std::string::npos) << out;
 
   // The title blocks: the project's name for the assembly, the part's size from its parts'
   // outline, the number, the scale, the designer of the project, the day and the sheet.
   const std::vector<std::string> title = TitleBlockTexts(mold);
-  EXPECT_EQ(Cell(title, "零件名称"), "我的第一副模具");
+  EXPECT_EQ(Cell(title, "零件名称"), "模架");
+  EXPECT_EQ(Cell(title, "项目名称"), "我的第一副模具");
   EXPECT_TRUE(std::regex_match(Cell(title, "规格"), std::regex("300x300x[0-9]+"))) << Cell(title, "规格");
   EXPECT_EQ(Cell(title, "图号"), "FM_MOLDBASE");
   EXPECT_EQ(Cell(title, "模号"), "FM");
@@ -184,27 +246,79 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
   EXPECT_EQ(Cell(title, "张次"), "1/1");
   EXPECT_EQ(Cell(TitleBlockTexts(bom), "设计"), "李工");
 
-  // The BOM drawing ends with the weight of the whole and of each half, which add up.
-  const size_t last = out.rfind("总质量 (kg) ");
-  double total = 0, cavity = 0, core = 0;
-  ASSERT_EQ(std::sscanf(out.c_str() + last, "总质量 (kg) %lf\n    定模质量 (kg) %lf\n    动模质量 (kg) %lf", &total,
-                        &cavity, &core),
-            3)
+  // The BOM drawing ends with the weight of what its rows hold, of the whole mold with the
+  // parts bought with the base and of each half, which add up.
+  const size_t last = out.rfind("表中零件总质量 (kg) ");
+  double listed = 0, total = 0, cavity = 0, core = 0;
+  ASSERT_EQ(std::sscanf(out.c_str() + last,
+                        "表中零件总质量 (kg) %lf\n    模具总质量 (kg, 含随模架购入件) %lf\n"
+                        "    定模质量 (kg, 含随模架购入件) %lf\n    动模质量 (kg, 含随模架购入件) %lf",
+                        &listed, &total, &cavity, &core),
+            4)
       << out;
   EXPECT_GT(cavity, 20);
   EXPECT_GT(core, 40);
   EXPECT_NEAR(cavity + core, total, 0.002);
+  EXPECT_LE(listed, total + 0.002);
   EXPECT_NE(bom.find("<g class=\"weight\">"), std::string::npos);
+}
+
+// Each balloon's dot stands on what its view draws of its part (inside a cut face of it, or on
+// one of its visible lines), so that a part hidden in a view has no balloon there; no two
+// leaders of a view lie on one line or cross; and a part has one item number on every drawing of the
+// mold (the mold base's, the whole mold's, the bill of materials').
+TEST_F(FirstMoldPapers, BalloonsPointAtTheirPartsAndKeepTheirNumbers) {
+  const std::string out = Session(
+      "start\nopen fm.asm\nopen fm_moldbase.drw\ndrawing fm_moldbase.drw mb.svg\nopen fm_bom1.drw\n"
+      "drawing fm_bom1.drw bom.svg\nopen fm.drw\ndrawing fm.drw mold.svg\n");
+  std::map<int, std::string> part_of;
+  std::map<std::string, int> number_of;
+  for (const char* file : {"mb.svg", "bom.svg", "mold.svg"}) {
+    const std::string svg = work_.ReadFile(file);
+    const std::vector<Balloon> balloons = Balloons(svg);
+    ASSERT_FALSE(balloons.empty()) << file << "\n" << out;
+    std::map<size_t, std::map<std::string, host::DrawnPart>> drawn;
+    for (const Balloon& b : balloons) {
+      if (!drawn.count(b.view)) {
+        const std::string start = "<g class=\"view\" id=\"view" + std::to_string(b.view) + "\">";
+        const size_t from = svg.find(start);
+        ASSERT_NE(from, std::string::npos);
+        drawn[b.view] = host::DrawnParts(svg.substr(from, svg.find("<g class=\"view\"", from + 1) - from));
+      }
+      const auto part = drawn[b.view].find(b.part + ".PRT");
+      ASSERT_NE(part, drawn[b.view].end()) << file << ": item " << b.number << " " << b.part << " is not drawn in view "
+                                           << b.view;
+      if (b.leader)
+        EXPECT_TRUE(host::OnDrawnPart(part->second, b.x2, b.y2, 0.02))
+            << file << ": the dot of item " << b.number << " (" << b.part << ") at " << b.x2 << " " << b.y2
+            << " is off its part in view " << b.view;
+      EXPECT_EQ(part_of.emplace(b.number, b.part).first->second, b.part) << file << ": item " << b.number;
+      EXPECT_EQ(number_of.emplace(b.part, b.number).first->second, b.number) << file << ": " << b.part;
+    }
+    for (size_t i = 0; i < balloons.size(); ++i)
+      for (size_t j = i + 1; j < balloons.size(); ++j)
+        if (balloons[i].view == balloons[j].view && balloons[i].leader && balloons[j].leader) {
+          EXPECT_FALSE(OnOneLine(balloons[i], balloons[j]))
+              << file << ": the leaders of items " << balloons[i].number << " and " << balloons[j].number
+              << " lie on one line";
+          EXPECT_FALSE(Cross(balloons[i], balloons[j]))
+              << file << ": the leaders of items " << balloons[i].number << " and " << balloons[j].number << " cross";
+        }
+  }
 }
 
 // Refusals that say what to do next.
 TEST_F(FirstMoldPapers, RefusalsSayWhatToDo) {
   int status = 0;
-  // A drawing without a sheet names those that have one.
-  std::string out = Session("start\nopen fm.drw\ndrawing fm.drw x.svg\n", &status);
+  // A drawing without a sheet (one written by hand, of the whole mold) names those that have one.
+  std::string out = Session("start\n");
+  work_.WriteFile("bare.drw", "{\"format\": \"tarnis-model 1\", \"name\": \"bare\", \"type\": \"drawing\", "
+                              "\"models\": [\"fm.asm\"]}\n");
+  out = Session("start\nopen bare.drw\ndrawing bare.drw x.svg\n", &status);
   EXPECT_EQ(status, 1);
-  EXPECT_NE(out.find("cannot render FM.DRW: FM.DRW has no sheet; these drawings have one: "), std::string::npos) << out;
-  for (const char* drawing : {"FM_MOLDBASE.DRW", "FM_BOM1.DRW"})
+  EXPECT_NE(out.find("cannot render BARE.DRW: BARE.DRW has no sheet; these drawings have one: "), std::string::npos)
+      << out;
+  for (const char* drawing : {"FM.DRW", "FM_MOLDBASE.DRW", "FM_BOM1.DRW"})
     EXPECT_NE(out.find(drawing), std::string::npos) << drawing << "\n" << out;
   // A drawing of the folder not yet opened: open it first.
   out = Session("start\ndrawing fm_bom1.drw x.svg\n", &status);

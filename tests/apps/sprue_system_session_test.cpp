@@ -32,8 +32,9 @@ const char* const kSampleProject =
 // commands keep and the check names"): the B plate's pocket floor of HASCO's types, the dialog's
 // pocket on the bases 150 wide, which these sessions keep (the sprue system is what they show),
 // the eyebolts' tapped holes in those plates' sides, which open into that pocket, and the ejector
-// space of those bases, less than the template's ejection stroke. A step left with none is
-// "consistent".
+// space of those bases, less than the template's ejection stroke; and the length of the
+// bushing's screws, which the command works out and the check names where no supplier stocks it.
+// A step left with none is "consistent".
 std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
   std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   const char* const kDialogsPocket = "(POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100";
@@ -46,7 +47,11 @@ std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
                         (line.find("(EYEBOLT_HOLES") != std::string::npos &&
                          line.find("12 across opens into feature 1") != std::string::npos &&
                          line.find(kDialogsPocket) != std::string::npos) ||
-                        testing_support::ShortEjectionStroke(line);
+                        testing_support::ShortEjectionStroke(line) ||
+                        // The bushing's screws keep the length the command works out, which the
+                        // buyer's check names (stocked_screws_session_test.cpp); their seats are
+                        // judged here.
+                        line.rfind("T1_SCREW_SPRUE: a cap screw ", 0) == 0;
       if (!base) kept.push_back(line);
     }
     if (kept.empty()) kept.push_back("consistent");

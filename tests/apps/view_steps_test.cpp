@@ -74,17 +74,18 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
   EXPECT_NE(section.find("SECTION y = 0.00   SCALE 1:1.5"), std::string::npos);
 
   // The assembly drawing: its three projections (two of them sections) at one scale, the
-  // largest of the drafting standard's at which each fits its area, the isometric view at its
-  // own; the title block with the mold's name, number and scale.
+  // largest of the drafting standard's at which they fit the sheet beside the title block and
+  // parts list, the isometric view at the largest at which it fits over them (here the
+  // same); the title block with the mold's name, number and scale.
   const std::string drawing = work_.ReadFile("moldbase.svg");
   EXPECT_EQ(Count(drawing, "<g class=\"view\""), 4u);
   EXPECT_TRUE(Printed("drawing DEMO_MOLDBASE.DRW rendered: moldbase.svg (sheet A2, scale 1:2.5)")) << out_.str();
-  EXPECT_TRUE(Printed("  view ISO: 56 solids drawn, 0 hatched faces, scale 1:3\n")) << out_.str();
+  EXPECT_TRUE(Printed("  view ISO: 56 solids drawn, 0 hatched faces, scale 1:2.5\n")) << out_.str();
   EXPECT_TRUE(Printed("view SECTION A-A: ")) << out_.str();
   EXPECT_GT(Count(drawing, "class=\"section\""), 0u);
   EXPECT_NE(drawing.find(">比例</text>"), std::string::npos);
   EXPECT_NE(drawing.find(">1:2.5</text>"), std::string::npos);
-  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO  1:3</text>"})
+  for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO</text>"})
     EXPECT_NE(drawing.find(value), std::string::npos) << value;
 
   // The BOM drawing's table: one row per part model, with each plate's material and its mass
@@ -98,7 +99,7 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", mass.mass);
     const std::string material = part->FindParameter("MATERIAL")->value.text;
-    EXPECT_TRUE(Printed(" | " + material + " |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
+    EXPECT_TRUE(Printed(" | " + material + " |  |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
     EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
   }
 

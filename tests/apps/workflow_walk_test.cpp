@@ -101,6 +101,12 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
        "the walk's return spring (DME LD 32 x 60) is the designer's value, which the add-in does not judge: where "
        "the base leaves its bore of 34 no room the mold leaves it out, and check-mold names why",
        kReturnSpringsOK, "the spring the designer chose, DME LD 32 x 60 (its bore 34), written as chosen"},
+      // The sprue bushing command works its screws' length out itself, whatever lengths are
+      // stocked: the check names one the screw catalogue lacks.
+      {{{"_SCREW_SPRUE: a cap screw ", "a length the screw catalogue does not stock"}},
+       "the sprue bushing command writes its screws' length itself (0.65 x M + H - 1), whatever lengths screws are "
+       "stocked in: the screw keeps it and check-mold names it for the buyer",
+       "Sprue Bushing (DFSprueBushing), its OK", "its screws' length, 0.65 x M + H - 1 of their size and the head"},
       // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
       // head; the spring washer under the head is wider.
       {{{"_SPRING_WASHER", "_A_PLATE.PRT"}},

@@ -25,6 +25,7 @@ DEBIAN_PYTHON = "/usr/bin/python3"
 # interpreter that runs it. The catalogue comes before the templates (they share the
 # record's field table, not files).
 GENERATORS = [
+    ("make_screw_catalogue.py", "", sys.executable),
     ("make_moldbase_catalogue.py", "", sys.executable),
     ("make_mold_templates.py", "", sys.executable),
     ("make_ejector_catalogue.py", "", sys.executable),

@@ -1293,7 +1293,7 @@
     "d28 = (d0:104 - d1:104)",
     "d1:105 = (d0:104 - d1:104) - min(max(EJ_STROKE, 0), (d20 - d31))",
     "d29 = -(d26 - d1:102)",
-    "d2:102 = d26 - d1:102 + LIMIT_PIN_HOLD",
+    "d2:102 = if(d26 - d1:102 + LIMIT_PIN_HOLD >= 120, 120, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 110, 110, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 100, 100, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 90, 90, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 80, 80, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 70, 70, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 65, 65, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 60, 60, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 55, 55, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 50, 50, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 45, 45, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 40, 40, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 35, 35, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 30, 30, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 25, 25, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 20, 20, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 16, 16, 12)))))))))))))))))",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
     "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
     "ROD_SPRING = if(ROD_ROOM > 0 & (d0:104 - d1:104) >= (d20 - d31) & d20 - (d0:104 - d1:104) >= SPRING_CEILING, \"YES\", \"NO\")",

@@ -7,6 +7,11 @@
       "name": "DESCRIPTION",
       "type": "string",
       "value": "MoldBase"
+    },
+    {
+      "name": "PART_NAME",
+      "type": "string",
+      "value": "模架"
     }
   ],
   "features": [

@@ -9,6 +9,11 @@
       "value": "Top_Assembly"
     },
     {
+      "name": "PART_NAME",
+      "type": "string",
+      "value": "模具总装"
+    },
+    {
       "name": "PROJECT",
       "type": "string",
       "value": ""

@@ -7,6 +7,11 @@
       "name": "DESCRIPTION",
       "type": "string",
       "value": "Drawing_Assembly"
+    },
+    {
+      "name": "PART_NAME",
+      "type": "string",
+      "value": "模具总装"
     }
   ],
   "features": [

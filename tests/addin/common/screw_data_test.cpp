@@ -291,7 +291,7 @@ TEST_F(ShippedScrewCatalogue, LengthPicksForAPlateScrew) {
   CString path = AddInRootFolder + "component_info\\Screw\\10ScrewLSeries.txt";  // "Screw" as some readers spell it
   EXPECT_EQ(PickSeriesValue(path, 43.5), "40");
   EXPECT_EQ(PickSeriesValueOrRequired(path, 43.5), "45");
-  EXPECT_EQ(GetSeriesMax(path), "100");
+  EXPECT_EQ(GetSeriesMax(path), "150");  // the longest M10 that suppliers stock
 }
 
 }  // namespace

@@ -535,7 +535,7 @@ TEST_F(Interlocks, TheTaperPinAsksForItsScrewsOnce) {
     EXPECT_EQ(Text(d, 2544), "33.0 mm");  // the B plate's 60 less the same
     EXPECT_EQ(Text(d, 2981), "螺丝直径: M8");
     auto* list = static_cast<CListBox*>(CWnd::FromHandle(Control(d, kFixedList)));
-    EXPECT_EQ(list->GetCount(), 14);
+    EXPECT_EQ(list->GetCount(), 18);  // the stocked M8 lengths, 12 to 120
     EXPECT_EQ(list->GetCurSel(), LB_ERR);
   });
   Select(kFixedList, "16");

@@ -84,7 +84,7 @@ TEST_F(InsertScrew, TheOpeningFindsTheMountingFaceAndNamesTheHalf) {
     EXPECT_EQ(Text(d, kDepthEdit), "0");
     EXPECT_EQ(Text(d, kL1Text), "l1=    mm");
     EXPECT_EQ(ListItems(d, kDiameterList).size(), 12u);
-    EXPECT_EQ(ListItems(d, kLengthList).back(), "100");
+    EXPECT_EQ(ListItems(d, kLengthList).back(), "150");  // M10 is stocked up to 150
     EXPECT_FALSE(Checked(d, kWasher));
   });
   ASSERT_TRUE(Open());

@@ -436,6 +436,15 @@ TEST(ModelFile, ARefusalNamesThePlaceOfTheValueItRefuses) {
        "sheet.views[0].section: a section's axis is \"x\", \"y\" or \"z\""},
       {drawing + R"("table": {"x": 0, "y": 0, "columns": [{"title": "M", "kind": "mass", "width": 0}]}}})",
        "sheet.table.columns[0]: a column is wider than 0"},
+      // The host's layout and sizes are switched on by booleans, a section through holes too.
+      {drawing + R"("arrange": "yes"}})", "sheet: \"arrange\" must be true or false"},
+      {drawing + R"("dimensions": 1}})", "sheet: \"dimensions\" must be true or false"},
+      {drawing + R"("views": [{"projection": "front", "x": 0, "y": 0, "width": 9, "height": 9,
+           "section": {"axis": "y", "through_holes": "most"}}]}})",
+       "sheet.views[0].section: \"through_holes\" must be true or false"},
+      {drawing + R"("views": [{"projection": "front", "x": 0, "y": 0, "width": 9, "height": 9,
+           "section": {"axis": "y", "through": true}}]}})",
+       "sheet.views[0].section: unknown key \"through\""},
   };
   for (const auto& c : cases) {
     host::Model m;

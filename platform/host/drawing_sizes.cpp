@@ -1,0 +1,414 @@
+#include "host/drawing_sizes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "host/part_holes.h"
+#include "host/solids.h"
+#include "solid/picture.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kArrowLength = 2.5, kArrowWidth = 0.8;
+constexpr double kDimensionText = 3;
+constexpr double kTagText = 2.2;
+constexpr double kOnAxis = 0.01;  // two holes' axes closer than this are one axis
+
+std::string N(double v) { return solid::SvgNumber(v); }
+
+std::string Text(double x, double y, double size, const std::string& text, const char* anchor,
+                 const std::string& extra = "") {
+  return "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\" font-family=\"sans-serif\" font-size=\"" + N(size) +
+         "\" text-anchor=\"" + anchor + "\" fill=\"#000000\"" + extra + ">" + solid::SvgText(text) + "</text>\n";
+}
+
+// The callout of one feature's hole: what is drilled, how deep, its thread, its counterbore.
+std::string FeatureCallout(const solid::Hole& h) {
+  std::string text;
+  if (h.thread_diameter > 0) {
+    text = "M" + LengthText(h.thread_diameter);
+    const double thread = h.thread_depth > 0 ? h.thread_depth : h.depth;
+    text += h.through ? " 通" : " 深" + LengthText(thread);
+    if (!h.through && h.thread_depth > 0 && h.depth > h.thread_depth + 0.01) text += " 钻深" + LengthText(h.depth);
+  } else {
+    text = "Ø" + LengthText(h.diameter) + (h.through ? " 通" : " 深" + LengthText(h.depth));
+  }
+  if (h.form == solid::HoleForm::Counterbored)
+    text += " 沉孔Ø" + LengthText(h.counterbore_diameter) + " 深" + LengthText(h.counterbore_depth);
+  if (h.form == solid::HoleForm::Countersunk)
+    text += " 沉头Ø" + LengthText(h.countersink_diameter) + "×" + LengthText(h.countersink_angle) + "°";
+  return text;
+}
+
+double Widest(const solid::Hole& h) {
+  return std::max({h.diameter, h.thread_diameter, h.form == solid::HoleForm::Counterbored ? h.counterbore_diameter : 0,
+                   h.form == solid::HoleForm::Countersunk ? h.countersink_diameter : 0});
+}
+
+// The axis a direction runs along most (0 x, 1 y, 2 z).
+size_t MainAxis(const solid::Vec3& d) {
+  size_t a = 0;
+  for (size_t i = 1; i < 3; ++i)
+    if (std::fabs(d[i]) > std::fabs(d[a])) a = i;
+  return a;
+}
+
+std::string Letter(size_t n) {
+  std::string s;
+  for (++n; n > 0; n = (n - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return s;
+}
+
+// The paper rectangle of a box on a view: left, top, right, bottom.
+struct PaperRect {
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+};
+PaperRect RectOf(const SheetView& v, const solid::Box& box) {
+  PaperRect r;
+  for (int corner = 0; corner < 8; ++corner) {
+    const solid::Vec3 p{corner & 1 ? box.max[0] : box.min[0], corner & 2 ? box.max[1] : box.min[1],
+                        corner & 4 ? box.max[2] : box.min[2]};
+    const auto [x, y] = v.projection->PaperPoint(p, v.scale, v.centre_x, v.centre_y);
+    r.left = std::min(r.left, x), r.right = std::max(r.right, x);
+    r.top = std::min(r.top, y), r.bottom = std::max(r.bottom, y);
+  }
+  return r;
+}
+
+std::string ArrowHead(double x, double y, double dx, double dy) {
+  const double bx = x - dx * kArrowLength, by = y - dy * kArrowLength;
+  return "M" + N(x) + " " + N(y) + " L" + N(bx - dy * kArrowWidth) + " " + N(by + dx * kArrowWidth) + " L" +
+         N(bx + dy * kArrowWidth) + " " + N(by - dx * kArrowWidth) + " Z";
+}
+
+// A linear dimension between paper points a and b measured along one paper direction: the
+// dimension line at `at` (a paper y for a horizontal one, a paper x for a vertical one), the
+// extension lines out from the view's edge `from` to just past it.
+std::string DimensionMark(const std::string& axis, double value, bool horizontal, double a, double b, double from,
+                      double at) {
+  if (a > b) std::swap(a, b);
+  const double past = at > from ? 1.5 : -1.5, gap = at > from ? 1 : -1;
+  std::string lines, heads;
+  if (horizontal) {
+    lines = "M" + N(a) + " " + N(from + gap) + " L" + N(a) + " " + N(at + past) + " M" + N(b) + " " + N(from + gap) +
+            " L" + N(b) + " " + N(at + past) + " M" + N(a) + " " + N(at) + " L" + N(b) + " " + N(at);
+    heads = ArrowHead(a, at, -1, 0) + " " + ArrowHead(b, at, 1, 0);
+  } else {
+    lines = "M" + N(from + gap) + " " + N(a) + " L" + N(at + past) + " " + N(a) + " M" + N(from + gap) + " " + N(b) +
+            " L" + N(at + past) + " " + N(b) + " M" + N(at) + " " + N(a) + " L" + N(at) + " " + N(b);
+    heads = ArrowHead(at, a, 0, -1) + " " + ArrowHead(at, b, 0, 1);
+  }
+  const std::string text = LengthText(value);
+  std::string svg = "<g class=\"dimension\" data-axis=\"" + axis + "\" data-value=\"" + text + "\">\n";
+  svg += "<path d=\"" + lines + "\" stroke=\"#000000\" stroke-width=\"0.18\" fill=\"none\"/>\n";
+  svg += "<path d=\"" + heads + "\" fill=\"#000000\" stroke=\"none\"/>\n";
+  const double middle = (a + b) / 2;
+  if (horizontal) {
+    svg += Text(middle, at - 1, kDimensionText, text, "middle");
+  } else {
+    const double x = at - 1;
+    svg += Text(x, middle, kDimensionText, text, "middle",
+                " transform=\"rotate(-90 " + N(x) + " " + N(middle) + ")\"");
+  }
+  return svg + "</g>\n";
+}
+
+const SheetView* ViewOf(const std::vector<SheetView>& views, const std::string& projection) {
+  for (const SheetView& v : views)
+    if (v.view->projection == projection && v.projection->failure().empty()) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string LengthText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
+  std::string s = text;
+  while (s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.')) {
+    const bool point = s.back() == '.';
+    s.pop_back();
+    if (point) break;
+  }
+  return s == "-0" ? "0" : s;
+}
+
+PartSizes SizesOfPart(Model* part) {
+  PartSizes sizes;
+  const PartSolid& built = SolidOfPart(part);
+  if (built.shape.IsNull()) return sizes;
+  sizes.box = solid::BoundingBox(built.shape);
+  // The holes on each axis, the features' callouts in order: from the top face, from the back,
+  // from a side.
+  struct Axis {
+    size_t main;
+    solid::Vec3 at, direction;
+    std::vector<std::pair<int, std::string>> callouts;  // (order, text)
+    double widest = 0;
+  };
+  std::vector<Axis> axes;
+  std::map<std::tuple<size_t, long long, long long>, size_t> axis_at;
+  for (const PartHole& h : HolesOfPart(part)) {
+    const size_t main = MainAxis(h.hole.direction);
+    // A hole drilled from the back says so, unless it goes through.
+    const bool back = main == 2 && h.hole.direction[2] > 0 && !h.hole.through;
+    const std::string callout = (back ? "背面 " : "") + FeatureCallout(h.hole);
+    for (const solid::Vec3& p : h.hole.at) {
+      const size_t u = (main + 1) % 3, v = (main + 2) % 3;
+      // One axis through the part for the holes in plan (drilled from either face); a side's
+      // own for the others (two sides' holes may stand on one line).
+      const int side = main == 2 ? 0 : h.hole.direction[main] > 0 ? 1 : -1;
+      const auto key = std::make_tuple(main * 3 + static_cast<size_t>(side + 1), std::llround(p[u] / kOnAxis),
+                                       std::llround(p[v] / kOnAxis));
+      auto [found, added] = axis_at.emplace(key, axes.size());
+      if (added) axes.push_back({main, p, h.hole.direction, {}, 0});
+      Axis& axis = axes[found->second];
+      // The position the table gives: where the hole from the top face (or the first one) enters.
+      if (!added && main == 2 && !back && axis.direction[2] > 0) axis.at = p, axis.direction = h.hole.direction;
+      const int order = main != 2 ? 2 : back ? 1 : 0;
+      const std::pair<int, std::string> entry{order, callout};
+      if (std::find(axis.callouts.begin(), axis.callouts.end(), entry) == axis.callouts.end())
+        axis.callouts.push_back(entry);
+      axis.widest = std::max(axis.widest, Widest(h.hole));
+    }
+  }
+  std::map<std::string, size_t> kind_of;
+  for (Axis& axis : axes) {
+    std::stable_sort(axis.callouts.begin(), axis.callouts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string callout = axis.main == 2 ? "" : "侧面 ";
+    for (size_t i = 0; i < axis.callouts.size(); ++i) callout += (i ? "; " : "") + axis.callouts[i].second;
+    auto [found, added] = kind_of.emplace(callout, sizes.kinds.size());
+    if (added) sizes.kinds.push_back({"", callout, 0, {}});
+    HoleKind& kind = sizes.kinds[found->second];
+    kind.diameter = std::max(kind.diameter, axis.widest);
+    TabledHole hole;
+    hole.at = axis.at;
+    hole.direction = axis.direction;
+    hole.in_plan = axis.main == 2;
+    hole.x = axis.at[0] - sizes.box.min[0];
+    hole.y = axis.at[1] - sizes.box.min[1];
+    hole.z = sizes.box.max[2] - axis.at[2];
+    kind.holes.push_back(hole);
+  }
+  // The largest first; within a kind, from the datum corner up and then across.
+  std::stable_sort(sizes.kinds.begin(), sizes.kinds.end(), [](const HoleKind& a, const HoleKind& b) {
+    if (a.holes.front().in_plan != b.holes.front().in_plan) return a.holes.front().in_plan;
+    return a.diameter != b.diameter ? a.diameter > b.diameter : a.callout < b.callout;
+  });
+  for (size_t k = 0; k < sizes.kinds.size(); ++k) {
+    HoleKind& kind = sizes.kinds[k];
+    kind.letter = Letter(k);
+    std::stable_sort(kind.holes.begin(), kind.holes.end(), [](const TabledHole& a, const TabledHole& b) {
+      const double ay = std::round(a.y * 100), by = std::round(b.y * 100);
+      if (ay != by) return ay < by;
+      if (std::round(a.x * 100) != std::round(b.x * 100)) return a.x < b.x;
+      return a.z < b.z;
+    });
+    for (size_t i = 0; i < kind.holes.size(); ++i) kind.holes[i].tag = kind.letter + std::to_string(i + 1);
+  }
+  return sizes;
+}
+
+double SectionThroughHoles(const PartSizes& sizes, const std::string& axis, double fallback) {
+  const size_t a = axis == "x" ? 0 : 1;
+  const double middle = sizes.box.empty ? 0 : (sizes.box.min[a] + sizes.box.max[a]) / 2;
+  double best = fallback, best_distance = 0;
+  size_t best_kinds = 0;
+  for (const HoleKind& candidate : sizes.kinds)
+    for (const TabledHole& at : candidate.holes) {
+      if (!at.in_plan) continue;
+      const double offset = at.at[a];
+      size_t kinds = 0;
+      for (const HoleKind& kind : sizes.kinds)
+        kinds += std::any_of(kind.holes.begin(), kind.holes.end(), [&](const TabledHole& h) {
+          return h.in_plan && std::fabs(h.at[a] - offset) <= std::max(kOnAxis, kind.diameter / 4);
+        });
+      const double distance = std::fabs(offset - middle);
+      if (kinds > best_kinds || (kinds == best_kinds && kinds > 0 && distance < best_distance - 1e-9))
+        best = offset, best_kinds = kinds, best_distance = distance;
+    }
+  return best;
+}
+
+std::string OverallDimensions(const std::vector<SheetView>& views, const solid::Box& box,
+                              const std::vector<double>& outside) {
+  if (box.empty) return "";
+  const solid::Vec3 size = box.Size();
+  const solid::Vec3 c{(box.min[0] + box.max[0]) / 2, (box.min[1] + box.max[1]) / 2, (box.min[2] + box.max[2]) / 2};
+  auto out = [&](const SheetView* v) { return outside[static_cast<size_t>(v - views.data())] + 3; };
+  auto paper = [](const SheetView& v, solid::Vec3 p) { return v.projection->PaperPoint(p, v.scale, v.centre_x, v.centre_y); };
+  std::string svg = "<g class=\"dimensions\">\n";
+  const SheetView* top = ViewOf(views, "top");
+  const SheetView* front = ViewOf(views, "front");
+  const SheetView* right = ViewOf(views, "right");
+  // Along x: under the top view, else under the front view.
+  if (const SheetView* v = top ? top : front) {
+    const PaperRect r = RectOf(*v, box);
+    const double a = paper(*v, {box.min[0], c[1], c[2]}).first, b = paper(*v, {box.max[0], c[1], c[2]}).first;
+    svg += DimensionMark("x", size[0], true, a, b, r.bottom, r.bottom + out(v) + 6);
+  }
+  // Along y: left of the top view, else under the right view.
+  if (top) {
+    const PaperRect r = RectOf(*top, box);
+    const double a = paper(*top, {c[0], box.min[1], c[2]}).second, b = paper(*top, {c[0], box.max[1], c[2]}).second;
+    svg += DimensionMark("y", size[1], false, a, b, r.left, r.left - out(top) - 6);
+  } else if (right) {
+    const PaperRect r = RectOf(*right, box);
+    const double a = paper(*right, {c[0], box.min[1], c[2]}).first, b = paper(*right, {c[0], box.max[1], c[2]}).first;
+    svg += DimensionMark("y", size[1], true, a, b, r.bottom, r.bottom + out(right) + 6);
+  }
+  // Along z: right of the front view, else of the right view.
+  if (const SheetView* v = front ? front : right) {
+    const PaperRect r = RectOf(*v, box);
+    const double a = paper(*v, {c[0], c[1], box.min[2]}).second, b = paper(*v, {c[0], c[1], box.max[2]}).second;
+    svg += DimensionMark("z", size[2], false, a, b, r.right, r.right + out(v) + 6);
+  }
+  return svg + "</g>\n";
+}
+
+std::string HoleTags(const SheetView& on, const PartSizes& sizes) {
+  if (on.view->projection != "top" || sizes.box.empty || !on.projection->failure().empty()) return "";
+  std::string svg = "<g class=\"hole-tags\">\n";
+  for (const HoleKind& kind : sizes.kinds)
+    for (const TabledHole& h : kind.holes) {
+      const auto [x, y] = on.projection->PaperPoint(h.at, on.scale, on.centre_x, on.centre_y);
+      double tx, ty;
+      const char* anchor = "start";
+      if (h.in_plan) {
+        const double r = kind.diameter / 2 * on.scale * 0.72;
+        tx = x + r + 0.3, ty = y - r - 0.3;
+      } else {
+        // A hole in a side: its tag outside that side.
+        const auto [dx, dy] = on.projection->PaperPoint(
+            {h.at[0] - h.direction[0], h.at[1] - h.direction[1], h.at[2] - h.direction[2]}, on.scale, on.centre_x,
+            on.centre_y);
+        const double ux = dx - x, uy = dy - y, d = std::hypot(ux, uy);
+        tx = x + (d > 0 ? ux / d : 0) * 3, ty = y + (d > 0 ? uy / d : 0) * 3 + 0.8;
+        if (d > 0 && ux / d < -0.5) anchor = "end";
+        if (d > 0 && std::fabs(ux / d) <= 0.5) anchor = "middle";
+        if (d > 0 && uy / d > 0.5) ty += 1.5;
+      }
+      svg += Text(tx, ty, kTagText, h.tag, anchor, " class=\"hole-tag\"");
+    }
+  // The datum corner: the least x and y, on the top face.
+  const auto [dx, dy] = on.projection->PaperPoint({sizes.box.min[0], sizes.box.min[1], sizes.box.max[2]}, on.scale,
+                                                   on.centre_x, on.centre_y);
+  svg += "<g class=\"datum\"><path d=\"M" + N(dx) + " " + N(dy) + " L" + N(dx - 2.5) + " " + N(dy + 2.5) + " L" +
+         N(dx + 2.5) + " " + N(dy + 2.5) + " Z\" fill=\"#000000\" stroke=\"none\"/>\n" +
+         Text(dx + 3.5, dy + 3, kTagText, "X0 Y0", "start") + "</g>\n";
+  return svg + "</g>\n";
+}
+
+HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
+  HoleTableLayout layout;
+  size_t holes = 0;
+  for (const HoleKind& kind : sizes.kinds) holes += kind.holes.size();
+  if (holes == 0) return layout;
+  // One row a hole with its kind's callout beside the first of the kind; else the callouts
+  // first, a row a kind, and the holes in blocks side by side under them.
+  for (size_t blocks = 1; blocks <= kMostHoleBlocks; ++blocks) {
+    layout.blocks = blocks;
+    layout.rows = blocks == 1 ? 1 + holes : sizes.kinds.size() + 1 + (holes + blocks - 1) / blocks;
+    const double rows = static_cast<double>(layout.rows);
+    if (rows * 3 <= room || blocks == kMostHoleBlocks) {
+      layout.row_height = std::min(4.0, std::max(std::min(3.0, room / rows), (room - leave) / rows));
+      return layout;
+    }
+  }
+  return layout;
+}
+
+std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, double x, double y, double width) {
+  if (sizes.kinds.empty() || layout.rows == 0) return "";
+  const double row_height = layout.row_height;
+  const double size = std::min(3.0, row_height * 0.62);
+  const auto top = [&](size_t row) { return y + static_cast<double>(row) * row_height; };
+  const auto baseline = [&](size_t row) { return top(row) + row_height * 0.72; };
+  const double bottom = top(layout.rows);
+  std::string svg = "<g class=\"hole-table\">\n";
+  std::string thin, heavy = "M" + N(x) + " " + N(y) + " L" + N(x + width) + " " + N(y) + " M" + N(x) + " " +
+                            N(bottom) + " L" + N(x + width) + " " + N(bottom) + " M" + N(x) + " " + N(y) + " L" +
+                            N(x) + " " + N(bottom) + " M" + N(x + width) + " " + N(y) + " L" + N(x + width) + " " +
+                            N(bottom);
+  auto kind_group = [&](const HoleKind& kind) {
+    return "<g class=\"hole-kind\" data-letter=\"" + kind.letter + "\" data-count=\"" + std::to_string(kind.holes.size()) +
+           "\" data-callout=\"" + solid::SvgText(kind.callout) + "\">\n";
+  };
+  auto callout = [&](const HoleKind& kind) {
+    return kind.callout + "  (" + std::to_string(kind.holes.size()) + "×)";
+  };
+  // A hole's cells from column `at` on: tag, X, Y, Z (for a hole in a side), each `cell` wide.
+  auto hole_cells = [&](const TabledHole& h, size_t row, const double* at) {
+    const std::string z = h.in_plan ? "" : LengthText(h.z);
+    return "<g class=\"hole\" data-tag=\"" + h.tag + "\" data-x=\"" + LengthText(h.x) + "\" data-y=\"" +
+           LengthText(h.y) + "\" data-z=\"" + z + "\">" +
+           Text((at[0] + at[1]) / 2, baseline(row), size, h.tag, "middle") +
+           Text((at[1] + at[2]) / 2, baseline(row), size, LengthText(h.x), "middle") +
+           Text((at[2] + at[3]) / 2, baseline(row), size, LengthText(h.y), "middle") +
+           (z.empty() ? "" : Text((at[3] + at[4]) / 2, baseline(row), size, z, "middle")) + "</g>\n";
+  };
+  const char* titles[] = {"孔号", "X", "Y", "Z", "孔径 / 深度 / 螺纹 / 沉孔"};
+  const double shares[] = {0.225, 0.275, 0.275, 0.225};  // of a block of tag, X, Y and Z
+  if (layout.blocks == 1) {
+    // The holes' cells on the left, a kind's callout beside its first hole.
+    double columns[6] = {x};
+    const double block = 0.4 * width;
+    for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+    columns[5] = x + width;
+    for (size_t c = 1; c < 5; ++c) thin += " M" + N(columns[c]) + " " + N(y) + " L" + N(columns[c]) + " " + N(bottom);
+    for (size_t c = 0; c < 5; ++c)
+      svg += Text(c == 4 ? columns[c] + 1.5 : (columns[c] + columns[c + 1]) / 2, baseline(0), size, titles[c],
+                  c == 4 ? "start" : "middle");
+    size_t row = 1;
+    for (const HoleKind& kind : sizes.kinds) {
+      heavy += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      svg += kind_group(kind) + Text(columns[4] + 1.5, baseline(row), size, callout(kind), "start");
+      for (size_t i = 0; i < kind.holes.size(); ++i, ++row) {
+        if (i > 0) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(columns[4]) + " " + N(top(row));
+        svg += hole_cells(kind.holes[i], row, columns);
+      }
+      svg += "</g>\n";
+    }
+  } else {
+    // The kinds, a row each (letter and callout); then the holes in blocks side by side, in
+    // order down each block.
+    const double letter = 0.08 * width;
+    size_t row = 0;
+    for (const HoleKind& kind : sizes.kinds) {
+      if (row > 0) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      svg += kind_group(kind) + Text(x + letter / 2, baseline(row), size, kind.letter, "middle") +
+             Text(x + letter + 1.5, baseline(row), size, callout(kind), "start") + "</g>\n";
+      ++row;
+    }
+    thin += " M" + N(x + letter) + " " + N(y) + " L" + N(x + letter) + " " + N(top(row));
+    const size_t head = row;
+    heavy += " M" + N(x) + " " + N(top(head)) + " L" + N(x + width) + " " + N(top(head));
+    const double block = width / static_cast<double>(layout.blocks);
+    std::vector<const TabledHole*> holes;
+    for (const HoleKind& kind : sizes.kinds)
+      for (const TabledHole& h : kind.holes) holes.push_back(&h);
+    const size_t per_block = layout.rows - head - 1;
+    for (size_t b = 0; b < layout.blocks; ++b) {
+      double columns[5] = {x + static_cast<double>(b) * block};
+      for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+      for (size_t c = b == 0 ? 1 : 0; c < 4; ++c)
+        thin += " M" + N(columns[c]) + " " + N(top(head)) + " L" + N(columns[c]) + " " + N(bottom);
+      if (b > 0) heavy += " M" + N(columns[0]) + " " + N(top(head)) + " L" + N(columns[0]) + " " + N(bottom);
+      for (size_t c = 0; c < 4; ++c) svg += Text((columns[c] + columns[c + 1]) / 2, baseline(head), size, titles[c], "middle");
+      for (size_t k = 0; k < per_block && b * per_block + k < holes.size(); ++k)
+        svg += hole_cells(*holes[b * per_block + k], head + 1 + k, columns);
+    }
+    for (size_t r = head + 1; r < layout.rows; ++r) thin += " M" + N(x) + " " + N(top(r)) + " L" + N(x + width) + " " + N(top(r));
+  }
+  svg += "<path d=\"" + thin + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.18\"/>\n";
+  svg += "<path d=\"" + heavy + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\"/>\n";
+  return svg + "</g>\n";
+}
+
+}  // namespace host
