@@ -3,8 +3,8 @@
 // means no clash too. A case for each kind of clash a designer's session leaves that the check
 // once called consistent: a slider placed over ejector pins placed before it, the insert screws'
 // spring washers wider than the counterbores their command cuts, a waterline's nipple in an
-// eyebolt, the template's spring left round a guide rod the return springs' dialog made thicker,
-// and Screw Define run twice at the same points. A case whose clash a mend of ours takes away
+// eyebolt, and Screw Define run twice at the same points (the template's spring left round a guide rod
+// the return springs' dialog made thicker now takes the rod's size). A case whose clash a mend of ours takes away
 // goes with the mend. Then a session that declares such a clash once, at the mold check.
 #include <gtest/gtest.h>
 
@@ -85,16 +85,6 @@ const Case kCases[] = {
      "run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\nclick-cell 3016 #1 1\n"
      "set 1001 185\nclick 1\npick point WA0 41/50\npick surface SIDE_FACE_R 41/50\nclick 2\n",
      "T1_NIPPLE_Z81_9_G14.PRT", "T1_EYEBLOT_CV.PRT"},
-    // On a pin-point base of 350 x 400, where the template's spring (MISUMI SWL 25, its bore 12.5)
-    // stands round the guide rod: the return springs' dialog with DME's LD 32 for the return pins
-    // only ("定义导杆上的弹簧" off) makes the guide rod 15 across (the spring's bore less 1) and
-    // leaves the template's spring round it.
-    {"the template's spring round the guide rod the dialog made thicker",
-     "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
-     "click IDOK\n"
-     "open t1_core.asm\nrun NewRTSpring\nselect 2572 DME\nselect 2574 LD\nselect 2458 32\nselect 2539 60\n"
-     "set 2582 6\nset 2584 15\nselect 2580 20\ncheck 2591 on\ncheck 2592 off\nclick 1\n",
-     "T1_SPRING_RT2.PRT", "T1_SPRING_GP.PRT"},
     // Screw Define twice at the same four points: each screw stands in the other.
     {"Screw Define run twice at the same points",
      "open t1_cavity.asm\n" + InsertScrews(false) + InsertScrews(false), "T1_SCREW_M10X25.PRT",

@@ -74,7 +74,7 @@ TEST(SliderSession, TheExampleDefinesSavesLoadsBuildsPlacesAndRedefinesASlider) 
   // the sprue bushing holds no screws of its own; the return springs round the return pins have
   // no room on this base and are left out, the guide rod and its spring stand in the row of
   // return pins at the plates' end.)
-  EXPECT_TRUE(printed("clashes of SLD.ASM (107 parts, 290 pairs whose boxes meet):\n  no clashes\n")) << output;
+  EXPECT_TRUE(printed("clashes of SLD.ASM (103 parts, 272 pairs whose boxes meet):\n  no clashes\n")) << output;
   EXPECT_EQ(Read(design), shipped);  // saved again, unchanged
   for (const char* file : {"sld_slider_01.asm", "sld_agp_holder01.asm", "sld_screw_lb01.prt"})
     EXPECT_TRUE(work.Exists(file)) << file;

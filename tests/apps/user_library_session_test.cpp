@@ -33,15 +33,15 @@ TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   EXPECT_TRUE(Printed("renamed G_BUSH.PRT to T27_GUIDE_SET_20_G_BUSH.PRT"));
   // The guide set, placed with its cut at the datum axis the designer made on the A plate's
   // parting face at (0, 120), out of the pocket's area and between the space blocks: the bush
-  // (30 across, Y 105 .. 135) cuts its seat in the A plate, the pin (20 across) its hole in
-  // the B plate and hangs 10 below it in the ejector space, where its quilt cuts nothing more
-  // (no space block), and the pin runs in the bush's bore.
+  // (30 across, Y 105 .. 135) cuts its seat in the A plate, the pin (20 across, 55 out of its
+  // bush) its hole in the B plate of 60, 5 of floor under it, and the pin runs in the bush's
+  // bore.
   EXPECT_TRUE(Printed("[model] datum_axis 9963 GS_AXIS made in T27_A_PLATE.PRT through (0 120 0) normal to TOP"));
   EXPECT_TRUE(Printed("[selection] picked axis GS_AXIS of T27_A_PLATE.PRT in 46/41/50 at (0, 120, 0)"));
   EXPECT_TRUE(Printed("interference of T27_A_PLATE.PRT and T27_GUIDE_SET_20_G_BUSH.PRT shown in colour 1: "
                       "(-15, 105, 0) to (15, 135, 35)"));
   EXPECT_TRUE(Printed("interference of T27_B_PLATE.PRT and T27_GUIDE_SET_20_G_PIN.PRT shown in colour 1: "
-                      "(-10, 110, -60) to (10, 130, 0)"));
+                      "(-10, 110, -55) to (10, 130, 0)"));
   EXPECT_TRUE(Printed(" made in T27_A_PLATE.PRT (46/41/50) from the quilt CUT_QUILT of T27_GUIDE_SET_20_G_BUSH.PRT"));
   EXPECT_TRUE(Printed(" made in T27_B_PLATE.PRT (47/46/64) from the quilt CUT_QUILT of T27_GUIDE_SET_20_G_PIN.PRT"));
   EXPECT_FALSE(Printed("made in T27_SPACE_BLOCK")) << out_.str();
