@@ -154,6 +154,21 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
        "Lifter Define (type A)",
        "the heights of the lifter's body, T-block, guide blocks and screw that its command wrote, kept until it is "
        "built again from its own window"},
+      // The core screws take the length the stack needs, rounded down to 5 above the stocked
+      // series' longest (the walk's higher space blocks on the smaller bases).
+      {{{"_SCREW_CR: a cap screw ", "a length the screw catalogue does not stock"}},
+       "where the walk's higher space blocks ask more of a core screw than the longest its size is stocked in, the "
+       "build takes the length the stack needs rounded down to 5 (M10x155 over the stocked 150): the buyer orders "
+       "the next one",
+       "MoldBase Define's build (the core screws' length)",
+       "a length above the series' longest rounded down to a multiple of 5"},
+      // A support pillar's screw keeps the standard length its command chose for the bottom
+      // clamp plate the pillars were placed through.
+      {{{"'s screw): reaches ", " into T1_SRB"}, {"clash: T1_SRB", " and T1_SCREW_M"}},
+       "a support pillar's screw keeps the standard length its command chose for the bottom clamp plate it was "
+       "placed through: a rebuild to a thinner plate leaves it reaching past the pillar's threaded hole (a thicker "
+       "one, short of what its thread needs), which check-mold names for the designer to place the pillars again",
+       "Support Pillar (NewPillar), its OK", "the cap screw of the standard length it chose for the bottom clamp plate"},
       // A pin-point base's support pins, once a plate's thickness is typed, take the length the
       // plate dialogs work out by their rule, not the size's standard length.
       {{{"(SP_HOLES_", "holds no part"}}, kSupportPinRule, kPlateDialogs, kSupportPinLength},

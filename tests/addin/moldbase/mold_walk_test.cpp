@@ -105,6 +105,12 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "MoldBase Define's build (the core screws' length)",
        "the core screws' length from the bottom clamp plate, the space blocks and the screw's diameter alone, "
        "whatever plate stands under the B plate"},
+      {{{"T1_SCREW_CR: a cap screw M16x", "a length the screw catalogue does not stock for M16"}},
+       "on the large bases whose stack asks more than 200 of an M16 core screw (LKM's 400 and 450 wide with "
+       "HASCO's guides) the build takes the length the stack needs rounded down to 5 (210 to 225), as it does "
+       "above the stocked series' longest, a length no supplier stocks: the buyer orders the next one",
+       "MoldBase Define's build (the core screws' length)",
+       "a length above the series' longest (200) rounded down to a multiple of 5"},
       // Not a command's value: the catalogue's places, which these sizes leave no other.
       {{{"EYEBOLT_HOLES", "(CR_SCREW_HOLES"}},
        "on the narrowest pin-point bases (150 wide) the core screws' first row stands 11 from the middle of the "
@@ -159,11 +165,12 @@ const std::vector<DeclaredKind>& KeptFindings() {
        "the A and B plates of the new project's base (LKM's 50 and 60), which the definition dialog keeps when "
        "another supplier is picked: HASCO makes neither",
        kDefinitionDialogKeeps, "THICKNESS_A and THICKNESS_B, 50 and 60", "", "HASCO "},
-      {{{"PULLER", ""}},
+      {{{"PULLER", ""}, {"T1_TOP_PLATE: its solid has a wall of no thickness along ", "(-90, 63, "}},
        "the puller bolts' places and bolt A's length of the new project's base (LKM's pin-point 250 x 300: A at "
        "(+-97, +-38), B at (+-80, +-63), A 90 long), which the definition dialog keeps when another size or "
        "supplier is picked: on another base the bolts stand there, outside its plates or in its other parts' holes "
-       "and steel; no one place stands clear on every base",
+       "and steel (on the bases 180 wide bolt B's seat touches the top clamp plate's sides); no one place stands "
+       "clear on every base",
        kDefinitionDialogKeeps, "SHDBOLTAX1 .. SHDBOLTBY4 and LENGTH_SHDBOLTA", "", "细水口 "},
   };
   return kept;
