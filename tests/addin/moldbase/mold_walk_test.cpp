@@ -105,10 +105,11 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "MoldBase Define's build (the core screws' length)",
        "the core screws' length from the bottom clamp plate, the space blocks and the screw's diameter alone, "
        "whatever plate stands under the B plate"},
-      {{{"T1_SCREW_CR: a cap screw M16x", "a length the screw catalogue does not stock for M16"}},
-       "on the large bases whose stack asks more than 200 of an M16 core screw (LKM's 400 and 450 wide with "
-       "HASCO's guides) the build takes the length the stack needs rounded down to 5 (210 to 225), as it does "
-       "above the stocked series' longest, a length no supplier stocks: the buyer orders the next one",
+      {{{"T1_SCREW_CR: a cap screw M", "a length the screw catalogue does not stock for M"}},
+       "on the large bases whose stack asks more than 200 of a core screw (LKM's large-gate 400 and 450 wide and "
+       "hot-runner 400 wide, with HASCO's guides) the build takes the length the stack needs rounded down to 5 "
+       "(M16 of 210 to 225, M20 of 205 and 215), as it does above the stocked series' longest, a length no "
+       "supplier stocks: the buyer orders the next one",
        "MoldBase Define's build (the core screws' length)",
        "a length above the series' longest (200) rounded down to a multiple of 5"},
       // Not a command's value: the catalogue's places, which these sizes leave no other.
