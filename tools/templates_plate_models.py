@@ -112,22 +112,28 @@ def count_of(flag, first=0, most=None):
 # them, the spring on the guide rod on the rod's axis (ROD_X, ROD_Y).
 # The core's relations copy the springs' upper ends (in the mold's frame), their bores and the
 # rod's place onto the plates as they stand; a bore of 0 (a spring left out) cuts nothing.
-def spring_bores(rp_symbols, angle, bottom, thickness, count, has_space_blocks):
+def spring_bores(rp_symbols, angle, top, bottom, thickness, count, has_space_blocks):
     """A core plate's bores of the return springs, from its lower face up to each spring's
-    upper end, no deeper than the plate."""
+    upper end, no deeper than the plate, and the guide rod's tapped hole over its spring's."""
     def bore(name, at, spring, **keys):
         reach = "%s_TOP - (%s)" % (spring, bottom)
         return hole(name, turned(at, angle), spring + "_BORE", (0, 0, 1),
                     when="%s & %s_BORE > 0 & %s > 0.01" % (has_space_blocks, spring, reach), through=False,
                     depth="min(%s, %s)" % (reach, thickness), **keys)
     # The guide rod hangs from the floor of its spring's bore by its threaded end, screwed into
-    # a tapped hole of the plate up from that floor (where the floor stands in the plate with
-    # the hole's depth over it).
-    depth = GUIDE_ROD_THREAD["length"] + 2
-    rod_thread = hole("ROD_THREAD", turned([["ROD_X", "ROD_Y", "ROD_SPRING_TOP"]], angle), GUIDE_ROD_THREAD["size"],
-                      (0, 0, 1), when="%s & ROD_SPRING_BORE > 0 & ROD_SPRING_TOP - (%s) > 0.01 & "
-                      "ROD_SPRING_TOP - (%s) + %g < %s" % (has_space_blocks, bottom, bottom, depth, thickness),
-                      through=False, depth=depth)
+    # a tapped hole up from that floor, drilled 2 past the thread. Where the floor is thinner
+    # than the thread is long (the spring's upper end a few millimetres under the plate's upper
+    # face, or at it), the thread runs on into the plate over it, which holds it: each plate the
+    # thread reaches cuts the share of the hole that lies in it, up from the floor or from its
+    # own lower face (the drill's run-out alone breaks through the floor's plate and leaves the
+    # plate over it whole).
+    start = "max(ROD_SPRING_TOP, %s)" % bottom
+    thread_end = "min(ROD_SPRING_TOP + %g, %s)" % (GUIDE_ROD_THREAD["length"], top)
+    end = "min(ROD_SPRING_TOP + %g, %s)" % (GUIDE_ROD_THREAD["length"] + 2, top)
+    rod_thread = hole("ROD_THREAD", turned([["ROD_X", "ROD_Y", start]], angle), GUIDE_ROD_THREAD["size"],
+                      (0, 0, 1), when="%s & ROD_SPRING_BORE > 0 & %s - %s > 0.01" % (has_space_blocks, thread_end,
+                                                                                    start),
+                      through=False, depth="%s - %s" % (end, start))
     return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
             bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING"), rod_thread]
 
@@ -260,7 +266,7 @@ def b_plate_solid(top, bottom):
         # (their holes are the support pins' above): their flanges' seats.
         hole("SP_BUSH_SEATS", corners([212, 218, 224, 230], bottom), "d236", up,
              when="%s & d236 > d214" % SIMPLIFIED_PIN_POINT, through=False, depth="d235")] + \
-        spring_bores([43, 45, 47, 49], "d39", bottom, "d13", count_of(3, most=4), "d2 == 0")
+        spring_bores([43, 45, 47, 49], "d39", top, bottom, "d15", count_of(3, most=4), "d2 == 0")
 
 
 def top_plate_solid(top, bottom):
@@ -678,7 +684,7 @@ def support_or_pallet_solid(top, bottom, pallet):
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) \
       + pry_slots(top, -1, "d257", "d258", "d13 / 2") \
-      + spring_bores([41, 43, 45, 47], "d37", bottom, "d13", count_of(4, most=4), "d3 == 0")
+      + spring_bores([41, 43, 45, 47], "d37", top, bottom, "d15", count_of(4, most=4), "d3 == 0")
 
 
 def stripper_plate_solid(top, bottom):

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/geometry.h"
@@ -1421,6 +1422,60 @@ TEST_F(MoldTemplates, PullerBoltAsHolesFollowTheBoltsReachIntoACoreSidePlate) {
     const double whole = volume(0);
     EXPECT_NEAR(volume(4.5), whole, 1e-6) << "the bolts end half a millimetre above the plate";
     EXPECT_LT(volume(20), whole - 100) << "the bolts reach 15 into the plate";
+  }
+}
+
+// The guide rod's spring stands in a bore up from the support plate's lower face, and the rod
+// hangs from the bore's floor by its thread (10 long, drilled 12) screwed up into the steel
+// over it. Where the floor is thinner than the thread, the thread runs on into the B plate over
+// the support plate, whose tapped hole takes it; where only the drill's run-out breaks through
+// the floor the B plate stays whole. Each case gives the floor's height under the support
+// plate's upper face (negative: the spring's upper end in the B plate), and the bore's and the
+// tapped hole's lengths each plate has.
+TEST_F(MoldTemplates, TheGuideRodsThreadIsTappedInThePlatesItReaches) {
+  struct Plate {
+    double bore, thread;
+  };
+  struct Case {
+    double floor;
+    Plate support, b;
+  };
+  host::Model* support = Retrieve("mold_model/common", "support_plate.prt", host::ModelType::Part);
+  host::Model* b = Retrieve("mold_model/common", "b_plate.prt", host::ModelType::Part);
+  ASSERT_NE(support, nullptr);
+  ASSERT_NE(b, nullptr);
+  const double thickness = support->FindDimensionBySymbol("d15")->value;
+  const Case cases[] = {
+      {20, {thickness - 20, 12}, {0, 0}},   // the thread and its run-out in the support plate
+      {11, {thickness - 11, 11}, {0, 0}},   // the run-out alone breaks through the floor
+      {9, {thickness - 9, 9}, {0, 3}},      // the thread's last millimetre in the B plate
+      {1, {thickness - 1, 1}, {0, 11}},     // the floor of 1 the build leaves on HASCO's 250 x 300
+      {0, {thickness, 0}, {0, 12}},         // the spring bears on the B plate's lower face
+      {-30, {thickness, 0}, {30, 12}},      // the spring's upper end in the B plate
+  };
+  const double pi = std::acos(-1.0);
+  // The plate's steel with the guide rod's spring's bore (0: none) at a place clear of its other
+  // holes and its pocket, its upper end `floor` under the support plate's upper face, which
+  // stands `up` over the plate's lower face.
+  auto steel = [&](host::Model* plate, double up, double floor, double bore) {
+    testing_support::SetParameterReal(plate, "RP_SPRING_BORE", 0);
+    testing_support::SetParameterReal(plate, "ROD_X", 0);
+    testing_support::SetParameterReal(plate, "ROD_Y", 120);
+    testing_support::SetParameterReal(plate, "ROD_SPRING_BORE", bore);
+    const double bottom = -plate->FindDimensionBySymbol("d14")->value - plate->FindDimensionBySymbol("d15")->value;
+    testing_support::SetParameterReal(plate, "ROD_SPRING_TOP", bottom + up - floor);
+    EXPECT_EQ(host::RegenerateSolid(plate), host::kOk);
+    return solid::Volume(host::SolidOfPart(plate).shape);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.floor);
+    for (const auto& [plate, up, expected] :
+         {std::make_tuple(support, thickness, c.support), std::make_tuple(b, 0.0, c.b)}) {
+      const double bore = 27;
+      const double cut = steel(plate, up, c.floor, 0) - steel(plate, up, c.floor, bore);
+      const double want = pi / 4 * (bore * bore * expected.bore + 6 * 6 * expected.thread);
+      EXPECT_NEAR(cut, want, 1e-6 * want + 1e-6) << (plate == b ? "the B plate" : "the support plate");
+    }
   }
 }
 
