@@ -253,6 +253,17 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
   return clean;
 }
 
+// A box holding every tool of the last cut `i`: each tool's tight box, a round tool's from its
+// spans, any other's from its shapes.
+solid::Box ToolsBox(Model* part, const SearchPlan& search, size_t i) {
+  solid::Box box;
+  const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+  for (const solid::RoundTool& t : round) box = solid::Union(box, solid::RoundToolBox(t));
+  if (round.empty())
+    for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) box = solid::Union(box, tight);
+  return box;
+}
+
 }  // namespace
 
 bool CutsJudgedClean(Model* part) {
@@ -352,11 +363,7 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box) {
     for (size_t i = search.tail; i < owners.size(); ++i) {
       if (!owners[i] || owners[i]->id != feature_id) continue;
       if (!CleanCuts(part, search)) break;
-      // Each tool's tight box: a round tool's from its spans, any other tool's from its shapes.
-      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
-      for (const solid::RoundTool& t : round) *box = solid::Union(*box, solid::RoundToolBox(t));
-      if (round.empty())
-        for (const auto& [is_box, tight] : ToolBoxesOf(part, search, i)) *box = solid::Union(*box, tight);
+      *box = ToolsBox(part, search, i);
       return !box->empty;
     }
   }
@@ -1070,35 +1077,69 @@ bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
   found->clear();
   if (!part || part->type() != ModelType::Part) return false;
-  {
-    // A feature that makes no cut of the solid removed nothing: known from the plan, without
-    // building the solid (a mold check asks this of every feature of every pin).
-    std::shared_ptr<const PlanMemo> holder;
-    const Plan& plan = SearchPlanFor(part, &holder).plan;
-    bool cuts = false;
-    for (size_t i = 0; i < plan.features.size() && !cuts; ++i)
-      cuts = plan.owners[i] && plan.owners[i]->id == feature_id && IsCutFeature(plan.features[i]);
-    if (!cuts) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  const Plan& plan = search.plan;
+  // A feature that makes no cut of the solid removed nothing: known from the plan, without
+  // building the solid (a mold check asks this of every feature of every pin).
+  bool cuts = false;
+  for (size_t i = 0; i < plan.features.size() && !cuts; ++i)
+    cuts = plan.owners[i] && plan.owners[i]->id == feature_id && IsCutFeature(plan.features[i]);
+  if (!cuts) return false;
+  const Feature* cut = part->FindFeature(feature_id);
+  solid::Box near;
+  solid::Placed mine;
+  // Each other cut whose removed material comes within reach, measured from `mine`.
+  const auto measure = [&](int id, const solid::Shape& shape) {
+    if (!solid::BoxesMeet(near, solid::BoundingBox(shape))) return;
+    const solid::Distance d = solid::DistanceBetween(mine, solid::Placed{shape, solid::Frame()});
+    if (d.failure.empty() && d.distance < reach) found->emplace_back(id, d.distance);
+  };
+  const auto others = [&](int id) {
+    const Feature* other = part->FindFeature(id);
+    return id != feature_id && other && (cut->group_id == 0 || other->group_id != cut->group_id);
+  };
+  const auto reaching = [&](const solid::Shape& shape) {
+    mine.shape = shape;
+    near = solid::BoundingBox(shape);
+    for (size_t i = 0; i < 3; ++i) {
+      near.min[i] -= reach;
+      near.max[i] += reach;
+    }
+  };
+  if (!Current(part, plan) && CleanCuts(part, search) &&
+      std::none_of(plan.features.begin(), plan.features.begin() + static_cast<long>(search.tail), IsCutFeature)) {
+    // A block all of whose cuts come last and are judged clean: each of them applied and
+    // removed its tools whole, made for the block's box as the build makes them, so what each
+    // removed is known from its tools, without the Boolean of the whole part. The last of the
+    // feature's cuts is measured from, as in the built solid's list.
+    size_t at = plan.features.size();
+    for (size_t i = search.tail; i < plan.features.size(); ++i)
+      if (plan.owners[i] && plan.owners[i]->id == feature_id) at = i;
+    if (!cut || at == plan.features.size()) return false;
+    reaching(solid::RemovedByTool(ToolOf(part, search, at)));
+    // Only the cuts whose tools' boxes come near are made into shapes and measured: those boxes
+    // and the shapes' tight ones may differ in their last digits, which a millimetre more covers.
+    solid::Box wide = near;
+    for (size_t k = 0; k < 3; ++k) {
+      wide.min[k] -= 1;
+      wide.max[k] += 1;
+    }
+    for (size_t i = search.tail; i < plan.features.size(); ++i) {
+      const int id = plan.owners[i] ? plan.owners[i]->id : 0;
+      if (!plan.owners[i] || !others(id) || !solid::BoxesMeet(wide, ToolsBox(part, search, i))) continue;
+      measure(id, solid::RemovedByTool(ToolOf(part, search, i)));
+    }
+    return true;
   }
   const PartSolid& built = SolidOfPart(part);
-  const Feature* cut = part ? part->FindFeature(feature_id) : nullptr;
-  const solid::Shape* mine = nullptr;
+  const solid::Shape* removed = nullptr;
   for (const auto& [id, shape] : built.removed)
-    if (id == feature_id) mine = &shape;
-  if (!cut || !mine) return false;
-  const solid::Placed a{*mine, solid::Frame()};
-  solid::Box near = solid::BoundingBox(*mine);
-  for (size_t i = 0; i < 3; ++i) {
-    near.min[i] -= reach;
-    near.max[i] += reach;
-  }
-  for (const auto& [id, shape] : built.removed) {
-    const Feature* other = part->FindFeature(id);
-    if (id == feature_id || !other || (cut->group_id != 0 && other->group_id == cut->group_id)) continue;
-    if (!solid::BoxesMeet(near, solid::BoundingBox(shape))) continue;
-    const solid::Distance d = solid::DistanceBetween(a, solid::Placed{shape, solid::Frame()});
-    if (d.failure.empty() && d.distance < reach) found->emplace_back(id, d.distance);
-  }
+    if (id == feature_id) removed = &shape;
+  if (!cut || !removed) return false;
+  reaching(*removed);
+  for (const auto& [id, shape] : built.removed)
+    if (others(id)) measure(id, shape);
   return true;
 }
 

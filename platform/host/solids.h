@@ -146,6 +146,8 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
 // whose removed material comes within `reach` millimetres of what the cut `feature_id`
 // removed, each with the least distance between the two (0 where they meet), in the part's
 // order. False when that feature removed nothing (it is no cut of the part, or it failed).
+// A block whose cuts all come last and are judged clean (CutsJudgedClean) is answered from the
+// tools of the cuts near the asked one, without building the part's solid.
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found);
 
 // The box (the part's frame) of what a cut feature removed from the part: its tools at every

@@ -1142,6 +1142,14 @@ CutTool MakeCutTool(const Feature& cut, const Box& solid_box) {
   return made;
 }
 
+Shape RemovedByTool(const CutTool& tool) {
+  BRep_Builder builder;
+  TopoDS_Compound all;
+  builder.MakeCompound(all);
+  for (const auto& [shape, box] : tool.shapes) builder.Add(all, occt::Unwrap(shape));
+  return occt::Wrap(all);
+}
+
 bool RoundBodyBuilds(const Feature& f) {
   try {
     if (const auto* c = std::get_if<Cylinder>(&f.kind)) {

@@ -261,6 +261,9 @@ struct CutTool {
   std::string failure;
 };
 CutTool MakeCutTool(const Feature& cut, const Box& solid_box);
+// What a cut of those tools removed, as BuiltPart::removed holds it for a cut that applied:
+// its tools, every position, as one shape.
+Shape RemovedByTool(const CutTool& tool);
 
 // Whether a cylinder or a stepped cylinder builds as a base solid on its own (its values are
 // ones the build takes). False for every other kind.

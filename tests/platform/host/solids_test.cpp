@@ -16,6 +16,7 @@
 #include "designer/designer.h"
 #include "host/model_file.h"
 #include "host/part_soundness.h"
+#include "host/solid_plans.h"
 #include "host/solids.h"
 #include "solid/shape.h"
 #include "solid/soundness.h"
@@ -676,6 +677,51 @@ TEST(PartSolids, APlatesCutsAreJudgedFromTheirToolsAsItsSolidJudgesThem) {
         EXPECT_DOUBLE_EQ(judged.max[k], built.max[k]) << c.x << " feature " << id;
       }
     }
+  }
+}
+
+// The steel a cut leaves to the part's other cuts, asked before the part's solid is built (from
+// the cuts' tools where the plate's cuts are judged clean: a hole through a pocket, whose tool
+// is partly in the pocket's space, and a tapped hole in the plate's side; the built solid for a
+// hole tangent to the plate's side) and asked of a copy whose solid is built: the same cuts,
+// the same distances to the last digit.
+TEST(PartSolids, ACutsClearancesFromItsToolsAreThoseOfTheBuiltSolid) {
+  struct Case {
+    double x;  // of the far hole: at 90 its wall is tangent to the plate's side
+    bool clean;
+  };
+  for (const Case& c : {Case{50, true}, Case{90, false}}) {
+    const std::string part = PartWith(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block"}},
+        {"id": 2, "type": "cut", "solid": {"kind": "pocket", "origin": [0, 0, 50], "z": [0, 0, -1],
+                                           "width": 60, "length": 40, "depth": 20}},
+        {"id": 3, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50], [10, 5, 50]], "diameter": 6}},
+        {"id": 4, "type": "hole", "solid": {"kind": "hole", "at": [[100, 0, 20]], "direction": [-1, 0, 0],
+                                            "diameter": 10.2, "through": false, "depth": 75,
+                                            "thread_diameter": 12, "thread_depth": 20}},
+        {"id": 5, "type": "hole", "solid": {"kind": "hole", "at": [[85, 12.5, 50]], "diameter": 8}},
+        {"id": 6, "type": "hole", "solid": {"kind": "hole", "at": [[)" +
+                                          std::to_string(c.x) + R"(, -100, 50]], "diameter": 20}}])");
+    host::Model asked, built;
+    std::string error;
+    ASSERT_TRUE(host::ParseModel(part, &asked, &error)) << error;
+    ASSERT_TRUE(host::ParseModel(part, &built, &error)) << error;
+    ASSERT_EQ(host::CutsJudgedClean(&asked), c.clean) << c.x;
+    ASSERT_FALSE(host::SolidOfPart(&built).shape.IsNull());
+    ASSERT_TRUE(host::SolidOfPart(&built).failures.empty()) << host::SolidOfPart(&built).failures[0];
+    size_t near = 0;
+    for (int id = 1; id <= 6; ++id)
+      for (double reach : {0.0, 1.0, 2.5, 3.0, 60.0}) {
+        std::vector<std::pair<int, double>> from_tools, from_solid;
+        const bool cut = host::CutClearances(&asked, id, reach, &from_tools);
+        EXPECT_EQ(cut, host::CutClearances(&built, id, reach, &from_solid)) << c.x << " feature " << id;
+        EXPECT_EQ(cut, id != 1) << c.x << " feature " << id;
+        EXPECT_EQ(from_tools, from_solid) << c.x << " feature " << id << " within " << reach;
+        near += from_tools.size();
+      }
+    EXPECT_GT(near, 10u) << c.x;
+    // The clean plate answered without its solid.
+    std::shared_ptr<const host::PlanMemo> holder;
+    EXPECT_EQ(host::Current(&asked, host::SearchPlanFor(&asked, &holder).plan), !c.clean) << c.x;
   }
 }
 
