@@ -375,7 +375,8 @@ def component_layout(supplier, gate, width, length):
     # The rows are spaced over the nearer of the two, with the count that leaves room for the
     # counterbores there (half a millimetre more round each: the dialog rounds its rows to
     # whole millimetres).
-    core_screws_clear_of_the_strap(v, width)
+    if gate not in ("细水口", "简化型细水口"):
+        core_screws_clear_of_the_strap(v, width)
     first = min(width, length) / 2 - v["sy"]
     count = screw_rows(count, first, cb + 0.5)[0]
     v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, first, cb)
@@ -435,7 +436,8 @@ def core_screws_clear_of_the_strap(v, width):
     STRAP_WALL of the strap's tapped hole across the width, the rows move in past it (the
     cavity screws' with them: the same lines), so far as the first row along the length keeps
     WALL to the side faces' eyebolts in the middle of the length; where that leaves no room
-    (the narrowest bases), they stay."""
+    (the narrowest bases), they stay. (The pin-point gates' core screws stand past the support
+    pins, by which the designer places the puller bolts: their rows are left where they are.)"""
     strap = strap_x(width)
     near = v["scr"] / 2 + STRAP_SCREW["diameter"] / 2 + STRAP_WALL
     if abs(width / 2 - v["sy"] - strap) >= near:
