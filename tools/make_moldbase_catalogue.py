@@ -46,6 +46,8 @@ from catalogue_io import clean, num, write_bytes, write_lines, write_series, wri
 # The cap screws' stocked lengths, as component_info\screw lists them (make_screw_catalogue.py).
 from screws import SCREW_LENGTHS  # noqa: E402
 import springs  # noqa: E402
+# Where the templates tap the safety strap's screw into the A and B plates' ends.
+from templates_plates import STRAP_SCREW, strap_x  # noqa: E402
 FIELDS_HEADER = os.path.join(ROOT, "addin", "moldbase", "record", "moldbase_fields.h")
 
 GATE_TYPES = ["大水口", "细水口", "简化型细水口", "热流道"]
@@ -191,6 +193,7 @@ SCREW_CLEARANCE = {3: 3.4, 4: 4.5, 5: 5.5, 6: 6.6, 8: 9, 10: 11, 12: 13.5, 14: 1
 WALL = 3  # material between a counterbore and a plate edge or another counterbore, at the least
 SLEEVE_WALL = 2  # material between a centre sleeve's hole and the space block's inner side, at the least
 GAP = 2
+STRAP_WALL = 2  # steel between the core screws' threads and the safety strap's screw's tapped hole
 SEAT_WALL = 0.25  # material between a guide bush's seat and a screw's thread beside it, at the least
 
 
@@ -372,6 +375,8 @@ def component_layout(supplier, gate, width, length):
     # The rows are spaced over the nearer of the two, with the count that leaves room for the
     # counterbores there (half a millimetre more round each: the dialog rounds its rows to
     # whole millimetres).
+    if gate not in ("细水口", "简化型细水口"):
+        core_screws_clear_of_the_strap(v, width)
     first = min(width, length) / 2 - v["sy"]
     count = screw_rows(count, first, cb + 0.5)[0]
     v["cv_count"], v["cv_row3"], v["cv_row5"] = screw_rows(count, first, cb)
@@ -421,6 +426,26 @@ def component_layout(supplier, gate, width, length):
     v["bax"], v["bay"], v["bbx"], v["bby"] = puller_bolt_places(supplier, gate, v, p, width, length)
     assert_eyebolts_clear_the_ring(supplier, v, width, length)
     return v
+
+
+def core_screws_clear_of_the_strap(v, width):
+    """With the space blocks across the width the core screws' first row stands width / 2 - sy
+    from the middle of the B plate's ends, its column the blocks' half width in from them, where
+    the safety strap's screw is tapped into the -y end (a sixth of the width from the middle, on
+    the narrowest bases 21.5) past the column: where the row's threads would come within
+    STRAP_WALL of the strap's tapped hole across the width, the rows move in past it (the
+    cavity screws' with them: the same lines), so far as the first row along the length keeps
+    WALL to the side faces' eyebolts in the middle of the length; where that leaves no room
+    (the narrowest bases), they stay. (The pin-point gates' core screws stand past the support
+    pins, by which the designer places the puller bolts: their rows are left where they are.)"""
+    strap = strap_x(width)
+    near = v["scr"] / 2 + STRAP_SCREW["diameter"] / 2 + STRAP_WALL
+    if abs(width / 2 - v["sy"] - strap) >= near:
+        return
+    sy = up(width / 2 - strap + near)
+    eyebolts = max(v["eye2"] / 2 + SCREW_COUNTERBORE[v["scr"]] / 2, v["eye1"] / 2 + SCREW_CLEARANCE[v["scr"]] / 2)
+    if width / 2 - sy >= eyebolts + WALL:
+        v["sy"] = sy
 
 
 def screw_rows_clear_of_the_eyebolts(v, first, length):

@@ -221,7 +221,10 @@ def strap_x(width):
     across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
     ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
     2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
-    below; most do not reach the screws)."""
+    below; most do not reach the screws). A number's place is a number (the catalogue keeps the
+    core screws clear of it), a row's an expression."""
+    if isinstance(width, (int, float)):
+        return 21.5 if width < 160 else width / 6
     return "if(%s < 160, 21.5, %s / 6)" % (width, width)
 
 

@@ -893,6 +893,24 @@ TEST_F(MoldWalk, PullerBoltAStandsClearOfTheCoreSidePinsAcrossTheWidth) {
   EXPECT_EQ(Joined(BuildEachWithClashes(bases)), "");
 }
 
+// Across the width the core screws' first row stands across the B plate's ends, its column in
+// the space blocks near them (the bases built as the dialog's defaults leave them), where the safety strap's screw is tapped into the -y end a sixth
+// of the width from the middle: on the narrow hot-runner bases, whose stronger core screws'
+// threads reach up to the strap's screw, the row stood on the strap's line and the two tapped
+// holes met.
+TEST_F(MoldWalk, TheSafetyStrapsScrewStandsClearOfTheCoreScrewsAcrossTheWidth) {
+  const Base bases[] = {
+      {"HASCO", kHotRunnerGate, "HASCO", "200", "300", "HCI型", true},
+      {"HASCO", kHotRunnerGate, "HASCO", "200", "250", "HDH型", true},
+  };
+  std::vector<std::string> findings;
+  for (const Base& b : bases) {
+    const std::vector<std::string> lines = BuildAndCheck(b, true, true);
+    findings.insert(findings.end(), lines.begin(), lines.end());
+  }
+  EXPECT_EQ(Joined(findings), "");
+}
+
 // With HASCO's guides, the fourth guide pin is one step wider than the other three: on the
 // types whose B plate holds bushings on the guide pins' axes, its bushing is bored for it.
 TEST_F(MoldWalk, TheFourthGuidePinStandsInItsOwnBushing) {
