@@ -3,9 +3,10 @@
 // means no clash too. A case for each kind of clash a designer's session leaves that the check
 // once called consistent: a slider placed over ejector pins placed before it, the insert screws'
 // spring washers wider than the counterbores their command cuts, a waterline's nipple in an
-// eyebolt, and Screw Define run twice at the same points (the template's spring left round a guide rod
-// the return springs' dialog made thicker now takes the rod's size). A case whose clash a mend of ours takes away
-// goes with the mend. Then a session that declares such a clash once, at the mold check.
+// eyebolt, and Screw Define run twice at the same points. A case whose clash a mend of ours
+// takes away goes with the mend (the template's spring round a guide rod the return springs'
+// dialog made thicker now takes the rod's size). Then a session that declares such a clash once,
+// at the mold check.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -251,7 +251,9 @@ TEST(MoldCheckSession, AnInsertScrewsCounterboreWithoutItsScrewHoldsNoPart) {
   work.WriteFile("scd_cav_screw.asm", screws.dump(1));
   std::vector<std::string> findings = StepLines(Session("start\nopen scd.asm\ncheck-mold scd\n", work), "check-mold");
   // (The three washers left stand wider than the counterbores the command cuts, as it places them.)
-  const auto washer = [](const std::string& f) { return f.rfind("clash: SCD_A_PLATE.PRT (", 0) == 0 && f.find("_SPRING_WASHER10.PRT") != std::string::npos; };
+  const auto washer = [](const std::string& f) {
+    return f.rfind("clash: SCD_A_PLATE.PRT (", 0) == 0 && f.find("_SPRING_WASHER10.PRT") != std::string::npos;
+  };
   EXPECT_EQ(std::count_if(findings.begin(), findings.end(), washer), 3) << testing::PrintToString(findings);
   findings.erase(std::remove_if(findings.begin(), findings.end(), washer), findings.end());
   ASSERT_EQ(findings.size(), 1u) << testing::PrintToString(findings);
