@@ -93,6 +93,17 @@ def drilled(feature_, profile):
     return feature_
 
 
+def threaded(feature_, **thread):
+    """A hole whose cylindrical wall (its first item) is one tapped hole carrying its thread:
+    the thread's nominal `diameter`, its `depth`, the drill's `drill_depth` (a drill point of
+    `tip_angle`), with `form` "pipe" an ISO 228-1 pipe thread, with `drill` a drill diameter of
+    the data's (else the host takes the thread's tap drill), with `spot_diameter` and
+    `spot_depth` a spot face before it. Each number may be an expression of the template's
+    variable dimensions."""
+    feature_["items"][0]["thread"] = thread
+    return feature_
+
+
 def drill_point(diameter, half_angle, at):
     """The distance to the tip of a drill point of that diameter beyond `at`, its flanks at
     half_angle to the axis (59 degrees for a drill of 118)."""
@@ -322,9 +333,9 @@ def screw_group(prefix, face, work):
 
 # Each hole takes its space away from the part the group is placed in, from the face the screw
 # enters by: a clearance hole of d2 through the part, under a counterbore (d3 wide, d4 deep)
-# or a countersink of 90 degrees (d3 wide at the face); the threaded hole at the thread's
-# nominal diameter d3 (a screw stands in it without clash) for the thread's depth d6, then
-# the tap drill d2 down to the drill depth d4 with its drill point.
+# or a countersink of 90 degrees (d3 wide at the face); the threaded hole one hole carrying its
+# thread, the nominal size d3 the screw data gives, d6 deep, drilled at its tap drill down to
+# the drill depth d4 (at least the thread's) with its drill point.
 def screw_hole(prefix, dims, profile):
     return drilled(hole(prefix + "_HOLE", dims, "location_point", "surface", "d2"), profile)
 
@@ -349,9 +360,8 @@ add(template(
                 [screw_hole("FLATSCREW", ["d2", "d3"],
                             [[0, 0], ["d3 / 2", 0], ["d2 / 2", "max(d3 - d2, 0) / 2"], ["d2 / 2", THROUGH],
                              [0, THROUGH]])])))
-THREAD_HOLE = drilled(hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
-                      [[0, 0], ["d3 / 2", 0], ["d3 / 2", "d6"], ["min(d2, d3) / 2", "d6"],
-                       ["min(d2, d3) / 2", "max(d4, d6)"], [0, drill_point("min(d2, d3)", 59, "max(d4, d6)")]])
+THREAD_HOLE = threaded(hole("THREAD_HOLE", ["d2", "d3", "d4"], "location_point", "surface"),
+                       diameter="d3", depth="d6", drill_depth="max(d4, d6)", tip_angle=118)
 add(template(
     "thread_hole", [ref("location_point", "point"), ref("surface", "surface")],
     [dim("d2", 10.0), dim("d3", 10.0), dim("d4", 28.0), dim("d6", 22.0), dim("d7", 10.0)],
@@ -583,7 +593,7 @@ VARIANT_ORDER = ["curve", "end_point", "point", "axis", "ref_axis", "ref_end_poi
 WL_VALUES = {
     "phi_d": ("diameter", 8.0, "HOLE"), "length": ("linear", 50.0, "HOLE"), "beta": ("angular", 59.0, "HOLE"),
     "phi_d1": ("linear", 11.5, "SEAT"), "l1": ("linear", 15.0, "SEAT"), "dp": ("linear", 2.0, "SEAT"),
-    "phi_big_d": ("linear", 20.0, "SEAT"), "t6": ("linear", 12.0, "SEAT"), "t3": ("linear", 13.2, "SEAT"),
+    "phi_big_d": ("linear", 20.0, "SEAT"), "t6": ("linear", 1.337, "SEAT"), "t3": ("linear", 13.2, "SEAT"),
     "phi_d2": ("linear", 5.0, "STEP"), "l2": ("linear", 28.0, "STEP"),
     "groove_d": ("linear", 18.0, "GROOVE"), "groove_dp": ("linear", 1.5, "GROOVE"),
     "groove_d1": ("linear", 12.0, "GROOVE"),
@@ -628,8 +638,8 @@ def waterline_profiles(v):
     symbols that hold its values: the channel phi_d for its length (to the far end of the
     curve it runs along when the length is left 0) with a drill point whose flanks stand at
     beta to the axis (59 for a drill of 118); the step phi_d2 for l2 beyond the channel's end with its own drill point; the
-    fitting's seat, a spot face phi_big_d dp deep and the thread's drill phi_d1 down to l1;
-    the O-ring's groove between groove_d1 and groove_d, groove_dp deep."""
+    O-ring's groove between groove_d1 and groove_d, groove_dp deep. The fitting's seat is a
+    tapped hole (waterline_seat)."""
     profiles = {}
     if "length" in v:
         # A channel left at length 0 along a curve runs to the curve's far end.
@@ -642,18 +652,19 @@ def waterline_profiles(v):
         end = "%s + %s" % (v["length"], l2)
         profiles["STEP"] = [[0, v["length"]], [d2 + " / 2", v["length"]], [d2 + " / 2", end],
                             [0, drill_point(d2, v["beta"], end)]]
-    if "phi_d1" in v:
-        # The thread cut at its nominal diameter t3 (the fitting's thread stands in it), at
-        # least the thread's drill phi_d1.
-        big, dp, l1 = v["phi_big_d"], v["dp"], v["l1"]
-        thread = "max(%s, %s) / 2" % (v["phi_d1"], v["t3"])
-        profiles["SEAT"] = [[0, 0], [big + " / 2", 0], [big + " / 2", dp], [thread, dp],
-                            [thread, "max(%s, %s)" % (l1, dp)], [0, "max(%s, %s)" % (l1, dp)]]
     if "groove_d" in v:
         outer, depth, inner = v["groove_d"], v["groove_dp"], v["groove_d1"]
         profiles["GROOVE"] = [[inner + " / 2", 0], [outer + " / 2", 0], [outer + " / 2", depth],
                               [inner + " / 2", depth]]
     return profiles
+
+
+def waterline_seat(v):
+    """The fitting's seat: a spot face phi_big_d dp deep, then the ISO 228-1 pipe thread of the
+    fitting (its major diameter t3, its pitch t6: the cooling data's lines 3 and 6) as deep as
+    the hole, drilled at the data's tap drill phi_d1 down to l1."""
+    return {"diameter": v["t3"], "form": "pipe", "pitch": v["t6"], "drill": v["phi_d1"],
+            "drill_depth": "max(%s, %s)" % (v["l1"], v["dp"]), "spot_diameter": v["phi_big_d"], "spot_depth": v["dp"]}
 
 
 def waterline(family, variant_index):
@@ -685,6 +696,8 @@ def waterline(family, variant_index):
             surface["diameter"] = hole_symbol
         if owner in profiles:
             surface["profile"] = profiles[owner]
+        if owner == "SEAT":
+            surface["thread"] = waterline_seat(dict(zip(values, symbols)))
         features.append(feature("cut" if owner != "HOLE" else "hole", FEATURE_NAMES[owner], owned[owner], [surface]))
     if not family.startswith("blind"):
         features.append(point_feature("WL_FITTING_PNT", at))

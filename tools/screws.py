@@ -27,3 +27,12 @@ SCREW_LENGTHS = {size: screw_lengths(size) for size in LENGTH_RANGES}
 def stocked(size, length):
     """Whether a cap screw of the size and length is one the standard lists and suppliers stock."""
     return size in SCREW_LENGTHS and length in SCREW_LENGTHS[size]
+
+
+# The spring washers under socket head cap screws: DIN 7980, the spring washer made for cap
+# screws in counterbores (narrower than DIN 127's, so that it lies on the counterbore's floor
+# of the screw data's size). Each size: inner diameter (d1 min, the bore DIN 127's washers
+# have too), outer diameter (d2 max), thickness. Sizes the standard's table here does not give (M14, M20, M24, M30) are left out,
+# not guessed: a screw of such a size takes no spring washer.
+SPRING_WASHERS = {3: (3.1, 5.6, 1.0), 4: (4.1, 7.0, 1.2), 5: (5.1, 8.8, 1.6), 6: (6.1, 9.9, 1.6),
+                  8: (8.2, 12.7, 2.0), 10: (10.2, 16.0, 2.5), 12: (12.2, 18.0, 2.5), 16: (16.2, 24.4, 3.5)}

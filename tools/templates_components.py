@@ -54,7 +54,7 @@ FLAT_SCREW_DIMS = [
 # diameter, 4 thickness, 5 section width.
 SPRING_WASHER_DIMS = [
     ("d0", 0.5, "gap"), ("d1", 10, "screw diameter", None, "diameter"), ("d2", 10.2, "inner diameter", None, "diameter"),
-    ("d3", 18.1, "outer diameter", "xy", "diameter"), ("d4", 2.2, "thickness", "-z"), ("d5", 3.5, "section width"),
+    ("d3", 16.0, "outer diameter", "xy", "diameter"), ("d4", 2.5, "thickness", "-z"), ("d5", 2.9, "section width"),
 ]
 
 
@@ -532,7 +532,7 @@ def support_pillar():
     m.dims([("d%d" % n, v, "PILLAR") for n, v in enumerate([30, 90, 1, 10, 0.5, 1, 0, 12, 10])])
     m.dimensions[1]["drives"] = "+z"
     m.feature("hole", "SCREW_THREAD")["solid"] = {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1],
-                                                  "diameter": "d8", "through": False,
+                                                  "diameter": "d8", "thread_diameter": "d8", "through": False,
                                                   "depth": "max(d7, 2 * d8)"}
     return m
 

@@ -484,13 +484,15 @@ def stocked_length(reach):
 def limit_pin():
     """The limit pin: round, d0 across and d10 long up from its foot on the retainer plate (the
     length it stands in the mold, which core_else's relation sets; d1 is the length the
-    return-spring command writes), with the threaded hole of its screw up from the foot."""
+    return-spring command writes), with the threaded hole of its screw up from the foot: the
+    thread d4, the size the return-spring command writes from the catalogue, drilled at its
+    tap drill."""
     m = driven_part("limited_pin", "Limit_Pin", (-8, -8, 0), (8, 8, LIMIT_PIN_LENGTH),
                     [("d%d" % n, v, {0: "xy", 10: "+z"}.get(n)) for n, v in
                      enumerate([LIMIT_PIN_DIAMETER, LIMIT_PIN_LENGTH, 5, 10, 8, 4, 1, 0.5, 2, 6, LIMIT_PIN_LENGTH])])
     m.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, 0], "diameter": "d0", "length": "d10"}
     m.feature("hole", "SCREW_THREAD")["solid"] = {
-        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": LIMIT_SCREW["size"],
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d4", "thread_diameter": "d4",
         "through": False, "depth": LIMIT_PIN_HOLD + 1}
     return m
 

@@ -286,13 +286,12 @@ def lifter_a_models():
         "kind": "pocket", "origin": [0, 0, "d2"], "z": [0, 0, -1], "x": [1, 0, 0], "width": "d1 + 2",
         "length": "d40", "depth": "d41"}
     # The T-block screw's threaded hole, up from the T-block's lower face on the lifter's axis,
-    # as the lifter command sizes it from the screw's length past the ejector plate: drilled
-    # (the tap drill of M, d20) d21 deep, the thread cut at M d24 deep (the thread is no
-    # material, so that the screw stands in it without a clash).
-    for name, keys in (("SCREW_DRILL", {"depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}),
-                       ("SCREW_THREAD", {"depth": "d24"})):
-        tblock.feature("hole", name)["solid"] = dict(
-            {"kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d20", "through": False}, **keys)
+    # as the lifter command sizes it from the screw's length past the ejector plate: one hole
+    # threaded M (d20) d24 deep, drilled at its tap drill d21 deep (the thread is no material
+    # to the screw of its size: it stands in it without a clash).
+    tblock.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d20", "through": False,
+        "depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}
     screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
                                       params=[("LL", "30")]), 8, 30)
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
@@ -365,10 +364,11 @@ def lifter_b_models():
     body = lifter_part("lifter_b", "Lifter_Body", (-8, -6, 0), (8, 6, LIFTER_HEIGHT),
                        [("d0", 5, "angular"), ("d1", 12, None, "y"), ("d2", 16, None, "x"), ("d6", 8), ("d7", 24),
                         ("d9", 20), ("d10", 8), ("d30", LIFTER_HEIGHT, None, "+z")])
-    # The slide-block screw's threaded hole, up from the foot on the body's axis: M (d10)
-    # across (the thread is no material), d9 deep.
+    # The slide-block screw's threaded hole, up from the foot on the body's axis: threaded M
+    # (d10) d9 deep, drilled at its tap drill.
     body.feature("hole", "SCREW_THREAD")["solid"] = {
-        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d10", "through": False, "depth": "d9"}
+        "kind": "hole", "at": [[0, 0, 0]], "direction": [0, 0, 1], "diameter": "d10", "thread_diameter": "d10",
+        "through": False, "depth": "d9"}
     slide = lifter_part("lifter_sl_block", "Lifter_Slide_Block", (-50, -7, 0), (50, 7, 30),
                         [("d0", 100, None, "x"), ("d1", 30, None, "+z"), ("d2", 14, None, "y"), ("d3", 10), ("d4", 12),
                          ("d6", 5, "angular"), ("d7", 16), ("d8", 10), ("d9", 12), ("d12", 9), ("d13", 14),

@@ -87,9 +87,13 @@ def screw_rows_at(pairs, half, z, mirrored=()):
 LEFT_ROW = set(range(1, 11))  # the left core-screw row stands on the -X side
 
 
-def hole(name, at, diameter, direction, count=None, when=None, **keys):
-    """A hole feature's solid description."""
+def hole(name, at, diameter, direction, count=None, when=None, tapped=False, **keys):
+    """A hole feature's solid description. A tapped hole carries its thread: the diameter the
+    rows write is the thread's nominal size, and the host cuts the solid at its tap drill
+    (ISO 2306) to the hole's depth."""
     desc = {"kind": "hole", "at": at, "direction": list(direction), "diameter": diameter}
+    if tapped:
+        desc["thread_diameter"] = diameter
     if count is not None:
         desc["count"] = count
     if when is not None:
@@ -133,7 +137,8 @@ def spring_bores(rp_symbols, angle, top, bottom, thickness, count, has_space_blo
     rod_thread = hole("ROD_THREAD", turned([["ROD_X", "ROD_Y", start]], angle), GUIDE_ROD_THREAD["size"],
                       (0, 0, 1), when="%s & ROD_SPRING_BORE > 0 & %s - %s > 0.01" % (has_space_blocks, thread_end,
                                                                                     start),
-                      through=False, depth="%s - %s" % (end, start))
+                      through=False, depth="%s - %s" % (end, start), tapped=True,
+                      thread_depth="%s - %s" % (thread_end, start))
     return [bore("RP_SPRING_BORES", corners(rp_symbols, bottom), "RP_SPRING", count=count),
             bore("ROD_SPRING_BORE", [["ROD_X", "ROD_Y", bottom]], "ROD_SPRING"), rod_thread]
 
@@ -191,7 +196,7 @@ def a_plate_solid(top, bottom):
         # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
         # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
-             when="!(%s) & d6 == 0" % PIN_POINT, through=False, depth="d38 + d39"),
+             when="!(%s) & d6 == 0" % PIN_POINT, through=False, depth="d38 + d39", tapped=True),
         # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
         # outer face; the simplified gate's bushes stand turned over, their flanges on the
         # parting face.
@@ -248,9 +253,9 @@ def b_plate_solid(top, bottom):
         # The core screws end in the plate under this one where it opens from it or a plate is
         # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
-             when="d6 == 0", through=False, depth="d58 + d90"),
+             when="d6 == 0", through=False, depth="d58 + d90", tapped=True),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 89, bottom, LEFT_ROW), "d39"), "d96", up,
-             count=count_of(8), when="d6 == 0", through=False, depth="d58 + d90"),
+             count=count_of(8), when="d6 == 0", through=False, depth="d58 + d90", tapped=True),
         hole("SP_HOLES", corners([212, 218, 224, 230], top), "d214", down, when=PIN_POINT, through=False,
              depth="d215"),
     ] + reaching_holes(top, "d14", [238, 244, 250, 256], "PULLER_HOLES",
@@ -325,12 +330,14 @@ def sprue_seats(face, when=None):
                                       ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "sin"), face]
                                      for k in range(RING_SCREWS_MOST)],
                  "num(SPRUE_RING_SCREW)", down, count="min(round(%s), %d)" % (ring_screws, RING_SCREWS_MOST),
-                 when=both("%s > 0" % ring_reach), through=False, depth="min(%s + 2, d13)" % ring_reach),
+                 when=both("%s > 0" % ring_reach), through=False, depth="min(%s + 2, d13)" % ring_reach, tapped=True,
+                 thread_depth="min(%s, d13)" % ring_reach),
             hole("SPRUE_SCREW_HOLE", sprue_screw_points(face), "num(SPRUE_SCREW)", down,
                  count="min(round(%s), %d)" % (sprue_screws, SPRUE_SCREWS_MOST),
                  when=both("%s > 0 & (%s + num(SPRUE_BUSH_H) < d13 | num(SPRUE_SCREW_PITCH_R) + num(SPRUE_SCREW) / 2 > "
                            "num(SPRUE_BUSH_HEAD) / 2)" % (sprue_reach, SPRUE_SINK)),
-                 through=False, depth="min(%s + 2, d13)" % sprue_reach)]
+                 through=False, depth="min(%s + 2, d13)" % sprue_reach, tapped=True,
+                 thread_depth="min(%s, d13)" % sprue_reach)]
 
 
 def sprue_screw_points(face):
@@ -375,7 +382,8 @@ def sprue_screw_holes_below(face):
     past = "num(SPRUE_SCREW_PAST, 0)"
     return hole("SPRUE_SCREW_HOLE_BELOW", sprue_screw_points(face), "num(SPRUE_SCREW)", (0, 0, -1),
                 count="min(round(num(SPRUE_SCREWS)), %d)" % SPRUE_SCREWS_MOST,
-                when="d6 == 0 & d0 < 0.15 & %s > 0" % past, through=False, depth="min(%s + 2, d13)" % past)
+                when="d6 == 0 & d0 < 0.15 & %s > 0" % past, through=False, depth="min(%s + 2, d13)" % past,
+                tapped=True, thread_depth="min(%s, d13)" % past)
 
 
 # The plates the sprue system may stand on (the A plate where no top clamp plate lies over
@@ -438,7 +446,7 @@ def erp_solid(top, bottom):
         hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6, EGP_PINS), "d48", up, count=count_of(2),
              when="d1 == 0"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
-             depth="d65"),
+             depth="d65", tapped=True),
         puller_holes(bottom, "d6"),
         # The limit pin's screw, head up from the lower face (the core's ejector parts).
         # It stands under the limit pin, where the plate's relations place it (LimitPin_X,
@@ -522,7 +530,7 @@ def space_block_solid(right):
                  up, count=count_of(1)),
             # Space-block screws 1 and 4 (right: +X+Y, +X-Y) or 2 and 3 (left: -X+Y, -X-Y).
             hole("SB_SCREW_HOLES", sb_points(sb, right, bottom), d(sb[0] + 6), up, through=False,
-                 depth=d(sb[0] + 3)),
+                 depth=d(sb[0] + 3), tapped=True),
             # HASCO's centre sleeves on the guide pins' axes of the block's side.
             hole("CENTER_SLEEVE_HOLES", sb_points((98 + shift, 100 + shift), right, bottom), d(97 + shift), up,
                  when="d4 == 0"),
@@ -677,9 +685,9 @@ def support_or_pallet_solid(top, bottom, pallet):
         hole("RP56_HOLES", turned(corners([41, 43, 45, 47, 51, 53], top, 6)[4:], "d37"), "d50", down,
              count=count_of(4, first=4), when="d3 == 0"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 87, bottom), "d37"), "d92", up, count=count_of(8),
-             through=False, depth=screw_depth),
+             through=False, depth=screw_depth, tapped=True),
         hole("CR_SCREW_HOLES_L", turned(screw_rows_at(left, 87, bottom, LEFT_ROW), "d37"), "d92", up,
-             count=count_of(9), through=False, depth=screw_depth),
+             count=count_of(9), through=False, depth=screw_depth, tapped=True),
     ] + reaching_holes(top, "d14", [210, 216, 222, 228], "SP_HOLES", PIN_POINT, past=support_pin_past("d0")) \
       + reaching_holes(top, "d14", [234, 240, 246, 252], "PULLER_HOLES", PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) \
@@ -871,7 +879,7 @@ def eyebolt_holes(name, top, bottom):
             # takes no eyebolt: the mold is lifted by the others.
             when += " & %s >= %s + 2 * %g" % (thickness, diameter, EYEBOLT_WALL)
         holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
-                          when=when, through=False, depth=eyebolt_depth(diameter)))
+                          when=when, through=False, depth=eyebolt_depth(diameter), tapped=True))
     return holes
 
 
@@ -887,9 +895,8 @@ def strap_screw_holes(name):
     z = strap_screw_height(name)
     at = [[strap_x(width), "-%s / 2" % length, z if STRAP_PLATES[name]["side"] > 0 else "-(%s)" % z]]
     d_ = STRAP_SCREW["diameter"]
-    return [hole("STRAP_SCREW_DRILL", at, d_, (0, 1, 0), through=False, depth=STRAP_DRILL, thread_diameter=d_,
-                 thread_depth=STRAP_THREAD),
-            hole("STRAP_SCREW_THREAD", at, d_, (0, 1, 0), through=False, depth=STRAP_THREAD)]
+    return [hole("STRAP_SCREW_HOLE", at, d_, (0, 1, 0), through=False, depth=STRAP_DRILL, tapped=True,
+                 thread_depth=STRAP_THREAD)]
 
 
 def plate_solid(m, name):

@@ -14,6 +14,7 @@
 
 #include "host/geometry.h"
 #include "host/interference.h"
+#include "host/part_holes.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "solid/shape.h"
@@ -305,10 +306,41 @@ void KeepReport(Model* top, double tolerance, bool with_references, const ClashR
   kept.push_back(std::move(k));
 }
 
-// Adds a pair's measure to the report.
+// Whether the material two parts share lies wholly in the room a thread of one of them leaves
+// its screw (host/part_holes.h): a screw of its size in a tapped hole, which the hole's solid,
+// cut at the drill, overlaps over the thread's depth. Its box must lie within the thread's
+// cylinder's box as it stands in the check's frame: a screw too large, or reaching past the
+// thread into the drill's depth, clashes.
+bool InAThread(const Entry& a, const Entry& b, const solid::Box& where) {
+  if (where.empty) return false;
+  constexpr double kTolerance = 0.05;
+  for (const Entry* e : {&a, &b}) {
+    for (const ThreadRoom& room : ThreadRoomsOfPart(e->occurrence.part)) {
+      Vec3 d = e->occurrence.placement.ApplyVector(room.direction);
+      const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      if (!(length > 0)) continue;
+      for (double& c : d) c /= length;
+      const Vec3 start = e->occurrence.placement.Apply(room.at);
+      bool inside = true;
+      for (size_t k = 0; k < 3 && inside; ++k) {
+        // The box of a cylinder: its ends' centres, widened by the radius times how far the
+        // axis lies from this direction.
+        const double end = start[k] + d[k] * room.depth;
+        const double widen = room.diameter / 2 * std::sqrt(std::max(0.0, 1 - d[k] * d[k]));
+        inside = where.min[k] >= std::min(start[k], end) - widen - kTolerance &&
+                 where.max[k] <= std::max(start[k], end) + widen + kTolerance;
+      }
+      if (inside) return true;
+    }
+  }
+  return false;
+}
+
+// Adds a pair's measure to the report: a screw's thread standing in a tapped hole is neither
+// a clash nor a fit.
 void Report(const Entry& a, const Entry& b, double volume, const solid::Box& where, double tolerance,
             ClashReport* report) {
-  if (!(volume > tolerance)) return;
+  if (!(volume > tolerance) || InAThread(a, b, where)) return;
   Clash c;
   c.first = a.occurrence;
   c.second = b.occurrence;

@@ -21,4 +21,17 @@ struct PartHole {
 };
 std::vector<PartHole> HolesOfPart(Model* part);
 
+// The room each tapped position of a part leaves its screw, in the part's frame: the thread
+// as a cylinder of its nominal diameter from where the hole enters along its direction, its
+// thread's depth (a through hole's as far as the part reaches). The solid is cut at the drill;
+// the thread between the drill and the nominal diameter is no material a screw of its size
+// can clash with. Read from the part's features as they stand, without building its solid.
+struct ThreadRoom {
+  Vec3 at{0, 0, 0};
+  Vec3 direction{0, 0, -1};
+  double diameter = 0;
+  double depth = 0;
+};
+std::vector<ThreadRoom> ThreadRoomsOfPart(Model* part);
+
 }  // namespace host

@@ -722,6 +722,33 @@ std::string QuiltCutDescription(const std::string& bodies, const Transform& plac
   return AsRead("{\"kind\":\"quilt_cut\",\"bodies\":" + bodies + "," + PlacementText(placement) + "}");
 }
 
+std::string HoleCutDescription(const solid::Hole& h, const Transform& placement) {
+  nlohmann::json d = {{"kind", "hole"},
+                      {"at", {{placement.origin[0], placement.origin[1], placement.origin[2]}}},
+                      {"direction", {placement.z[0], placement.z[1], placement.z[2]}},
+                      {"diameter", h.diameter}};
+  if (h.through) {
+    d["through"] = true;
+  } else {
+    d["through"] = false;
+    d["depth"] = h.depth;
+  }
+  if (h.tip_angle > 0) d["tip_angle"] = h.tip_angle;
+  if (h.form == solid::HoleForm::Counterbored) {
+    d["form"] = "counterbored";
+    d["counterbore_diameter"] = h.counterbore_diameter;
+    d["counterbore_depth"] = h.counterbore_depth;
+  }
+  if (h.thread_diameter > 0) {
+    d["thread_diameter"] = h.thread_diameter;
+    if (h.thread_depth > 0) d["thread_depth"] = h.thread_depth;
+    if (h.thread_pitch > 0) d["thread_pitch"] = h.thread_pitch;
+    if (h.thread_form == solid::ThreadForm::Pipe) d["thread_form"] = "pipe";
+    if (h.drill_diameter > 0) d["drill_diameter"] = h.drill_diameter;
+  }
+  return AsRead(d.dump());
+}
+
 
 namespace {
 

@@ -43,6 +43,7 @@ enum class Value {
   Side,       // "+x" ... "-z"
   Axis,       // "x", "y" or "z"
   Form,       // "simple", "counterbored", "countersunk"
+  ThreadForm, // "metric", "pipe"
   Profile,    // "rectangle", "circle", "polygon"
   Points2,    // a list of 3 to 400 [x, y] pairs of quantities
   Edges,      // {"side"} or {"along", "box_edges_only"}
@@ -68,7 +69,8 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
         {"through", Value::Switch}, {"depth", Value::Quantity}, {"tip_angle", Value::Quantity},
         {"counterbore_diameter", Value::Quantity}, {"counterbore_depth", Value::Quantity},
         {"countersink_diameter", Value::Quantity}, {"countersink_angle", Value::Quantity},
-        {"thread_diameter", Value::Quantity}, {"thread_depth", Value::Quantity}, {"count", Value::Quantity}}},
+        {"thread_diameter", Value::Quantity}, {"thread_depth", Value::Quantity}, {"thread_pitch", Value::Quantity},
+        {"thread_form", Value::ThreadForm}, {"drill_diameter", Value::Quantity}, {"count", Value::Quantity}}},
       {"pocket",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"width", Value::Quantity},
         {"length", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch},
@@ -191,6 +193,8 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
       return TextIs(j, "simple") || TextIs(j, "counterbored") || TextIs(j, "countersunk")
                  ? true
                  : fail("\"simple\", \"counterbored\" or \"countersunk\"");
+    case Value::ThreadForm:
+      return TextIs(j, "metric") || TextIs(j, "pipe") ? true : fail("\"metric\" or \"pipe\"");
     case Value::Profile:
       return TextIs(j, "rectangle") || TextIs(j, "circle") || TextIs(j, "polygon")
                  ? true
@@ -367,8 +371,10 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         !e.Quantity(d, "countersink_diameter", 0, &h.countersink_diameter) ||
         !e.Quantity(d, "countersink_angle", 90, &h.countersink_angle) ||
         !e.Quantity(d, "thread_diameter", 0, &h.thread_diameter) ||
-        !e.Quantity(d, "thread_depth", 0, &h.thread_depth) || !e.Quantity(d, "count", count, &count))
+        !e.Quantity(d, "thread_depth", 0, &h.thread_depth) || !e.Quantity(d, "thread_pitch", 0, &h.thread_pitch) ||
+        !e.Quantity(d, "drill_diameter", 0, &h.drill_diameter) || !e.Quantity(d, "count", count, &count))
       return false;
+    if (d.value("thread_form", std::string("metric")) == "pipe") h.thread_form = solid::ThreadForm::Pipe;
     const std::string form = d.value("form", std::string("simple"));
     h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
              : form == "countersunk" ? solid::HoleForm::Countersunk

@@ -198,6 +198,9 @@ std::string QuiltCutDescription(const std::vector<std::pair<double, double>>& pr
 // The same for the space a part's own outline closes off: `bodies`, the part's base solids as
 // BodiesOfPart gives them.
 std::string QuiltCutDescription(const std::string& bodies, const Transform& placement);
+// The description of a hole (every value but its positions and direction: a UDF's tapped
+// hole worked out) entering at the placement's origin along its z axis.
+std::string HoleCutDescription(const solid::Hole& hole, const Transform& placement);
 // The outline of a part's solid: the tight boxes of its base solids (its blocks, cylinders,
 // stepped cylinders and extrusions as its build takes them, or the block of its outline when
 // it has none) taken together, kept while what the part is made of stays the same. A cut takes

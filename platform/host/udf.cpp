@@ -347,6 +347,8 @@ struct Space {
   Transform at;
   const Feature* owner = nullptr;
   std::string bodies;  // else the base solids of a part (BodiesOfPart)
+  bool tapped = false;  // else a tapped hole along the z axis of `at` from its origin
+  solid::Hole hole;
 };
 
 // The space a group's own quilt closes off in the target: its box, cut as the solids of the
@@ -354,7 +356,7 @@ struct Space {
 Space QuiltSpace(Model* target, const GeomItem& quilt, const Feature* owner) {
   std::string bodies;
   if (!quilt.outline.empty() && !BodiesOfComponents(target, quilt.outline, quilt.clearance, &bodies, &quilt)) bodies.clear();
-  return {quilt.extent, {}, Transform(), owner, bodies};
+  return {quilt.extent, {}, Transform(), owner, bodies, false, {}};
 }
 
 // A frame whose origin is the point and whose z axis is the direction (its x axis square to
@@ -397,16 +399,17 @@ std::vector<Space> SpacesOfQuilts(Model* target, const std::vector<ItemLocation>
     if (!space.valid) continue;
     Transform quilt_at;
     if (item.owner == target || (item.has_path && PlacementIn(item.path, target, &at))) {
-      spaces.push_back({space, {}, at, owner, bodies});
+      spaces.push_back({space, {}, at, owner, bodies, false, {}});
     } else if (in_context && item.has_path && item.path.top == context->top &&
                FollowPath(item.path, nullptr, &quilt_at)) {
-      spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), owner, bodies});
+      spaces.push_back({space, {}, quilt_at.Then(Inverse(target_at)), owner, bodies, false, {}});
     }
   }
   return spaces;
 }
 
 std::string CutDescription(const Space& space, const Transform& in_part) {
+  if (space.tapped) return HoleCutDescription(space.hole, in_part);
   if (!space.bodies.empty()) return QuiltCutDescription(space.bodies, in_part);
   return space.profile.empty() ? QuiltCutDescription(space.box, in_part) : QuiltCutDescription(space.profile, in_part);
 }
@@ -451,6 +454,20 @@ std::vector<std::pair<std::string, double>> ReadDimensions(
     for (const Dimension& d : feature->component->model->dimensions()) read.emplace_back(name + "_" + d.symbol, d.Signed());
   }
   return read;
+}
+
+// The space an item with a profile or a thread takes away, worked out with the placement's
+// values: its profile turned about the space's axis, or its tapped hole along it.
+bool WorkOutSpace(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                  const std::vector<Resolved>& resolved,
+                  const std::vector<std::pair<std::string, const Feature*>>& components, Space* space,
+                  std::string* why) {
+  if (item.has_thread) {
+    space->tapped = true;
+    return WorkOutUdfThread(udf, item, values, &space->hole, why);
+  }
+  return WorkOutUdfProfile(udf, item, values, Reach(item.rule, resolved, space->at.origin, space->at.z),
+                           &space->profile, why, ReadDimensions(item, components));
 }
 
 // A template relation with each of the template's variable dimension symbols (a whole word,
@@ -703,11 +720,10 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
         }
         item.clearance = ti.clearance;
         if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back(QuiltSpace(target, item, made));
-        if (!ti.profile.empty()) {
-          Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), made, {}};
+        if (!ti.profile.empty() || ti.has_thread) {
+          Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), made, {}, false, {}};
           std::string why;
-          if (!WorkOutUdfProfile(udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
-                                 &why, ReadDimensions(ti, components)))
+          if (!WorkOutSpace(udf, ti, values, resolved, components, &space, &why))
             TheJournal().Add(JournalKind::Note,
                              "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
           else
@@ -1316,12 +1332,10 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
         }
       }
       if (now.type == ItemType::Quilt && now.extent.valid) own.push_back(QuiltSpace(target, now, f));
-      if (!ti.profile.empty()) {
-        Space space{{}, {}, SpaceFrame(ti.rule, resolved, now), f, {}};
+      if (!ti.profile.empty() || ti.has_thread) {
+        Space space{{}, {}, SpaceFrame(ti.rule, resolved, now), f, {}, false, {}};
         std::string why;
-        if (WorkOutUdfProfile(*udf, ti, values, Reach(ti.rule, resolved, space.at.origin, space.at.z), &space.profile,
-                              &why, ReadDimensions(ti, components)))
-          own.push_back(std::move(space));
+        if (WorkOutSpace(*udf, ti, values, resolved, components, &space, &why)) own.push_back(std::move(space));
       }
     }
   }

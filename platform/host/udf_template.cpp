@@ -81,7 +81,7 @@ class TemplateReader : public JsonReader {
 
   bool Item(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
     if (!Keys(j, at, {"type", "name", "surface", "at", "along", "reverse", "frame", "offsets", "origin", "direction",
-                      "x", "y", "diameter", "outline", "solids", "clearance", "profile", "reads"}))
+                      "x", "y", "diameter", "outline", "solids", "clearance", "profile", "reads", "thread"}))
       return false;
     std::string type_name;
     if (!Text(j, "type", at, &type_name, true) || !Text(j, "name", at, &item->name, false) ||
@@ -97,7 +97,8 @@ class TemplateReader : public JsonReader {
       else if (d->is_string() && udf.FindDimension(d->get<std::string>())) item->diameter_symbol = d->get<std::string>();
       else return Fail(at, "\"diameter\" is a number or the symbol of a variable dimension");
     }
-    if (!Text(j, "outline", at, &item->outline, false) || !Profile(j, at, udf, item)) return false;
+    if (!Text(j, "outline", at, &item->outline, false) || !Profile(j, at, udf, item) || !Thread(j, at, udf, item))
+      return false;
     if (!item->outline.empty()) {
       if (item->geometry.type != ItemType::Quilt) return Fail(at, "only a quilt closes off an \"outline\"");
       // "NAME" or "NAME/ID": a component feature, or the member of feature id ID of the
@@ -144,6 +145,59 @@ class TemplateReader : public JsonReader {
     return true;
   }
 
+  // A number or an expression of the relation language, as text.
+  static bool ExpressionText(const json& v, std::string* out) {
+    if (v.is_number() && std::isfinite(v.get<double>())) {
+      char number[40];
+      std::snprintf(number, sizeof number, "%.17g", v.get<double>());
+      *out = number;
+      return true;
+    }
+    if (!v.is_string()) return false;
+    *out = v.get<std::string>();
+    return true;
+  }
+
+  // A cylindrical surface's tapped hole: its thread's values, each a number or an expression
+  // that works out with the template's own values.
+  bool Thread(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
+    auto t = j.find("thread");
+    if (t == j.end()) return true;
+    const JsonPlace tat(at, "thread");
+    if (item->geometry.type != ItemType::Surface || item->geometry.surface != SurfaceKind::Cylinder)
+      return Fail(at, "only a cylindrical surface cuts a \"thread\"");
+    if (j.contains("profile")) return Fail(at, "a surface cuts a \"profile\" or a \"thread\", not both");
+    if (!t->is_object()) return Fail(tat, "\"thread\" is an object");
+    if (!Keys(*t, tat, {"diameter", "depth", "drill_depth", "pitch", "drill", "tip_angle", "spot_diameter",
+                        "spot_depth", "form"}))
+      return false;
+    UdfTemplateItem::Thread& thread = item->thread;
+    const std::pair<const char*, std::string*> values[] = {
+        {"diameter", &thread.diameter}, {"depth", &thread.depth}, {"drill_depth", &thread.drill_depth},
+        {"pitch", &thread.pitch}, {"drill", &thread.drill}, {"tip_angle", &thread.tip_angle},
+        {"spot_diameter", &thread.spot_diameter}, {"spot_depth", &thread.spot_depth}};
+    for (const auto& [key, out] : values) {
+      auto v = t->find(key);
+      if (v == t->end()) continue;
+      if (!ExpressionText(*v, out)) return Fail(tat, std::string("\"") + key + "\" is a number or an expression");
+    }
+    if (thread.diameter.empty() || thread.drill_depth.empty())
+      return Fail(tat, "a thread needs its \"diameter\" and its \"drill_depth\"");
+    if (thread.spot_diameter.empty() != thread.spot_depth.empty())
+      return Fail(tat, "a spot face needs its \"spot_diameter\" and its \"spot_depth\"");
+    if (auto f = t->find("form"); f != t->end()) {
+      if (!f->is_string() || (*f != "metric" && *f != "pipe")) return Fail(tat, "\"form\" is \"metric\" or \"pipe\"");
+      thread.pipe = *f == "pipe";
+    }
+    item->has_thread = true;
+    std::vector<double> defaults;
+    for (const auto& d : udf.dimensions) defaults.push_back(d.value);
+    solid::Hole worked;
+    std::string why;
+    if (!WorkOutUdfThread(udf, *item, defaults, &worked, &why)) return Fail(tat, why);
+    return true;
+  }
+
   // A quilt's profile: 3 to 200 [radius, along] points, each a number or an expression that
   // works out with the template's own values.
   bool Profile(const json& j, const JsonPlace& at, const UdfTemplate& udf, UdfTemplateItem* item) {
@@ -158,20 +212,9 @@ class TemplateReader : public JsonReader {
     if (!item->outline.empty()) return Fail(at, "a quilt closes off an \"outline\" or a \"profile\", not both");
     if (!p->is_array() || p->size() < 3 || p->size() > 200)
       return Fail(at, "\"profile\" must be a list of 3 to 200 [radius, along] points");
-    auto text = [](const json& v, std::string* out) {
-      if (v.is_number() && std::isfinite(v.get<double>())) {
-        char number[40];
-        std::snprintf(number, sizeof number, "%.17g", v.get<double>());
-        *out = number;
-        return true;
-      }
-      if (!v.is_string()) return false;
-      *out = v.get<std::string>();
-      return true;
-    };
     for (const json& point : *p) {
       std::pair<std::string, std::string> entry;
-      if (!point.is_array() || point.size() != 2 || !text(point[0], &entry.first) || !text(point[1], &entry.second))
+      if (!point.is_array() || point.size() != 2 || !ExpressionText(point[0], &entry.first) || !ExpressionText(point[1], &entry.second))
         return Fail(at, "a point of \"profile\" is [radius, along], each a number or an expression");
       item->profile.push_back(entry);
     }
@@ -288,12 +331,13 @@ bool UdfValueFits(const UdfTemplateDimension& d, double value, std::string* why)
   return true;
 }
 
-bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
-                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why,
-                       const std::vector<std::pair<std::string, double>>& read) {
-  // The expressions are worked out by the relation language in a model that holds the
-  // template's variable dimensions and the parameter REACH, nothing else.
-  Model scratch;
+namespace {
+
+// The model the expressions of a template's item are worked out in: the template's variable
+// dimensions with the values of a placement, and the parameter REACH.
+void ScratchModel(const UdfTemplate& udf, const std::vector<double>& values, double reach,
+                  const std::vector<std::pair<std::string, double>>& read, Model* scratch_model) {
+  Model& scratch = *scratch_model;
   Parameter reach_parameter;
   reach_parameter.name = "REACH";
   reach_parameter.value.type = ParamType::Real;
@@ -313,6 +357,17 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
     d.value = values[i];
     scratch.AddDimension(d);
   }
+}
+
+}  // namespace
+
+bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                       double reach, std::vector<std::pair<double, double>>* profile, std::string* why,
+                       const std::vector<std::pair<std::string, double>>& read) {
+  // The expressions are worked out by the relation language in a model that holds the
+  // template's variable dimensions and the parameter REACH, nothing else.
+  Model scratch;
+  ScratchModel(udf, values, reach, read, &scratch);
   profile->clear();
   for (const auto& [radius, along] : item.profile) {
     std::pair<double, double> point;
@@ -321,6 +376,26 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
       return false;
     profile->push_back(point);
   }
+  return true;
+}
+
+bool WorkOutUdfThread(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                      solid::Hole* hole, std::string* why) {
+  Model scratch;
+  ScratchModel(udf, values, 0, {}, &scratch);
+  const UdfTemplateItem::Thread& t = item.thread;
+  solid::Hole h;
+  h.through = false;
+  h.thread_form = t.pipe ? solid::ThreadForm::Pipe : solid::ThreadForm::Metric;
+  const std::pair<const std::string*, double*> values_of[] = {
+      {&t.diameter, &h.thread_diameter}, {&t.depth, &h.thread_depth},         {&t.drill_depth, &h.depth},
+      {&t.pitch, &h.thread_pitch},       {&t.drill, &h.drill_diameter},      {&t.tip_angle, &h.tip_angle},
+      {&t.spot_diameter, &h.counterbore_diameter}, {&t.spot_depth, &h.counterbore_depth}};
+  for (const auto& [text, out] : values_of)
+    if (!text->empty() && !EvaluateExpression(&scratch, *text, out, why)) return false;
+  h.diameter = h.thread_diameter;
+  if (!t.spot_diameter.empty()) h.form = solid::HoleForm::Counterbored;
+  *hole = h;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/model.h"
+#include "solid/part.h"
 
 namespace host {
 
@@ -63,6 +64,19 @@ struct UdfTemplateItem {
   // symbol ("SPRING_d5"), with their values where the component stands when the group is
   // placed or regenerated (a spring's pocket as wide as the spring's hole diameter).
   std::string reads;
+  // Cylindrical surfaces only, not with a profile: the tapped hole the feature cuts, one hole
+  // carrying its thread from where the item's axis meets the face it enters by, each value an
+  // expression of the template's variable dimensions written as text (empty: not given).
+  // `diameter` the thread's nominal size (a pipe thread's major diameter with `pipe`), `depth`
+  // the thread's, `drill_depth` the drill's (at least the thread's), `pitch`, `drill` (the drill
+  // diameter: left empty, the thread's tap drill), `tip_angle` (the drill point's full angle),
+  // `spot_diameter` and `spot_depth` (a counterbore or spot face before the thread).
+  struct Thread {
+    std::string diameter, depth, drill_depth, pitch, drill, tip_angle, spot_diameter, spot_depth;
+    bool pipe = false;
+  };
+  bool has_thread = false;
+  Thread thread;
 };
 
 struct UdfTemplateFeature {
@@ -131,6 +145,13 @@ bool UdfValueFits(const UdfTemplateDimension& dimension, double value, std::stri
 bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
                        double reach, std::vector<std::pair<double, double>>* profile, std::string* why,
                        const std::vector<std::pair<std::string, double>>& read = {});
+
+// The tapped hole of a template's item with a thread, worked out with the values of a
+// placement as WorkOutUdfProfile works out a profile: every value of the hole but its
+// positions and direction, which the placement gives. False with why when an expression does
+// not work out.
+bool WorkOutUdfThread(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
+                      solid::Hole* hole, std::string* why);
 
 // A name with each "{prompt}" replaced by the text the function gives for that prompt.
 std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names);

@@ -341,7 +341,6 @@ struct CutTools {
   std::vector<Thread> threads;
 };
 
-double TapDrill(double thread) { return TapDrillDiameter(thread); }
 
 // Each position of a hole as the profile its tool turns about the hole's axis: (radius,
 // distance along the direction from the position) points, closed along the axis; and the
@@ -363,10 +362,16 @@ HoleProfiles ProfilesOf(const Hole& h, const Box& solid, const std::string& name
     Fail("the hole has more than " + std::to_string(kMaxHolePositions) + " positions");
   const bool tapped = h.thread_diameter != 0;
   double diameter = h.diameter;
+  HoleThread thread;
   if (tapped) {
     CheckLength(h.thread_diameter, "the hole's thread diameter");
     CheckOptionalLength(h.thread_depth, "the hole's thread depth");
-    diameter = TapDrill(h.thread_diameter);
+    CheckOptionalLength(h.thread_pitch, "the hole's thread pitch");
+    CheckOptionalLength(h.drill_diameter, "the hole's drill diameter");
+    if (!ThreadOfHole(h, &thread))
+      Fail("the hole's pipe thread of " + std::to_string(h.thread_diameter) + " is no ISO 228-1 size");
+    if (thread.drill_diameter >= h.thread_diameter) Fail("the hole's drill is not narrower than its thread");
+    diameter = thread.drill_diameter;
   }
   CheckLength(diameter, "the hole's diameter");
   const double r = diameter / 2;
@@ -433,12 +438,12 @@ HoleProfiles ProfilesOf(const Hole& h, const Box& solid, const std::string& name
     made.position_names.push_back(where);
     if (tapped) {
       Thread t;
+      static_cast<HoleThread&>(t) = thread;
       t.feature = name;
       t.at = p;
       t.direction = direction;
-      t.diameter = h.thread_diameter;
-      t.drill_diameter = diameter;
-      t.depth = h.thread_depth > 0 ? h.thread_depth : h.through ? length - Margin(solid) : h.depth;
+      if (h.through) t.drill_depth = length - Margin(solid);
+      if (!(h.thread_depth > 0)) t.depth = t.drill_depth;
       made.threads.push_back(t);
     }
   }
@@ -1483,16 +1488,94 @@ std::vector<std::pair<double, double>> TurnedPoints(const std::vector<std::pair<
   return all;
 }
 
-double TapDrillDiameter(double thread_diameter) {
-  // ISO 261 coarse pitches.
-  static const std::pair<double, double> coarse[] = {
-      {1, 0.25},  {1.2, 0.25}, {1.6, 0.35}, {2, 0.4},   {2.5, 0.45}, {3, 0.5},   {4, 0.7},   {5, 0.8},
-      {6, 1},     {8, 1.25},   {10, 1.5},   {12, 1.75}, {14, 2},     {16, 2},    {18, 2.5},  {20, 2.5},
-      {22, 2.5},  {24, 3},     {27, 3},     {30, 3.5},  {33, 3.5},   {36, 4},    {39, 4},    {42, 4.5},
-      {45, 4.5},  {48, 5},     {52, 5},     {56, 5.5},  {60, 5.5},   {64, 6}};
-  for (const auto& [size, pitch] : coarse)
-    if (std::fabs(size - thread_diameter) < 1e-9) return size - pitch;
-  return 0.85 * thread_diameter;
+namespace {
+
+// ISO 261 coarse pitches of M1 to M64.
+const std::pair<double, double> kCoarsePitches[] = {
+    {1, 0.25},  {1.2, 0.25}, {1.6, 0.35}, {2, 0.4},   {2.5, 0.45}, {3, 0.5},   {4, 0.7},   {5, 0.8},
+    {6, 1},     {8, 1.25},   {10, 1.5},   {12, 1.75}, {14, 2},     {16, 2},    {18, 2.5},  {20, 2.5},
+    {22, 2.5},  {24, 3},     {27, 3},     {30, 3.5},  {33, 3.5},   {36, 4},    {39, 4},    {42, 4.5},
+    {45, 4.5},  {48, 5},     {52, 5},     {56, 5.5},  {60, 5.5},   {64, 6}};
+
+// ISO 2306's tap drills of the coarse sizes (the drill a 6H thread is cut from), by size.
+const std::pair<double, double> kCoarseTapDrills[] = {
+    {3, 2.5},  {4, 3.3},   {5, 4.2},   {6, 5.0},   {8, 6.8},   {10, 8.5},  {12, 10.2}, {14, 12.0},
+    {16, 14.0}, {18, 15.5}, {20, 17.5}, {22, 19.5}, {24, 21.0}, {27, 24.0}, {30, 26.5}};
+
+// ISO 228-1 pipe threads: designation, major diameter, pitch (25.4 over the threads an
+// inch) and the drill a G thread is tapped from.
+struct PipeSize {
+  const char* designation;
+  double diameter, pitch, drill;
+};
+const PipeSize kPipeThreads[] = {{"G1/8", 9.728, 25.4 / 28, 8.8},
+                                 {"G1/4", 13.157, 25.4 / 19, 11.8},
+                                 {"G3/8", 16.662, 25.4 / 19, 15.25},
+                                 {"G1/2", 20.955, 25.4 / 14, 19.0}};
+
+bool Same(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+const PipeSize* PipeThread(double diameter) {
+  for (const PipeSize& p : kPipeThreads)
+    if (std::fabs(p.diameter - diameter) <= 0.1) return &p;
+  return nullptr;
+}
+
+double CoarsePitch(double diameter) {
+  for (const auto& [size, pitch] : kCoarsePitches)
+    if (Same(size, diameter)) return pitch;
+  return 0;
+}
+
+// "12", "1.25": a length as a designation writes it.
+std::string SizeText(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+double TapDrillDiameter(double thread_diameter, double pitch, ThreadForm form) {
+  if (form == ThreadForm::Pipe) {
+    const PipeSize* p = PipeThread(thread_diameter);
+    return p ? p->drill : 0;
+  }
+  const double coarse = CoarsePitch(thread_diameter);
+  if (pitch <= 0 || Same(pitch, coarse)) {
+    for (const auto& [size, drill] : kCoarseTapDrills)
+      if (Same(size, thread_diameter)) return drill;
+    pitch = coarse;
+  }
+  return pitch > 0 ? thread_diameter - pitch : 0.85 * thread_diameter;
+}
+
+bool ThreadOfHole(const Hole& hole, HoleThread* thread) {
+  if (!(hole.thread_diameter > 0)) return false;
+  HoleThread t;
+  t.diameter = hole.thread_diameter;
+  if (hole.thread_form == ThreadForm::Pipe) {
+    const PipeSize* p = PipeThread(hole.thread_diameter);
+    if (!p) return false;
+    t.designation = p->designation;
+    t.pitch = hole.thread_pitch > 0 ? hole.thread_pitch : p->pitch;
+  } else {
+    const double coarse = CoarsePitch(hole.thread_diameter);
+    t.pitch = hole.thread_pitch > 0 ? hole.thread_pitch : coarse;
+    t.designation = "M" + SizeText(hole.thread_diameter);
+    if (hole.thread_pitch > 0 && !Same(hole.thread_pitch, coarse)) t.designation += "x" + SizeText(hole.thread_pitch);
+  }
+  t.drill_diameter = hole.drill_diameter > 0
+                         ? hole.drill_diameter
+                         : TapDrillDiameter(hole.thread_diameter, hole.thread_pitch, hole.thread_form);
+  t.through = hole.through;
+  t.drill_depth = hole.through ? 0 : hole.depth;
+  t.depth = hole.thread_depth > 0 ? hole.thread_depth : t.drill_depth;
+  *thread = t;
+  return true;
 }
 
 BuiltPart BuildPart(const std::vector<Feature>& features) {

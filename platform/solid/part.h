@@ -93,10 +93,14 @@ enum class HoleForm { Simple, Counterbored, Countersunk };
 // to `diameter`, of countersink_angle (the cone's full angle). Through everything, or blind
 // `depth` deep (the depth of the full diameter, counterbore included) with a flat bottom or
 // a drill point of `tip_angle` (full angle; 0 is flat); angles lie between 1 and 179
-// degrees. A tapped hole (thread_diameter above 0, the thread's nominal diameter) is cut at
-// the tap drill diameter of that thread (TapDrillDiameter), whatever `diameter` says, and
-// records its thread (thread_depth deep, 0 for as deep as the hole) in the build's
-// threads; the thread itself is not modelled.
+// degrees. A tapped hole (thread_diameter above 0, the thread's nominal diameter) is one
+// hole carrying its thread: an ISO metric thread of thread_pitch (0: the coarse pitch of its
+// size) or an ISO 228-1 pipe thread (thread_form Pipe, thread_diameter the G size's major
+// diameter), thread_depth deep (0: as deep as the hole). Its solid is cut at the drill
+// diameter, drill_diameter where it is given, else the tap drill of the thread
+// (TapDrillDiameter), whatever `diameter` says, to the hole's depth; its thread is recorded
+// in the build's threads (ThreadOfHole reads it from the hole), not modelled.
+enum class ThreadForm { Metric, Pipe };
 struct Hole {
   std::vector<Vec3> at;
   Vec3 direction{0, 0, -1};
@@ -111,6 +115,9 @@ struct Hole {
   double countersink_angle = 90;
   double thread_diameter = 0;
   double thread_depth = 0;
+  double thread_pitch = 0;
+  ThreadForm thread_form = ThreadForm::Metric;
+  double drill_diameter = 0;
 };
 
 // A rectangular pocket: its frame's origin is the centre of its opening on the face it is
@@ -208,15 +215,26 @@ struct FeatureResult {
   std::string reason;
 };
 
-// A thread a tapped hole records: where it starts, which way it goes, its nominal
-// diameter, its depth, and the drill diameter the hole was cut at.
-struct Thread {
+// A tapped hole's thread as a shop calls it out: designation ("M12", "M12x1.25" for a fine
+// pitch, "G1/4"), nominal diameter, pitch, thread depth, and the drill's diameter and depth.
+// A through hole's depths are 0 with `through` (thread_depth where one is given): the thread
+// runs as far as the hole goes.
+struct HoleThread {
+  std::string designation;
+  double diameter = 0;
+  double pitch = 0;
+  double depth = 0;
+  double drill_diameter = 0;
+  double drill_depth = 0;
+  bool through = false;
+};
+
+// A thread a tapped position of a hole records: the hole's feature, where it starts, which way
+// it goes, and its thread as cut (a through hole's depths its length through the solid).
+struct Thread : HoleThread {
   std::string feature;
   Vec3 at{0, 0, 0};
   Vec3 direction{0, 0, -1};
-  double diameter = 0;
-  double depth = 0;
-  double drill_diameter = 0;
 };
 
 struct BuiltPart {
@@ -315,9 +333,17 @@ Box RoundToolBox(const RoundTool& tool);
 // at the cost of the few faces near the small one. Null when the modeller fails.
 Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>& tools);
 
-// The drill diameter of a tapped hole: the nominal diameter less the coarse pitch for the
-// metric sizes M1 to M64, 0.85 of the nominal diameter for other sizes.
-double TapDrillDiameter(double thread_diameter);
+// The drill diameter of a tapped metric hole: ISO 2306's for the coarse sizes it lists (M5
+// 4.2, M8 6.8, M12 10.2 ...), else the nominal diameter less the pitch (`pitch`, 0 for the
+// ISO 261 coarse pitch of M1 to M64), and 0.85 of the nominal diameter for a size with
+// neither. Of an ISO 228-1 pipe thread (`form` Pipe, by its major diameter within 0.1 mm):
+// G1/8 8.8, G1/4 11.8, G3/8 15.25, G1/2 19.0; 0 for a diameter of no such size.
+double TapDrillDiameter(double thread_diameter, double pitch = 0, ThreadForm form = ThreadForm::Metric);
+
+// The thread of a hole, with every value its cut takes (the standard's pitch and drill where
+// the hole gives none); false for a hole that is not tapped, or a pipe thread of no ISO 228-1
+// size.
+bool ThreadOfHole(const Hole& hole, HoleThread* thread);
 
 // The smallest and largest lengths a feature accepts (millimetres), and how far from the
 // part's origin a feature may stand: what lies outside is refused as out of range.

@@ -247,8 +247,7 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
     ASSERT_TRUE(found) << model << ": " << feature;
     work.WriteFile(model, part.dump(2));
   };
-  widen("t1_a_plate.prt", "STRAP_SCREW_DRILL", 6.6);
-  widen("t1_a_plate.prt", "STRAP_SCREW_THREAD", 6.6);
+  widen("t1_a_plate.prt", "STRAP_SCREW_HOLE", 6.6);
   widen("t1_safety_strap.prt", "SCREW_HOLES", 9);
   widen("t1_b_plate.prt", "CR_SCREW_HOLES_R", "d96 + 2");
   const std::string output = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &status);

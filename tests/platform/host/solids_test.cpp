@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "host/mass.h"
 #include "host/model_file.h"
+#include "host/part_holes.h"
 #include "host/part_soundness.h"
 #include "host/solid_plans.h"
 #include "host/solids.h"
@@ -54,6 +56,9 @@ TEST(PartSolids, TheReaderRefusesADescriptionWithThePlaceAndTheReason) {
        "features[0].solid.diameter: the value \"d3 +\" does not work out"},
       {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": 5, "form": "tapered"}})",
        "must be \"simple\", \"counterbored\" or \"countersunk\""},
+      {R"({"id": 1, "type": "hole", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": 5,
+                                               "thread_diameter": 5, "thread_form": "whitworth"}})",
+       "features[0].solid.thread_form: must be \"metric\" or \"pipe\""},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "pocket", "width": 10, "length": 10, "through": "yes!"}})",
        "features[0].solid.through"},
       {R"({"id": 1, "type": "cut", "solid": {"kind": "clamp_edge", "side": "+w", "face": "+z", "width": 5, "depth": 5}})",
@@ -722,6 +727,61 @@ TEST(PartSolids, ACutsClearancesFromItsToolsAreThoseOfTheBuiltSolid) {
     // The clean plate answered without its solid.
     std::shared_ptr<const host::PlanMemo> holder;
     EXPECT_EQ(host::Current(&asked, host::SearchPlanFor(&asked, &holder).plan), !c.clean) << c.x;
+  }
+}
+
+// A tapped hole as its model file describes it: one feature carrying its thread, its solid and
+// mass those of the drill to the drill depth, its thread read from the part's holes as a shop's
+// call-out needs it; written and read back it keeps every value; a file written before the
+// thread's pitch, form and drill were kept reads as a metric thread of the coarse pitch.
+TEST(PartSolids, ATappedHoleIsCutAtItsDrillAndKeepsItsThreadThroughItsFile) {
+  const struct {
+    const char* name;
+    const char* hole;
+    const char* designation;
+    double pitch, drill, drill_depth, thread_depth;
+  } cases[] = {
+      {"M12 of a file before the thread's keys", R"("diameter": 12, "thread_diameter": 12, "thread_depth": 24)",
+       "M12", 1.75, 10.2, 30, 24},
+      {"M12 fine", R"("diameter": 12, "thread_diameter": "d1", "thread_pitch": 1.25, "thread_depth": 24)",
+       "M12x1.25", 1.25, 10.75, 30, 24},
+      {"G1/4 drilled at the data's drill", R"("diameter": 13.157, "thread_diameter": 13.157, "thread_form": "pipe",
+         "drill_diameter": 11.8, "thread_pitch": 1.337)",
+       "G1/4", 1.337, 11.8, 30, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = PartWith(std::string(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block"}},
+        {"id": 2, "type": "hole", "name": "TAPPED", "solid": {"kind": "hole", "at": [[0, 0, 50]], "through": false,
+                                                              "depth": 30, )") + c.hole + "}}]",
+                                      R"([{"id": 10, "symbol": "d1", "value": 12, "feature": 2}])");
+    host::Model m;
+    std::string error;
+    ASSERT_TRUE(host::ParseModel(text, &m, &error)) << error;
+    const double removed = kPi * c.drill * c.drill / 4 * c.drill_depth;
+    ASSERT_FALSE(host::SolidOfPart(&m).shape.IsNull());
+    EXPECT_NEAR(solid::Volume(host::SolidOfPart(&m).shape), 200.0 * 300 * 50 - removed, 1e-3);
+    host::MassProperties mass;
+    ASSERT_TRUE(host::MassOf(&m, &mass));
+    EXPECT_NEAR(mass.volume, 200.0 * 300 * 50 - removed, 1e-3);
+    for (host::Model* part : {&m, static_cast<host::Model*>(nullptr)}) {
+      host::Model reread;
+      if (!part) {
+        ASSERT_TRUE(host::ParseModel(host::SerializeModel(m), &reread, &error)) << error;
+        part = &reread;
+      }
+      const std::vector<host::PartHole> holes = host::HolesOfPart(part);
+      ASSERT_EQ(holes.size(), 1u);
+      EXPECT_EQ(holes[0].name, "TAPPED");
+      solid::HoleThread thread;
+      ASSERT_TRUE(solid::ThreadOfHole(holes[0].hole, &thread));
+      EXPECT_EQ(thread.designation, c.designation);
+      EXPECT_NEAR(thread.pitch, c.pitch, 1e-3);
+      EXPECT_DOUBLE_EQ(thread.drill_diameter, c.drill);
+      EXPECT_DOUBLE_EQ(thread.drill_depth, c.drill_depth);
+      EXPECT_DOUBLE_EQ(thread.depth, c.thread_depth);
+      EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape), 200.0 * 300 * 50 - removed, 1e-3);
+    }
   }
 }
 

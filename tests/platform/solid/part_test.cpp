@@ -739,10 +739,92 @@ TEST(SolidPart, ABaseSolidsBoxIsThatOfTheSolidItBuilds) {
 }
 
 TEST(SolidPart, TapDrillDiameters) {
-  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(6), 5);
-  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(12), 10.25);
-  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(64), 58);
-  EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(100), 85);
+  // ISO 2306's drills of the coarse sizes, ISO 228-1's of the pipe threads; a fine pitch and
+  // a size the table leaves out take the nominal diameter less the pitch.
+  const struct {
+    double diameter, pitch;
+    solid::ThreadForm form;
+    double drill;
+  } cases[] = {{5, 0, solid::ThreadForm::Metric, 4.2},        {6, 0, solid::ThreadForm::Metric, 5.0},
+               {8, 0, solid::ThreadForm::Metric, 6.8},        {10, 0, solid::ThreadForm::Metric, 8.5},
+               {12, 0, solid::ThreadForm::Metric, 10.2},      {12, 1.75, solid::ThreadForm::Metric, 10.2},
+               {16, 0, solid::ThreadForm::Metric, 14.0},      {20, 0, solid::ThreadForm::Metric, 17.5},
+               {24, 0, solid::ThreadForm::Metric, 21.0},      {30, 0, solid::ThreadForm::Metric, 26.5},
+               {12, 1.25, solid::ThreadForm::Metric, 10.75},  {64, 0, solid::ThreadForm::Metric, 58},
+               {100, 0, solid::ThreadForm::Metric, 85},       {9.728, 0, solid::ThreadForm::Pipe, 8.8},
+               {13.157, 0, solid::ThreadForm::Pipe, 11.8},    {13.16, 0, solid::ThreadForm::Pipe, 11.8},
+               {16.662, 0, solid::ThreadForm::Pipe, 15.25},   {20.955, 0, solid::ThreadForm::Pipe, 19.0},
+               {25, 0, solid::ThreadForm::Pipe, 0}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(solid::TapDrillDiameter(c.diameter, c.pitch, c.form), c.drill)
+        << c.diameter << " pitch " << c.pitch << (c.form == solid::ThreadForm::Pipe ? " pipe" : "");
+}
+
+// A threaded hole is one feature: its solid is the drill to the drill depth (the volume
+// says so), its thread is read from the hole and recorded by the build as a shop calls it
+// out.
+TEST(SolidPart, ThreadedHoleIsCutAtItsDrillAndCarriesItsThread) {
+  const struct {
+    const char* name;
+    double thread, pitch;
+    solid::ThreadForm form;
+    double drill_given, thread_depth, depth;
+    const char* designation;
+    double pitch_read, drill;
+  } cases[] = {
+      {"M12", 12, 0, solid::ThreadForm::Metric, 0, 24, 30, "M12", 1.75, 10.2},
+      {"M5 strap", 5, 0, solid::ThreadForm::Metric, 0, 12, 15, "M5", 0.8, 4.2},
+      {"M12 fine", 12, 1.25, solid::ThreadForm::Metric, 0, 20, 26, "M12x1.25", 1.25, 10.75},
+      {"G1/4", 13.157, 0, solid::ThreadForm::Pipe, 0, 11, 13, "G1/4", 25.4 / 19, 11.8},
+      {"G1/4 data's drill", 13.157, 0, solid::ThreadForm::Pipe, 11.5, 11, 13, "G1/4", 25.4 / 19, 11.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    solid::Hole h = Through({{0, 0, 50}}, c.thread);
+    h.through = false;
+    h.depth = c.depth;
+    h.thread_diameter = c.thread;
+    h.thread_pitch = c.pitch;
+    h.thread_form = c.form;
+    h.drill_diameter = c.drill_given;
+    h.thread_depth = c.thread_depth;
+    solid::HoleThread t;
+    ASSERT_TRUE(solid::ThreadOfHole(h, &t));
+    EXPECT_EQ(t.designation, c.designation);
+    EXPECT_DOUBLE_EQ(t.pitch, c.pitch_read);
+    EXPECT_DOUBLE_EQ(t.depth, c.thread_depth);
+    EXPECT_DOUBLE_EQ(t.drill_diameter, c.drill);
+    EXPECT_DOUBLE_EQ(t.drill_depth, c.depth);
+    EXPECT_FALSE(t.through);
+    const solid::BuiltPart part = solid::BuildPart({{"PLATE", Plate()}, {"TAPPED", h}});
+    ASSERT_EQ(part.FailedCount(), 0) << part.features[1].reason;
+    ExpectVolume(part, kPlateVolume - kPi * c.drill * c.drill / 4 * c.depth);
+    ASSERT_EQ(part.threads.size(), 1u);
+    EXPECT_EQ(part.threads[0].designation, c.designation);
+    EXPECT_DOUBLE_EQ(part.threads[0].drill_diameter, c.drill);
+    EXPECT_DOUBLE_EQ(part.threads[0].drill_depth, c.depth);
+    EXPECT_DOUBLE_EQ(part.threads[0].depth, c.thread_depth);
+  }
+  // A through hole: its depths are where the thread runs, through the plate.
+  solid::Hole through = Through({{0, 0, 50}}, 12);
+  through.thread_diameter = 12;
+  solid::HoleThread t;
+  ASSERT_TRUE(solid::ThreadOfHole(through, &t));
+  EXPECT_TRUE(t.through);
+  EXPECT_DOUBLE_EQ(t.depth, 0);
+  const solid::BuiltPart part = solid::BuildPart({{"PLATE", Plate()}, {"TAPPED", through}});
+  ASSERT_EQ(part.threads.size(), 1u);
+  EXPECT_NEAR(part.threads[0].drill_depth, 50, 1e-6);
+  EXPECT_NEAR(part.threads[0].depth, 50, 1e-6);
+  // A hole that is no thread, a pipe thread of no ISO 228-1 size: no thread to read, and the
+  // latter is refused with its reason.
+  EXPECT_FALSE(solid::ThreadOfHole(Through({{0, 0, 50}}, 12), &t));
+  solid::Hole odd = through;
+  odd.thread_form = solid::ThreadForm::Pipe;
+  EXPECT_FALSE(solid::ThreadOfHole(odd, &t));
+  const solid::BuiltPart refused = solid::BuildPart({{"PLATE", Plate()}, {"ODD", odd}});
+  ASSERT_EQ(refused.FailedCount(), 1);
+  EXPECT_NE(refused.features[1].reason.find("no ISO 228-1 size"), std::string::npos) << refused.features[1].reason;
 }
 
 }  // namespace

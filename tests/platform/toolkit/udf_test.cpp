@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/model_file.h"
+#include "host/part_holes.h"
 #include "host/solids.h"
 #include "host/udf.h"
 #include "host/udf_template.h"
@@ -1109,6 +1110,58 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   EXPECT_EQ(ProFeatureCutOutlineCompute(&hole, same, box), PRO_TK_BAD_INPUTS);
 }
 
+// A tapped hole: its wall is one hole carrying its thread, M d0 d1 deep, drilled at its tap
+// drill d2 deep with a drill point of 118 degrees.
+const char* kTapped = R"j({"format": "tarnis-udf 1", "name": "tapped",
+  "references": [{"prompt": "point", "kind": "point"}, {"prompt": "face", "kind": "surface"}],
+  "dimensions": [{"symbol": "d0", "value": 12, "kind": "diameter"}, {"symbol": "d1", "value": 12},
+                 {"symbol": "d2", "value": 16}],
+  "features": [{"type": "datum_axis", "name": "TAPPED_AXIS"},
+    {"type": "hole", "name": "TAPPED", "dimensions": ["d0", "d1", "d2"],
+     "items": [{"type": "surface", "surface": "cylinder", "name": "TAPPED", "at": ["point", "face"], "along": "face",
+                "reverse": true, "diameter": "d0",
+                "thread": {"diameter": "d0", "depth": "d1", "drill_depth": "max(d1, d2)", "tip_angle": 118}}]}]})j";
+
+// Placed in the plate from its top, the tapped hole is a hole of the part that carries its
+// thread as the values of the placement make it (M10 from the caller's d0), its solid the tap
+// drill's; the part's file keeps it.
+TEST_F(UdfPlacement, ATappedHoleIsOneHoleOfThePartCarryingItsThread) {
+  constexpr double kPi = 3.14159265358979323846;
+  WriteModel("udf/tapped.udf", kTapped);
+  host::Model* plate = Plate();
+  plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
+  const double block = 100.0 * 100 * 20;
+  auto drilled = [](double d, double depth) {
+    const double r = d / 2;
+    return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
+  };
+  Request request = ProbeInPlate();
+  request.path = TemplatePath("tapped");
+  request.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
+                  {L"face", Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), false}};
+  request.dims = {{L"d0", 10.0}};
+  ProGroup group{};
+  ASSERT_EQ(Create(request, &group), PRO_TK_NO_ERROR);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - drilled(8.5, 16), 1e-3);
+  auto thread_of = [](host::Model* part, solid::HoleThread* thread) {
+    const std::vector<host::PartHole> holes = host::HolesOfPart(part);
+    return holes.size() == 1 && solid::ThreadOfHole(holes[0].hole, thread);
+  };
+  solid::HoleThread thread;
+  ASSERT_TRUE(thread_of(plate, &thread));
+  EXPECT_EQ(thread.designation, "M10");
+  EXPECT_DOUBLE_EQ(thread.pitch, 1.5);
+  EXPECT_DOUBLE_EQ(thread.depth, 12);
+  EXPECT_DOUBLE_EQ(thread.drill_diameter, 8.5);
+  EXPECT_DOUBLE_EQ(thread.drill_depth, 16);
+  host::Model reread;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &reread, &error)) << error;
+  ASSERT_TRUE(thread_of(&reread, &thread));
+  EXPECT_EQ(thread.designation, "M10");
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&reread).shape), block - drilled(8.5, 16), 1e-3);
+}
+
 TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValues) {
   const std::string head = R"({"format": "tarnis-udf 1", "name": "t",
     "references": [{"prompt": "point", "kind": "point"}], "dimensions": [{"symbol": "d0", "value": 8}],
@@ -1125,6 +1178,19 @@ TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValue
       {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, "d9"]]})", false},
       {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, "d0 +"]]})", false},
       {R"({"type": "quilt", "profile": [[0, 0], [4, 0], [0, true]]})", false},
+      // A thread: a cylindrical surface's, with its diameter and drill depth that work out.
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": "d0", "drill_depth": 20}})", true},
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": 13.157, "form": "pipe", "drill": 11.8,
+           "drill_depth": 15, "spot_diameter": 20, "spot_depth": 2}})", true},
+      {R"({"type": "quilt", "thread": {"diameter": "d0", "drill_depth": 20}})", false},
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": "d0"}})", false},
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": "d9", "drill_depth": 20}})", false},
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": "d0", "drill_depth": 20,
+           "form": "whitworth"}})", false},
+      {R"({"type": "surface", "surface": "cylinder", "thread": {"diameter": "d0", "drill_depth": 20,
+           "spot_diameter": 20}})", false},
+      {R"({"type": "surface", "surface": "cylinder", "profile": [[0, 0], [4, 0], [0, 4]],
+           "thread": {"diameter": "d0", "drill_depth": 20}})", false},
   };
   for (const Case& c : cases) {
     host::UdfTemplate udf;
