@@ -307,33 +307,14 @@ void KeepReport(Model* top, double tolerance, bool with_references, const ClashR
 }
 
 // Whether the material two parts share lies wholly in the room a thread of one of them leaves
-// its screw (host/part_holes.h): a screw of its size in a tapped hole, which the hole's solid,
-// cut at the drill, overlaps over the thread's depth. Its box must lie within the thread's
-// cylinder's box as it stands in the check's frame: a screw too large, or reaching past the
-// thread into the drill's depth, clashes.
+// its screw (host/part_holes.h): a screw's thread standing in its tapped hole.
 bool InAThread(const Entry& a, const Entry& b, const solid::Box& where) {
-  if (where.empty) return false;
-  constexpr double kTolerance = 0.05;
-  for (const Entry* e : {&a, &b}) {
-    for (const ThreadRoom& room : ThreadRoomsOfPart(e->occurrence.part)) {
-      Vec3 d = e->occurrence.placement.ApplyVector(room.direction);
-      const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-      if (!(length > 0)) continue;
-      for (double& c : d) c /= length;
-      const Vec3 start = e->occurrence.placement.Apply(room.at);
-      bool inside = true;
-      for (size_t k = 0; k < 3 && inside; ++k) {
-        // The box of a cylinder: its ends' centres, widened by the radius times how far the
-        // axis lies from this direction.
-        const double end = start[k] + d[k] * room.depth;
-        const double widen = room.diameter / 2 * std::sqrt(std::max(0.0, 1 - d[k] * d[k]));
-        inside = where.min[k] >= std::min(start[k], end) - widen - kTolerance &&
-                 where.max[k] <= std::max(start[k], end) + widen + kTolerance;
-      }
-      if (inside) return true;
-    }
-  }
-  return false;
+  Box shared;
+  shared.valid = !where.empty;
+  shared.min = where.min;
+  shared.max = where.max;
+  return InAThreadRoom(a.occurrence.part, a.occurrence.placement, shared) ||
+         InAThreadRoom(b.occurrence.part, b.occurrence.placement, shared);
 }
 
 // Adds a pair's measure to the report: a screw's thread standing in a tapped hole is neither

@@ -1,5 +1,6 @@
 #include "host/interference.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "host/geometry.h"
 #include "host/interference_measures.h"
+#include "host/part_holes.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "host/status.h"
@@ -273,21 +275,43 @@ void MeasureLeft(const std::vector<std::pair<Occurrence, Occurrence>>& pairs, st
 
 }  // namespace
 
+namespace {
+
+// Leaves out what two whole parts share where it lies in the room a thread of one of them
+// leaves its screw (host/part_holes.h): a screw's thread in its tapped hole, cut at the drill,
+// is no interference.
+void LeaveOutThreads(const Ends& e, std::vector<Interference>* found) {
+  if (!e.a || !e.b || e.a->type() != ModelType::Part || e.b->type() != ModelType::Part) return;
+  found->erase(std::remove_if(found->begin(), found->end(),
+                              [&e](const Interference& i) {
+                                return InAThreadRoom(e.a, e.place_a, i.overlap) ||
+                                       InAThreadRoom(e.b, e.place_b, i.overlap);
+                              }),
+               found->end());
+}
+
+}  // namespace
+
 int ComputeInterferences(const std::vector<std::pair<Occurrence, Occurrence>>& pairs,
                          std::vector<std::vector<Interference>>* found, std::vector<std::string>* failures) {
   const SolidSearchScope search;  // nothing changes the models until the answer
   found->assign(pairs.size(), {});
   if (failures) failures->assign(pairs.size(), std::string());
   std::vector<PairToMeasure> left;
+  std::vector<Ends> ends(pairs.size());
   for (size_t k = 0; k < pairs.size(); ++k) {
     PairToMeasure m;
     m.k = k;
     bool known = true;
     const int status = Unmeasured(pairs[k].first, pairs[k].second, &(*found)[k], &m.ends, &known);
     if (status != kOk) return status;
+    ends[k] = m.ends;
     if (!known) left.push_back(std::move(m));
   }
   MeasureLeft(pairs, &left, found, failures);
+  for (size_t k = 0; k < pairs.size(); ++k)
+    if (!pairs[k].first.extent && !pairs[k].second.extent && (!failures || (*failures)[k].empty()))
+      LeaveOutThreads(ends[k], &(*found)[k]);
   return kOk;
 }
 
@@ -392,6 +416,9 @@ void MeasurePartPairs(const std::vector<PartPair>& parts, std::vector<std::vecto
       left.push_back(std::move(m));
   }
   MeasureLeft(pairs, &left, found, failures);
+  for (size_t k = 0; k < parts.size(); ++k)
+    if (keep[k] && (*failures)[k].empty())
+      LeaveOutThreads({parts[k].a, parts[k].b, parts[k].place_a, parts[k].place_b, parts[k].common}, &(*found)[k]);
   PairAnswers& kept = KeptPairs();
   for (size_t k = 0; k < parts.size(); ++k) {
     Key& key = keys[k];

@@ -1,6 +1,8 @@
 // Interference between solids placed in one assembly, in the frame of the assembly at the top
 // of their component paths: their boxes first, then, where the boxes meet, the common volume
-// of their solids (host/solids.h); solids that are not parts (assemblies) by their boxes.
+// of their solids (host/solids.h); solids that are not parts (assemblies) by their boxes. What
+// two whole parts share where it lies in the room a thread of one of them leaves its screw (a
+// screw of its size in a tapped hole cut at the drill, host/part_holes.h) is no interference.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "host/part_holes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -43,6 +44,29 @@ std::vector<ThreadRoom> ThreadRoomsOfPart(Model* part) {
       rooms.push_back({at, hole->direction, thread.diameter, thread.depth > 0 ? thread.depth : reach});
   }
   return rooms;
+}
+
+bool InAThreadRoom(Model* part, const Transform& at, const Box& shared) {
+  if (!shared.valid) return false;
+  constexpr double kTolerance = 0.05;
+  for (const ThreadRoom& room : ThreadRoomsOfPart(part)) {
+    Vec3 d = at.ApplyVector(room.direction);
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(length > 0)) continue;
+    for (double& c : d) c /= length;
+    const Vec3 start = at.Apply(room.at);
+    bool inside = true;
+    for (size_t k = 0; k < 3 && inside; ++k) {
+      // The box of a cylinder: its ends' centres, widened by the radius times how far the axis
+      // lies from this direction.
+      const double end = start[k] + d[k] * room.depth;
+      const double widen = room.diameter / 2 * std::sqrt(std::max(0.0, 1 - d[k] * d[k]));
+      inside = shared.min[k] >= std::min(start[k], end) - widen - kTolerance &&
+               shared.max[k] <= std::max(start[k], end) + widen + kTolerance;
+    }
+    if (inside) return true;
+  }
+  return false;
 }
 
 }  // namespace host

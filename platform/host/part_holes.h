@@ -33,5 +33,11 @@ struct ThreadRoom {
   double depth = 0;
 };
 std::vector<ThreadRoom> ThreadRoomsOfPart(Model* part);
+// Whether a box (of the frame the part is placed in by `at`: what two solids share) lies
+// wholly in the room one of the part's threads leaves its screw, as the box of the thread's
+// cylinder stands there (within 0.05 mm): a screw of the thread's size in its tapped hole,
+// which the hole's solid, cut at the drill, overlaps over the thread's depth. A screw too
+// large, or reaching past the thread into the drill's depth, overlaps beyond it.
+bool InAThreadRoom(Model* part, const Transform& at, const Box& shared);
 
 }  // namespace host

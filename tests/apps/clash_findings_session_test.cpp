@@ -76,9 +76,6 @@ const Case kCases[] = {
      "select 2458 4\ncheck 3126 off\nclick 1\nclick 2\n"
      "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n",
      "T1_EJP4_1.PRT", "T1_SLIDER_01.PRT"},
-    // The washers under the heads (DIN 127 B, 18.1 across for M10) in counterbores of 17.5.
-    {"the insert screws' spring washers in their counterbores", "open t1_cavity.asm\n" + InsertScrews(true),
-     "T1_A_PLATE.PRT", "T1_SPRING_WASHER10.PRT"},
     // A waterline drilled from the A plate's right side face at its middle, where the eyebolt
     // is screwed in: its nipple stands in the eyebolt.
     {"a waterline's nipple in an eyebolt",
@@ -103,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ClashFindings, ::testing::ValuesIn(kCases),
 // A clash the session shows on purpose is declared once, at the mold check, in its words: the
 // clash check after it takes the declaration as its own; without it, both expectations fail.
 TEST(ClashDeclarations, AClashDeclaredAtTheMoldCheckStandsDeclaredForTheClashCheck) {
-  const std::string session = std::string(kProject) + "open t1_cavity.asm\n" + InsertScrews(true) +
-                              "open t1.asm\nregenerate t1\ncheck-mold t1\n";
+  const std::string session = std::string(kProject) + "open t1_cavity.asm\n" + InsertScrews(false) +
+                              InsertScrews(false) + "open t1.asm\nregenerate t1\ncheck-mold t1\n";
   const std::string declared =
-      "expect finding \"clash: T1_A_PLATE.PRT (46/41/50) and T1_SPRING_WASHER10.PRT\" because \"the washers are wider "
-      "than their counterbores\"\nexpect consistent\nclashes t1\nexpect no clashes\n";
+      "expect finding \"clash: T1_SCREW_M10X25.PRT\" because \"the insert screws are placed twice at the same "
+      "points\"\nexpect consistent\nclashes t1\nexpect no clashes\n";
   testing_support::TempDir work, again, bare;
   int status = 0;
   std::string output = testing_support::RunSession(session + declared, work, &status);

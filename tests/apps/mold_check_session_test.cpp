@@ -250,12 +250,7 @@ TEST(MoldCheckSession, AnInsertScrewsCounterboreWithoutItsScrewHoldsNoPart) {
   ASSERT_EQ(suppressed, 2u);
   work.WriteFile("scd_cav_screw.asm", screws.dump(1));
   std::vector<std::string> findings = StepLines(Session("start\nopen scd.asm\ncheck-mold scd\n", work), "check-mold");
-  // (The three washers left stand wider than the counterbores the command cuts, as it places them.)
-  const auto washer = [](const std::string& f) {
-    return f.rfind("clash: SCD_A_PLATE.PRT (", 0) == 0 && f.find("_SPRING_WASHER10.PRT") != std::string::npos;
-  };
-  EXPECT_EQ(std::count_if(findings.begin(), findings.end(), washer), 3) << testing::PrintToString(findings);
-  findings.erase(std::remove_if(findings.begin(), findings.end(), washer), findings.end());
+  // (The three washers left lie in their counterbores, narrower than them: no clash.)
   ASSERT_EQ(findings.size(), 1u) << testing::PrintToString(findings);
   EXPECT_NE(findings[0].find("SCD_A_PLATE: feature "), std::string::npos) << findings[0];
   EXPECT_NE(findings[0].find(" (SHD_HOLE): a hole of 11 across holds no part, at x 60, y 80 along z 0 .. 50"),

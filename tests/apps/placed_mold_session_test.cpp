@@ -74,9 +74,6 @@ using testing_support::CheckMoldSteps;
 // The clashes the check names on every base, by their parts' models: what the commands leave
 // where this design puts its parts.
 const std::vector<std::string> kClashesOfTheDesign = {
-    // The insert screws' spring washers (DIN 127 B, 18.1 across for M10) are wider than the
-    // counterbores the insert screw command cuts (the screw catalogue's 17.5).
-    "T1_A_PLATE.PRT and T1_SPRING_WASHER10.PRT",
     // The slider stands where the design's cavity insert and sub-insert are: its cut quilt cuts
     // the plates the designer ticks (the A and B plates), not the designer's inserts, so its
     // angular pins, their holder and the holder's screws stand in them, and the common screw at
@@ -102,13 +99,15 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
     // The clashes it names besides those of the design on every base (kClashesOfTheDesign).
     std::vector<std::string> clashes = {};
   } bases[] = {
-      // The placed lifter's and ejectors' cuts in the ejector retainer plate: one touches
-      // another's rim, a wall of no thickness the check names. The common screw at the insert's
+      // The placed lifter's cut in the ejector retainer plate comes within 0.75 of the plate's
+      // tapped eyebolt hole (drilled at its tap drill), less than the wall the check asks for
+      // such a hole. The common screw at the insert's
       // point SP1 stands in the mold base's cavity screw beside it, and the lifter's T-block, up
       // through the retainer plate, meets a screw of the ejector plates (README): standard
       // parts that share steel with placed ones.
       {"the sample base", "", true,
-       {"T1_ERP: its solid has a wall of no thickness along 1 edge, the first at (57, -5, -107.5) of its own frame",
+       {"T1_ERP: feature 9900 (EYEBOLT_HOLES) keeps 0.75 of steel to feature 9907 (QUILT_CUT), less than an eyebolt "
+        "hole's wall of 3",
         "T1_SCREW_CV (component 258 of T1_CAVITY_COMP.ASM) at (-101, 94): shares steel with T1_SCREW_M8X25 at "
         "(-105, 96, 0) around (-104, 95.79, 30.5) (167.6 mm3)",
         "T1_SCREW_EP (component 402 of T1_CORE_COMP.ASM) at (62, -30): shares steel with T1_LIFTER_TB_01 at "

@@ -52,27 +52,18 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
   EXPECT_NE(work.ReadFile("cooling.svg").find("<image"), std::string::npos);  // the preview
   // The mold check at the end, of the mold regenerated: every screw bears on the part it
   // fastens and holds another (the insert screws' heads on their spring washers, the washers on
-  // the counterbores' floors), every nipple stands out of the mold; it names only the clashes
-  // of the spring washers' rims in the counterbores, as the clash check below does.
+  // the counterbores' floors, DIN 7980's narrower than the counterbores, and each thread in
+  // its tapped hole), every nipple stands out of the mold: consistent.
   const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
-  EXPECT_EQ(checks[0].size(), 4u) << output;
-  for (const std::string& line : checks[0])
-    EXPECT_EQ(line.rfind("clash: SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT", 0), 0u) << line;
+  EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << output;
   // The whole mold clashes nowhere (the reference bodies aside): the insert fills the A
   // plate's pocket with the sub-insert in its pocket and the sprue bushing in its bore, the
   // nipples' threads stand in their seats in the plate's side face, the O-ring lies pressed
-  // into its groove, the screws, eyebolts and safety strap stand in their holes.
-  // The two lines' nipples in the A plate stand apart, one in each line's mouth, after the
-  // regeneration too. The spring washers' rims stand in the A plate's counterbores, narrower
-  // than the washers, which the example declares (each washer lies under its screw's head,
-  // which it touches nowhere else).
-  const std::vector<std::string> pairs = testing_support::ClashPairs(output, "SCD.ASM");
-  for (const std::string& line : pairs)
-    if (line.find("SPRING_WASHER") != std::string::npos) {
-      EXPECT_EQ(line.rfind("  SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT", 0), 0u) << line;
-    }
-  EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE", "SPRING_WASHER"}),
+  // into its groove, the screws, eyebolts and safety strap stand in their holes, the spring
+  // washers in the counterbores. The two lines' nipples in the A plate stand apart, one in
+  // each line's mouth, after the regeneration too.
+  EXPECT_EQ(testing_support::ClashPairs(output, "SCD.ASM", {"INJECTOR_MACHINE", "WORKPIECE"}),
             std::vector<std::string>{})
       << output;
 }

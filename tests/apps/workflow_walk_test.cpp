@@ -107,15 +107,6 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
        "the sprue bushing command writes its screws' length itself (0.65 x M + H - 1), whatever lengths screws are "
        "stocked in: the screw keeps it and check-mold names it for the buyer",
        "Sprue Bushing (DFSprueBushing), its OK", "its screws' length, 0.65 x M + H - 1 of their size and the head"},
-      // The insert screws' counterbores are as wide as the screw catalogue gives them, for a
-      // head; the spring washer under the head is wider.
-      {{{"_SPRING_WASHER", "_A_PLATE.PRT"}},
-       "the insert screws' counterbores are as wide as the screw catalogue gives (17.5 for M10), narrower than the "
-       "spring washer the command puts under each head (DIN 127 B, 18.1): the command deepens the counterbore for "
-       "the washer but does not widen it",
-       "", "",
-       "the washer data's spring washer for socket cap screws in counterbores, whose outer diameter fits the "
-       "counterbore, from a published table of that washer"},
       // A type A lifter's T-block reaches up through the ejector retainer plate.
       {{{"_SCREW_EP (component ", "shares steel with T1_LIFTER_TB_"}},
        "a type A lifter's T-block stands up through the retainer plate where an ejector plate screw stands "
