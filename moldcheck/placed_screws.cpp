@@ -5,7 +5,8 @@
 // crosses the parting plane, where the mold opens.
 //
 // What the solids show of every screw, the mold base's own and the placed ones: its thread
-// stands in a hole of its size in the part it holds (tapped at its nominal diameter), and the
+// stands in a hole of its size in the part it holds (a tapped hole of its thread, cut at the
+// drill, where the part's hole carries one; else a hole of its nominal diameter), and the
 // part it fastens has a clearance hole and a counterbore round its shank and head no larger
 // than the screw data's for its size allow; a screw in a hole too large shows no interference,
 // so the steel round it is measured.
@@ -17,10 +18,12 @@
 
 #include "common/current_model.h"
 #include "common/screw_data.h"
+#include "host/part_holes.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/part_families.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
+#include "toolkit/handles.h"
 
 namespace {
 
@@ -301,6 +304,35 @@ const Steel* TappedFor(const std::vector<Steel>& solids, const ScrewAxis& axis, 
   return nullptr;
 }
 
+// The thread of the tapped hole the screw's axis runs in at s, in the part that holds it (its
+// holes' threads as they stand in the mold): its designation and nominal diameter; false where
+// no tapped hole of the part stands on the axis there.
+bool ThreadOnAxis(const Steel& held, const ScrewAxis& axis, double s, std::string* designation, double* diameter) {
+  host::Model* part = toolkit::ModelOf(held.handle);
+  if (!part) return false;
+  const ProMatrix& m = *held.placement;
+  double at[3];
+  axis.Point(s, at);
+  for (const host::ThreadRoom& room : host::ThreadRoomsOfPart(part)) {
+    double start[3], d[3];
+    for (int i = 0; i < 3; ++i) {
+      start[i] = room.at[0] * m[0][i] + room.at[1] * m[1][i] + room.at[2] * m[2][i] + m[3][i];
+      d[i] = room.direction[0] * m[0][i] + room.direction[1] * m[1][i] + room.direction[2] * m[2][i];
+    }
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(length > 0) || std::fabs(std::fabs(d[axis.run.axis]) / length - 1) > 1e-6) continue;  // across the screw
+    const double along = (at[axis.run.axis] - start[axis.run.axis]) * d[axis.run.axis] / length;
+    double off = 0;
+    for (int i = 0; i < 3; ++i)
+      if (i != axis.run.axis) off += (at[i] - start[i]) * (at[i] - start[i]);
+    if (along < -0.5 || along > room.depth + 0.5 || std::sqrt(off) > room.diameter / 2) continue;
+    *designation = room.designation;
+    *diameter = room.diameter;
+    return true;
+  }
+  return false;
+}
+
 void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
                      ScrewShapes* shapes, Measures* measures) {
   ScrewAxis axis;
@@ -324,9 +356,17 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
   const Steel* held = ThreadHolder(solids, axis, point, foot + 0.5, d);
   if (!held || held == fastened) return;  // the screws' check says so
   const std::string named = PlacedCheck::At(screw) + " (M" + FormatLength(nominal) + ")";
-  // The thread in the part it holds: a hole of the screw's size. With no steel of that part
-  // within three times the screw's size, the thread stands in an opening of it (the pocket an
-  // insert fills, which holds the screw there), not in a hole drilled for it.
+  // The thread in the part it holds: a tapped hole of the screw's thread where the part's hole
+  // carries one (a thread of another size holds it nowhere, or clashes with it).
+  std::string tapped;
+  double thread = 0;
+  if (!measures->asking && ThreadOnAxis(*held, axis, foot + 0.5, &tapped, &thread) &&
+      std::fabs(thread - nominal) > 0.1)
+    check.Add(named + ": its thread stands in " + held->name + " in a hole tapped " + tapped + ", not M" +
+              FormatLength(nominal));
+  // Else a hole of the screw's size. With no steel of that part within three times the screw's
+  // size, the thread stands in an opening of it (the pocket an insert fills, which holds the
+  // screw there), not in a hole drilled for it.
   double from = foot, to = bearing;
   if (Within(axis, *held, &from, &to, 2) && !SteelAround(*held, axis, from, to, d + 0.2, measures) &&
       !TappedFor(solids, axis, foot, bearing, d, point, held, fastened)) {

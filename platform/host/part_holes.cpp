@@ -41,7 +41,7 @@ std::vector<ThreadRoom> ThreadRoomsOfPart(Model* part) {
       reach = std::sqrt(reach);
     }
     for (const solid::Vec3& at : hole->at)
-      rooms.push_back({at, hole->direction, thread.diameter, thread.depth > 0 ? thread.depth : reach});
+      rooms.push_back({thread.designation, at, hole->direction, thread.diameter, thread.depth > 0 ? thread.depth : reach});
   }
   return rooms;
 }

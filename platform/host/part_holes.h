@@ -27,6 +27,7 @@ std::vector<PartHole> HolesOfPart(Model* part);
 // the thread between the drill and the nominal diameter is no material a screw of its size
 // can clash with. Read from the part's features as they stand, without building its solid.
 struct ThreadRoom {
+  std::string designation;  // "M12", "G1/4"
   Vec3 at{0, 0, 0};
   Vec3 direction{0, 0, -1};
   double diameter = 0;

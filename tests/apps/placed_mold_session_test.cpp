@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "example_session.h"
+#include "host/model_file.h"
+#include "host/part_holes.h"
 #include "placed_findings.h"
 
 namespace placed_mold_session_test {
@@ -272,6 +274,54 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   std::sort(found.begin(), found.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(found, expected) << output;
+}
+
+// A tapped hole carries its thread: the sample base's B plate, saved, has its core screws'
+// holes (CR_SCREW_HOLES_R, M12) as one feature each row tapped M12, its solid drilled at ISO
+// 2306's 10.2; the reopened project's check finds the screws in them. Then the row is tapped
+// M16 (drilled 14): each M12 screw is named standing in a thread of another size (and in a
+// hole wider than its own).
+TEST(PlacedMoldSession, AClampingScrewsHoleIsDrilledAtItsTapDrillAndTheCheckReadsItsThread) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string built =
+      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << built;
+  ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
+  host::Model plate;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(work.ReadFile("t1_b_plate.prt"), &plate, &error)) << error;
+  bool found = false;
+  for (const host::PartHole& h : host::HolesOfPart(&plate)) {
+    if (h.name != "CR_SCREW_HOLES_R") continue;
+    found = true;
+    solid::HoleThread thread;
+    ASSERT_TRUE(solid::ThreadOfHole(h.hole, &thread));
+    EXPECT_EQ(thread.designation, "M12");
+    EXPECT_DOUBLE_EQ(thread.pitch, 1.75);
+    EXPECT_DOUBLE_EQ(thread.drill_diameter, 10.2);
+    EXPECT_FALSE(thread.through);
+    EXPECT_GT(thread.drill_depth, 0);
+  }
+  EXPECT_TRUE(found);
+  nlohmann::json part = nlohmann::json::parse(work.ReadFile("t1_b_plate.prt"));
+  for (auto& f : part["features"])
+    if (f.contains("name") && f["name"] == "CR_SCREW_HOLES_R") f["solid"]["thread_diameter"] = 16;
+  work.WriteFile("t1_b_plate.prt", part.dump(2));
+  const std::string output = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << output;
+  const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
+  ASSERT_EQ(checks.size(), 1u) << output;
+  std::vector<std::string> expected;
+  for (const char* y : {"-94", "-23", "23", "94"}) {
+    const std::string screw = std::string("T1_SCREW_CR at (101, ") + y + ", -165) (M12): its thread stands in ";
+    expected.push_back(screw + "T1_B_PLATE in a hole tapped M16, not M12");
+    expected.push_back(screw + "T1_B_PLATE in a hole of 14 across, not one tapped at 12");
+  }
+  std::vector<std::string> findings = checks[0];
+  std::sort(findings.begin(), findings.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(findings, expected) << output;
 }
 
 // The pry slots and the safety strap follow the plates on every base: with a cavity pocket that
