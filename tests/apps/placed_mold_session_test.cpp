@@ -222,6 +222,15 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
         << expected << "\n" << output;
 }
 
+// The sample base built as project t1 and saved in `work`, its check consistent.
+void SaveTheSampleBase(const testing_support::TempDir& work) {
+  int status = 0;
+  const std::string built =
+      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
+  ASSERT_EQ(status, 0) << built;
+  ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
+}
+
 // A screw in a hole too large shares no volume with its part: the check measures the steel
 // round it. The sample base's screws stand in holes of their size (the check finds nothing);
 // then the A plate's threaded hole for the strap's upper screw is drilled out to a clearance of
@@ -230,11 +239,8 @@ TEST(PlacedMoldSession, TheCheckFindsASafetyStrapInsideThePlates) {
 // the screws that still stand right are not.
 TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   testing_support::TempDir work;
+  ASSERT_NO_FATAL_FAILURE(SaveTheSampleBase(work));
   int status = 0;
-  const std::string built =
-      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
-  ASSERT_EQ(status, 0) << built;
-  ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
   const auto widen = [&work](const char* model, const char* feature, const nlohmann::json& diameter) {
     nlohmann::json part = nlohmann::json::parse(work.ReadFile(model));
     bool found = false;
@@ -283,11 +289,8 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
 // hole wider than its own).
 TEST(PlacedMoldSession, AClampingScrewsHoleIsDrilledAtItsTapDrillAndTheCheckReadsItsThread) {
   testing_support::TempDir work;
+  ASSERT_NO_FATAL_FAILURE(SaveTheSampleBase(work));
   int status = 0;
-  const std::string built =
-      testing_support::RunSession(testing_support::SampleBase() + "save t1\ncheck-mold t1\n", work, &status);
-  ASSERT_EQ(status, 0) << built;
-  ASSERT_EQ(CheckMoldSteps(built), std::vector<std::vector<std::string>>{{"consistent"}}) << built;
   host::Model plate;
   std::string error;
   ASSERT_TRUE(host::ParseModel(work.ReadFile("t1_b_plate.prt"), &plate, &error)) << error;
