@@ -300,7 +300,7 @@ def top_plate_solid(top, bottom):
         hole("PULLER_A_HOLES", [[("" if sx > 0 else "-") + "PullerA_X%d" % (n + 1),
                                  ("" if sy > 0 else "-") + "PullerA_Y%d" % (n + 1), bottom]
                                 for n, (sx, sy) in enumerate(QUADRANTS)],
-             puller_a_thread("PullerA_Hole"), (0, 0, 1), when=SIMPLIFIED_PIN_POINT + " & d5 == 0")]
+             puller_a_thread("PullerA_Hole"), (0, 0, 1), when=SIMPLIFIED_PIN_POINT + " & d5 == 0", tapped=True)]
 
 
 def sprue_seats(face, when=None):
@@ -741,9 +741,10 @@ def runner_str_plate_solid(top, bottom):
              through=False, depth="d215"),
         # The puller bolts A are screwed into it from its lower face: tapped through at their
         # thread (d111, the catalogue's thread of both bolts); bolts B from its upper face.
-        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111", up, when=PIN_POINT),
+        hole("PULLER_A_HOLES", quadrant_points((107, 113, 119, 125), bottom), "d111", up, when=PIN_POINT,
+             tapped=True),
         hole("PULLER_B_HOLES", quadrant_points((133, 139, 145, 151), top), "d137", down,
-             when=PIN_POINT, through=False, depth="d130"),
+             when=PIN_POINT, through=False, depth="d130", tapped=True),
     ] + pry_slots(bottom, 1, "d156", "d157", "d11 / 2") + [sprue_bore(top)] + [
         # Bolt B lengthened by the configuration stands in by its extension with its shoulder.
         hole("PULLER_B_SEATS", quadrant_points((133, 139, 145, 151), top), "d135", down,

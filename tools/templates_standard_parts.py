@@ -247,7 +247,7 @@ def standard_solid(m, name, body):
     elif kind == "return_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": up, "steps": [["d6", "d5"], ["d3", "d4 - d5"]]}
         extra = [("SCREW_HOLE", "hole", {"kind": "hole", "at": [[0, 0, "d4"]], "direction": down, "diameter": "d12",
-                                         "through": False, "depth": "d11"})]
+                                         "thread_diameter": "d12", "through": False, "depth": "d11"})]
     elif kind == "support_pin":
         solid = {"kind": "stepped", "base": [0, 0, 0], "axis": down,
                  "steps": [["d6", "d5"], ["d3", "d4 - d5 - d9"], ["d13", "d9"]]}
