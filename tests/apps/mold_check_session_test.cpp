@@ -211,6 +211,11 @@ TEST(MoldCheckSession, APullerBoltAInAHoleDrilledOutHoldsNothing) {
   const size_t at = plate.find(tapped);
   ASSERT_NE(at, std::string::npos) << plate;
   plate.replace(at, tapped.size(), "\"diameter\":\"d111 + 2\"");
+  // No longer tapped: the hole is its diameter.
+  const std::string thread = "\"thread_diameter\":\"d111\"";
+  const size_t threaded = plate.find(thread);
+  ASSERT_NE(threaded, std::string::npos) << plate;
+  plate.replace(threaded, thread.size(), "\"thread_diameter\":0");
   work.WriteFile("t1_runner_str_plate.prt", plate);
   // (A new session reads the record the project was begun with: the plates' own findings
   // against it are not this test's.)

@@ -101,7 +101,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2.5)\n",
       // Every part with the values its template gives it, the A plate's heat treatment the
       // designer's; weighed in kilograms.
-      " | A板 | A Plate | 250x300x50 | P20 | 调质 |  | 1 | 20.361 | DEMO_A_PLATE\n",
+      " | A板 | A Plate | 250x300x50 | P20 | 调质 |  | 1 | 20.450 | DEMO_A_PLATE\n",
       " | 导柱 | Guide Pin | 20x100 | SUJ2 |  |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
@@ -156,7 +156,7 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
       "  257 HOT_SCREW_CV.PRT  placed  at (101 94 180)",
       " HOT_GUIDE_PIN01.PRT  placed  at (103 127 0)",
       // The plates the stack adds are steel: the BOM weighs the hot-runner plate in kilograms.
-      "| 1 | 17.036 | HOT_HOT_RUNNER_PLATE\n",
+      "| 1 | 17.062 | HOT_HOT_RUNNER_PLATE\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);

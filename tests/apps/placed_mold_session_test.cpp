@@ -103,13 +103,14 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   } bases[] = {
       // The placed lifter's cut in the ejector retainer plate comes within 0.75 of the plate's
       // tapped eyebolt hole (drilled at its tap drill), less than the wall the check asks for
-      // such a hole. The common screw at the insert's
-      // point SP1 stands in the mold base's cavity screw beside it, and the lifter's T-block, up
+      // such a hole. The common screw (M8) at the insert's point SP1 stands in the mold base's
+      // cavity screw beside it, its tip in that screw's M12 thread, and the lifter's T-block, up
       // through the retainer plate, meets a screw of the ejector plates (README): standard
       // parts that share steel with placed ones.
       {"the sample base", "", true,
        {"T1_ERP: feature 9900 (EYEBOLT_HOLES) keeps 0.75 of steel to feature 9907 (QUILT_CUT), less than an eyebolt "
         "hole's wall of 3",
+        "T1_SCREW_M8X25 at (-105, 96, 0) (M8): its thread stands in T1_A_PLATE in a hole tapped M12, not M8",
         "T1_SCREW_CV (component 258 of T1_CAVITY_COMP.ASM) at (-101, 94): shares steel with T1_SCREW_M8X25 at "
         "(-105, 96, 0) around (-104, 95.79, 30.5) (167.6 mm3)",
         "T1_SCREW_EP (component 402 of T1_CORE_COMP.ASM) at (62, -30): shares steel with T1_LIFTER_TB_01 at "

@@ -57,13 +57,12 @@ std::string Clashes(const char* assembly, const std::vector<std::string>& parts)
 }
 
 // The sample base, LKM CI 250 x 300: the A plate (50 thick) holds four shouldered guide bushes
-// of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (the
-// screw's 25.5 of thread and 6 of drill beyond it), the insert pocket 160 x 200 x 30, a
-// pry slot 15 long, 7.5 in and 5 deep at the middle of each of its parting face's edges along x,
-// the two M16 eyebolts' tapped holes in the middle of its side faces along x (1.7 x 16 of
-// thread and half a diameter of run-out), the safety strap's M5 screw's tapped hole in its -y
-// end face (12 of thread, then the tap drill of 4.2 for 3 more) and the sprue bushing's bore
-// of 16 through the 20 mm over the pocket.
+// of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (31.5 deep,
+// drilled at ISO 2306's 10.2), the insert pocket 160 x 200 x 30, a pry slot 15 long, 7.5 in
+// and 5 deep at the middle of each of its parting face's edges along x, the two M16 eyebolts'
+// tapped holes in the middle of its side faces along x (1.7 x 16 and half a diameter deep,
+// drilled 14), the safety strap's M5 screw's tapped hole in its -y end face (12 of thread,
+// drilled 4.2 to 15) and the sprue bushing's bore of 16 through the 20 mm over the pocket.
 TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   testing_support::TempDir work;
   int status = 0;
@@ -73,12 +72,12 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   ASSERT_NE(a, nullptr) << output;
   const double block = 250.0 * 300 * 50;
   const double bushes = 4 * (Round(30, 50 - 6) + Round(35.5, 6));
-  const double screws = 8 * Round(12, 25.5 + 6);
+  const double screws = 8 * Round(10.2, 25.5 + 6);
   const double pocket = 160.0 * 200 * 30;
   const double prySlots = 2 * 15.0 * 7.5 * 5;
-  const double eyebolts = 2 * Round(16, 1.7 * 16 + 8);
+  const double eyebolts = 2 * Round(14, 1.7 * 16 + 8);
   const double sprue = Round(16, 50 - 30);
-  const double strapScrew = Round(5, 12) + Round(4.2, 3);
+  const double strapScrew = Round(4.2, 12 + 3);
   const host::PartSolid& s = host::SolidOfPart(a);
   ASSERT_FALSE(s.shape.IsNull());
   EXPECT_NEAR(solid::Volume(s.shape),

@@ -45,7 +45,7 @@ std::vector<std::vector<std::string>> SprueChecks(const std::string& output) {
                         line.find(std::string(kDialogsPocket) + " runs out of its plate (150 x 150") !=
                             std::string::npos ||
                         (line.find("(EYEBOLT_HOLES") != std::string::npos &&
-                         line.find("12 across opens into feature 1") != std::string::npos &&
+                         line.find("10.2 across opens into feature 1") != std::string::npos &&  // M12's drill
                          line.find(kDialogsPocket) != std::string::npos) ||
                         testing_support::ShortEjectionStroke(line) ||
                         // The bushing's screws keep the length the command works out, which the

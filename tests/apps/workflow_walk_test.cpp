@@ -122,6 +122,12 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
       {{{"_ERP: its solid has a wall of no thickness"}},
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", "", "",
        "the walk's designer keeping its ejectors' points clear of the lifter's cut"},
+      // A type A lifter's cut in the ejector retainer plate passes the plate's tapped eyebolt
+      // hole closer than an eyebolt hole's wall.
+      {{{"_ERP: feature ", "(QUILT_CUT), less than an eyebolt hole's wall"}},
+       "a type A lifter's cut in the ejector retainer plate passes the plate's eyebolt hole (tapped, drilled at its "
+       "tap drill) closer than the wall an eyebolt hole asks", "", "",
+       "the walk's designer placing the lifter clear of the retainer plate's eyebolt holes"},
       // A pin-point base's sprue bushing: a length the bushing command writes, counted from its
       // head (the templates' follows the stack to the runner until a command writes one).
       {{{"_SPRUE_BUSH at (", ", not at the runner, "}, {"_A_PLATE.PRT (", "_SPRUE_BUSH.PRT ("}},

@@ -253,12 +253,18 @@ TEST_F(ShippedScrewCatalogue, CapScrewsAndWashers) {
     EXPECT_GT(At(screw, 9), 0);                 // head height
     EXPECT_GT(At(screw, 10), 0);
     EXPECT_GT(At(screw, 11), 0);
+    // The spring washers are DIN 7980's, for the sizes its table gives: each lies in the
+    // counterbore of its screw; a size it leaves out has no washer.
     CStringArray washer;
-    ASSERT_EQ(ReadSpringWasherDataRow(size, washer), 0);
-    ASSERT_EQ(washer.GetSize(), 5);
-    EXPECT_GT(At(washer, 3), d);                // inner diameter
-    EXPECT_GT(At(washer, 4), At(washer, 3));    // outer diameter
-    EXPECT_GT(At(washer, 5), 0);                // thickness
+    const bool din_7980 = d == 3 || d == 4 || d == 5 || d == 6 || d == 8 || d == 10 || d == 12 || d == 16;
+    ASSERT_EQ(ReadSpringWasherDataRow(size, washer) == 0, din_7980);
+    if (din_7980) {
+      ASSERT_EQ(washer.GetSize(), 5);
+      EXPECT_GT(At(washer, 3), d);                // inner diameter
+      EXPECT_GT(At(washer, 4), At(washer, 3));    // outer diameter
+      EXPECT_LT(At(washer, 4), At(screw, 8));     // in the counterbore
+      EXPECT_GT(At(washer, 5), 0);                // thickness
+    }
     ExpectAscendingLengths(AddInRootFolder + "component_info\\screw\\" + size + "ScrewLSeries.txt", d);
   }
   for (const CString& size : Entries("component_info\\screw\\ABPltScrew_DiaSeries.txt")) {

@@ -335,7 +335,7 @@ TEST_F(CommonScrew, TheOptionsChooseTheHoleAndTheScrew) {
   const Case cases[] = {
       {"cap on the face", {{kCounterbore, false}}, false, "STR_HOLE", "SCREW_F", 0, "scd_screw_m10x35"},
       {"cap on the face with a washer", {{kCounterbore, false}, {kWasher, true}}, false, "STR_HOLE", "SCREW_F_WASHER",
-       2.2, "scd_screw_m10x35"},
+       2.5, "scd_screw_m10x35"},
       {"cap sunk with a washer", {{kWasher, true}}, false, "SHD_HOLE", "SCREW_WASHER", 0, "scd_screw_m10x20"},
       {"thread holes only", {{kThreadOnly, true}}, false, "", "SCREW", 0, "scd_screw_m10x20"},
       {"flat", {{kWasher, true}}, true, "FLATSCREW_HOLE", "FLAT_SCREW", 0, "scd_f_m10x30"},

@@ -183,8 +183,8 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   ASSERT_EQ(holes.size(), 4u);
   ASSERT_EQ(threads.size(), 4u);
   ASSERT_EQ(screws.size(), 4u);
-  // The counterbore as deep as the washer (2.2), the head (10) and the depth (0).
-  EXPECT_DOUBLE_EQ(Value(*holes[0], "d4"), 12.2);
+  // The counterbore as deep as the washer (DIN 7980, 2.5), the head (10) and the depth (0).
+  EXPECT_DOUBLE_EQ(Value(*holes[0], "d4"), 12.5);
   EXPECT_TRUE(holes[0]->references[0].external);  // the insert's point, in the A plate
   EXPECT_EQ(holes[0]->context.ids, (std::vector<int>{41, 50}));
   EXPECT_DOUBLE_EQ(Value(*threads[0], "d4"), 5 + 3 + 15);
@@ -202,7 +202,7 @@ TEST_F(InsertScrew, ApplyPlacesTheScrewsAndTheDeletionRemovesThemAgain) {
   host::Model* washer = Model("scd_spring_washer10");
   ASSERT_NE(washer, nullptr);
   EXPECT_DOUBLE_EQ(washer->dimensions()[1].value, 10);   // by position: the screw's size
-  EXPECT_DOUBLE_EQ(washer->dimensions()[4].value, 2.2);  // the thickness
+  EXPECT_DOUBLE_EQ(washer->dimensions()[4].value, 2.5);  // the thickness
   EXPECT_DOUBLE_EQ(washer->dimensions()[0].value, 0.5);  // kept
   for (const char* placement : {"screw", "spring_washer"}) EXPECT_EQ(Model(placement), nullptr);
 

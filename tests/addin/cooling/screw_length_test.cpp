@@ -115,10 +115,13 @@ TEST_F(ScrewLengths, ADiameterTheDataLacksLeavesNoValuesAndSaysWhich) {
   choice.head = ScrewHead::Flat;  // the flat screws end at 20
   EXPECT_FALSE(LoadScrewValues(choice, &values));
   choice.head = ScrewHead::Cap;
-  choice.washer = true;
+  choice.washer = true;  // the washer data (DIN 7980) ends at M16
+  EXPECT_FALSE(LoadScrewValues(choice, &values));
+  EXPECT_EQ(session().messages().Last(), "弹簧垫圈数据中没有直径 24 的数据");
+  choice.diameter = "16";
   ASSERT_TRUE(LoadScrewValues(choice, &values));
-  EXPECT_EQ(values.washer[2], "5");  // the thickness of the M24 washer (line 5)
-  EXPECT_EQ(values.screw[6], "24");  // the head height (line 9)
+  EXPECT_EQ(values.washer[2], "3.5");  // the thickness of the M16 washer (line 5)
+  EXPECT_EQ(values.screw[6], "16");    // the head height (line 9)
 }
 
 // The screw template serves two contracts: set by symbol (the common screws) and by position

@@ -1473,7 +1473,8 @@ TEST_F(MoldTemplates, TheGuideRodsThreadIsTappedInThePlatesItReaches) {
          {std::make_tuple(support, thickness, c.support), std::make_tuple(b, 0.0, c.b)}) {
       const double bore = 27;
       const double cut = steel(plate, up, c.floor, 0) - steel(plate, up, c.floor, bore);
-      const double want = pi / 4 * (bore * bore * expected.bore + 6 * 6 * expected.thread);
+      // The M6 thread's hole is drilled at its tap drill, 5.
+      const double want = pi / 4 * (bore * bore * expected.bore + 5 * 5 * expected.thread);
       EXPECT_NEAR(cut, want, 1e-6 * want + 1e-6) << (plate == b ? "the B plate" : "the support plate");
     }
   }

@@ -1157,8 +1157,9 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
 
 // An eyebolt's tapped hole keeps 3 mm of steel to the other cuts of its plate, and the mold
 // check names one that keeps less: on LKM's pin-point 300 x 300, a third core screw a side typed
-// 21.5 from the middle of the length leaves less than 2 mm between its counterbore in the bottom
-// clamp plate (20 across) and the clamp plate's eyebolt hole (M20) tapped in from the side there.
+// 20 from the middle of the length leaves less than 2 mm between its counterbore in the bottom
+// clamp plate (20 across) and the clamp plate's eyebolt hole (M20, drilled 17.5) tapped in from
+// the side there.
 TEST_F(MoldWalk, AnEyeboltHoleShortOfItsWallIsNamed) {
   const Base b{"LKM", kPinPointGate, "LKM", "300", "300", "DBH型", false};
   EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
@@ -1167,13 +1168,13 @@ TEST_F(MoldWalk, AnEyeboltHoleShortOfItsWallIsNamed) {
                                                          R().QTY_CRSCREWR = R().QTY_CRSCREWL = "3";
                                                          R().CRSCREWRX3 = R().CRSCREWRX1;
                                                          R().CRSCREWLX3 = R().CRSCREWLX1;
-                                                         R().CRSCREWRY3 = R().CRSCREWLY3 = "21.5";
+                                                         R().CRSCREWRY3 = R().CRSCREWLY3 = "20";
                                                        },
                                                        ""}});
   std::string walls;
   for (const std::string& f : found)
     if (f.find(" less than an eyebolt hole's wall of 3") != std::string::npos) walls += f.substr(f.find(": ") + 2) + "\n";
-  EXPECT_NE(walls.find("T1_BOTTOM_PLATE: feature 9900 (EYEBOLT_HOLES) keeps 1.88 of steel to feature 9002 "
+  EXPECT_NE(walls.find("T1_BOTTOM_PLATE: feature 9900 (EYEBOLT_HOLES) keeps 1.69 of steel to feature 9002 "
                        "(CR_SCREW_HOLES_R), less than an eyebolt hole's wall of 3\n"),
             std::string::npos)
       << walls;
