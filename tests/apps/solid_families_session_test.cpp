@@ -48,15 +48,15 @@ TEST(SolidFamiliesSession, ThePocketOfTheDialogRunsOutOfThePlatesOf150AndOneType
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 3u) << output;
   EXPECT_EQ(Holding(checks[0], "(POCKET)"),
-            "T1_A_PLATE: feature 24 (EYEBOLT_HOLES) 12 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. 80, "
+            "T1_A_PLATE: feature 24 (EYEBOLT_HOLES) 10.2 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. 80, "
             "y -100 .. 100, z 0 .. 30 with no wall between them, along its axis (48.6, 0, 25) .. (75, 0, 25)\n"
-            "T1_A_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 12 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. "
+            "T1_A_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 10.2 across opens into feature 14 (POCKET) 160 x 200 at x -80 .. "
             "80, y -100 .. 100, z 0 .. 30 with no wall between them, along its axis (-75, 0, 25) .. (-48.6, 0, 25)\n"
             "T1_A_PLATE: feature 14 (POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate "
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n"
-            "T1_B_PLATE: feature 23 (EYEBOLT_HOLES) 12 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. 80, "
+            "T1_B_PLATE: feature 23 (EYEBOLT_HOLES) 10.2 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. 80, "
             "y -100 .. 100, z -30 .. 0 with no wall between them, along its axis (48.6, 0, -30) .. (75, 0, -30)\n"
-            "T1_B_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 12 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. "
+            "T1_B_PLATE: feature 9901 (EYEBOLT_HOLES_XN) 10.2 across opens into feature 13 (POCKET) 160 x 200 at x -80 .. "
             "80, y -100 .. 100, z -30 .. 0 with no wall between them, along its axis (-75, 0, -30) .. (-48.6, 0, -30)\n"
             "T1_B_PLATE: feature 13 (POCKET) 160 x 200 at x -80 .. 80, y -100 .. 100 runs out of its plate "
             "(150 x 150 at x -75 .. 75, y -75 .. 75)\n")
