@@ -744,10 +744,54 @@ bool Session::PendingText(const std::string& folder, const std::string& file_nam
   return pending_.files && folder == working_dir_ && pending_.files->PendingBytes(file_name, text);
 }
 
-void Session::BeginSaves() { ++pending_.depth; }
+namespace {
+
+// Marks a model and every model below it saved.
+void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
+  if (!marked->insert(model).second) return;
+  model->MarkSaved();
+  for (const auto& f : model->features())
+    if (f->component && f->component->model) MarkSaved(f->component->model, marked);
+  for (const auto& shown : model->drawing_models())
+    if (shown.model) MarkSaved(shown.model, marked);
+}
+
+}  // namespace
+
+void Session::BeginSaves() {
+  if (pending_.depth++ == 0) pending_.since = Model::LastRevision();
+}
 
 int Session::EndSaves() {
-  if (pending_.depth == 0 || --pending_.depth > 0) return kOk;
+  if (pending_.depth == 0) return kOk;
+  // The saves made the project on disk what they changed it to: the models of their projects
+  // that changed since the saves began and are not saved go in the same commit, so that a kill
+  // at any moment leaves the project as it was before them or as they left it (a rebuild that
+  // saves the plates it widened and not the assemblies whose eyebolts it moved out with them
+  // would otherwise leave the old eyebolts inside the new plates).
+  if (pending_.depth == 1 && pending_.files && !pending_.tops.empty()) {
+    std::unordered_set<const Model*> project;
+    std::function<void(const Model*)> take = [&](const Model* m) {
+      if (!project.insert(m).second) return;
+      for (const auto& f : m->features())
+        if (f->component && f->component->model) take(f->component->model);
+      for (const auto& shown : m->drawing_models())
+        if (shown.model) take(shown.model);
+    };
+    for (Model* saved : std::vector<Model*>(pending_.tops))
+      for (Model* top : ProjectOf(saved)) take(top);
+    std::vector<Model*> rest;
+    for (Model* m : ChangedModels())
+      if (m->revision() > pending_.since && project.count(m) &&
+          std::find(pending_.written.begin(), pending_.written.end(), m) == pending_.written.end())
+        rest.push_back(m);
+    if (!rest.empty() && WriteModels(rest, working_dir_, true) == kOk) {
+      std::unordered_set<const Model*> marked;
+      for (Model* m : rest) MarkSaved(m, &marked);
+      Said("saved " + Listed(rest) + " too: changed in the project of the models saved");
+    }
+  }
+  if (--pending_.depth > 0) return kOk;
   PendingSaves saves = std::move(pending_);
   pending_ = PendingSaves();
   if (!saves.files) {
@@ -798,19 +842,6 @@ std::string Session::KeptWords(const std::vector<std::string>& kept) {
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
 
-namespace {
-
-// Marks a model and every model below it saved.
-void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
-  if (!marked->insert(model).second) return;
-  model->MarkSaved();
-  for (const auto& f : model->features())
-    if (f->component && f->component->model) MarkSaved(f->component->model, marked);
-  for (const auto& shown : model->drawing_models())
-    if (shown.model) MarkSaved(shown.model, marked);
-}
-
-}  // namespace
 
 int Session::SaveModel(Model* model) { return SaveModels({model}); }
 
