@@ -579,11 +579,29 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     named.insert(named.end(), tops.begin(), tops.end());
     files.SetLabel(SavesLabel(named));
   }
+  // The models whose files the save writes: those changed since their files were written or
+  // read, when only those are written. A model revised without a change its file keeps is
+  // known the same at this revision from now on.
+  std::vector<ModelFingerprint> fingerprints;
+  if (changed_only) {
+    std::vector<Model*> changed;
+    for (Model* m : order) {
+      ModelFingerprint fingerprint = FingerprintOf(*m);
+      if (Unchanged(*m, folder + "/" + m->FileName(), fingerprint)) {
+        Fingerprinted(*m, fingerprint, &written_[m]);
+        continue;
+      }
+      changed.push_back(m);
+      fingerprints.push_back(fingerprint);
+    }
+    order = std::move(changed);
+  } else {
+    fingerprints.resize(order.size());
+  }
   // What stands under each file's name as the save begins: a file another program writes
   // there before the save is decided fails the save and is kept.
   for (Model* m : order) files.Expect(m->FileName());
   std::vector<Model*> written;
-  std::vector<ModelFingerprint> fingerprints;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
     auto names = [](const std::vector<Model*>& models, size_t begin, size_t end) {
       std::string list;
@@ -607,26 +625,16 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   for (size_t i = 0; i < order.size(); ++i) {
     Model& m = *order[i];
     const std::string path = folder + "/" + m.FileName();
-    ModelFingerprint fingerprint;
-    if (changed_only) {
-      fingerprint = FingerprintOf(m);
-      if (Unchanged(m, path, fingerprint)) {
-        // Revised without a change its file keeps: known the same at this revision from now on.
-        Fingerprinted(m, fingerprint, &written_[&m]);
-        continue;
-      }
-    }
     std::string error;
     if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
     // The file is read back in memory by the reader that opens it, before anything is put in
     // place: a file the next session could not open (or would open only by dropping what it
     // holds) fails the save here, naming the model, and no file of it is replaced.
-    if (!TextReadsBack(text, &error))
+    if (!TextReadsBack(text, &error, nullptr, &m))
       return fail(0, i, m.DisplayName() + " would be written as a file the next session cannot open whole (" + error + ")");
     if (!files.Write(m.FileName(), text))
       return fail(0, i, path + ": cannot be written (" + win32::WriteFailureReason(errno) + ")");
     written.push_back(&m);
-    fingerprints.push_back(fingerprint);
   }
   if (joined) {
     pending_.tops.insert(pending_.tops.end(), tops.begin(), tops.end());
