@@ -14,7 +14,8 @@
 // clash check, an isometric picture, the STEP export, a section (the front view cut at y = 0)
 // and the mold base's drawing (B1_MOLDBASE.DRW: two sections, a top view and an isometric
 // one), one after the other as the designer asks them; after opening, each of them alone in a
-// host started afresh on the saved project (the drawing's step opens the drawing first).
+// host started afresh on the saved project (the drawing's step opens the drawing first). The
+// placing itself and the project's save after the steps are timed too, not as first steps.
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
 // 1 s, the first picture under 2 s; from 200 to 1,000 pins each first step's time grows with
 // the pins by an exponent of at most 1.15 (log(t1000 / t200) / log(5)), of the processor time
@@ -157,12 +158,16 @@ bool Measure(int pins, const std::string& keep) {
     if (pins > 0 && placing.empty()) return false;
     const Timed placed = host.Time(placing);
     if (placed.wall < 0) return false;
-    std::printf("  %d pins: placed in %.2f s (not a first step)\n", pins, placed.wall);
+    std::printf("  %d pins: placed in %.2f s (CPU %.2f s, not a first step)\n", pins, placed.wall, placed.cpu);
     for (const auto& [name, step] : kSteps) {
       Report(pins, "placing", name, host.Time(step));
       KeepPicture(work, keep, pins, "placing", name);
     }
-    if (!host.Run("save b1\n")) return false;
+    // The project's save after the placing and the steps (not a first step): every model's file
+    // written and read back.
+    const Timed saved = host.Time("save b1\n");
+    if (saved.wall < 0) return false;
+    std::printf("  %d pins: saved in %.3f s (CPU %.3f s, not a first step)\n", pins, saved.wall, saved.cpu);
   }
   for (const auto& [name, step] : kSteps) {
     Host host(work);

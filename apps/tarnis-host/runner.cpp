@@ -383,8 +383,12 @@ int SessionRunner::Run(const std::string& script_text) {
   const int failed_before = session.failed_saves();
   while (!script.Empty() && !script.Failed() && !quit_) {
     host::Step step = *script.Take();
-    // What a step saves (a command's every save, the `save` step's project) is one save.
-    session.BeginSaves();
+    // What a command saves, from its step to the close of its last dialog (its every save, the
+    // `save` step's project), is one save.
+    if (!saves_open_) {
+      session.BeginSaves();
+      saves_open_ = true;
+    }
     switch (step.kind) {
       case host::StepKind::Command:
         RunCommandStep(step);
@@ -408,17 +412,27 @@ int SessionRunner::Run(const std::string& script_text) {
     if (step.kind == host::StepKind::Command && ModellerStep(step.verb)) solid::ReturnFreedMemory();
     // Messages the add-in posted, and paints it asked for, arrive once the step is done.
     mfc::PumpMessages();
-    if (session.EndSaves() != host::kOk && !script.Failed())
-      Fail(step, "what this step saved cannot be put in place: the message area says why");
+    saves_line_ = step.line;
+    if (!mfc::DesignerTarget() || script.Failed() || quit_) EndCommandSaves(step);
     // A command ends when its last dialog has closed: what it changed is told then.
     if (!mfc::DesignerTarget()) ReportChangedModels();
 #ifndef NDEBUG
-    // The Debug builds hold every step to leaving the models whole (host/integrity.h).
-    if (!script.Failed())
+    // The Debug builds hold every step to leaving the models whole (host/integrity.h). A step
+    // after which no model was written, made or erased (Model::LastRevision stays: a dialog's
+    // choices, an expectation, a picture) leaves them as the last check found them.
+    if (!script.Failed() && host::Model::LastRevision() != whole_at_) {
       if (const std::vector<std::string> faults = host::SessionIntegrityFaults(); !faults.empty())
         Fail(step, "the models are not whole after this step: " + faults.front() +
                        (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
+      else whole_at_ = host::Model::LastRevision();
+    }
 #endif
+  }
+  // A script that ends with a command's dialog open puts what the command saved in place.
+  if (saves_open_) {
+    host::Step last;
+    last.line = saves_line_;
+    EndCommandSaves(last);
   }
   if (script.Failed()) {
     out_ << "script error: line " << script.ErrorLine() << ": " << EscapeControlBytes(script.Error()) << "\n";
@@ -475,6 +489,13 @@ void SessionRunner::TakeModelSnapshot(const std::string& command) {
   changes_.before.clear();
   for (host::Model* model : host::TheSession().Models())
     changes_.before[model->DisplayName()] = host::FingerprintModel(*model);
+}
+
+void SessionRunner::EndCommandSaves(const host::Step& step) {
+  saves_open_ = false;
+  host::Script& script = host::TheScript();
+  if (host::TheSession().EndSaves() != host::kOk && !script.Failed())
+    Fail(step, "what this command saved cannot be put in place: the message area says why");
 }
 
 void SessionRunner::ReportChangedModels() {

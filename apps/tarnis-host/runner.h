@@ -162,6 +162,13 @@ class SessionRunner {
   // The expectations on what a check found: false with the reason when they do not hold.
   bool ExpectOfCheck(const host::Step& step, std::string* error);
   bool quit_ = false;  // the script's `quit` step ended the session
+  // Model::LastRevision when the Debug builds' check after a step last found the models whole.
+  unsigned long long whole_at_ = 0;
+  // A command's saves are going on (host::Session::BeginSaves): from its step to the close of
+  // its last dialog, what it saves is put in place at once, as one save, by EndCommandSaves.
+  bool saves_open_ = false;
+  int saves_line_ = 0;  // the line of the step the command's saves are named by when they fail
+  void EndCommandSaves(const host::Step& step);
   // The models in session when the last command started, by name, with what each held: the
   // command's end (its last dialog closed) names those it changed and those it made.
   struct ModelSnapshot {

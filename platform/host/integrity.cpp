@@ -132,11 +132,14 @@ std::vector<std::string> IntegrityFaults(const Model& model) {
   return faults;
 }
 
-bool TextReadsBack(const std::string& text, std::string* why, Model* read) {
+bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
   Model local;
   if (!read) read = &local;
   std::vector<std::string> dropped;
-  if (!ParseModel(text, read, why, &dropped)) {
+  ParseHints hints;
+  hints.relations = written ? written->parsed_relations.get() : nullptr;
+  hints.keep_descriptions = false;
+  if (!ParseModel(text, read, why, &dropped, hints)) {
     *why = "it does not read back: " + *why;
     return false;
   }
@@ -147,9 +150,9 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read) {
   return true;
 }
 
-bool TextRoundTrips(const std::string& text, std::string* why) {
+bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;
-  if (!TextReadsBack(text, why, &read)) return false;
+  if (!TextReadsBack(text, why, &read, written)) return false;
   // The reader keeps a solid's description as it reads it (its keys in order, its numbers as
   // read), so that a text written from a description set by the host's code may come back
   // written otherwise once: from then on it is written as it reads.
@@ -157,10 +160,23 @@ bool TextRoundTrips(const std::string& text, std::string* why) {
   if (!SerializeModel(read, &again, why)) return false;
   if (again == text) return true;
   Model reread;
-  if (TextReadsBack(again, why, &reread) && SerializeModel(reread, &third, why) && third == again) return true;
+  if (TextReadsBack(again, why, &reread, &read) && SerializeModel(reread, &third, why) && third == again) return true;
   *why = "read back, it is written otherwise";
   return false;
 }
+
+namespace {
+
+// The model files' texts this session found to round-trip: whether a text does depends on the
+// text alone, so a mold checked again, its models unchanged, reads none of them again. Bounded:
+// forgotten whole past kMostBytes.
+struct RoundTripped {
+  static constexpr size_t kMostBytes = size_t{64} << 20;
+  std::unordered_set<std::string> texts;
+  size_t bytes = 0;
+};
+
+}  // namespace
 
 bool FileRoundTrips(const Model& model, std::string* why) {
   std::string text;
@@ -168,7 +184,17 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     *why = "its file cannot be written: " + *why;
     return false;
   }
-  if (TextRoundTrips(text, why)) return true;
+  RoundTripped& known = TheSession().Kept<RoundTripped>();
+  if (known.texts.count(text)) return true;
+  if (TextRoundTrips(text, why, &model)) {
+    if (known.bytes + text.size() > RoundTripped::kMostBytes) {
+      known.texts.clear();
+      known.bytes = 0;
+    }
+    known.bytes += text.size();
+    known.texts.insert(std::move(text));
+    return true;
+  }
   *why = "its file " + *why;
   return false;
 }

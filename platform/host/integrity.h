@@ -31,11 +31,14 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 
 // Whether a model file's text reads back by the reader that opens it, refusing nothing and
 // dropping nothing (into *read when given); else false with why ("it does not read back: ...").
-bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr);
+// The text is parsed once; what the host holds already of `written`, the model it was written
+// from (its relations parsed), is not built again, and the solids' descriptions are not kept.
+bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
 // taken the solids' descriptions as it keeps them); else false with why.
-bool TextRoundTrips(const std::string& text, std::string* why);
-// The same for the file the model writes now.
+bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
+// The same for the file the model writes now (a text this session found to round-trip is not
+// read again: the answer depends on the text alone).
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of

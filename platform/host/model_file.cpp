@@ -418,7 +418,7 @@ class Reader : public JsonReader {
   }
 
   // A feature; its solid's description, when it has one, into *description as nlohmann's value
-  // (what the solid is made of is worked out from it).
+  // (what the solid is made of is worked out from it), when `description` is given.
   bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, json* description) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
@@ -469,7 +469,7 @@ class Reader : public JsonReader {
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
       if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
-      *description = *solid;
+      if (description) *description = *solid;
       f->solid = solid->dump();
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
     }
@@ -866,7 +866,8 @@ KnownDescriptions& AcceptedDescriptions() {
   return known;
 }
 
-bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped) {
+bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
+                const ParseHints& hints) {
   if (error) error->clear();
   Reader reader(error, dropped);
   if (text.size() > kMaxModelFileBytes)
@@ -909,7 +910,9 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
       const JsonPlace at("features", i);
       auto feature = std::make_unique<Feature>();
       json description;
-      if (!reader.FeatureOf((*features)[i], at, feature.get(), &description) || !claim(feature->id, at)) return false;
+      if (!reader.FeatureOf((*features)[i], at, feature.get(), hints.keep_descriptions ? &description : nullptr) ||
+          !claim(feature->id, at))
+        return false;
       // What its solid is made of is worked out from the description read here, not read again.
       if (!description.is_null() && model->type() == ModelType::Part)
         KeepReadDescription(model, *feature, std::move(description));
@@ -989,11 +992,16 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
       const JsonPlace at("relations", i);
       const json& r = (*relations)[i];
       if (!r.is_string()) return reader.Fail(at, "a relation is a text");
-      auto line = std::make_shared<ParsedRelation>();
-      std::string why;
       std::string text = r.get<std::string>();
-      if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
-      parsed->lines.push_back(std::move(line));
+      const ParsedRelations* known = hints.relations;
+      if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
+        parsed->lines.push_back(known->lines[i]);
+      } else {
+        auto line = std::make_shared<ParsedRelation>();
+        std::string why;
+        if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
+        parsed->lines.push_back(std::move(line));
+      }
       model->AddRelation(std::move(text));
     }
     RelationBlocks blocks;

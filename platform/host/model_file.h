@@ -27,8 +27,17 @@ constexpr int kMaxAssemblyDepth = 64;
 // With `dropped`, the stale entries a host may have left in a file it wrote (a group's cut
 // that is none of its features, a group left with no features) are dropped, each
 // named there with its place ("groups[2] (SHD_HOLE): ..."), instead of refusing the file.
+// `hints` names what the read need not build again: the relations the host holds parsed for
+// the model the text was written from (a line of the same text at the same place is taken as
+// parsed: a text parses the same whenever it is parsed), and whether the solids' descriptions
+// are kept with the model read, for its solids to be worked out from (a read that only checks
+// a file, as a save's read-back, keeps none).
+struct ParseHints {
+  const ParsedRelations* relations = nullptr;
+  bool keep_descriptions = true;
+};
 bool ParseModel(const std::string& text, Model* model, std::string* error,
-                std::vector<std::string>* dropped = nullptr);
+                std::vector<std::string>* dropped = nullptr, const ParseHints& hints = ParseHints());
 
 // The text of a model file for a model, in the layout ParseModel reads (MODEL_FORMAT.md),
 // written straight from the model: the same model gives the same bytes. False, with *error

@@ -579,11 +579,29 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     named.insert(named.end(), tops.begin(), tops.end());
     files.SetLabel(SavesLabel(named));
   }
+  // The models whose files the save writes: those changed since their files were written or
+  // read, when only those are written. A model revised without a change its file keeps is
+  // known the same at this revision from now on.
+  std::vector<ModelFingerprint> fingerprints;
+  if (changed_only) {
+    std::vector<Model*> changed;
+    for (Model* m : order) {
+      ModelFingerprint fingerprint = FingerprintOf(*m);
+      if (Unchanged(*m, folder + "/" + m->FileName(), fingerprint)) {
+        Fingerprinted(*m, fingerprint, &written_[m]);
+        continue;
+      }
+      changed.push_back(m);
+      fingerprints.push_back(fingerprint);
+    }
+    order = std::move(changed);
+  } else {
+    fingerprints.resize(order.size());
+  }
   // What stands under each file's name as the save begins: a file another program writes
   // there before the save is decided fails the save and is kept.
   for (Model* m : order) files.Expect(m->FileName());
   std::vector<Model*> written;
-  std::vector<ModelFingerprint> fingerprints;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
     auto names = [](const std::vector<Model*>& models, size_t begin, size_t end) {
       std::string list;
@@ -607,26 +625,16 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   for (size_t i = 0; i < order.size(); ++i) {
     Model& m = *order[i];
     const std::string path = folder + "/" + m.FileName();
-    ModelFingerprint fingerprint;
-    if (changed_only) {
-      fingerprint = FingerprintOf(m);
-      if (Unchanged(m, path, fingerprint)) {
-        // Revised without a change its file keeps: known the same at this revision from now on.
-        Fingerprinted(m, fingerprint, &written_[&m]);
-        continue;
-      }
-    }
     std::string error;
     if (!SerializeModel(m, &text, &error)) return fail(0, i, path + ": cannot be written (" + error + ")");
     // The file is read back in memory by the reader that opens it, before anything is put in
     // place: a file the next session could not open (or would open only by dropping what it
     // holds) fails the save here, naming the model, and no file of it is replaced.
-    if (!TextReadsBack(text, &error))
+    if (!TextReadsBack(text, &error, nullptr, &m))
       return fail(0, i, m.DisplayName() + " would be written as a file the next session cannot open whole (" + error + ")");
     if (!files.Write(m.FileName(), text))
       return fail(0, i, path + ": cannot be written (" + win32::WriteFailureReason(errno) + ")");
     written.push_back(&m);
-    fingerprints.push_back(fingerprint);
   }
   if (joined) {
     pending_.tops.insert(pending_.tops.end(), tops.begin(), tops.end());
@@ -744,10 +752,54 @@ bool Session::PendingText(const std::string& folder, const std::string& file_nam
   return pending_.files && folder == working_dir_ && pending_.files->PendingBytes(file_name, text);
 }
 
-void Session::BeginSaves() { ++pending_.depth; }
+namespace {
+
+// Marks a model and every model below it saved.
+void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
+  if (!marked->insert(model).second) return;
+  model->MarkSaved();
+  for (const auto& f : model->features())
+    if (f->component && f->component->model) MarkSaved(f->component->model, marked);
+  for (const auto& shown : model->drawing_models())
+    if (shown.model) MarkSaved(shown.model, marked);
+}
+
+}  // namespace
+
+void Session::BeginSaves() {
+  if (pending_.depth++ == 0) pending_.since = Model::LastRevision();
+}
 
 int Session::EndSaves() {
-  if (pending_.depth == 0 || --pending_.depth > 0) return kOk;
+  if (pending_.depth == 0) return kOk;
+  // The saves made the project on disk what they changed it to: the models of their projects
+  // that changed since the saves began and are not saved go in the same commit, so that a kill
+  // at any moment leaves the project as it was before them or as they left it (a rebuild that
+  // saves the plates it widened and not the assemblies whose eyebolts it moved out with them
+  // would otherwise leave the old eyebolts inside the new plates).
+  if (pending_.depth == 1 && pending_.files && !pending_.tops.empty()) {
+    std::unordered_set<const Model*> project;
+    std::function<void(const Model*)> take = [&](const Model* m) {
+      if (!project.insert(m).second) return;
+      for (const auto& f : m->features())
+        if (f->component && f->component->model) take(f->component->model);
+      for (const auto& shown : m->drawing_models())
+        if (shown.model) take(shown.model);
+    };
+    for (Model* saved : std::vector<Model*>(pending_.tops))
+      for (Model* top : ProjectOf(saved)) take(top);
+    std::vector<Model*> rest;
+    for (Model* m : ChangedModels())
+      if (m->revision() > pending_.since && project.count(m) &&
+          std::find(pending_.written.begin(), pending_.written.end(), m) == pending_.written.end())
+        rest.push_back(m);
+    if (!rest.empty() && WriteModels(rest, working_dir_, true) == kOk) {
+      std::unordered_set<const Model*> marked;
+      for (Model* m : rest) MarkSaved(m, &marked);
+      Said("saved " + Listed(rest) + " too: changed in the project of the models saved");
+    }
+  }
+  if (--pending_.depth > 0) return kOk;
   PendingSaves saves = std::move(pending_);
   pending_ = PendingSaves();
   if (!saves.files) {
@@ -798,19 +850,6 @@ std::string Session::KeptWords(const std::vector<std::string>& kept) {
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
 
-namespace {
-
-// Marks a model and every model below it saved.
-void MarkSaved(Model* model, std::unordered_set<const Model*>* marked) {
-  if (!marked->insert(model).second) return;
-  model->MarkSaved();
-  for (const auto& f : model->features())
-    if (f->component && f->component->model) MarkSaved(f->component->model, marked);
-  for (const auto& shown : model->drawing_models())
-    if (shown.model) MarkSaved(shown.model, marked);
-}
-
-}  // namespace
 
 int Session::SaveModel(Model* model) { return SaveModels({model}); }
 

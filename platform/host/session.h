@@ -191,7 +191,10 @@ class Session {
   // command's are: each writes its files at once (a file that cannot be written fails that
   // save there, as it would alone, and drops what that save wrote), and EndSaves puts them all
   // in place together, in one journal, so that a command that saves several times leaves the
-  // project as it was before it or as it is after it, a kill or a full disk anywhere. A model
+  // project as it was before it or as it is after it, a kill or a full disk anywhere. The
+  // models of the saved models' projects that changed meanwhile and are not saved go with them
+  // (written as the saves end): the project on disk is whole as the command leaves it, not its
+  // saved models' new state beside the old state of what it changed with them. A model
   // retrieved from the working folder meanwhile is read as the saves wrote it. Calls nest.
   void BeginSaves();
   // kOk, or kCantWrite when the saves could not be put in place: noted as a save that fails,
@@ -280,6 +283,9 @@ class Session {
     // What each save says once its files are in place ("saved T1.ASM"): nothing is said saved
     // before then.
     std::vector<std::string> said;
+    // Model::LastRevision when they began: a model of their projects revised after it was
+    // changed while they went on.
+    unsigned long long since = 0;
   };
   PendingSaves pending_;
   // The file of a model in a folder: the one the saves going on write (its text then by

@@ -2,16 +2,17 @@
 // after it) leaves a working folder that the next session brings to a state the project was
 // saved in: the one before the save it interrupted or the one after it, never a mix, and it
 // says which. A new project is built (its build saves eight times in one command), then rebuilt
-// to a pin-point base of another size and saved the README's way (`save DEMO_MOLDBASE.ASM`, then
-// `save DEMO.ASM`), after a save that a full disk refused; then rebuilt to a large gate again
-// and saved the examples' way (`save demo`, then `save demo_moldbase`): all in a child host.
+// to a pin-point base of another size (its saves and what it changed with them one save) and
+// saved the README's way (`save DEMO_MOLDBASE.ASM`, then `save DEMO.ASM`: nothing left to
+// write); then rebuilt to a large gate again on a disk that fills at the rebuild's save, and
+// saved the examples' way (`save demo`, then `save demo_moldbase`): all in a child host.
 // This program stands between the file layer and the C library: before each event in the
 // working folder (a file made, renamed or removed there) the child keeps a copy of the folder
 // as it stands, which is what a host killed just then would have left. Once the child is gone,
 // each copy is opened as the next session opens it (settling what the kill interrupted), and
 // must hold the state the folder held at rest before that event or the one after it, as the
-// session's words say. Every assembly of the build's states opens; the mold check finds every
-// state of the rebuilds consistent.
+// session's words say. Every assembly of the build's states opens; the mold check, clashes
+// among its findings, finds every state of the rebuilds consistent, so every kill of them.
 // It prints the sweep's figures: the file events, and what the next session said at each.
 // Another program that writes a file of the project while the host saves it keeps its write,
 // and the save fails, saying so.
@@ -288,12 +289,6 @@ int RunSessions(const std::string& work, const std::string& report) {
   CopyFolder();  // the state the build ends in
   phase = 'b';
   events_seen = 0;
-  ok = ok && run("rebuild", kRebuild, 0);
-  // A disk that fills at the save: nothing is saved, and the session says so and fails.
-  disk_full = true;
-  ok = ok && run("save on a full disk", "save demo_moldbase.asm\n", 1);
-  disk_full = false;
-  ok = ok && out.str().find("cannot save DEMO_MOLDBASE.ASM") != std::string::npos;
   // Either tree's save writes the whole project: the second save finds nothing left to write.
   auto saves = [&](const char* what, const char* script) {
     const std::string first = std::string(script).substr(0, std::string(script).find('\n') + 1);
@@ -303,11 +298,22 @@ int RunSessions(const std::string& work, const std::string& report) {
     log << "the second save's file events: " << events_seen - events << "\n";
     return second && events_seen == events;
   };
-  ok = ok && saves("the README's saves", kReadmeSaves);
+  // The rebuild's saves (the eyebolts it resized, the mold component assembly) are one save
+  // with what it changed of their project (the plates, the assemblies it moved the eyebolts
+  // in): the designer's save after it finds nothing left to write.
+  ok = ok && run("rebuild", kRebuild, 0);
+  const int rebuilt_events = events_seen;
+  ok = ok && saves("the README's saves", kReadmeSaves) && events_seen == rebuilt_events;
   CopyFolder();
   phase = 'c';
   events_seen = 0;
-  ok = ok && run("second rebuild", kSecondRebuild, 0) && saves("the examples' saves", kExampleSaves);
+  // A disk that fills at the rebuild's save: nothing of it is saved, and the session says so
+  // and fails; the designer's save then writes the project as the rebuild left it in session.
+  disk_full = true;
+  ok = ok && run("second rebuild on a full disk", kSecondRebuild, 1);
+  disk_full = false;
+  ok = ok && out.str().find("cannot save ") != std::string::npos;
+  ok = ok && saves("the examples' saves", kExampleSaves);
   CopyFolder();
   return ok ? 0 : 3;
 }
@@ -353,10 +359,10 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
   for (size_t i = 0; i < points.size(); ++i)
     if (AtRest(states[i])) at_rest[points[i].first[0]].insert(states[i]);
   ASSERT_GT(points.size(), 100u) << "the build and the rebuilds write the project's models";
-  // The project before a rebuild, after the rebuild's own saves (its mold component assembly
-  // and what it resized), and after the project's save.
-  ASSERT_EQ(at_rest['b'].size(), 3u);
-  ASSERT_EQ(at_rest['c'].size(), 3u);
+  // The project before a rebuild and after it: after the rebuild's own save in one phase, after
+  // the designer's save of what a full disk refused the rebuild in the other.
+  ASSERT_EQ(at_rest['b'].size(), 2u);
+  ASSERT_EQ(at_rest['c'].size(), 2u);
 
   // Each copy opened as the next session opens it: what the kill interrupted is settled, and
   // the folder holds the state before the event or after it, as the session says.
@@ -437,27 +443,13 @@ TEST(InterruptedBuild, AHostKilledAtAnyFileEventLeavesTheProjectAsItWasBeforeOrA
     if (project) { EXPECT_EQ(CheckMold(folder), consistent) << folder; }
   }
   // Every state of the rebuilds is a mold, the old one or the new one: the mold check finds
-  // nothing in the project before a rebuild nor after it. Between a rebuild and the designer's
-  // save the folder holds what the build itself saved: the rebuild to the wider pin-point base
-  // saves the plates' new sizes but not the cavity and core assemblies that hold the eyebolts,
-  // which stand where the old plates' sides were, inside the wider A and B plates (their clashes
-  // are all the check names there).
-  const auto eyeboltLeftBehind = [](const std::string& line) {
-    return (line.rfind("clash: DEMO_A_PLATE.PRT (", 0) == 0 && line.find(" and DEMO_EYEBLOT_CV.PRT (") != std::string::npos) ||
-           (line.rfind("clash: DEMO_B_PLATE.PRT (", 0) == 0 && line.find(" and DEMO_EYEBLOT_CR.PRT (") != std::string::npos);
-  };
+  // nothing in the project before a rebuild nor after it, clashes among them. The rebuild to the
+  // wider pin-point base saves the plates' new sizes, and with them the cavity and core
+  // assemblies whose eyebolts it moved out to the new plates' sides: no kill leaves the old
+  // eyebolts inside the wider A and B plates.
   for (const char rebuilt : {'b', 'c'}) {
     EXPECT_EQ(reached[rebuilt].size(), at_rest[rebuilt].size()) << "every state of phase " << rebuilt << " reached";
-    size_t halfSaved = 0;
-    for (const auto& [state, folder] : reached[rebuilt]) {
-      const std::vector<std::string> found = CheckMold(folder);
-      if (rebuilt == 'b' && !found.empty() && std::all_of(found.begin(), found.end(), eyeboltLeftBehind)) {
-        ++halfSaved;
-        continue;
-      }
-      EXPECT_EQ(found, consistent) << folder;
-    }
-    EXPECT_LE(halfSaved, 1u) << "phase " << rebuilt;
+    for (const auto& [state, folder] : reached[rebuilt]) { EXPECT_EQ(CheckMold(folder), consistent) << folder; }
   }
 }
 

@@ -1,8 +1,9 @@
 // The end of a session, as a CAD host closes: the models changed since they were last saved or
 // opened are named, with how to save them; with --save-on-exit they are saved, all in one save,
 // so that the next session in the folder opens the project as it was left. The session builds
-// a project, rebuilds its mold base to another size and places ejector pins in the core: the
-// rebuild and the pins live in memory until they are saved.
+// a project, rebuilds its mold base to another size (the rebuild's own saves put the rebuilt
+// base in place, with what the rebuild changed of the project) and places ejector pins in the
+// core: the pins and the cuts they made live in memory until they are saved.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -58,7 +59,8 @@ std::string SizeOfTheSavedMoldBase(const testing_support::TempDir& work) {
 }
 
 TEST(SessionEnd, TheModelsChangedSinceSavedAreNamedOrWithTheFlagSavedForTheNextSession) {
-  // Without the flag: named, and the folder keeps the project as the first build saved it.
+  // Without the flag: named, and the folder keeps the project as the rebuild saved it: the
+  // rebuilt base, no pins.
   {
     testing_support::TempDir work;
     int status = 0;
@@ -67,11 +69,13 @@ TEST(SessionEnd, TheModelsChangedSinceSavedAreNamedOrWithTheFlagSavedForTheNextS
     const size_t warning = output.find("\nnot saved: ");
     ASSERT_NE(warning, std::string::npos) << output;
     const std::string named = output.substr(warning, output.find('\n', warning + 1) - warning);
-    for (const char* model : {"UNS_MOLDBASE.ASM", "UNS_A_PLATE.PRT", "UNS_CORE.ASM", "UNS_EJP4_1.PRT", "UNS_EJP4_4.PRT"})
+    for (const char* model : {"UNS_B_PLATE.PRT", "UNS_CORE.ASM", "UNS_EJP4_1.PRT", "UNS_EJP4_4.PRT"})
       EXPECT_NE(named.find(model), std::string::npos) << model << " in " << named;
+    for (const char* model : {"UNS_MOLDBASE.ASM", "UNS_A_PLATE.PRT"})
+      EXPECT_EQ(named.find(model), std::string::npos) << model << " in " << named;
     EXPECT_NE(output.find("`save MODEL`"), std::string::npos) << output;
     EXPECT_NE(output.find("--save-on-exit"), std::string::npos) << output;
-    EXPECT_EQ(SizeOfTheSavedMoldBase(work), "250 x 300");
+    EXPECT_EQ(SizeOfTheSavedMoldBase(work), "300 x 350");
     EXPECT_FALSE(work.Exists("uns_ejp4_1.prt"));
   }
   // With it: saved at `quit` (the steps after it are not run), and the next session finds the
