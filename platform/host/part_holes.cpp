@@ -23,4 +23,20 @@ std::vector<PartHole> HolesOfPart(Model* part) {
   return holes;
 }
 
+std::vector<PartRoundCut> RoundCutsOfPart(Model* part, const solid::Box& solid_box) {
+  std::vector<PartRoundCut> cuts;
+  if (!part || part->type() != ModelType::Part || SolidOfPart(part).shape.IsNull()) return cuts;
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  const Plan& plan = memo->search.plan;
+  std::vector<solid::RoundTool> tools;
+  for (size_t i = 0; i < plan.features.size(); ++i) {
+    const Feature* owner = plan.owners[i];
+    const solid::Feature& f = plan.features[i];
+    if (!owner || owner->status == FeatureStatus::Failed || !std::holds_alternative<solid::QuiltCut>(f.kind)) continue;
+    if (!solid::RoundBodiesOfCut(f, solid_box, &tools)) continue;
+    for (solid::RoundTool& tool : tools) cuts.push_back({owner->id, owner->name, std::move(tool)});
+  }
+  return cuts;
+}
+
 }  // namespace host

@@ -21,4 +21,17 @@ struct PartHole {
 };
 std::vector<PartHole> HolesOfPart(Model* part);
 
+// The round tools of the part's other cuts that its solid was cut by (solid::RoundBodiesOfCut:
+// a quilt cut's cylinders and stepped cylinders, also those beside its blocks, and its drilled
+// profiles), in the part's frame: what the commands of other parts cut into it (an ejector's
+// clearance, a waterline's channel, a slider's seat with its screws' holes, an angular pin's
+// hole, the sprue), each with the cut's feature. A cut whose tools are not round (a pocket, a
+// slot, a given solid) gives none.
+struct PartRoundCut {
+  int feature_id = 0;
+  std::string name;
+  solid::RoundTool tool;
+};
+std::vector<PartRoundCut> RoundCutsOfPart(Model* part, const solid::Box& solid_box);
+
 }  // namespace host
