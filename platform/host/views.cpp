@@ -441,8 +441,15 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
         if (BomWeightOf(part, &kilograms)) std::snprintf(text, sizeof text, "%.3f", kilograms);
         row.push_back(text);
       } else {
-        const Parameter* p = part->FindParameter(c.parameter);
-        row.push_back(p ? ValueText(*p) : "");
+        // The first of the parameters it names ("COMMENT|HEAT_TREATMENT") that has a value.
+        std::string text;
+        for (size_t from = 0; text.empty() && from <= c.parameter.size();) {
+          const size_t bar = std::min(c.parameter.find('|', from), c.parameter.size());
+          const Parameter* p = part->FindParameter(c.parameter.substr(from, bar - from));
+          if (p) text = ValueText(*p);
+          from = bar + 1;
+        }
+        row.push_back(text);
       }
     }
     rows.push_back(std::move(row));
