@@ -18,7 +18,7 @@ constexpr double kArrowLength = 2.5, kArrowWidth = 0.8;
 constexpr double kDimensionText = 3;
 constexpr double kTagText = 2.2;
 constexpr double kOnAxis = 0.01;
-const char kHoleDatums[] = "X、Y 自基准角 X0 Y0；侧面孔的 Z 自顶面（俯视图所见之面）向下";  // two holes' axes closer than this are one axis
+const char kHoleDatums[] = "X、Y 自基准角 X0 Y0；侧面孔的 Z 自顶面向下";  // two holes' axes closer than this are one axis
 
 std::string N(double v) { return solid::SvgNumber(v); }
 
@@ -370,6 +370,19 @@ PartSizes SizesOfPart(Model* part) {
     hole.z = sizes.box.max[2] - axis.at[2];
     kind.holes.push_back(hole);
   }
+  for (const PartPocket& p : PocketsOfPart(part, sizes.box)) {
+    std::string callout = (p.slot ? "槽" + LengthText(p.width) + "×" + LengthText(p.length)
+                                  : "□" + LengthText(p.width) + "×" + LengthText(p.length)) +
+                          (p.through ? " 通" : " 深" + LengthText(p.depth));
+    if (!p.slot && p.corner_radius > 0) callout += " R" + LengthText(p.corner_radius);
+    if (p.relief_diameter > 0) callout += " 清角Ø" + LengthText(p.relief_diameter);
+    sizes.pockets.push_back({callout, p.centre, p.direction, p.width, p.length, p.depth});
+  }
+  std::vector<double> chamfers, rounds;
+  EdgeBreaksOfPart(part, &chamfers, &rounds);
+  for (const double c : chamfers) sizes.edge_breaks += (sizes.edge_breaks.empty() ? "倒角 C" : " C") + LengthText(c);
+  for (size_t i = 0; i < rounds.size(); ++i)
+    sizes.edge_breaks += (i ? " R" : sizes.edge_breaks.empty() ? "圆角 R" : "；圆角 R") + LengthText(rounds[i]);
   // The largest first; within a kind, from the datum corner up and then across.
   std::stable_sort(sizes.kinds.begin(), sizes.kinds.end(), [](const HoleKind& a, const HoleKind& b) {
     if (a.holes.front().in_plan != b.holes.front().in_plan) return a.holes.front().in_plan;
@@ -497,6 +510,21 @@ std::string HoleTags(const SheetView& on, const PartSizes& sizes) {
   return svg + "</g>\n";
 }
 
+std::string PocketSizes(const SheetView& on, const PartSizes& sizes) {
+  if (sizes.box.empty || !on.projection->failure().empty() || on.view->projection == "iso") return "";
+  const solid::Vec3 looks = on.projection->Direction();
+  std::string svg;
+  for (const PocketSize& p : sizes.pockets) {
+    const double along = looks[0] * p.direction[0] + looks[1] * p.direction[1] + looks[2] * p.direction[2];
+    if (std::fabs(along) < 0.99) continue;
+    const auto [x, y] = on.projection->PaperPoint(p.centre, on.scale, on.centre_x, on.centre_y);
+    svg += Text(x, y + kTagText / 2, kTagText, p.callout, "middle",
+                " class=\"pocket-size\" data-width=\"" + LengthText(p.width) + "\" data-length=\"" +
+                    LengthText(p.length) + "\" data-depth=\"" + LengthText(p.depth) + "\"");
+  }
+  return svg.empty() ? "" : "<g class=\"pocket-sizes\">\n" + svg + "</g>\n";
+}
+
 HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
   HoleTableLayout layout;
   size_t holes = 0;
@@ -526,7 +554,9 @@ std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, dou
   std::string svg = "<g class=\"hole-table\">\n";
   // The datums its positions are measured from, over it: the datum corner the top view marks,
   // and the top face for the depth of a hole in a side.
-  svg += Text(x + width, y - 0.8, std::min(2.2, size), kHoleDatums, "end", " class=\"hole-datums\"");
+  svg += Text(x + width - 1, y - 0.8, std::min(2.2, size), kHoleDatums, "end", " class=\"hole-datums\"");
+  if (!sizes.edge_breaks.empty())
+    svg += Text(x, y - 0.8, std::min(2.2, size), sizes.edge_breaks, "start", " class=\"edge-breaks\"");
   std::string thin, heavy = "M" + N(x) + " " + N(y) + " L" + N(x + width) + " " + N(y) + " M" + N(x) + " " +
                             N(bottom) + " L" + N(x + width) + " " + N(bottom) + " M" + N(x) + " " + N(y) + " L" +
                             N(x) + " " + N(bottom) + " M" + N(x + width) + " " + N(y) + " L" + N(x + width) + " " +

@@ -37,9 +37,19 @@ struct HoleKind {
   double diameter = 0;  // the largest of its features' (thread, counterbore ...)
   std::vector<TabledHole> holes;
 };
+// A pocket, slot or seat as the view that looks into it dimensions it (PocketsOfPart): its
+// callout at the centre of its opening ("□160×200 深30 R10": width by length, depth or 通, the
+// corner radius; "槽40×10 深5" a slot, length by width; "清角Ø10" corner reliefs).
+struct PocketSize {
+  std::string callout;
+  solid::Vec3 centre{0, 0, 0}, direction{0, 0, -1};
+  double width = 0, length = 0, depth = 0;
+};
 struct PartSizes {
   solid::Box box;  // of the part's solid, in its frame
   std::vector<HoleKind> kinds;
+  std::vector<PocketSize> pockets;
+  std::string edge_breaks;  // the part's chamfers and rounds ("倒角 C2；圆角 R1"), or ""
 };
 
 // The box of the part's solid and its holes, by kind: the largest first, tagged in the order of
@@ -81,6 +91,11 @@ std::string OverallDimensions(const std::vector<SheetView>& views, const solid::
 // the holes in the faces square to it), and the datum corner's mark on the top view.
 std::string HoleTags(const SheetView& on, const PartSizes& sizes);
 
+// The pockets' callouts on view `on` (SVG elements): each pocket's that the view looks into, at
+// the centre of its opening, a text of class "pocket-size" (`data-width`, `data-length`,
+// `data-depth`).
+std::string PocketSizes(const SheetView& on, const PartSizes& sizes);
+
 // How the hole table stands over the title block: `rows` rows `row_height` high (3 to 4 mm),
 // the holes in `blocks` blocks side by side. One block when it fits: a row a hole (tag, X, Y, Z
 // for a hole in a side) with its kind's callout beside the first hole of the kind, a heavier
@@ -98,7 +113,8 @@ constexpr size_t kMostHoleBlocks = 6;
 HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave);
 
 // The hole table (SVG elements) laid out so, its top-left corner at (x, y), `width` wide, the
-// datums of its positions named just over it (a text of class "hole-datums"): a
+// datums of its positions named just over it (a text of class "hole-datums") and the part's
+// chamfers and rounds beside them (class "edge-breaks"): a
 // group of class "hole-kind" for each kind (`data-letter`, `data-count`, `data-callout`), a
 // group of class "hole" for each hole (`data-tag`, its letters the kind's, `data-x`, `data-y`,
 // `data-z`).

@@ -710,11 +710,13 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       out.items[i] = ballooned;
       numbered.insert(ballooned.begin(), ballooned.end());
     }
-    // A part's holes tagged on its first top view.
+    // A part's holes tagged on its first top view; its pockets sized on the views that look
+    // into them (a section's cut shows no opening).
     if (hole_table && !tagged && v.projection == "top") {
       svg += HoleTags(placed_views[i], sizes);
       tagged = true;
     }
+    if (part && sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;

@@ -2,8 +2,8 @@
 // every command that cuts a plate (ejector pins, flat pins and sleeves, the sprue bushing and
 // locating ring, sliders with their rails and angular pins, waterlines with their seats, insert
 // screws): every axis of a round cut of the part, whatever feature made it, is named by a tag
-// of the drawing's hole table at the place its axis enters the part, and every tapped hole is
-// called out by its thread and its drill.
+// of the drawing's hole table at the place its axis enters the part, every tapped hole is called
+// out by its thread and its drill, and the pockets and seats are sized on the views.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +75,7 @@ bool OnAxis(const Row& row, const solid::RoundTool& tool, const solid::Box& box)
 struct Drawn {
   const char* part;  // the model's name
   const char* svg;   // the drawing the example writes of it
+  std::vector<std::string> pockets;  // callouts of pockets and seats the drawing must give
 };
 struct Example {
   const char* name;
@@ -83,7 +84,7 @@ struct Example {
 
 class PlateDrawings : public ::testing::TestWithParam<Example> {};
 
-TEST_P(PlateDrawings, EveryRoundCutOfThePartIsTaggedAndEveryTappedHoleCalledOutByItsThread) {
+TEST_P(PlateDrawings, EveryRoundCutIsTaggedEveryTappedHoleCalledOutByItsThreadAndThePocketsSized) {
   const Example& example = GetParam();
   TempDir work;
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + example.name + ".tarnis");
@@ -113,6 +114,9 @@ TEST_P(PlateDrawings, EveryRoundCutOfThePartIsTaggedAndEveryTappedHoleCalledOutB
       }
     }
     EXPECT_GE(rows.size(), 5u);
+    // The pockets and seats sized where the view looks into them.
+    for (const std::string& pocket : drawn.pockets)
+      EXPECT_NE(svg.find(">" + pocket + "</text>"), std::string::npos) << pocket;
     EXPECT_LE(rows.size(), axes) << "a row of the table stands on no cut of the part";
     // A tapped hole's row names its thread and its tap drill, and nothing of a plain bore there.
     for (const host::PartHole& h : host::HolesOfPart(part)) {
@@ -134,13 +138,21 @@ TEST_P(PlateDrawings, EveryRoundCutOfThePartIsTaggedAndEveryTappedHoleCalledOutB
 INSTANTIATE_TEST_SUITE_P(
     Examples, PlateDrawings,
     ::testing::Values(
-        Example{"first_mold", {{"FM_A_PLATE", "first_mold_a_plate.svg"}, {"FM_B_PLATE", "first_mold_b_plate.svg"}}},
+        // The 140 x 120 pocket typed for the inserts, the pry slots at the plates' ends, the
+        // slider's seat in the B plate (40 deep under the parting plane), the lock block's
+        // pocket in the A plate.
+        Example{"first_mold",
+                {{"FM_A_PLATE", "first_mold_a_plate.svg", {"□140×120 深30", "□15×15 深5", "□60×40 深32"}},
+                 {"FM_B_PLATE", "first_mold_b_plate.svg", {"□140×120 深30", "□15×15 深5", "□100×104.17 深40"}}}},
+        // The cavity pocket of 160 x 200 x 30 for the designer's insert.
         Example{"sliders_at_the_product",
-                {{"SPE_A_PLATE", "sliders_at_the_product_a_plate.svg"},
-                 {"SPE_B_PLATE", "sliders_at_the_product_b_plate.svg"}}},
-        Example{"ejector_pins", {{"EJD_B_PLATE", "ejector_pins_b_plate.svg"}}},
+                {{"SPE_A_PLATE", "sliders_at_the_product_a_plate.svg", {"□160×200 深30"}},
+                 {"SPE_B_PLATE", "sliders_at_the_product_b_plate.svg", {"□160×200 深30"}}}},
+        Example{"ejector_pins", {{"EJD_B_PLATE", "ejector_pins_b_plate.svg", {}}}},
+        // The sub-insert's pocket in the cavity insert.
         Example{"screws_and_cooling",
-                {{"SCD_A_PLATE", "screws_and_cooling_a_plate.svg"}, {"SCD_CV_INSERT", "screws_and_cooling_cv_insert.svg"}}}),
+                {{"SCD_A_PLATE", "screws_and_cooling_a_plate.svg", {"□160×200 深30"}},
+                 {"SCD_CV_INSERT", "screws_and_cooling_cv_insert.svg", {"□40×40 深12"}}}}),
     [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
 
 // A hole's depth reads 通 where it reaches through the part, whatever depth its feature gives
