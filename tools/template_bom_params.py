@@ -51,6 +51,29 @@ DENSITY = {
     "尼龙": 1.14e-06, "丁腈橡胶": 1.25e-06, "玻纤板": 1.9e-06,
 }
 
+# The heat treatment a part of each material has as it is made or delivered, which the drawings'
+# title block and parts list show (a designer types another in the model's parameters):
+# - the pre-hardened mold steels of the plates and inserts, as their makers deliver them: P20
+#   (1.2311 of ISO 4957) at 28-32 HRC, 718H (1.2738) at 33-37, NAK80 at 37-43, 2738 (1.2738
+#   of ISO 4957) as 718H;
+# - the bearing steel of the guide pins, bushes and return pins hardened to 60 +-2 HRC
+#   (ISO 8017 guide pillars, ISO 8018 guide bushes);
+# - the hot-work steel of the ejector pins and sleeves (1.2344, SKD61) hardened and nitrided
+#   (ISO 8694, ISO 8405: the surface 950 HV at least), that of the lifters and the sprue
+#   bushing hardened and nitrided as well;
+# - the cold-work steel of the wear parts (1.2379, SKD11) hardened to 58-62 HRC;
+# - the socket head cap screws of property class 12.9 (ISO 4762, ISO 898-1: quenched and
+#   tempered, 39-44 HRC); the spring steel of the springs (ISO 10243) hardened.
+HEAT_TREATMENT = {
+    "P20": "预硬 HRC28-32", "718H": "预硬 HRC33-37", "2738": "预硬 HRC33-37", "NAK80": "预硬 HRC37-43",
+    "SUJ2": "淬火 HRC58-62", "SKD61": "淬火+氮化", "H13": "淬火+氮化", "SKD11": "淬火 HRC58-62",
+    "SCM435": "调质 HRC39-44", "50CrV": "淬火回火",
+}
+
+# The grade of the inserts' steel until the designer names another: pre-hardened 1.2738 (718H),
+# machined as delivered.
+INSERT_STEEL = "718H"
+
 # ---------------------------------------------------------------------------
 # The families: each row a role (DESCRIPTION) or a template's own name, with
 # (PART_NAME, MATERIAL, SUPPLIER); the English name comes from PART_NAMES (the BOM pick list)
@@ -78,13 +101,13 @@ STANDARD_PARTS = {
     "Dowel_Pin": ("定位销", "SUJ2", ""),
 }
 
-# The inserts of a mold, its parting pieces and the example inserts: steel, its grade the
-# designer's.
+# The inserts of a mold, its parting pieces and the example inserts: steel, INSERT_STEEL until
+# the designer names its grade.
 INSERTS = {
-    "Cavity_Insert": ("型腔", "", ""), "Core_Insert": ("型芯", "", ""), "Slider_Insert": ("滑块镶件", "", ""),
-    "Lifter_Insert": ("斜顶镶件", "", ""),
-    "pl_cav_insert": ("型腔", "", ""), "pl_core_insert": ("型芯", "", ""), "pl_slider": ("滑块镶件", "", ""),
-    "pl_lifter": ("斜顶镶件", "", ""),
+    "Cavity_Insert": ("型腔", INSERT_STEEL, ""), "Core_Insert": ("型芯", INSERT_STEEL, ""),
+    "Slider_Insert": ("滑块镶件", INSERT_STEEL, ""), "Lifter_Insert": ("斜顶镶件", INSERT_STEEL, ""),
+    "pl_cav_insert": ("型腔", INSERT_STEEL, ""), "pl_core_insert": ("型芯", INSERT_STEEL, ""),
+    "pl_slider": ("滑块镶件", INSERT_STEEL, ""), "pl_lifter": ("斜顶镶件", INSERT_STEEL, ""),
 }
 
 # The slider and its accessories, the lifters, the ejectors.
@@ -284,6 +307,14 @@ def size_value(rule, values):
     return prefix + "x".join(short(worked(p, values)) for p in parts)
 
 
+def heat_treatment_text():
+    """The relation expression of a part's heat treatment from its MATERIAL (HEAT_TREATMENT)."""
+    text = '""'
+    for material, treatment in reversed(list(HEAT_TREATMENT.items())):
+        text = 'if(MATERIAL == "%s", "%s", %s)' % (material, treatment, text)
+    return text
+
+
 def choice_text(rule):
     return 'if(%s, "%s", "%s")' % (rule["if"], rule["then"], rule["else"])
 
@@ -359,6 +390,12 @@ def apply(m, folder):
     if material is not None:
         put("MATERIAL", material)
     material = have["MATERIAL"]["value"] if "MATERIAL" in have else ""
+    if buy != "no":
+        put("HEAT_TREATMENT", HEAT_TREATMENT.get(material, ""))
+        if "MATERIAL" in have:
+            # A default: the heat treatment follows the material the build or the designer
+            # writes until the designer types one.
+            m.relations.append("DEFAULT HEAT_TREATMENT = " + heat_treatment_text())
     put("SUPPLIER", supplier)
     put("BUY", buy)
     if m.name.lower() in SIZES:

@@ -83,10 +83,11 @@ def sheet(size, format_, cells, views=(), table=None, arranged=False):
 
 
 # The project's bills of materials: one row per part of the top assembly, its BOM parameters
-# and the host's mass.
+# and the host's mass; a column of "A|B" shows the first of them that has a value (the heat
+# treatment the designer writes in the BOM dialogs' remark, else the part's template's).
 BOM_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 40),
                ("英文名称", "parameter", "NAME_EN", 40), ("规格", "parameter", "ORD_NUMBER", 45),
-               ("材料", "parameter", "MATERIAL", 25), ("热处理", "parameter", "COMMENT", 25),
+               ("材料", "parameter", "MATERIAL", 25), ("热处理", "parameter", "COMMENT|HEAT_TREATMENT", 25),
                ("供应商", "parameter", "SUPPLIER", 25), ("数量", "quantity", None, 12), ("质量(kg)", "mass", None, 22),
                ("模型", "model", None, 50)]
 ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO", 35),
@@ -97,9 +98,10 @@ ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO
 
 # The parts list of an assembly drawing, over its title block and as wide: the item numbers
 # its views carry.
-PARTS_LIST_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 40),
-                      ("规格", "parameter", "ORD_NUMBER", 45), ("材料", "parameter", "MATERIAL", 28),
-                      ("数量", "quantity", None, 15), ("质量(kg)", "mass", None, 40)]
+PARTS_LIST_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 36),
+                      ("规格", "parameter", "ORD_NUMBER", 40), ("材料", "parameter", "MATERIAL", 22),
+                      ("热处理", "parameter", "COMMENT|HEAT_TREATMENT", 30), ("数量", "quantity", None, 12),
+                      ("质量(kg)", "mass", None, 28)]
 
 
 def bom_table(columns, x=15, y=15, row_height=6, upward=False):

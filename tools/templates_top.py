@@ -7,9 +7,10 @@ templates of mold_1/ and mold_2/.
 import make_moldbase_catalogue as catalogue
 import springs
 from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, assembly, constrained, drive, driven_part, figure, num,
-                             parameter, part, simple_part, steel, string_params, vec)
-from templates_plates import (L, PLATE, PLATES, RP_DIAMETER, STOP_PIN, STRAP_SCREW, W, cavity_stack, core_stack,
-                             strap_screw_height, strap_x)
+                             guarded_relations, parameter, part, simple_part, steel, string_params, vec)
+from templates_plates import (CAVITY_PLATE_IDS, CAVITY_PLATES, CORE_PLATE_IDS, CORE_PLATES, L, PLATE, PLATES,
+                             RP_DIAMETER, STOP_PIN, STRAP_SCREW, W, cavity_stack, core_stack, strap_screw_height,
+                             strap_x)
 from templates_cavity import (INSULATING_PLATE_T, LOCATING_RING, SPRUE_SCREW, cavity_asm, cavity_comp_asm,
                               cavity_plate_asm, locating_ring, ring_screw, screw_part, sprue_bush, sprue_sys_asm)
 from templates_core import (B_PLATE_TOP_RELATION, GUIDE_ROD, GUIDE_ROD_LENGTH, GUIDE_ROD_THREAD, core_asm, core_comp_asm,
@@ -127,8 +128,23 @@ def moldbase_asm(customer, fields):
     m.relations.append(B_PLATE_TOP_RELATION)
     # Puller bolt A's holes in the core side's plates follow the cushion plate on the cavity side.
     m.relations += puller_past_relations()
+    m.relations += plate_supplier_relations()
     m.dims([("d0", 0, "MOLDBASE_CSYS"), ("d1", 0, "MOLDBASE_CSYS")])
     return m
+
+
+def plate_supplier_relations():
+    """Every plate of the mold base is bought from the record's plate supplier (MBSUPPLIER) until
+    the designer names another in the bill of materials: a default relation for each plate, the
+    template's by its component id, a plate the build adds by the id its side's assembly stores,
+    each while the plate is there."""
+    relations = []
+    for side, plates, stored_ids in ((41, CAVITY_PLATES, CAVITY_PLATE_IDS), (46, CORE_PLATES, CORE_PLATE_IDS)):
+        ids = [str(fid) for _, fid, stored in plates if not stored] + list(stored_ids)
+        for plate in ids:
+            target = "SUPPLIER:%d:%s" % (side, plate)
+            relations += guarded_relations(target, ["DEFAULT %s = MBSUPPLIER" % target])
+    return relations
 
 
 # The symbols the injection machine dialog sets on the machine model, and their values for

@@ -17,9 +17,18 @@ namespace {
 constexpr double kArrowLength = 2.5, kArrowWidth = 0.8;
 constexpr double kDimensionText = 3;
 constexpr double kTagText = 2.2;
-constexpr double kOnAxis = 0.01;  // two holes' axes closer than this are one axis
+constexpr double kOnAxis = 0.01;
+const char kHoleDatums[] = "X、Y 自基准角 X0 Y0；侧面孔的 Z 自顶面向下";  // two holes' axes closer than this are one axis
 
 std::string N(double v) { return solid::SvgNumber(v); }
+
+// The axis a direction runs along most (0 x, 1 y, 2 z).
+size_t MainAxisOf(const solid::Vec3& d) {
+  size_t a = 0;
+  for (size_t i = 1; i < 3; ++i)
+    if (std::fabs(d[i]) > std::fabs(d[a])) a = i;
+  return a;
+}
 
 std::string Text(double x, double y, double size, const std::string& text, const char* anchor,
                  const std::string& extra = "") {
@@ -27,17 +36,44 @@ std::string Text(double x, double y, double size, const std::string& text, const
          "\" text-anchor=\"" + anchor + "\" fill=\"#000000\"" + extra + ">" + solid::SvgText(text) + "</text>\n";
 }
 
-// The callout of one feature's hole: what is drilled, how deep, its thread, its counterbore.
-std::string FeatureCallout(const solid::Hole& h) {
-  std::string text;
-  if (h.thread_diameter > 0) {
-    text = "M" + LengthText(h.thread_diameter);
-    const double thread = h.thread_depth > 0 ? h.thread_depth : h.depth;
-    text += h.through ? " 通" : " 深" + LengthText(thread);
-    if (!h.through && h.thread_depth > 0 && h.depth > h.thread_depth + 0.01) text += " 钻深" + LengthText(h.depth);
-  } else {
-    text = "Ø" + LengthText(h.diameter) + (h.through ? " 通" : " 深" + LengthText(h.depth));
+// How far a line from `p` along the unit direction `d` runs inside `box` before it leaves it
+// (0 when it starts outside or runs out at once).
+double ReachInBox(const solid::Box& box, const solid::Vec3& p, const solid::Vec3& d) {
+  double reach = 1e300;
+  for (size_t k = 0; k < 3; ++k) {
+    if (std::fabs(d[k]) < 1e-12) continue;
+    reach = std::min(reach, ((d[k] > 0 ? box.max[k] : box.min[k]) - p[k]) / d[k]);
   }
+  return reach > 1e299 ? 0 : std::max(0.0, reach);
+}
+
+// Where the line through `p` along the unit direction `d` runs inside `box`: from t0 to t1
+// along it. False where it misses the box.
+bool LineInBox(const solid::Box& box, const solid::Vec3& p, const solid::Vec3& d, double* t0, double* t1) {
+  *t0 = -1e300, *t1 = 1e300;
+  for (size_t k = 0; k < 3; ++k) {
+    if (std::fabs(d[k]) < 1e-12) {
+      if (p[k] < box.min[k] - kOnAxis || p[k] > box.max[k] + kOnAxis) return false;
+      continue;
+    }
+    double a = (box.min[k] - p[k]) / d[k], b = (box.max[k] - p[k]) / d[k];
+    if (a > b) std::swap(a, b);
+    *t0 = std::max(*t0, a), *t1 = std::min(*t1, b);
+  }
+  return *t1 - *t0 > kOnAxis;
+}
+
+// " 通" where a hole of `depth` reaches through the `reach` the part gives it, else " 深depth".
+std::string DepthText(double depth, double reach, bool through = false) {
+  return through || depth >= reach - kOnAxis ? " 通" : " 深" + LengthText(depth);
+}
+
+// The callout of one feature's hole, `reach` the part's length along its axis from where it
+// enters: what is drilled, how deep, its thread, its counterbore. A tapped hole's thread and
+// drill (TappedHoleText), and nothing else of its bore.
+std::string FeatureCallout(const solid::Hole& h, double reach) {
+  std::string text = h.thread_diameter > 0 ? TappedHoleText(h, reach)
+                                           : "Ø" + LengthText(h.diameter) + DepthText(h.depth, reach, h.through);
   if (h.form == solid::HoleForm::Counterbored)
     text += " 沉孔Ø" + LengthText(h.counterbore_diameter) + " 深" + LengthText(h.counterbore_depth);
   if (h.form == solid::HoleForm::Countersunk)
@@ -45,17 +81,69 @@ std::string FeatureCallout(const solid::Hole& h) {
   return text;
 }
 
+// What the round tools on one axis take of the part, `spans` measured along the axis from the
+// face it starts at and `length` the part's length along it, as one profile: at each depth the
+// widest tool's. Its steps from that face, each with its diameter and its depth from the face,
+// the last through where it reaches the far side ("Ø5 深15.5 / Ø6 通"); a run of steps that
+// reaches only the far side is called out from there ("背面 Ø6 深44.5"; `far` names that face).
+// A tapered bore says so ("锥Ø8.5 深60"). Worked out in the square of the spans on the axis.
+std::string ProfileCallout(const std::vector<solid::RoundSpan>& spans, double length, const std::string& far) {
+  std::vector<double> cuts;
+  for (const solid::RoundSpan& s : spans) cuts.push_back(s.start), cuts.push_back(s.end);
+  std::sort(cuts.begin(), cuts.end());
+  // The profile's pieces: (start, end, radius, taper), the same radius joined.
+  std::vector<solid::RoundSpan> pieces;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    if (b - a <= kOnAxis) continue;
+    solid::RoundSpan widest{a, b, 0, false};
+    for (const solid::RoundSpan& s : spans)
+      if (s.start <= a + kOnAxis && s.end >= b - kOnAxis && s.radius > widest.radius)
+        widest.radius = s.radius, widest.taper = s.taper;
+    if (widest.radius <= 0) continue;
+    if (!pieces.empty() && pieces.back().end >= a - kOnAxis &&
+        std::fabs(pieces.back().radius - widest.radius) < kOnAxis / 2 && pieces.back().taper == widest.taper)
+      pieces.back().end = b;
+    else
+      pieces.push_back(widest);
+  }
+  std::string text;
+  for (size_t i = 0; i < pieces.size();) {
+    // A run of pieces that meet.
+    size_t j = i + 1;
+    while (j < pieces.size() && pieces[j].start <= pieces[j - 1].end + kOnAxis) ++j;
+    const bool from_far = pieces[i].start > kOnAxis && pieces[j - 1].end >= length - kOnAxis;
+    std::string run;
+    for (size_t k = 0; k < j - i; ++k) {
+      const solid::RoundSpan& piece = pieces[from_far ? j - 1 - k : i + k];
+      const double depth = from_far ? length - piece.start : piece.end;
+      run += std::string(k ? " / " : "") + (piece.taper ? "锥Ø" : "Ø") + LengthText(2 * piece.radius) +
+             DepthText(depth, length);
+    }
+    text += (text.empty() ? "" : "; ") + (from_far ? far : "") + run;
+    i = j;
+  }
+  return text;
+}
+
+// The face a hole enters by, as the table names it: none for the top face (the one the top view
+// looks at), "背面" for the back, "侧面+X" ... for a side (the face whose outward normal that is).
+std::string FaceText(const solid::Vec3& direction) {
+  const size_t main = MainAxisOf(direction);
+  if (main == 2) return direction[2] > 0 ? "背面 " : "";
+  return std::string("侧面") + (direction[main] > 0 ? "-" : "+") + (main == 0 ? "X " : "Y ");
+}
+
+// An inclined hole's angle to the normal of the face it enters by, as the callout gives it
+// ("斜15° "), or nothing for a hole square to its face.
+std::string InclinedText(const solid::Vec3& direction) {
+  const double angle = std::acos(std::min(1.0, std::fabs(direction[MainAxisOf(direction)]))) * 180 / std::acos(-1.0);
+  return angle < 0.01 ? "" : "斜" + LengthText(angle) + "° ";
+}
+
 double Widest(const solid::Hole& h) {
   return std::max({h.diameter, h.thread_diameter, h.form == solid::HoleForm::Counterbored ? h.counterbore_diameter : 0,
                    h.form == solid::HoleForm::Countersunk ? h.countersink_diameter : 0});
-}
-
-// The axis a direction runs along most (0 x, 1 y, 2 z).
-size_t MainAxis(const solid::Vec3& d) {
-  size_t a = 0;
-  for (size_t i = 1; i < 3; ++i)
-    if (std::fabs(d[i]) > std::fabs(d[a])) a = i;
-  return a;
 }
 
 std::string Letter(size_t n) {
@@ -138,51 +226,145 @@ std::string LengthText(double value) {
   return s == "-0" ? "0" : s;
 }
 
+std::string ThreadDesignation(const solid::Hole& h) {
+  solid::HoleThread thread;
+  return solid::ThreadOfHole(h, &thread) ? thread.designation : "M" + LengthText(h.thread_diameter);
+}
+
+std::string TappedHoleText(const solid::Hole& h, double reach) {
+  solid::HoleThread thread;
+  if (!solid::ThreadOfHole(h, &thread)) {
+    thread.designation = ThreadDesignation(h);
+    thread.drill_diameter = solid::TapDrillDiameter(h.thread_diameter);
+  }
+  const double depth = h.thread_depth > 0 ? std::min(h.thread_depth, h.depth) : h.depth;
+  const bool through = h.through || h.depth >= reach - kOnAxis;
+  return thread.designation + (through && h.thread_depth <= 0 ? " 通" : " 深" + LengthText(depth)) + " / 钻Ø" +
+         LengthText(thread.drill_diameter) + DepthText(h.depth, reach, h.through);
+}
+
 PartSizes SizesOfPart(Model* part) {
   PartSizes sizes;
   const PartSolid& built = SolidOfPart(part);
   if (built.shape.IsNull()) return sizes;
   sizes.box = solid::BoundingBox(built.shape);
-  // The holes on each axis, the features' callouts in order: from the top face, from the back,
-  // from a side.
+  // What each cut drills on one axis, from the face it enters by.
+  struct Entry {
+    int order;  // 0 from the top face, 1 from the back, 2 from a side
+    std::string callout;
+    solid::Vec3 direction;
+    double diameter = 0, depth = 0;  // a plain hole's, which a thread on its axis may take in
+    bool plain = false;
+    double thread = 0, thread_depth = 0;  // a tapped hole's
+  };
+  // The holes on each axis: one axis through the part for the holes in plan (drilled from
+  // either face); a side's own for the others (two sides' holes may stand on one line).
   struct Axis {
     size_t main;
     solid::Vec3 at, direction;
-    std::vector<std::pair<int, std::string>> callouts;  // (order, text)
+    std::vector<Entry> entries;
     double widest = 0;
+    // The round tools' spans, from the face the axis starts at, and the part's length along it.
+    std::vector<solid::RoundSpan> spans;
+    double length = 0;
   };
   std::vector<Axis> axes;
   std::map<std::tuple<size_t, long long, long long>, size_t> axis_at;
+  auto add = [&](const solid::Vec3& p, const solid::Vec3& direction, Entry entry, double widest,
+                 bool hole = true) -> Axis& {
+    const size_t main = MainAxisOf(direction);
+    const bool back = main == 2 && direction[2] > 0;
+    const size_t u = (main + 1) % 3, v = (main + 2) % 3;
+    const int side = main == 2 ? 0 : direction[main] > 0 ? 1 : -1;
+    const auto key = std::make_tuple(main * 3 + static_cast<size_t>(side + 1), std::llround(p[u] / kOnAxis),
+                                     std::llround(p[v] / kOnAxis));
+    auto [found, added] = axis_at.emplace(key, axes.size());
+    if (added) axes.push_back({main, p, direction, {}, 0, {}, 0});
+    Axis& axis = axes[found->second];
+    // The position the table gives: where the hole from the top face (or the first one) enters.
+    if (!added && main == 2 && !back && axis.direction[2] > 0) axis.at = p, axis.direction = direction;
+    entry.order = main != 2 ? 2 : back ? 1 : 0;
+    entry.direction = direction;
+    if (hole) axis.entries.push_back(std::move(entry));
+    axis.widest = std::max(axis.widest, widest);
+    return axis;
+  };
   for (const PartHole& h : HolesOfPart(part)) {
-    const size_t main = MainAxis(h.hole.direction);
-    // A hole drilled from the back says so, unless it goes through.
-    const bool back = main == 2 && h.hole.direction[2] > 0 && !h.hole.through;
-    const std::string callout = (back ? "背面 " : "") + FeatureCallout(h.hole);
+    const size_t main = MainAxisOf(h.hole.direction);
     for (const solid::Vec3& p : h.hole.at) {
-      const size_t u = (main + 1) % 3, v = (main + 2) % 3;
-      // One axis through the part for the holes in plan (drilled from either face); a side's
-      // own for the others (two sides' holes may stand on one line).
-      const int side = main == 2 ? 0 : h.hole.direction[main] > 0 ? 1 : -1;
-      const auto key = std::make_tuple(main * 3 + static_cast<size_t>(side + 1), std::llround(p[u] / kOnAxis),
-                                       std::llround(p[v] / kOnAxis));
-      auto [found, added] = axis_at.emplace(key, axes.size());
-      if (added) axes.push_back({main, p, h.hole.direction, {}, 0});
-      Axis& axis = axes[found->second];
-      // The position the table gives: where the hole from the top face (or the first one) enters.
-      if (!added && main == 2 && !back && axis.direction[2] > 0) axis.at = p, axis.direction = h.hole.direction;
-      const int order = main != 2 ? 2 : back ? 1 : 0;
-      const std::pair<int, std::string> entry{order, callout};
-      if (std::find(axis.callouts.begin(), axis.callouts.end(), entry) == axis.callouts.end())
-        axis.callouts.push_back(entry);
-      axis.widest = std::max(axis.widest, Widest(h.hole));
+      const double reach = ReachInBox(sizes.box, p, h.hole.direction);
+      const bool through = h.hole.through || h.hole.depth >= reach - kOnAxis;
+      // A hole drilled from the back says so, unless it goes through.
+      const bool back = main == 2 && h.hole.direction[2] > 0 && !through;
+      Entry entry;
+      entry.callout = (back ? "背面 " : "") + InclinedText(h.hole.direction) + FeatureCallout(h.hole, reach);
+      entry.plain = h.hole.thread_diameter <= 0 && h.hole.form == solid::HoleForm::Simple;
+      entry.diameter = h.hole.diameter;
+      entry.depth = through ? reach : h.hole.depth;
+      entry.thread = h.hole.thread_diameter;
+      entry.thread_depth = h.hole.thread_depth > 0 ? h.hole.thread_depth : h.hole.depth;
+      add(p, h.hole.direction, std::move(entry), Widest(h.hole));
     }
+  }
+  // The round tools of the other cuts: on each axis their spans along it from the face it
+  // starts at (the top face for an axis in plan, else the face the tool enters by), taken
+  // together into one profile below.
+  for (const PartRoundCut& cut : RoundCutsOfPart(part, sizes.box)) {
+    const solid::RoundTool& tool = cut.tool;
+    double t0, t1;
+    if (!LineInBox(sizes.box, tool.point, tool.direction, &t0, &t1)) continue;
+    std::vector<solid::RoundSpan> spans;
+    double lo = 1e300, hi = -1e300, widest = 0;
+    for (size_t i = 0; i < tool.spans.size(); ++i) {
+      const solid::RoundSpan& s = tool.spans[i];
+      // A drill's point after the last step is left to the drill.
+      if (s.taper && i > 0 && i + 1 == tool.spans.size() && !tool.spans[i - 1].taper) continue;
+      const double a = std::max(std::min(s.start, s.end), t0), b = std::min(std::max(s.start, s.end), t1);
+      if (b - a <= kOnAxis) continue;
+      spans.push_back({a, b, s.radius, s.taper});
+      lo = std::min(lo, a), hi = std::max(hi, b), widest = std::max(widest, 2 * s.radius);
+    }
+    if (spans.empty()) continue;
+    // Along the axis from the face it starts at: down from the top face for an axis in plan,
+    // else in from the face where the tool's first span lies (the one it enters by).
+    const size_t main = MainAxisOf(tool.direction);
+    const bool forward = main == 2 ? tool.direction[2] < 0 : lo <= t0 + kOnAxis || hi < t1 - kOnAxis;
+    const double sign = forward ? 1 : -1, start = forward ? t0 : t1;
+    const solid::Vec3 direction{tool.direction[0] * sign, tool.direction[1] * sign, tool.direction[2] * sign};
+    const solid::Vec3 face{tool.point[0] + tool.direction[0] * start, tool.point[1] + tool.direction[1] * start,
+                           tool.point[2] + tool.direction[2] * start};
+    for (solid::RoundSpan& s : spans) {
+      const double a = (s.start - start) * sign, b = (s.end - start) * sign;
+      s.start = std::min(a, b), s.end = std::max(a, b);
+    }
+    Axis& axis = add(face, direction, Entry{}, widest, false);
+    axis.length = t1 - t0;
+    axis.spans.insert(axis.spans.end(), spans.begin(), spans.end());
   }
   std::map<std::string, size_t> kind_of;
   for (Axis& axis : axes) {
-    std::stable_sort(axis.callouts.begin(), axis.callouts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string callout = axis.main == 2 ? "" : "侧面 ";
-    for (size_t i = 0; i < axis.callouts.size(); ++i) callout += (i ? "; " : "") + axis.callouts[i].second;
+    std::stable_sort(axis.entries.begin(), axis.entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::string callout = axis.main == 2 ? "" : FaceText(axis.direction);
+    std::vector<const std::string*> written;
+    for (const Entry& e : axis.entries) {
+      // A plain bore from the same face within a thread on its axis is the thread's own.
+      const bool in_thread = e.plain && std::any_of(axis.entries.begin(), axis.entries.end(), [&](const Entry& t) {
+        return t.thread > 0 && t.direction[0] * e.direction[0] + t.direction[1] * e.direction[1] +
+                                       t.direction[2] * e.direction[2] > 0.999 &&
+               e.diameter <= t.thread + kOnAxis && e.depth <= t.thread_depth + kOnAxis;
+      });
+      if (in_thread || std::any_of(written.begin(), written.end(), [&](const std::string* w) { return *w == e.callout; }))
+        continue;
+      callout += (written.empty() ? "" : "; ") + e.callout;
+      written.push_back(&e.callout);
+    }
+    if (!axis.spans.empty()) {
+      const std::string tools =
+          InclinedText(axis.direction) + ProfileCallout(axis.spans, axis.length, axis.main == 2 ? "背面 " : "对面 ");
+      if (std::none_of(written.begin(), written.end(), [&](const std::string* w) { return *w == tools; }))
+        callout += (written.empty() ? "" : "; ") + tools;
+    }
     auto [found, added] = kind_of.emplace(callout, sizes.kinds.size());
     if (added) sizes.kinds.push_back({"", callout, 0, {}});
     HoleKind& kind = sizes.kinds[found->second];
@@ -196,6 +378,19 @@ PartSizes SizesOfPart(Model* part) {
     hole.z = sizes.box.max[2] - axis.at[2];
     kind.holes.push_back(hole);
   }
+  for (const PartPocket& p : PocketsOfPart(part, sizes.box)) {
+    std::string callout = (p.slot ? "槽" + LengthText(p.width) + "×" + LengthText(p.length)
+                                  : "□" + LengthText(p.width) + "×" + LengthText(p.length)) +
+                          (p.through ? " 通" : " 深" + LengthText(p.depth));
+    if (!p.slot && p.corner_radius > 0) callout += " R" + LengthText(p.corner_radius);
+    if (p.relief_diameter > 0) callout += " 清角Ø" + LengthText(p.relief_diameter);
+    sizes.pockets.push_back({callout, p.centre, p.direction, p.width, p.length, p.depth});
+  }
+  std::vector<double> chamfers, rounds;
+  EdgeBreaksOfPart(part, &chamfers, &rounds);
+  for (const double c : chamfers) sizes.edge_breaks += (sizes.edge_breaks.empty() ? "倒角 C" : " C") + LengthText(c);
+  for (size_t i = 0; i < rounds.size(); ++i)
+    sizes.edge_breaks += (i ? " R" : sizes.edge_breaks.empty() ? "圆角 R" : "；圆角 R") + LengthText(rounds[i]);
   // The largest first; within a kind, from the datum corner up and then across.
   std::stable_sort(sizes.kinds.begin(), sizes.kinds.end(), [](const HoleKind& a, const HoleKind& b) {
     if (a.holes.front().in_plan != b.holes.front().in_plan) return a.holes.front().in_plan;
@@ -218,21 +413,39 @@ PartSizes SizesOfPart(Model* part) {
 double SectionThroughHoles(const PartSizes& sizes, const std::string& axis, double fallback) {
   const size_t a = axis == "x" ? 0 : 1;
   const double middle = sizes.box.empty ? 0 : (sizes.box.min[a] + sizes.box.max[a]) / 2;
-  double best = fallback, best_distance = 0;
-  size_t best_kinds = 0;
-  for (const HoleKind& candidate : sizes.kinds)
-    for (const TabledHole& at : candidate.holes) {
-      if (!at.in_plan) continue;
-      const double offset = at.at[a];
-      size_t kinds = 0;
-      for (const HoleKind& kind : sizes.kinds)
-        kinds += std::any_of(kind.holes.begin(), kind.holes.end(), [&](const TabledHole& h) {
-          return h.in_plan && std::fabs(h.at[a] - offset) <= std::max(kOnAxis, kind.diameter / 4);
-        });
-      const double distance = std::fabs(offset - middle);
-      if (kinds > best_kinds || (kinds == best_kinds && kinds > 0 && distance < best_distance - 1e-9))
-        best = offset, best_kinds = kinds, best_distance = distance;
+  // Each kind's holes in plan as the offsets they cover (their axes, widened by a quarter of
+  // the kind's diameter), joined where they meet: a sweep along the axis then counts the kinds
+  // each hole's offset cuts, in order of growth of n log n in the holes.
+  std::vector<std::pair<double, int>> events;  // (offset, +1 a kind's cover starts, -1 it ends)
+  std::vector<double> offsets;
+  for (const HoleKind& kind : sizes.kinds) {
+    const double widen = std::max(kOnAxis, kind.diameter / 4);
+    std::vector<double> at;
+    for (const TabledHole& h : kind.holes)
+      if (h.in_plan) at.push_back(h.at[a]);
+    std::sort(at.begin(), at.end());
+    for (size_t i = 0; i < at.size();) {
+      const double start = at[i] - widen;
+      double end = at[i] + widen;
+      for (++i; i < at.size() && at[i] - widen <= end; ++i) end = at[i] + widen;
+      events.push_back({start, +1}), events.push_back({end, -1});
     }
+    offsets.insert(offsets.end(), at.begin(), at.end());
+  }
+  // Starts before ends at one offset: a cover is closed at both ends.
+  std::sort(events.begin(), events.end(),
+            [](const auto& x, const auto& y) { return x.first != y.first ? x.first < y.first : x.second > y.second; });
+  std::sort(offsets.begin(), offsets.end());
+  double best = fallback, best_distance = 0;
+  int best_kinds = 0, kinds = 0;
+  size_t e = 0;
+  for (const double offset : offsets) {
+    for (; e < events.size() && (events[e].first < offset || (events[e].first == offset && events[e].second > 0)); ++e)
+      kinds += events[e].second;
+    const double distance = std::fabs(offset - middle);
+    if (kinds > best_kinds || (kinds == best_kinds && kinds > 0 && distance < best_distance - 1e-9))
+      best = offset, best_kinds = kinds, best_distance = distance;
+  }
   return best;
 }
 
@@ -305,6 +518,21 @@ std::string HoleTags(const SheetView& on, const PartSizes& sizes) {
   return svg + "</g>\n";
 }
 
+std::string PocketSizes(const SheetView& on, const PartSizes& sizes) {
+  if (sizes.box.empty || !on.projection->failure().empty() || on.view->projection == "iso") return "";
+  const solid::Vec3 looks = on.projection->Direction();
+  std::string svg;
+  for (const PocketSize& p : sizes.pockets) {
+    const double along = looks[0] * p.direction[0] + looks[1] * p.direction[1] + looks[2] * p.direction[2];
+    if (std::fabs(along) < 0.99) continue;
+    const auto [x, y] = on.projection->PaperPoint(p.centre, on.scale, on.centre_x, on.centre_y);
+    svg += Text(x, y + kTagText / 2, kTagText, p.callout, "middle",
+                " class=\"pocket-size\" data-width=\"" + LengthText(p.width) + "\" data-length=\"" +
+                    LengthText(p.length) + "\" data-depth=\"" + LengthText(p.depth) + "\"");
+  }
+  return svg.empty() ? "" : "<g class=\"pocket-sizes\">\n" + svg + "</g>\n";
+}
+
 HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
   HoleTableLayout layout;
   size_t holes = 0;
@@ -332,6 +560,11 @@ std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, dou
   const auto baseline = [&](size_t row) { return top(row) + row_height * 0.72; };
   const double bottom = top(layout.rows);
   std::string svg = "<g class=\"hole-table\">\n";
+  // The datums its positions are measured from, over it: the datum corner the top view marks,
+  // and the top face for the depth of a hole in a side.
+  svg += Text(x + width - 1, y - 0.8, std::min(2.2, size), kHoleDatums, "end", " class=\"hole-datums\"");
+  if (!sizes.edge_breaks.empty())
+    svg += Text(x, y - 0.8, std::min(2.2, size), sizes.edge_breaks, "start", " class=\"edge-breaks\"");
   std::string thin, heavy = "M" + N(x) + " " + N(y) + " L" + N(x + width) + " " + N(y) + " M" + N(x) + " " +
                             N(bottom) + " L" + N(x + width) + " " + N(bottom) + " M" + N(x) + " " + N(y) + " L" +
                             N(x) + " " + N(bottom) + " M" + N(x + width) + " " + N(y) + " L" + N(x + width) + " " +

@@ -69,4 +69,138 @@ bool InAThreadRoom(Model* part, const Transform& at, const Box& shared) {
   return false;
 }
 
+std::vector<PartRoundCut> RoundCutsOfPart(Model* part, const solid::Box& solid_box) {
+  std::vector<PartRoundCut> cuts;
+  if (!part || part->type() != ModelType::Part || SolidOfPart(part).shape.IsNull()) return cuts;
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  const Plan& plan = memo->search.plan;
+  std::vector<solid::RoundTool> tools;
+  for (size_t i = 0; i < plan.features.size(); ++i) {
+    const Feature* owner = plan.owners[i];
+    const solid::Feature& f = plan.features[i];
+    if (!owner || owner->status == FeatureStatus::Failed || !std::holds_alternative<solid::QuiltCut>(f.kind)) continue;
+    if (!solid::RoundBodiesOfCut(f, solid_box, &tools)) continue;
+    for (solid::RoundTool& tool : tools) cuts.push_back({owner->id, owner->name, std::move(tool)});
+  }
+  return cuts;
+}
+
+namespace {
+
+// The axis a unit direction runs along, or -1 where it runs along none.
+int AlongAxis(const solid::Vec3& d) {
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(d[static_cast<size_t>(k)]) - 1) < 1e-9) return k;
+  return -1;
+}
+
+// The face axes of a pocket opening square to `axis`, in the order PartPocket gives its sizes.
+std::pair<size_t, size_t> FaceAxes(size_t axis) {
+  return axis == 2 ? std::make_pair<size_t, size_t>(0, 1) : axis == 0 ? std::make_pair<size_t, size_t>(1, 2)
+                                                                       : std::make_pair<size_t, size_t>(0, 2);
+}
+
+// A block of a quilt cut placed by `frame`, as the pocket it cuts in `box`; false where its frame
+// is not square to the part's or it misses the box.
+bool BlockPocket(const solid::Block& block, const solid::Frame& frame, const solid::Box& box, PartPocket* pocket) {
+  if (AlongAxis(frame.x) < 0 || AlongAxis(frame.y) < 0 || AlongAxis(frame.z) < 0) return false;
+  solid::Box cut;
+  for (int corner = 0; corner < 8; ++corner) {
+    const solid::Vec3 p = frame.PointToParent({corner & 1 ? block.max[0] : block.min[0],
+                                               corner & 2 ? block.max[1] : block.min[1],
+                                               corner & 4 ? block.max[2] : block.min[2]});
+    for (size_t k = 0; k < 3; ++k) {
+      cut.min[k] = cut.empty ? p[k] : std::min(cut.min[k], p[k]);
+      cut.max[k] = cut.empty ? p[k] : std::max(cut.max[k], p[k]);
+    }
+    cut.empty = false;
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    cut.min[k] = std::max(cut.min[k], box.min[k]), cut.max[k] = std::min(cut.max[k], box.max[k]);
+    if (cut.max[k] - cut.min[k] < 0.01) return false;
+  }
+  // The face it opens in: the top, the back, then the sides.
+  const std::pair<size_t, int> faces[] = {{2, 1}, {2, -1}, {0, 1}, {0, -1}, {1, 1}, {1, -1}};
+  for (const auto& [axis, side] : faces) {
+    const double at = side > 0 ? box.max[axis] : box.min[axis];
+    if (std::fabs((side > 0 ? cut.max[axis] : cut.min[axis]) - at) > 0.01) continue;
+    const auto [u, v] = FaceAxes(axis);
+    pocket->direction = {0, 0, 0};
+    pocket->direction[axis] = -side;
+    pocket->centre = {(cut.min[0] + cut.max[0]) / 2, (cut.min[1] + cut.max[1]) / 2, (cut.min[2] + cut.max[2]) / 2};
+    pocket->centre[axis] = at;
+    pocket->width = cut.max[u] - cut.min[u], pocket->length = cut.max[v] - cut.min[v];
+    pocket->depth = cut.max[axis] - cut.min[axis];
+    pocket->through = pocket->depth >= box.max[axis] - box.min[axis] - 0.01;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box) {
+  std::vector<PartPocket> pockets;
+  if (!part || part->type() != ModelType::Part || SolidOfPart(part).shape.IsNull()) return pockets;
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  const Plan& plan = memo->search.plan;
+  for (size_t i = 0; i < plan.features.size(); ++i) {
+    const Feature* owner = plan.owners[i];
+    if (!owner || owner->status == FeatureStatus::Failed) continue;
+    const solid::FeatureKind& kind = plan.features[i].kind;
+    PartPocket pocket;
+    pocket.feature_id = owner->id, pocket.name = owner->name;
+    auto opening = [&](const solid::Frame& frame) {
+      pocket.centre = frame.origin, pocket.direction = frame.z;
+      const int axis = AlongAxis(frame.z);
+      // Its sizes along the face's axes: a pocket turned a quarter on its face swaps them.
+      if (axis >= 0 && std::fabs(frame.x[FaceAxes(static_cast<size_t>(axis)).first]) < 0.5)
+        std::swap(pocket.width, pocket.length);
+    };
+    if (const auto* p = std::get_if<solid::Pocket>(&kind)) {
+      pocket.width = p->width, pocket.length = p->length, pocket.depth = p->depth, pocket.through = p->through;
+      pocket.corner_radius = p->corner_radius, pocket.relief_diameter = p->relief_diameter;
+      opening(p->frame);
+      pockets.push_back(pocket);
+    } else if (const auto* sl = std::get_if<solid::Slot>(&kind)) {
+      pocket.slot = true;
+      pocket.width = sl->length, pocket.length = sl->width, pocket.depth = sl->depth, pocket.through = sl->through;
+      pocket.corner_radius = sl->width / 2;
+      opening(sl->frame);
+      pockets.push_back(pocket);
+    } else if (const auto* q = std::get_if<solid::QuiltCut>(&kind)) {
+      // Its blocks, and its extruded rectangles as the blocks they are (a slider's seat).
+      std::vector<std::pair<solid::Block, solid::Frame>> blocks;
+      if (const auto* b = std::get_if<solid::Block>(&q->volume)) blocks.push_back({*b, q->frame});
+      if (const auto* list = std::get_if<solid::Bodies>(&q->volume))
+        for (const solid::Body& body : list->bodies) {
+          if (const auto* b = std::get_if<solid::Block>(&body)) blocks.push_back({*b, q->frame});
+          const auto* e = std::get_if<solid::Extrusion>(&body);
+          if (e && e->profile == solid::Profile::Rectangle && e->top_scale == 1)
+            blocks.push_back({solid::Block{{-e->width / 2, -e->length / 2, 0}, {e->width / 2, e->length / 2, e->height}},
+                              solid::Compose(q->frame, e->frame)});
+        }
+      for (const auto& [b, frame] : blocks)
+        if (BlockPocket(b, frame, solid_box, &pocket)) pockets.push_back(pocket);
+    }
+  }
+  return pockets;
+}
+
+void EdgeBreaksOfPart(Model* part, std::vector<double>* chamfers, std::vector<double>* rounds) {
+  chamfers->clear(), rounds->clear();
+  if (!part || part->type() != ModelType::Part || SolidOfPart(part).shape.IsNull()) return;
+  const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+  const Plan& plan = memo->search.plan;
+  auto add = [](std::vector<double>* list, double v) {
+    if (std::none_of(list->begin(), list->end(), [v](double w) { return std::fabs(v - w) < 0.005; })) list->push_back(v);
+  };
+  for (size_t i = 0; i < plan.features.size(); ++i) {
+    const Feature* owner = plan.owners[i];
+    if (!owner || owner->status == FeatureStatus::Failed) continue;
+    if (const auto* c = std::get_if<solid::Chamfer>(&plan.features[i].kind)) add(chamfers, c->distance);
+    if (const auto* r = std::get_if<solid::Round>(&plan.features[i].kind)) add(rounds, r->radius);
+  }
+}
+
 }  // namespace host

@@ -441,8 +441,15 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
         if (BomWeightOf(part, &kilograms)) std::snprintf(text, sizeof text, "%.3f", kilograms);
         row.push_back(text);
       } else {
-        const Parameter* p = part->FindParameter(c.parameter);
-        row.push_back(p ? ValueText(*p) : "");
+        // The first of the parameters it names ("COMMENT|HEAT_TREATMENT") that has a value.
+        std::string text;
+        for (size_t from = 0; text.empty() && from <= c.parameter.size();) {
+          const size_t bar = std::min(c.parameter.find('|', from), c.parameter.size());
+          const Parameter* p = part->FindParameter(c.parameter.substr(from, bar - from));
+          if (p) text = ValueText(*p);
+          from = bar + 1;
+        }
+        row.push_back(text);
       }
     }
     rows.push_back(std::move(row));
@@ -703,11 +710,13 @@ RenderedDrawing RenderDrawing(Model* drawing) {
       out.items[i] = ballooned;
       numbered.insert(ballooned.begin(), ballooned.end());
     }
-    // A part's holes tagged on its first top view.
+    // A part's holes tagged on its first top view; its pockets sized on the views that look
+    // into them (a section's cut shows no opening).
     if (hole_table && !tagged && v.projection == "top") {
       svg += HoleTags(placed_views[i], sizes);
       tagged = true;
     }
+    if (part && sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;

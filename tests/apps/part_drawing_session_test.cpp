@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/example_session.h"
+#include "apps/svg_elements.h"
 #include "host/drawing_sizes.h"
 #include "host/session.h"
 #include "host/solids.h"
@@ -26,20 +27,8 @@ const char kReadmeBaseAndPlateDrawing[] =
     "start\nrun NewProJect\nset 2000 \"我的模具\"\nset 2001 my\nclick 1\nrun MoldBaseDF\nclick 1\n"
     "open my_b_plate.prt\nrun NewDrawing\nselect 3002 a3\nclick 1\ndrawing my_b_plate.drw b_plate.svg\n";
 
-// The value of attribute `name` in an element's text, or "".
-std::string Attribute(const std::string& element, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(element, m, std::regex(" " + name + "=\"([^\"]*)\""))) return "";
-  return m[1];
-}
-
-// Every start tag of the elements of class `kind`, in order.
-std::vector<std::string> Elements(const std::string& svg, const std::string& kind) {
-  std::vector<std::string> found;
-  const std::regex tag("<g class=\"" + kind + "\"[^>]*>");
-  for (std::sregex_iterator it(svg.begin(), svg.end(), tag), end; it != end; ++it) found.push_back(it->str());
-  return found;
-}
+using testing_support::Attribute;
+using testing_support::Elements;
 
 struct TableHole {
   std::string tag, callout;

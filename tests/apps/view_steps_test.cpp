@@ -88,8 +88,9 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
   for (const char* value : {">x</text>", ">DEMO</text>", ">DEMO_MOLDBASE</text>", ">ISO</text>"})
     EXPECT_NE(drawing.find(value), std::string::npos) << value;
 
-  // The BOM drawing's table: one row per part model, with each plate's material and its mass
-  // from the host's mass properties.
+  // The BOM drawing's table: one row per part model, with each plate's material, its heat
+  // treatment (its material's, none for the plain carbon steel), its supplier (the record's plate supplier) and its mass from
+  // the host's mass properties.
   const std::string bom = work_.ReadFile("bom.svg");
   for (const char* plate : kPlates) {
     host::Model* part = host::TheSession().FindModel(plate, host::ModelType::Part);
@@ -99,7 +100,9 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", mass.mass);
     const std::string material = part->FindParameter("MATERIAL")->value.text;
-    EXPECT_TRUE(Printed(" | " + material + " |  |  | 1 | " + text + " | " + plate + "\n")) << plate << "\n" << out_.str();
+    const std::string heat = part->FindParameter("HEAT_TREATMENT")->value.text;
+    EXPECT_TRUE(Printed(" | " + material + " | " + heat + " | LKM | 1 | " + text + " | " + plate + "\n"))
+        << plate << "\n" << out_.str();
     EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
   }
 

@@ -1,0 +1,190 @@
+// The examples' plate and insert drawings read against the parts' solids, on molds made with
+// every command that cuts a plate (ejector pins, flat pins and sleeves, the sprue bushing and
+// locating ring, sliders with their rails and angular pins, waterlines with their seats, insert
+// screws): every axis of a round cut of the part, whatever feature made it, is named by a tag
+// of the drawing's hole table at the place its axis enters the part, every tapped hole is called
+// out by its thread and its drill, and the pockets and seats are sized on the views.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/example_session.h"
+#include "apps/svg_elements.h"
+#include "host/drawing_sizes.h"
+#include "host/part_holes.h"
+#include "host/session.h"
+#include "host/solids.h"
+
+namespace plate_drawings_session {
+
+using testing_support::TempDir;
+
+using testing_support::Attribute;
+using testing_support::Elements;
+
+struct Row {
+  std::string tag, callout;
+  double x = 0, y = 0;
+  bool side = false;
+  double z = 0;
+};
+
+// The hole table's rows, each with its kind's callout.
+std::vector<Row> TableRows(const std::string& svg) {
+  std::vector<Row> rows;
+  const size_t table = svg.find("<g class=\"hole-table\">");
+  if (table == std::string::npos) return rows;
+  const std::string text = svg.substr(table);
+  std::map<std::string, std::string> callouts;
+  for (const std::string& kind : Elements(text, "hole-kind"))
+    callouts[Attribute(kind, "data-letter")] = Attribute(kind, "data-callout");
+  for (const std::string& hole : Elements(text, "hole")) {
+    Row row;
+    row.tag = Attribute(hole, "data-tag");
+    row.callout = callouts[row.tag.substr(0, row.tag.find_first_of("0123456789"))];
+    row.x = std::stod(Attribute(hole, "data-x"));
+    row.y = std::stod(Attribute(hole, "data-y"));
+    const std::string z = Attribute(hole, "data-z");
+    row.side = !z.empty();
+    if (row.side) row.z = std::stod(z);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Whether the row's place (the datum corner's x and y, z down from the top face; for a hole in
+// plan, on the top face or the back) lies on the tool's axis.
+bool OnAxis(const Row& row, const solid::RoundTool& tool, const solid::Box& box) {
+  const double x = box.min[0] + row.x, y = box.min[1] + row.y;
+  auto distance = [&](double z) {
+    const solid::Vec3 v{x - tool.point[0], y - tool.point[1], z - tool.point[2]};
+    const double along = v[0] * tool.direction[0] + v[1] * tool.direction[1] + v[2] * tool.direction[2];
+    return std::hypot(v[0] - along * tool.direction[0], v[1] - along * tool.direction[1],
+                      v[2] - along * tool.direction[2]);
+  };
+  if (row.side) return distance(box.max[2] - row.z) < 0.05;
+  return distance(box.max[2]) < 0.05 || distance(box.min[2]) < 0.05;
+}
+
+struct Drawn {
+  const char* part;  // the model's name
+  const char* svg;   // the drawing the example writes of it
+  std::vector<std::string> pockets;  // callouts of pockets and seats the drawing must give
+};
+struct Example {
+  const char* name;
+  std::vector<Drawn> drawings;
+};
+
+class PlateDrawings : public ::testing::TestWithParam<Example> {};
+
+TEST_P(PlateDrawings, EveryRoundCutIsTaggedEveryTappedHoleCalledOutByItsThreadAndThePocketsSized) {
+  const Example& example = GetParam();
+  TempDir work;
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/" + example.name + ".tarnis");
+  std::stringstream script;
+  script << in.rdbuf();
+  int status = 0;
+  const std::string output = testing_support::RunSession(script.str(), work, &status);
+  ASSERT_EQ(status, 0) << output;
+  for (const Drawn& drawn : example.drawings) {
+    SCOPED_TRACE(drawn.part);
+    host::Model* part = host::TheSession().FindModel(drawn.part, host::ModelType::Part);
+    ASSERT_NE(part, nullptr);
+    const std::string svg = work.ReadFile(drawn.svg);
+    const std::vector<Row> rows = TableRows(svg);
+    ASSERT_FALSE(rows.empty()) << svg;
+    const solid::Box box = solid::BoundingBox(host::SolidOfPart(part).shape);
+    size_t axes = 0;
+    for (const auto& feature : part->features()) {
+      std::vector<solid::RoundTool> tools;
+      if (!host::RoundToolsOfCut(part, feature->id, &tools)) continue;
+      for (const solid::RoundTool& tool : tools) {
+        ++axes;
+        const bool tagged = std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return OnAxis(r, tool, box); });
+        EXPECT_TRUE(tagged) << feature->name << ": no row of the table stands on its axis through (" << tool.point[0]
+                            << ", " << tool.point[1] << ", " << tool.point[2] << ") along (" << tool.direction[0]
+                            << ", " << tool.direction[1] << ", " << tool.direction[2] << ")";
+      }
+    }
+    EXPECT_GE(rows.size(), 5u);
+    // The pockets and seats sized where the view looks into them.
+    for (const std::string& pocket : drawn.pockets)
+      EXPECT_NE(svg.find(">" + pocket + "</text>"), std::string::npos) << pocket;
+    EXPECT_LE(rows.size(), axes) << "a row of the table stands on no cut of the part";
+    // A tapped hole's row names its thread and its tap drill, and nothing of a plain bore there.
+    for (const host::PartHole& h : host::HolesOfPart(part)) {
+      if (h.hole.thread_diameter <= 0) continue;
+      solid::HoleThread cut;
+      ASSERT_TRUE(solid::ThreadOfHole(h.hole, &cut)) << h.name;
+      const std::string thread = cut.designation + " ";
+      const std::string drill = "钻Ø" + host::LengthText(cut.drill_diameter);
+      for (const solid::Vec3& at : h.hole.at) {
+        const solid::RoundTool axis{at, h.hole.direction, {}};
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return OnAxis(r, axis, box); });
+        ASSERT_NE(row, rows.end()) << h.name;
+        EXPECT_NE(row->callout.find(thread), std::string::npos) << h.name << ": " << row->callout;
+        EXPECT_NE(row->callout.find(drill), std::string::npos) << h.name << ": " << row->callout;
+        // A bore further along the same axis (a waterline's channel beyond its nipple's seat) is
+        // narrower than the drill: nothing on the row widens the thread's own hole.
+        for (size_t step = row->callout.find("; Ø"); step != std::string::npos;
+             step = row->callout.find("; Ø", step + 1))
+          EXPECT_LT(std::stod(row->callout.substr(step + std::string("; Ø").size())), cut.drill_diameter)
+              << h.name << ": " << row->callout;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PlateDrawings,
+    ::testing::Values(
+        // The 140 x 120 pocket typed for the inserts, the pry slots at the plates' ends, the
+        // slider's seat in the B plate (40 deep under the parting plane), the lock block's
+        // pocket in the A plate.
+        Example{"first_mold",
+                {{"FM_A_PLATE", "first_mold_a_plate.svg", {"□140×120 深30", "□15×15 深5", "□60×40 深32"}},
+                 {"FM_B_PLATE", "first_mold_b_plate.svg", {"□140×120 深30", "□15×15 深5", "□100×104.17 深40"}}}},
+        // The cavity pocket of 160 x 200 x 30 for the designer's insert.
+        Example{"sliders_at_the_product",
+                {{"SPE_A_PLATE", "sliders_at_the_product_a_plate.svg", {"□160×200 深30"}},
+                 {"SPE_B_PLATE", "sliders_at_the_product_b_plate.svg", {"□160×200 深30"}}}},
+        Example{"ejector_pins", {{"EJD_B_PLATE", "ejector_pins_b_plate.svg", {}}}},
+        // The sub-insert's pocket in the cavity insert.
+        Example{"screws_and_cooling",
+                {{"SCD_A_PLATE", "screws_and_cooling_a_plate.svg", {"□160×200 深30"}},
+                 {"SCD_CV_INSERT", "screws_and_cooling_cv_insert.svg", {"□40×40 深12"}}}}),
+    [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+
+// A hole's depth reads 通 where it reaches through the part, whatever depth its feature gives
+// (a support pin's hole 99.5 deep in a 60 mm plate), and a tapped hole's row is its thread and
+// its drill in the shop's form.
+TEST(HoleCallouts, ThroughWhereTheDepthReachesThroughAndATappedHoleInTheShopsForm) {
+  solid::Hole tapped;
+  tapped.thread_diameter = 12, tapped.thread_depth = 24, tapped.depth = 30, tapped.through = false;
+  // ISO 2306's tap drill for M12.
+  const std::string drill = "钻Ø10.2";
+  const struct {
+    double reach;
+    std::string text;
+  } cases[] = {{60, "M12 深24 / " + drill + " 深30"}, {30, "M12 深24 / " + drill + " 通"},
+               {25, "M12 深24 / " + drill + " 通"}};
+  for (const auto& c : cases) EXPECT_EQ(host::TappedHoleText(tapped, c.reach), c.text) << c.reach;
+  tapped.thread_depth = 0, tapped.through = true;
+  EXPECT_EQ(host::TappedHoleText(tapped, 40), "M12 通 / " + drill + " 通");
+  // A pipe thread by its G size, drilled as ISO 228-1's table gives; a fine pitch named.
+  solid::Hole seat;
+  seat.thread_form = solid::ThreadForm::Pipe, seat.thread_diameter = 13.157, seat.thread_depth = 12, seat.depth = 15,
+  seat.through = false;
+  EXPECT_EQ(host::TappedHoleText(seat, 60), "G1/4 深12 / 钻Ø11.8 深15");
+  tapped.thread_pitch = 1.25, tapped.through = false, tapped.thread_depth = 24, tapped.depth = 30;
+  EXPECT_EQ(host::TappedHoleText(tapped, 60), "M12x1.25 深24 / 钻Ø10.75 深30");
+}
+
+}  // namespace plate_drawings_session
