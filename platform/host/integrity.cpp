@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "host/assembly.h"
 #include "host/model_file.h"
@@ -162,14 +165,38 @@ bool TextRoundTrips(const std::string& text, std::string* why) {
   return false;
 }
 
+namespace {
+
+// The texts judged, each with whether it round-trips and why not: the answer is the text's
+// alone, so that a mold checked again, its models unchanged, writes its files but reads none
+// of them back again.
+struct JudgedTexts {
+  std::unordered_map<std::string, std::pair<bool, std::string>> texts;
+  size_t bytes = 0;
+};
+
+}  // namespace
+
 bool FileRoundTrips(const Model& model, std::string* why) {
   std::string text;
   if (!SerializeModel(model, &text, why)) {
     *why = "its file cannot be written: " + *why;
     return false;
   }
-  if (TextRoundTrips(text, why)) return true;
-  *why = "its file " + *why;
+  JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
+  const auto known = judged.texts.find(text);
+  std::pair<bool, std::string> verdict;
+  if (known != judged.texts.end()) {
+    verdict = known->second;
+  } else {
+    verdict.first = TextRoundTrips(text, &verdict.second);
+    constexpr size_t kMostBytes = size_t{64} << 20;  // a long session: start afresh rather than keep every text
+    if (judged.bytes + text.size() > kMostBytes) judged = JudgedTexts();
+    judged.bytes += text.size();
+    judged.texts.emplace(std::move(text), verdict);
+  }
+  if (verdict.first) return true;
+  *why = "its file " + verdict.second;
   return false;
 }
 
