@@ -1,7 +1,9 @@
 #include "host/integrity.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -167,12 +169,29 @@ bool TextRoundTrips(const std::string& text, std::string* why) {
 
 namespace {
 
-// The texts judged, each with whether it round-trips and why not: the answer is the text's
-// alone, so that a mold checked again, its models unchanged, writes its files but reads none
-// of them back again.
+// The texts judged, each by two hashes of it and its length, with whether it round-trips and
+// why not: the answer is the text's alone, so that a mold checked again, its models unchanged,
+// writes its files but reads none of them back again. The texts themselves are not held (a
+// mold of a thousand pins holds a thousand files).
+struct TextKey {
+  size_t hash = 0;
+  uint64_t fnv = 0;
+  size_t size = 0;
+  bool operator==(const TextKey& o) const { return hash == o.hash && fnv == o.fnv && size == o.size; }
+};
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const { return k.hash; }
+};
+TextKey KeyOfText(const std::string& text) {
+  TextKey key;
+  key.hash = std::hash<std::string>()(text);
+  key.fnv = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : text) key.fnv = (key.fnv ^ c) * 1099511628211ull;
+  key.size = text.size();
+  return key;
+}
 struct JudgedTexts {
-  std::unordered_map<std::string, std::pair<bool, std::string>> texts;
-  size_t bytes = 0;
+  std::unordered_map<TextKey, std::pair<bool, std::string>, TextKeyHash> texts;
 };
 
 }  // namespace
@@ -184,16 +203,15 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     return false;
   }
   JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
-  const auto known = judged.texts.find(text);
+  const TextKey key = KeyOfText(text);
+  const auto known = judged.texts.find(key);
   std::pair<bool, std::string> verdict;
   if (known != judged.texts.end()) {
     verdict = known->second;
   } else {
     verdict.first = TextRoundTrips(text, &verdict.second);
-    constexpr size_t kMostBytes = size_t{64} << 20;  // a long session: start afresh rather than keep every text
-    if (judged.bytes + text.size() > kMostBytes) judged = JudgedTexts();
-    judged.bytes += text.size();
-    judged.texts.emplace(std::move(text), verdict);
+    if (judged.texts.size() > 100000) judged = JudgedTexts();  // a long session: start afresh rather than keep every text
+    judged.texts.emplace(key, verdict);
   }
   if (verdict.first) return true;
   *why = "its file " + verdict.second;
