@@ -91,6 +91,7 @@ double Milliseconds(std::chrono::steady_clock::time_point since) {
 struct Timed {
   double wall = -1, cpu = -1;
   size_t findings = 0;
+  std::vector<std::string> found;
 };
 Timed TimedCheck() {
   ProMdl top = nullptr;
@@ -105,6 +106,7 @@ Timed TimedCheck() {
   timed.wall = Milliseconds(start);
   timed.cpu = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
   timed.findings = found.size();
+  timed.found = found;
   return timed;
 }
 
@@ -138,6 +140,7 @@ void TimeTheBareClashCheck(host::Model* bare) {
 void ReportFirst(const char* what, const Timed& t) {
   std::printf("  %s: %.1f ms (CPU %.1f ms), %zu findings, target %.0f ms: %s\n", what, t.wall, t.cpu, t.findings,
               kFirstTargetMs, t.wall >= 0 && t.wall <= kFirstTargetMs ? "met" : "MISSED");
+  for (const std::string& line : t.found) std::printf("    %s\n", line.c_str());
 }
 
 // The mold built, its ejectors placed and both first checks timed, once for the run; then the

@@ -17,7 +17,8 @@ void CheckClashesOfTheParts(const PlacedCheck& check) {
   if (!check.settings.clashes) return;
   host::Model* top = toolkit::ModelOf(check.reading.handle);
   if (!top) return;
-  const host::ClashReport report = host::FindClashes(top, solid::kClashVolume);
+  // The clashes alone are named: the parts' outlines pair them, no solid is built for its box.
+  const host::ClashReport report = host::FindClashesByOutlines(top, solid::kClashVolume);
   for (const host::Clash& c : report.clashes)
     if (!c.fit && !check.SharedSteelNamed(c.first.path.ids, c.second.path.ids))
       check.Add("clash: " + host::DescribeClash(c));

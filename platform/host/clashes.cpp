@@ -132,12 +132,23 @@ solid::Box PlacedBox(const solid::Placed& placed) {
   return box;
 }
 
-// The parts of the check with a solid, each with its tight box, in order, not named yet
+// How the entries of a check take their parts' boxes.
+enum class EntryBoxes {
+  kTight,     // the solid's tight box (a block whose blank bounds its solid by its blank's)
+  kWhole,     // the same, every entry holding its part's whole solid
+  kOutlines,  // the outline of what the part is made of (SolidOutline), no solid built
+};
+
+// The parts of the check with a solid, each with its box (`how`), in order, not named yet
 // (NameEntries); the reference bodies only `with_references`. The check measures each pair on
 // the material near it, so that only a part's box is asked of its whole solid: a block whose
 // blank bounds its solid (a plate with hundreds of ejector holes) stands as its blank, its
-// solid not built. With `whole`, every entry holds its part's solid.
-std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report, bool whole) {
+// solid not built. With kWhole, every entry holds its part's solid. With kOutlines, an entry
+// holds no solid: its box is its part's outline placed, a little larger, which holds the
+// solid's tight box (cuts only take material away within it), so that every pair whose solids
+// meet is among the pairs whose outlines do; a part without an outline is built as with kTight.
+std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* report, EntryBoxes how) {
+  const bool whole = how == EntryBoxes::kWhole;
   std::vector<Entry> entries;
   std::vector<PartOccurrence> parts;
   for (PartOccurrence& o : PlacedParts(top)) {
@@ -150,13 +161,31 @@ std::vector<Entry> EntriesOf(Model* top, bool with_references, ClashReport* repo
   }
   std::vector<Model*> models;
   std::vector<solid::Shape> blanks(parts.size());
-  for (size_t i = 0; i < parts.size(); ++i)
+  std::vector<Box> outlines(parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (how == EntryBoxes::kOutlines && SolidOutline(parts[i].part, &outlines[i])) continue;
     if (whole || !BlankBoundsSolid(parts[i].part, &blanks[i])) models.push_back(parts[i].part);
+  }
   BuildSolids(models);
   entries.reserve(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     PartOccurrence& o = parts[i];
     Entry e;
+    if (outlines[i].valid) {
+      // A margin well above the last digits in which the modeller's tight box and the
+      // outline's numbers may differ.
+      constexpr double kMargin = 1e-6;
+      const Box placed = BoxSeenFrom(outlines[i], o.placement);
+      e.box.empty = !placed.valid;
+      for (size_t k = 0; k < 3; ++k) {
+        e.box.min[k] = placed.min[k] - kMargin;
+        e.box.max[k] = placed.max[k] + kMargin;
+      }
+      if (e.box.empty) continue;
+      e.occurrence = std::move(o);
+      entries.push_back(std::move(e));
+      continue;
+    }
     // The part's solid where the walk placed it, as PlacedSolidOf gives it from the path.
     e.placed.shape = blanks[i].IsNull() ? SolidOfPart(o.part).shape : blanks[i];
     if (e.placed.shape.IsNull()) continue;
@@ -218,6 +247,7 @@ struct KeptReport {
   Model* top = nullptr;
   double tolerance = 0;
   bool with_references = false;
+  bool outlines = false;  // worked out on the parts' outlines (FindClashesByOutlines)
   std::vector<KeptPart> parts;
   ClashReport report;
 };
@@ -263,9 +293,11 @@ class KeptPartsWalk {
 };
 
 // The report kept of the same check of the same parts (null when there is none).
-const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references) {
+const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_references, bool outlines) {
   for (KeptReport& kept : Reports()) {
-    if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references) continue;
+    if (kept.top != top || kept.tolerance != tolerance || kept.with_references != with_references ||
+        kept.outlines != outlines)
+      continue;
     if (kept.written == Model::LastRevision()) {
 #ifndef NDEBUG
       // A writer that forgot to revise its model would leave a stale report here: the debug
@@ -286,17 +318,18 @@ const KeptReport* KeptReportOf(Model* top, double tolerance, bool with_reference
   return nullptr;
 }
 
-void KeepReport(Model* top, double tolerance, bool with_references, const ClashReport& report) {
+void KeepReport(Model* top, double tolerance, bool with_references, bool outlines, const ClashReport& report) {
   if (!report.unmeasured.empty()) return;
   constexpr size_t kKept = 8;  // a few assemblies and tolerances checked in turn
   std::vector<KeptReport>& kept = Reports();
   for (auto it = kept.begin(); it != kept.end(); ++it)
-    if (it->top == top && it->tolerance == tolerance && it->with_references == with_references) {
+    if (it->top == top && it->tolerance == tolerance && it->with_references == with_references &&
+        it->outlines == outlines) {
       kept.erase(it);
       break;
     }
   if (kept.size() >= kKept) kept.erase(kept.begin());
-  KeptReport k{Model::LastRevision(), top, tolerance, with_references, {}, report};
+  KeptReport k{Model::LastRevision(), top, tolerance, with_references, outlines, {}, report};
   std::vector<PartOccurrence> parts = PlacedParts(top);
   k.parts.reserve(parts.size());
   for (PartOccurrence& o : parts) {
@@ -339,9 +372,10 @@ namespace {
 
 // The report of a check worked out, the kept answers of its pairs and boxes taken where they
 // stand.
-ClashReport WorkOutClashes(Model* top, double tolerance, bool with_references) {
+ClashReport WorkOutClashes(Model* top, double tolerance, bool with_references, bool outlines) {
   ClashReport report;
-  std::vector<Entry> entries = EntriesOf(top, with_references, &report, false);
+  std::vector<Entry> entries =
+      EntriesOf(top, with_references, &report, outlines ? EntryBoxes::kOutlines : EntryBoxes::kTight);
   NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   std::vector<PartPair> measured;
@@ -398,17 +432,16 @@ bool SameReport(const ClashReport& a, const ClashReport& b) {
 }
 #endif
 
-}  // namespace
-
-ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
+// The clashes, kept while the parts stay (FindClashes, FindClashesByOutlines).
+ClashReport KeptOrWorkedOut(Model* top, double tolerance, bool with_references, bool outlines) {
   // The local measures tell no volume at or below the modeller's clash volume.
   if (tolerance < solid::kClashVolume) return FindClashesOnWholeSolids(top, tolerance, with_references);
   const SolidSearchScope search;  // nothing changes the models until the report: each part is worked out once
-  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references)) {
+  if (const KeptReport* kept = KeptReportOf(top, tolerance, with_references, outlines)) {
 #ifndef NDEBUG
     // The debug builds (every test) work a kept report out again and compare: one that differs
     // names a writer that forgot its model's revision, or a fault of the keeping.
-    if (!SameReport(kept->report, WorkOutClashes(top, tolerance, with_references))) {
+    if (!SameReport(kept->report, WorkOutClashes(top, tolerance, with_references, outlines))) {
       std::fprintf(stderr, "host: the clash report kept of %s is not the one the check works out now\n",
                    top->DisplayName().c_str());
       std::abort();
@@ -416,9 +449,19 @@ ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
 #endif
     return kept->report;
   }
-  ClashReport report = WorkOutClashes(top, tolerance, with_references);
-  KeepReport(top, tolerance, with_references, report);
+  ClashReport report = WorkOutClashes(top, tolerance, with_references, outlines);
+  KeepReport(top, tolerance, with_references, outlines, report);
   return report;
+}
+
+}  // namespace
+
+ClashReport FindClashes(Model* top, double tolerance, bool with_references) {
+  return KeptOrWorkedOut(top, tolerance, with_references, false);
+}
+
+ClashReport FindClashesByOutlines(Model* top, double tolerance) {
+  return KeptOrWorkedOut(top, tolerance, false, true);
 }
 
 std::string DescribeClash(const Clash& clash) {
@@ -445,7 +488,7 @@ void ForgetKeptClashAnswers() {
 
 ClashReport FindClashesOnWholeSolids(Model* top, double tolerance, bool with_references) {
   ClashReport report;
-  std::vector<Entry> entries = EntriesOf(top, with_references, &report, true);
+  std::vector<Entry> entries = EntriesOf(top, with_references, &report, EntryBoxes::kWhole);
   NameEntries(&entries);
   const std::vector<std::pair<size_t, size_t>> pairs = PairsOf(entries, &report);
   // The common volumes side by side (each pair's measure reads the two solids and changes

@@ -55,6 +55,12 @@ std::vector<PartOccurrence> PartsBelow(Model* top);
 // and their placements stay, so that a repeated check of an unchanged mold intersects nothing
 // again.
 ClashReport FindClashes(Model* top, double tolerance, bool with_references = false);
+// The same clashes and fits (the reference bodies left out) for a check that names them alone
+// (check-mold): each part's box is taken from what it is made of, its outline (host/solids.h,
+// SolidOutline), no solid built for it, and only the pairs whose outlines meet are measured,
+// each on the material near it; `pairs_measured` counts those. The answer is kept as
+// FindClashes keeps its own.
+ClashReport FindClashesByOutlines(Model* top, double tolerance);
 // How the clash check names a clash or a fit: "A.PRT (41/50) and B.PRT (42/60): 12.500 mm3 at
 // (x y z) .. (x y z)", the volume with three decimals, the shared material's box in the frame of
 // the assembly checked to a tenth of a millimetre. The `clashes` step prints it and the mold

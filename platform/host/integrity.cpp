@@ -1,8 +1,13 @@
 #include "host/integrity.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "host/assembly.h"
 #include "host/model_file.h"
@@ -167,13 +172,29 @@ bool TextRoundTrips(const std::string& text, std::string* why, const Model* writ
 
 namespace {
 
-// The model files' texts this session found to round-trip: whether a text does depends on the
-// text alone, so a mold checked again, its models unchanged, reads none of them again. Bounded:
-// forgotten whole past kMostBytes.
-struct RoundTripped {
-  static constexpr size_t kMostBytes = size_t{64} << 20;
-  std::unordered_set<std::string> texts;
-  size_t bytes = 0;
+// The texts judged, each by two hashes of it and its length, with whether it round-trips and
+// why not: the answer is the text's alone, so that a mold checked again, its models unchanged,
+// writes its files but reads none of them back again. The texts themselves are not held (a
+// mold of a thousand pins holds a thousand files).
+struct TextKey {
+  size_t hash = 0;
+  uint64_t fnv = 0;
+  size_t size = 0;
+  bool operator==(const TextKey& o) const { return hash == o.hash && fnv == o.fnv && size == o.size; }
+};
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const { return k.hash; }
+};
+TextKey KeyOfText(const std::string& text) {
+  TextKey key;
+  key.hash = std::hash<std::string>()(text);
+  key.fnv = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : text) key.fnv = (key.fnv ^ c) * 1099511628211ull;
+  key.size = text.size();
+  return key;
+}
+struct JudgedTexts {
+  std::unordered_map<TextKey, std::pair<bool, std::string>, TextKeyHash> texts;
 };
 
 }  // namespace
@@ -184,18 +205,19 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     *why = "its file cannot be written: " + *why;
     return false;
   }
-  RoundTripped& known = TheSession().Kept<RoundTripped>();
-  if (known.texts.count(text)) return true;
-  if (TextRoundTrips(text, why, &model)) {
-    if (known.bytes + text.size() > RoundTripped::kMostBytes) {
-      known.texts.clear();
-      known.bytes = 0;
-    }
-    known.bytes += text.size();
-    known.texts.insert(std::move(text));
-    return true;
+  JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
+  const TextKey key = KeyOfText(text);
+  const auto known = judged.texts.find(key);
+  std::pair<bool, std::string> verdict;
+  if (known != judged.texts.end()) {
+    verdict = known->second;
+  } else {
+    verdict.first = TextRoundTrips(text, &verdict.second, &model);
+    if (judged.texts.size() > 100000) judged = JudgedTexts();  // a long session: start afresh rather than keep every text
+    judged.texts.emplace(key, verdict);
   }
-  *why = "its file " + *why;
+  if (verdict.first) return true;
+  *why = "its file " + verdict.second;
   return false;
 }
 

@@ -37,8 +37,8 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read = null
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
 // taken the solids' descriptions as it keeps them); else false with why.
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
-// The same for the file the model writes now (a text this session found to round-trip is not
-// read again: the answer depends on the text alone).
+// The same for the file the model writes now; the verdict is kept by the text (its hashes),
+// so that a file written as it was before is not read back again.
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of

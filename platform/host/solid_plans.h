@@ -77,6 +77,11 @@ struct SolidCache {
   size_t reads_features_end = 0;
   // Measures of the part's solid (KeepMeasure), forgotten with the plan they were made on.
   std::map<std::vector<double>, double> measures;
+  // The steel its cuts leave (CutClearances), by the cut's id and the reach asked, whether the
+  // cut removed anything with what came within reach; kept for the part's revision they were
+  // measured at (which cuts go together in a group is no part of the plan).
+  unsigned long long clearances_revision = 0;
+  std::map<std::pair<int, double>, std::pair<bool, std::vector<std::pair<int, double>>>> clearances;
   // The spaces its quilts describe (QuiltSpaceSolid), by the quilt's id, worked out again only
   // when what the part is made of changed (`memo`, the plan they were worked out beside: it
   // changes with every feature, dimension and parameter a space could read).

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -630,9 +631,24 @@ bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
   }
   order->solid = cache.settled;
   order->near = near;
-  for (size_t i = search.tail; i < search.plan.features.size(); ++i)
+  // A cut whose tools are round is known by its spans: its tools are made only when one of them
+  // comes near (a plate cut for a thousand ejector pins makes the few tools near the piece).
+  // The spans' boxes, a little larger, hold the tools' own.
+  constexpr double kMargin = 1e-6;
+  solid::Box wide = near;
+  for (size_t k = 0; k < 3; ++k) {
+    wide.min[k] -= kMargin;
+    wide.max[k] += kMargin;
+  }
+  for (size_t i = search.tail; i < search.plan.features.size(); ++i) {
+    const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+    if (!round.empty() && std::none_of(round.begin(), round.end(), [&](const solid::RoundTool& t) {
+          return solid::BoxesMeet(solid::RoundToolBox(t), wide);
+        }))
+      continue;
     for (const auto& [tool, box] : ToolOf(part, search, i).shapes)
       if (solid::BoxesMeet(box, near)) order->tools.push_back(tool);
+  }
   return true;
 }
 
@@ -1101,11 +1117,53 @@ bool QuiltBodies(Model* owner, const GeomItem& quilt, std::string* bodies) {
   return BodiesOfPart(owner, bodies);
 }
 
-bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
-  found->clear();
-  if (!part || part->type() != ModelType::Part) return false;
-  std::shared_ptr<const PlanMemo> holder;
-  const SearchPlan& search = SearchPlanFor(part, &holder);
+namespace {
+
+// The least distance between two segments (from a0 to a1, from b0 to b1).
+double SegmentsApart(const solid::Vec3& a0, const solid::Vec3& a1, const solid::Vec3& b0, const solid::Vec3& b1) {
+  const solid::Vec3 u = solid::Subtract(a1, a0), v = solid::Subtract(b1, b0), w = solid::Subtract(a0, b0);
+  const double a = solid::Dot(u, u), b = solid::Dot(u, v), c = solid::Dot(v, v), d = solid::Dot(u, w),
+               e = solid::Dot(v, w);
+  const auto clamp = [](double t) { return std::min(1.0, std::max(0.0, t)); };
+  // The nearest points, each clamped to its segment and the other worked out again from it;
+  // a segment of no length is its point.
+  const double denominator = a * c - b * b;
+  double s = a > 0 && denominator > 1e-12 * a * c ? clamp((b * e - c * d) / denominator) : 0;
+  double t = c > 0 ? clamp((b * s + e) / c) : 0;
+  s = a > 0 ? clamp((b * t - d) / a) : 0;
+  const solid::Vec3 p = solid::Add(a0, solid::Scale(u, s)), q = solid::Add(b0, solid::Scale(v, t));
+  return solid::Length(solid::Subtract(p, q));
+}
+
+// A distance that no two points of the round tools come nearer than: each tool lies within
+// its widest span's radius of its axis between its first span's start and its last span's end.
+double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std::vector<solid::RoundTool>& b) {
+  const auto axis = [](const solid::RoundTool& t, solid::Vec3* from, solid::Vec3* to, double* radius) {
+    const solid::Vec3 d = solid::Unit(t.direction);
+    double start = 0, end = 0;
+    *radius = 0;
+    for (size_t k = 0; k < t.spans.size(); ++k) {
+      start = k ? std::min(start, t.spans[k].start) : t.spans[k].start;
+      end = k ? std::max(end, t.spans[k].end) : t.spans[k].end;
+      *radius = std::max(*radius, t.spans[k].radius);
+    }
+    *from = solid::Add(t.point, solid::Scale(d, start));
+    *to = solid::Add(t.point, solid::Scale(d, end));
+  };
+  double least = std::numeric_limits<double>::infinity();
+  for (const solid::RoundTool& x : a)
+    for (const solid::RoundTool& y : b) {
+      solid::Vec3 x0, x1, y0, y1;
+      double rx = 0, ry = 0;
+      axis(x, &x0, &x1, &rx);
+      axis(y, &y0, &y1, &ry);
+      least = std::min(least, SegmentsApart(x0, x1, y0, y1) - rx - ry);
+    }
+  return least;
+}
+
+bool MeasureCutClearances(Model* part, const SearchPlan& search, int feature_id, double reach,
+                          std::vector<std::pair<int, double>>* found) {
   const Plan& plan = search.plan;
   // A feature that makes no cut of the solid removed nothing: known from the plan, without
   // building the solid (a mold check asks this of every feature of every pin).
@@ -1152,9 +1210,18 @@ bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::p
       wide.min[k] -= 1;
       wide.max[k] += 1;
     }
+    // Round tools whose axes keep them at least `reach` apart (a hole drilled in from the
+    // plate's side past the holes drilled down beside it) are not measured: their distance
+    // would not be within reach. The margin covers the modeller's last digits and those of
+    // nearly parallel axes.
+    constexpr double kMargin = 1e-3;
+    const std::vector<solid::RoundTool>& mine_round = RoundToolsOf(part, search, at);
     for (size_t i = search.tail; i < plan.features.size(); ++i) {
       const int id = plan.owners[i] ? plan.owners[i]->id : 0;
       if (!plan.owners[i] || !others(id) || !solid::BoxesMeet(wide, ToolsBox(part, search, i))) continue;
+      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+      if (!mine_round.empty() && !round.empty() && RoundToolsApartAtLeast(mine_round, round) >= reach + kMargin)
+        continue;
       measure(id, solid::RemovedByTool(ToolOf(part, search, i)));
     }
     return true;
@@ -1168,6 +1235,34 @@ bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::p
   for (const auto& [id, shape] : built.removed)
     if (others(id)) measure(id, shape);
   return true;
+}
+
+}  // namespace
+
+bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found) {
+  found->clear();
+  if (!part || part->type() != ModelType::Part) return false;
+  std::shared_ptr<const PlanMemo> holder;
+  const SearchPlan& search = SearchPlanFor(part, &holder);
+  // Asked again of an unchanged part (a repeated mold check), the kept answer: the distances
+  // between cuts are the modeller's dearest measures.
+  SolidCache& cache = CacheOf(part);
+  if (cache.clearances_revision != part->revision()) cache.clearances.clear();
+  const auto known = cache.clearances.find({feature_id, reach});
+  if (known != cache.clearances.end()) {
+    *found = known->second.second;
+    return known->second.first;
+  }
+  const bool removed = MeasureCutClearances(part, search, feature_id, reach, found);
+  // Measuring builds what it reads, which may set its features' statuses: kept for the
+  // revision after it.
+  SolidCache& kept = CacheOf(part);
+  if (kept.clearances_revision != part->revision()) {
+    kept.clearances.clear();
+    kept.clearances_revision = part->revision();
+  }
+  kept.clearances[{feature_id, reach}] = {removed, *found};
+  return removed;
 }
 
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {

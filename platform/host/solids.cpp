@@ -912,6 +912,7 @@ std::shared_ptr<const PlanMemo> MemoOf(Model* part) {
   }
 #endif
   cache.measures.clear();
+  cache.clearances.clear();
   in.WriteInto(&cache.plan_inputs);
   hold.WriteInto(&cache.plan_held);
   cache.plan_memo = memo;
@@ -1029,12 +1030,28 @@ namespace {
 
 // Builds each list of features, side by side (solid/threads.h): the modeller's builds
 // share nothing (what each part is made of is worked out before, on this thread, which reads
-// the models).
-std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists) {
+// the models). Lists of one key (`keys`: what the solid is made of, and the features' names,
+// which the build's reasons quote) are one solid, built once and shared: the copies of a
+// model, the ejector pins of one size and length, are built as one part.
+std::vector<solid::BuiltPart> BuildSideBySide(const std::vector<const std::vector<solid::Feature>*>& lists,
+                                              const std::vector<std::string>& keys) {
+  std::vector<size_t> first(lists.size());  // the list whose build each list takes
+  std::vector<size_t> distinct;
+  std::unordered_map<std::string, size_t> seen;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    std::string key = keys[i];
+    for (const solid::Feature& f : *lists[i]) key += "\n" + f.name;
+    const auto [at, added] = seen.emplace(std::move(key), i);
+    first[i] = at->second;
+    if (added) distinct.push_back(i);
+  }
   std::vector<solid::BuiltPart> built(lists.size());
-  solid::ForEachInParallel(lists.size(), [&](size_t i) {
+  solid::ForEachInParallel(distinct.size(), [&](size_t k) {
+    const size_t i = distinct[k];
     if (!lists[i]->empty()) built[i] = solid::BuildPart(*lists[i]);
   });
+  for (size_t i = 0; i < lists.size(); ++i)
+    if (first[i] != i) built[i] = built[first[i]];
   return built;
 }
 
@@ -1260,8 +1277,12 @@ void BuildSolids(const std::vector<Model*>& parts) {
     if (!Current(part, memo->search.plan)) stale.emplace_back(part, std::move(memo));
   }
   std::vector<const std::vector<solid::Feature>*> lists;
-  for (const auto& [part, memo] : stale) lists.push_back(&memo->search.plan.features);
-  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists);
+  std::vector<std::string> keys;
+  for (const auto& [part, memo] : stale) {
+    lists.push_back(&memo->search.plan.features);
+    keys.push_back(memo->search.plan.key);
+  }
+  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists, keys);
   for (size_t i = 0; i < stale.size(); ++i) {
     const Plan& plan = stale[i].second->search.plan;
     Keep(stale[i].first, plan, plan.features.empty() ? nullptr : &built[i]);
@@ -1286,16 +1307,19 @@ void BuildSolidsForSearch(const std::vector<Model*>& parts) {
   }
   std::vector<std::vector<solid::Feature>> settled(stale.size());
   std::vector<const std::vector<solid::Feature>*> lists;
+  std::vector<std::string> keys;
   for (size_t i = 0; i < stale.size(); ++i) {
     const SearchPlan& search = stale[i].second;
     if (search.Local()) {
       settled[i] = SettledFeatures(search);
       lists.push_back(&settled[i]);
+      keys.push_back("settled " + search.settled_key);
     } else {
       lists.push_back(&search.plan.features);
+      keys.push_back("whole " + search.plan.key);
     }
   }
-  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists);
+  const std::vector<solid::BuiltPart> built = BuildSideBySide(lists, keys);
   for (size_t i = 0; i < stale.size(); ++i) {
     const SearchPlan& search = stale[i].second;
     if (search.Local())

@@ -55,24 +55,32 @@ TEST_F(BuildTest, TheLocalMeasuresFindWhatTheWholeSolidsFind) {
   ASSERT_NE(top, nullptr);
   MoveEveryFifthPart(top);
 
-  // The clash check both ways.
+  // The clash check both ways, and the mold check's, which pairs the parts by their outlines:
+  // every pair whose solids meet is among the pairs whose outlines do, and all three find the
+  // same clashes.
   const host::ClashReport local = host::FindClashes(top, solid::kClashVolume);
+  const host::ClashReport outlines = host::FindClashesByOutlines(top, solid::kClashVolume);
   const host::ClashReport whole = host::FindClashesOnWholeSolids(top, solid::kClashVolume);
   EXPECT_EQ(local.parts, whole.parts);
+  EXPECT_EQ(outlines.parts, whole.parts);
   EXPECT_EQ(local.pairs_measured, whole.pairs_measured);
-  EXPECT_EQ(local.unmeasured, whole.unmeasured);
-  ASSERT_EQ(local.clashes.size(), whole.clashes.size());
+  EXPECT_GE(outlines.pairs_measured, whole.pairs_measured);
   EXPECT_GT(local.clashes.size(), 20u);
-  for (size_t i = 0; i < local.clashes.size(); ++i) {
-    const host::Clash& a = local.clashes[i];
-    const host::Clash& b = whole.clashes[i];
-    EXPECT_EQ(a.first.name + " / " + a.second.name, b.first.name + " / " + b.second.name);
-    EXPECT_EQ(a.fit, b.fit) << a.first.name;
-    EXPECT_NEAR(a.volume, b.volume, 1e-6 * b.volume + 1e-6) << a.first.name << " and " << a.second.name;
-    EXPECT_EQ(a.where.valid, b.where.valid);
-    for (size_t k = 0; k < 3; ++k) {
-      EXPECT_NEAR(a.where.min[k], b.where.min[k], 1e-6) << a.first.name << " and " << a.second.name;
-      EXPECT_NEAR(a.where.max[k], b.where.max[k], 1e-6) << a.first.name << " and " << a.second.name;
+  for (const host::ClashReport* report : {&local, &outlines}) {
+    const char* way = report == &local ? "local" : "outlines";
+    EXPECT_EQ(report->unmeasured, whole.unmeasured) << way;
+    ASSERT_EQ(report->clashes.size(), whole.clashes.size()) << way;
+    for (size_t i = 0; i < report->clashes.size(); ++i) {
+      const host::Clash& a = report->clashes[i];
+      const host::Clash& b = whole.clashes[i];
+      EXPECT_EQ(a.first.name + " / " + a.second.name, b.first.name + " / " + b.second.name) << way;
+      EXPECT_EQ(a.fit, b.fit) << a.first.name;
+      EXPECT_NEAR(a.volume, b.volume, 1e-6 * b.volume + 1e-6) << way << ": " << a.first.name << " and " << a.second.name;
+      EXPECT_EQ(a.where.valid, b.where.valid);
+      for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(a.where.min[k], b.where.min[k], 1e-6) << way << ": " << a.first.name << " and " << a.second.name;
+        EXPECT_NEAR(a.where.max[k], b.where.max[k], 1e-6) << way << ": " << a.first.name << " and " << a.second.name;
+      }
     }
   }
 

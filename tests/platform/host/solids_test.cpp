@@ -785,6 +785,45 @@ TEST(PartSolids, ATappedHoleIsCutAtItsDrillAndKeepsItsThreadThroughItsFile) {
   }
 }
 
+// A cut's clearances asked again of the unchanged part are the answer kept; a write of the part
+// (its holes' diameter) measures them again, as a copy read afresh and written so measures them.
+TEST(PartSolids, ACutsClearancesAreKeptWhileThePartStaysAndFollowItsWrites) {
+  host::Model plate, copy;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &plate, &error)) << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &copy, &error)) << error;
+  std::vector<std::pair<int, double>> first, again, written, fresh;
+  ASSERT_TRUE(host::CutClearances(&plate, 2, 60, &first));
+  ASSERT_EQ(first.size(), 1u);  // the pocket; the screw holes are switched off
+  EXPECT_EQ(first[0].first, 4);
+  ASSERT_TRUE(host::CutClearances(&plate, 2, 60, &again));
+  EXPECT_EQ(again, first);
+  testing_support::SetDimensionValue(&plate, "d3", 25);
+  testing_support::SetDimensionValue(&copy, "d3", 25);
+  ASSERT_TRUE(host::CutClearances(&plate, 2, 60, &written));
+  ASSERT_TRUE(host::CutClearances(&copy, 2, 60, &fresh));
+  EXPECT_EQ(written, fresh);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_NEAR(written[0].second, first[0].second - 2.5, 1e-6);
+}
+
+// Parts made of the same (the copies of a model, ejector pins of one size and length) built
+// together are built once and share the solid; a part of other values has its own.
+TEST(PartSolids, PartsMadeOfTheSameBuiltTogetherShareOneSolid) {
+  host::Model a, b, wider;
+  std::string error;
+  for (host::Model* m : {&a, &b, &wider})
+    ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), m, &error)) << error;
+  testing_support::SetDimensionValue(&wider, "d3", 25);
+  host::BuildSolids({&a, &b, &wider});
+  const double block = 200.0 * 300 * 50;
+  EXPECT_TRUE(host::SolidOfPart(&a).shape.SameAs(host::SolidOfPart(&b).shape));
+  EXPECT_FALSE(host::SolidOfPart(&a).shape.SameAs(host::SolidOfPart(&wider).shape));
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&b).shape), block - 4 * Hole(20, 50) - Pocket(100, 150, 30, 5), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&wider).shape), block - 4 * Hole(25, 50) - Pocket(100, 150, 30, 5),
+              1e-3);
+}
+
 }  // namespace
 
 }  // namespace solids_test
