@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "example_session.h"
@@ -161,6 +162,52 @@ TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
                 "  clash: SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT (46/44/118): 36.907 mm3 at (51.0 "
                 "-89.0 37.8) .. (69.0 -71.0 40.0)\n"})
       << Output();
+}
+
+// A screw component suppressed or deleted in the host's tree takes every hole placed for it at
+// its point, whatever face each was drilled from: an insert screw its counterbore in the A plate
+// and its tapped hole in the insert, a common screw its counterbore in the insert and its tapped
+// hole in the sub-insert; resume brings them back. So in the session that placed them and in one
+// that reopened the project: the insert keeps no tapped hole its screw no longer fills.
+TEST_F(DesignerEdits, AScrewSuppressedOrDeletedTakesItsTappedHoleInThePartItHolds) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  ASSERT_EQ(Run(example.str() + "suppress scd_cav_screw #92\nresume scd_cav_screw #92\ndelete scd_cav_screw #92\n"
+                                    "delete scd_cav_screw #71\nsave scd\n"),
+            0)
+      << Output();
+  const std::string fresh = Output();
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen scd.asm\ndelete scd_cav_screw #100\ntree scd_cv_insert\ncheck-mold scd\n"), 0) << Output();
+  const std::string reopened = Output();
+  const std::string insert_screw =
+      "  SCD_CV_INSERT.PRT: 166 (THREAD_PNT), 168 (S_SP1100100), 170 (THREAD_HOLE), 175 (THREAD_COSMETIC)\n"
+      "  SCD_A_PLATE.PRT: 10044 (SHD_PNT), 10046 (S_SP1100100), 10048 (SHD_HOLE)\n"
+      "  SCD_CAV_SCREW.ASM: 92 (SCD_SCREW_M10X25.PRT), 94 (SCD_SPRING_WASHER10.PRT)\n";
+  for (const auto& [output, said, taken] : std::vector<std::tuple<const std::string*, std::string, std::string>>{
+           {&fresh, "suppressed #92", insert_screw},
+           {&fresh, "resumed #92", insert_screw},
+           {&fresh, "deleted #92", insert_screw},
+           {&fresh, "deleted #71",
+            "  SCD_CV_INSERT.PRT: 136 (SHD_PNT), 138 (S_SS1100101), 140 (SHD_HOLE)\n"
+            "  SCD_CV_SUB_INSERT.PRT: 57 (THREAD_PNT), 59 (S_SS1100101), 61 (THREAD_HOLE), 66 (THREAD_COSMETIC)\n"
+            "  SCD_CAV_SCREW.ASM: 71 (SCD_SCREW_M10X20.PRT)\n"},
+           {&reopened, "deleted #100",
+            "  SCD_A_PLATE.PRT: 10054 (SHD_PNT), 10056 (S_SP2100100), 10058 (SHD_HOLE)\n"
+            "  SCD_CAV_SCREW.ASM: 100 (SCD_SCREW_M10X25.PRT), 102 (SCD_SPRING_WASHER10.PRT)\n"
+            "  SCD_CV_INSERT.PRT: 179 (THREAD_PNT), 181 (S_SP2100100), 183 (THREAD_HOLE), 188 (THREAD_COSMETIC)\n"}}) {
+    const size_t at = output->find(said + " of SCD_CAV_SCREW.ASM, with what depends on it:\n");
+    ASSERT_NE(at, std::string::npos) << said << "\n" << *output;
+    const size_t body = output->find('\n', at) + 1;
+    EXPECT_EQ(output->substr(body, output->find("regenerated", body) - body), taken) << said << "\n" << *output;
+  }
+  // Two insert screws left, and two tapped holes in the insert.
+  size_t tapped = 0;
+  const std::string tree = reopened.substr(reopened.find("model tree of SCD_CV_INSERT.PRT"));
+  for (size_t at = tree.find(" hole THREAD_HOLE\n"); at != std::string::npos; at = tree.find(" hole THREAD_HOLE\n", at + 1))
+    ++tapped;
+  EXPECT_EQ(tapped, 2u) << tree;
 }
 
 }  // namespace designer_edits_session_test
