@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "example_session.h"
 
 namespace designer_edits_session_test {
@@ -208,6 +210,50 @@ TEST_F(DesignerEdits, AScrewSuppressedOrDeletedTakesItsTappedHoleInThePartItHold
   for (size_t at = tree.find(" hole THREAD_HOLE\n"); at != std::string::npos; at = tree.find(" hole THREAD_HOLE\n", at + 1))
     ++tapped;
   EXPECT_EQ(tapped, 2u) << tree;
+}
+
+// The limit pin's screw holds the pin to the retainer plate, constrained to it: the pin deleted in
+// the host's tree takes its screw along, as a parametric host takes a part constrained to one that
+// goes, and the screw deleted or suppressed (in the session that built the project or in one that
+// reopened it) takes its counterbored hole through the retainer plate, whose relation cuts it
+// while the screw stands; resumed, the screw brings its hole back.
+TEST(DesignerEditsOfTheLimitPin, TheLimitPinTakesItsScrewAndTheScrewItsHole) {
+  const struct {
+    std::string edits;
+    bool reopened;
+    std::string said, taken, hole;
+  } cases[] = {
+      {"delete T1_CORE_ELSE #101\n", false, "deleted #101",
+       "  T1_CORE_ELSE.ASM: 101 (T1_LIMITED_PIN.PRT), 102 (T1_SCREW_LIMPIN.PRT)\n", "NO"},
+      {"delete T1_CORE_ELSE #102\n", true, "deleted #102", "  T1_CORE_ELSE.ASM: 102 (T1_SCREW_LIMPIN.PRT)\n", "NO"},
+      {"suppress T1_CORE_ELSE #102\n", true, "suppressed #102", "  T1_CORE_ELSE.ASM: 102 (T1_SCREW_LIMPIN.PRT)\n",
+       "NO"},
+      {"suppress T1_CORE_ELSE #101\nresume T1_CORE_ELSE #101\n", false, "resumed #101",
+       "  T1_CORE_ELSE.ASM: 101 (T1_LIMITED_PIN.PRT), 102 (T1_SCREW_LIMPIN.PRT)\n", "YES"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string edit = c.edits + "save t1\n";
+    std::string output = testing_support::RunSession(
+        testing_support::SampleBase() + "regenerate\nsave t1\n" + (c.reopened ? "" : edit), work, &status);
+    ASSERT_EQ(status, 0) << output;
+    if (c.reopened) output = testing_support::RunSession("start\nopen t1.asm\nregenerate\n" + edit, work, &status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string said = c.said + " of T1_CORE_ELSE.ASM, with what depends on it:\n";
+    const size_t at = output.find(said);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_EQ(output.substr(at + said.size(), output.find("regenerated", at) - at - said.size()), c.taken) << output;
+    // The retainer plate saved cuts the hole while the screw stands, and only then.
+    const nlohmann::json erp = nlohmann::json::parse(work.ReadFile("t1_erp.prt"));
+    size_t told = 0;
+    for (const nlohmann::json& p : erp["parameters"])
+      if (p["name"] == "LIMIT_PIN") {
+        EXPECT_EQ(p["value"], c.hole) << c.said;
+        ++told;
+      }
+    EXPECT_EQ(told, 1u) << c.said;
+  }
 }
 
 }  // namespace designer_edits_session_test
