@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace designer_edits_session_test {
 
@@ -210,6 +211,40 @@ TEST_F(DesignerEdits, AScrewSuppressedOrDeletedTakesItsTappedHoleInThePartItHold
   for (size_t at = tree.find(" hole THREAD_HOLE\n"); at != std::string::npos; at = tree.find(" hole THREAD_HOLE\n", at + 1))
     ++tapped;
   EXPECT_EQ(tapped, 2u) << tree;
+}
+
+// The sub-insert sits in the cavity insert's pocket, constrained to the insert: the insert
+// suppressed in the host's tree takes the sub-insert along, with the screws that hold them and
+// the holes drilled for those screws in every part, and resume brings them all back; so too in a
+// session that reopened the project. No part is left standing on nothing.
+TEST_F(DesignerEdits, TheCavityInsertSuppressedTakesItsSubInsertAndWhatHoldsThem) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  const std::string edits = "suppress scd_cavity_insert #100\ncheck-mold scd\nresume scd_cavity_insert #100\n";
+  ASSERT_EQ(Run(example.str() + edits + "save scd\n"), 0) << Output();
+  const std::string fresh = Output();
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen scd.asm\n" + edits), 0) << Output();
+  const std::string reopened = Output();
+  for (const std::string* output : {&fresh, &reopened}) {
+    for (const char* said : {"suppressed #100", "resumed #100"}) {
+      const size_t edit = output->find(std::string(said) + " of SCD_CAVITY_INSERT.ASM, with what depends on it:\n");
+      ASSERT_NE(edit, std::string::npos) << said << "\n" << *output;
+      const std::string taken = output->substr(edit, output->find("\nregenerated", edit) - edit);
+      EXPECT_NE(taken.find("\n  SCD_CAVITY_INSERT.ASM: 100 (SCD_CV_INSERT.PRT), 101 (SCD_CV_SUB_INSERT.PRT)\n"),
+                std::string::npos)
+          << taken;
+    }
+    const size_t at = output->find("\n  the bill of materials of SCD");
+    ASSERT_NE(at, std::string::npos) << *output;
+    EXPECT_EQ(output->substr(at, output->find('\n', at + 1) - at),
+              "\n  the bill of materials of SCD" + std::string(output == &fresh ? "_CAVITY" : "") +
+                  ".ASM no longer lists SCD_CV_INSERT.PRT, SCD_CV_SUB_INSERT.PRT, SCD_O_RING_OR12X2.PRT, "
+                  "SCD_SCREW_M10X20.PRT, SCD_SCREW_M10X25.PRT, SCD_SPRING_WASHER10.PRT")
+        << *output;
+    EXPECT_EQ(testing_support::CheckMoldSteps(*output).back(), std::vector<std::string>{"consistent"}) << *output;
+  }
 }
 
 // The limit pin's screw holds the pin to the retainer plate, constrained to it: the pin deleted in
