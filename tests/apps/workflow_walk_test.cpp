@@ -8,7 +8,8 @@
 // designer works in loops; and between the add-in's commands the designer's own edits in the
 // host's tree: a placed part suppressed and resumed, or deleted, one of the two waterlines of
 // one UDF in one plate suppressed and resumed, or deleted, by its datum point (the other line
-// and its nipple standing), the waterlines' datum point moved and back, the project's prefix changed through the project dialog and the renaming
+// and its nipple standing), the cavity insert suppressed under its sub-insert and the screws
+// in it, and resumed, the waterlines' datum point moved and back, the project's prefix changed through the project dialog and the renaming
 // build, and back. Each step is
 // a piece of session script run in the command-line host; between steps the walk holds the
 // session to what a designer expects of it:
@@ -353,6 +354,10 @@ struct Recipe {
   // waterlines, the group placed on it and its nipple): the model one of whose components goes
   // with it while the others stand.
   const char* fewer = nullptr;
+  // The item is a part others stand on and are screwed into (the cavity insert, under the
+  // sub-insert and the screws): suppressed and resumed only, since the recipes after it stand on
+  // it too.
+  bool only_suppressed = false;
 };
 
 bool Anywhere(const Base&) { return true; }
@@ -483,7 +488,10 @@ std::vector<Recipe> Recipes() {
       {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert, nullptr, "t1_a_plate", "WA2",
        "move t1_a_plate WA1 0 50 38 on SIDE_FACE_R\n", "move t1_a_plate WA1 0 60 38 on SIDE_FACE_R\n",
        "t1_nipple_z81_9_g14"},
-      {"insert screws", kInsertScrews, 0, WithTheInsert},
+      // The insert the screws hold, suppressed under its sub-insert and the screws in it: they go
+      // with it, and the holes drilled for the screws in the A plate.
+      {"insert screws", kInsertScrews, 0, WithTheInsert, nullptr, "t1_cavity_insert", "t1_cv_insert", nullptr,
+       nullptr, nullptr, true},
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
       {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks, nullptr, "t1_mold_comp", "t1_tpl38"},
@@ -596,10 +604,10 @@ Session MakeSession(unsigned seed) {
     if (r.script == kSlider && draw(2) == 0)
       s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
     // The designer's own edits of what he placed, now and then.
-    const auto edits = [&](size_t n) { return r.fewer ? pick_draw(n) : edit_draw(n); };
+    const auto edits = [&](size_t n) { return r.fewer || r.only_suppressed ? pick_draw(n) : edit_draw(n); };
     if (r.item && edits(2) == 0) {
       const std::string item = std::string(r.model) + " " + r.item + "\n";
-      if (edits(2) == 0)
+      if (r.only_suppressed || edits(2) == 0)
         s.steps.push_back({Kind::Suppress, std::string("suppress and resume ") + r.label, "suppress " + item,
                            "resume " + item});
       else
@@ -980,7 +988,7 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     EXPECT_TRUE(labels.count(r.label)) << r.label;
     if (r.item) {
       EXPECT_TRUE(labels.count(std::string("suppress and resume ") + r.label)) << r.label;
-      EXPECT_TRUE(labels.count(std::string("delete ") + r.label)) << r.label;
+      EXPECT_NE(labels.count(std::string("delete ") + r.label), r.only_suppressed ? 1u : 0u) << r.label;
     }
   }
   for (const char* label : {"the slider redefined without its right rail", "rebuild with thicker A and B plates and back",
