@@ -564,12 +564,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
             ("d52", RP_XY[0], "RP4_X", None, drive("RP4_X", "+x")),
             ("d53", RP_XY[1], "RP4_Y", None, drive("RP4_Y", "-y"))])
     # The layout across turns the return pins with the ejector plates (core_comp's d10): the
-    # springs and the guide rod turn with them, and so do the limit pin and its screw, which
-    # stand in the retainer plate's hole.
+    # springs and the guide rod turn with them, and so does the limit pin, and its screw with it
+    # (constrained to the pin, it is not turned again), which stand in the retainer plate's hole.
     m.axis("MOLD_AXIS", direction=(0, 0, -1))
     # The stop pin turns too, under its return pin, and so do the datums given (the pillars'
     # points).
-    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 102, 103, 104, 105] + list(STOP_PINS[1:]) +
+    m.dims([("d30", 0, "ERP_TOP", "angular") + (({"components": [100, 101, 103, 104, 105] + list(STOP_PINS[1:]) +
                                                                 list(RP_SPRINGS[1:]), "about": "MOLD_AXIS",
                                                   **({"turn": list(turned_points)} if turned_points else {})},)
                                                 if parts else ())])
@@ -594,15 +594,18 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     # together (which the return-spring dialog holds within the spring's limit), where no limit
     # pin stands as much as where one does. Where the space is no longer than the stroke its
     # foot is at the plate's lower face and the plates travel the space.
+    # The limit pin's screw and the pin are sized while the designer leaves them standing (a
+    # deleted one is no longer there to size).
     m.relations += ["d27 = %s" % standing(103), "d28 = %s" % standing(104),
-                    "d1:105 = %s - min(max(EJ_STROKE, 0), %s)" % (standing(104), space),
-                    "d29 = -(d26 - d1:102)", "d2:102 = %s" % stocked_length("d26 - d1:102 + LIMIT_PIN_HOLD")]
+                    "d1:105 = %s - min(max(EJ_STROKE, 0), %s)" % (standing(104), space)]
+    m.relations += guarded_relations("d1:102", ["d29 = -(d26 - d1:102)",
+                                                "d2:102 = %s" % stocked_length("d26 - d1:102 + LIMIT_PIN_HOLD")])
     # The limit pin stands as long as the space less the ejection stroke, the length the
     # return-spring command writes (its d1), and at least as long as its screw's hold. Where the
     # space leaves less than that over the stroke, no limit pin stands: the retainer plate stops
     # against the plate over the space blocks, after the stroke where the space is no shorter
     # (a pin as long as its screw's hold would stop the plates short of it).
-    m.relations.append("d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space)
+    m.relations += guarded_relations("d10:101", ["d10:101 = max(%s - EJ_STROKE, LIMIT_PIN_HOLD + 1)" % space])
     m.relations.append('LIMIT_PIN = if(%s - EJ_STROKE >= LIMIT_PIN_HOLD + 1, "YES", "NO")' % space)
     # A spring stands where it reaches the plate over the space blocks and its bore there stays
     # under its ceiling (SPRING_CEILING on the guide rod, RP_CEILING on the return pins); the
@@ -637,9 +640,12 @@ def ejector_parts(m, z, parts=True, turned_points=()):
     constrained(m, 101, [("align", "ERP_TOP", "TOP", None), ("align_offset", "side", "RIGHT", "d35"),
                          ("align_offset", "front", "FRONT", "d33")])
     m.find(101)["component"]["when"] = 'LIMIT_PIN != "NO" & %s' % ejector_side
-    # The screw head down, its TOP mated with the plate's upper face and its FRONT turned round.
-    constrained(m, 102, [("mate_offset", "ERP_TOP", "TOP", "d29"), ("align_offset", "side", "RIGHT", "d35"),
-                         ("mate_offset", "front", "FRONT", "d33")])
+    # The screw head down, its TOP mated with the plate's upper face (where the limit pin's foot
+    # stands) and its FRONT turned round, on the limit pin's axis: constrained to the pin it holds,
+    # so that it goes with the pin, as a parametric host takes a part constrained to one that
+    # goes (and it stands wherever the pin's place and the layout's turn put the pin).
+    constrained(m, 102, [("mate_offset", "101:TOP", "TOP", "d29"), ("align", "101:RIGHT", "RIGHT", None),
+                         ("mate", "101:FRONT", "FRONT", None)])
     m.find(102)["component"]["when"] = 'LIMIT_PIN != "NO" & %s' % ejector_side
     # The spring on the guide rod and the rod stand on an axis of their own, d34 from RP3_X
     # towards the middle across and d32 from RP3_Y along: at ROD_AT_X, ROD_AT_Y (ROD_PLACES).
@@ -709,10 +715,11 @@ def core_asm(customer):
     # core plates' stored id names, which the build adds under an id of its own.
     stripper = "RP_SCREWS:46:STRIPPER_PLT_ID"
     m.relations += guarded_relations(stripper, ['%s = if(num(%s, 0) >= 1, "YES", "NO")' % (stripper, comp("RPSCREW1_ID"))])
-    # The retainer plate cuts the limit pin's screw hole while core_else's limit pin stands.
+    # The retainer plate cuts the limit pin's screw hole while core_else's limit pin stands with
+    # its screw: a screw the designer deleted takes its hole along.
     limit = "LIMIT_PIN:46:ERP_ID"
-    m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50")', "%s = LIMIT_PIN:50" % limit,
-                                             "ELSE", '%s = "NO"' % limit, "ENDIF"])
+    m.relations += guarded_relations(limit, ['IF exists("LIMIT_PIN:50") & exists("d0:50:102")',
+                                             "%s = LIMIT_PIN:50" % limit, "ELSE", '%s = "NO"' % limit, "ENDIF"])
     # Where the springs find room, which core_else's relations judge them by: under the B
     # plate's upper face (its depth under the parting plane; a stripper plate may lie over it), and
     # whether the bore of the spring on the return pins keeps the catalogue's wall between two

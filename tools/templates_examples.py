@@ -3,7 +3,7 @@ plate dialog examples, the cavity inserts of the screws and cooling and the wedg
 lock pin examples, and the split of the bill-of-materials example's mold.
 """
 
-from templates_model import NEG_Z, ORIGIN, X, Y, Z, Model, assembly, part, string_params, surface, vec
+from templates_model import NEG_Z, ORIGIN, X, Y, Z, Model, assembly, constrained, part, string_params, surface, vec
 from templates_plates import PLATE, core_stack
 from templates_cavity import SPRUE_BUSH
 from templates_top import INJECTOR_STACK, injector_machine, insert_asm
@@ -61,9 +61,12 @@ def example_inserts():
         {"type": "point", "name": "SS%d" % (i + 1), "origin": vec(p)}
         for i, p in enumerate([(28, -12, 30), (52, -12, 30), (40, 12, 30)])])
 
+    # The sub-insert sits in the insert's pocket, placed on the insert (its frame the insert's):
+    # it goes with the insert, as a part constrained to one that goes.
     asm = insert_asm("cavity_insert", "CAVITY_INSERT")
     asm.component(100, "cv_insert.prt")
     asm.component(101, "cv_sub_insert.prt")
+    constrained(asm, 101, [("csys", "100:PRT_CSYS_DEF", "PRT_CSYS_DEF", None)])
     return [asm, insert, sub]
 
 

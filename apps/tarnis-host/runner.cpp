@@ -487,8 +487,16 @@ void SessionRunner::TakeModelSnapshot(const std::string& command) {
   ReportChangedModels();  // of the command before, whose dialog may still be open
   changes_.command = command;
   changes_.before.clear();
-  for (host::Model* model : host::TheSession().Models())
+  changes_.standing.clear();
+  for (host::Model* model : host::TheSession().Models()) {
     changes_.before[model->DisplayName()] = host::FingerprintModel(*model);
+    if (model->type() != host::ModelType::Assembly) continue;
+    std::vector<int>& standing = changes_.standing[model->identity()];
+    for (const host::Feature* f : model->features())
+      if (f->component && !f->component->when.empty() && f->status == host::FeatureStatus::Active)
+        standing.push_back(f->id);
+    std::sort(standing.begin(), standing.end());
+  }
 }
 
 void SessionRunner::EndCommandSaves(const host::Step& step) {
@@ -509,8 +517,25 @@ void SessionRunner::ReportChangedModels() {
   if (!changed.empty() || !made.empty())
     out_ << "[model] " << changes_.command << " changed: " << (changed.empty() ? "none" : changed)
          << (made.empty() ? "" : "; new in session: " + made) << "\n";
+  // The components of models that were there before the command, standing then, that their
+  // conditions suppress now: the command took them out of the mold and its bill of materials.
+  std::string taken;
+  for (host::Model* model : host::TheSession().Models()) {
+    const auto was = changes_.standing.find(model->identity());
+    if (was == changes_.standing.end()) continue;
+    std::string parts;
+    for (const host::Feature* f : model->features())
+      if (f->component && f->status == host::FeatureStatus::ProgramSuppressed &&
+          std::binary_search(was->second.begin(), was->second.end(), f->id))
+        parts += (parts.empty() ? "" : ", ") + std::to_string(f->id) + " (" +
+                 (f->component->model ? f->component->model->DisplayName() : f->name) + ")";
+    if (!parts.empty()) taken += (taken.empty() ? "" : "; ") + model->DisplayName() + ": " + parts;
+  }
+  if (!taken.empty())
+    out_ << "[model] " << changes_.command << " suppressed by their assemblies' conditions: " << taken << "\n";
   changes_.command.clear();
   changes_.before.clear();
+  changes_.standing.clear();
 }
 
 bool SessionRunner::RunCommandStep(const host::Step& step) {

@@ -170,10 +170,13 @@ class SessionRunner {
   int saves_line_ = 0;  // the line of the step the command's saves are named by when they fail
   void EndCommandSaves(const host::Step& step);
   // The models in session when the last command started, by name, with what each held: the
-  // command's end (its last dialog closed) names those it changed and those it made.
+  // command's end (its last dialog closed) names those it changed and those it made, and the
+  // components that stood then and that a condition of their assembly took away since (a
+  // rebuild's new sizes leaving a part no room), so that none goes unsaid.
   struct ModelSnapshot {
     std::string command;  // "" when nothing is waiting to be told
     std::map<std::string, host::ModelFingerprint> before;
+    std::map<unsigned long long, std::vector<int>> standing;  // by the model's identity, sorted
   };
   ModelSnapshot changes_;
   void TakeModelSnapshot(const std::string& command);

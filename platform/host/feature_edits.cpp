@@ -73,15 +73,25 @@ Model* EndOf(const RecordedPath& recorded, Model* keeper) {
   return path.top && FollowPath(path, &end) ? end : nullptr;
 }
 
-// Whether an item of `owner` named so (or of that id) belongs to a feature taken.
-bool ItemTaken(const Taken& taken, Model* owner, const std::string& name, int id) {
+// Whether the item of `owner` of that id belongs to a feature taken.
+bool ItemTaken(const Taken& taken, Model* owner, int id) {
   const auto it = taken.find(owner);
-  if (!owner || it == taken.end()) return false;
-  for (int fid : it->second)
-    if (const Feature* f = owner->FindFeature(fid))
-      for (const GeomItem& item : f->items)
-        if ((id != 0 && item.id == id) || (!name.empty() && win32::EqualsNoCase(item.name, name))) return true;
-  return false;
+  if (!owner || id == 0 || it == taken.end()) return false;
+  const Feature* holder = nullptr;
+  return owner->FindItem(id, &holder) && holder && it->second.count(holder->id);
+}
+
+// The item of `owner` a constraint's reference stands on: the one it keeps by id; in a record
+// that keeps none, or whose item was made again under its name, the first of the name in the
+// model's order, as a regeneration takes it ("#ID" names its id). Two items that share a name
+// (two waterlines' fitting points in one plate) are never confused while the id is kept.
+int ConstrainedItem(const Model& owner, const std::string& name, int kept) {
+  if (kept != 0 && owner.FindItem(kept)) return kept;
+  if (!name.empty() && name[0] == '#') return std::atoi(name.c_str() + 1);
+  for (const Feature* f : owner.features())
+    for (const GeomItem& item : f->items)
+      if (!name.empty() && win32::EqualsNoCase(item.name, name)) return item.id;
+  return 0;
 }
 
 // Adds the features and their dependants in the model; true when any was new.
@@ -106,6 +116,25 @@ PlacedOn ItemsPlacedOn(const UdfGroup& g, Model* keeper) {
   }
   std::sort(on.begin(), on.end());
   return on;
+}
+
+// The points a group was placed at (its references to a point, or to an edge's end that stood
+// for one), each as the model that owns it and the item: where a screw it brought stands, and
+// where every hole drilled for that screw was placed, whatever face each hole starts from (the
+// counterbore in the plate the screw fastens, the tapped hole in the part it holds).
+using PlacedAt = std::set<std::tuple<Model*, int, int>>;
+PlacedAt PointsPlacedAt(const UdfGroup& g, Model* keeper) {
+  PlacedAt at;
+  for (const UdfReference& r : g.references) {
+    if (r.item_type != ItemType::Point && r.end == 0) continue;
+    Model* owner = r.has_path ? EndOf(r.path, keeper) : RecordedModel(r.model, r.model_identity);
+    if (owner) at.emplace(owner, r.item_id, r.end);
+  }
+  return at;
+}
+
+bool SharePoint(const PlacedAt& a, const PlacedAt& b) {
+  return std::any_of(a.begin(), a.end(), [&b](const auto& point) { return b.count(point) != 0; });
 }
 
 // Whether a group only cuts: it brings no component, and one of its features is a hole or a
@@ -136,7 +165,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         for (const UdfReference& r : g.references) {
           if (r.has_path && CrossesTaken(taken, r.path, m)) orphaned = true;
           Model* owner = r.has_path ? EndOf(r.path, m) : RecordedModel(r.model, r.model_identity);
-          if (owner && ItemTaken(taken, owner, "", r.item_id)) orphaned = true;
+          if (owner && ItemTaken(taken, owner, r.item_id)) orphaned = true;
         }
         if (orphaned && !g.feature_ids.empty()) grew = Take(&taken, m, g.feature_ids) || grew;
         // A group whose features all go takes the cuts it made in the parts it intersected.
@@ -144,8 +173,8 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
                                                                  [&](int id) { return Has(taken, m, id); });
         // The components of the group going (all of them: a screw and its spring washer) take
         // the holes placed for them: the groups that only cut, placed on the very items the group
-        // was placed on (an insert screw's counterbore in the plate it fastens, a screw's tapped
-        // hole in the part it holds).
+        // was placed on or at a point it was placed at (an insert screw's counterbore in the plate
+        // it fastens, its tapped hole in the insert it holds, placed from the insert's face).
         bool brought = false, brought_goes = true;
         for (int id : g.feature_ids)
           if (const Feature* f = m->FindFeature(id); f && f->component) {
@@ -155,10 +184,11 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         brought_goes = brought && brought_goes;
         if (brought_goes && !g.references.empty()) {
           const PlacedOn on = ItemsPlacedOn(g, m);
+          const PlacedAt at = PointsPlacedAt(g, m);
           for (Model* other : models)
             for (const UdfGroup& h : other->groups())
               if ((other != m || h.id != g.id) && !h.feature_ids.empty() && OnlyCuts(*other, h) &&
-                  ItemsPlacedOn(h, other) == on)
+                  (ItemsPlacedOn(h, other) == on || SharePoint(PointsPlacedAt(h, other), at)))
                 grew = Take(&taken, other, h.feature_ids) || grew;
         }
         if (!whole) continue;
@@ -176,7 +206,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
         if (f->references.empty() || Has(taken, m, f->id)) continue;
         for (const FeatureReference& r : f->references) {
           Model* owner = r.has_path ? EndOf(r.path, m) : RecordedModel(r.model, r.model_identity);
-          if ((r.has_path && CrossesTaken(taken, r.path, m)) || (owner && ItemTaken(taken, owner, "", r.item_id))) {
+          if ((r.has_path && CrossesTaken(taken, r.path, m)) || (owner && ItemTaken(taken, owner, r.item_id))) {
             grew = Take(&taken, m, {f->id}) || grew;
             break;
           }
@@ -192,7 +222,7 @@ Taken Closure(Model* model, const std::vector<int>& ids) {
           std::string name;
           bool crossed = false;
           Model* owner = root ? OwnerOfReference(taken, root, k.asm_ref, &name, &crossed) : nullptr;
-          if (crossed || (owner && ItemTaken(taken, owner, name, 0))) {
+          if (crossed || (owner && ItemTaken(taken, owner, ConstrainedItem(*owner, name, k.asm_item)))) {
             grew = Take(&taken, m, {f->id}) || grew;
             break;
           }

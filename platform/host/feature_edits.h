@@ -10,9 +10,11 @@
 // plates, cut from the quilt of the slider's assembly); where a group goes whole, the cuts it
 // made in the parts it intersected (a waterline's channel, a pin's hole); and where every
 // component a group brought goes (a screw and its spring washer), the groups that only cut
-// placed on the very items that group was (an insert screw's counterbore): the holes go with
-// the part that made them, and a part that goes
-// leaves the bill of materials. What the project's record lives on (a feature that carries
+// placed on the very items that group was or at a point it was placed at (an insert screw's
+// counterbore in the plate, its tapped hole in the insert): the holes go with the part that
+// made them, and a part that goes leaves the bill of materials. Every reference is followed by
+// the item it was made on (its id), not by its name, which two groups of one UDF in one part
+// share. What the project's record lives on (a feature that carries
 // parameters) is never taken: such an edit is refused whole.
 #pragma once
 

@@ -189,6 +189,22 @@ bool Evaluator::FollowNamedPath(Model* owner, const RelationName& name, Model** 
   return true;
 }
 
+// Whether a path of component ids passes through a component the designer suppressed: to
+// exists() such a component is not there, as if deleted, until he resumes it, so that what a
+// relation gives only while a part stands (the hole its screw stands in) goes and comes back
+// with it. A component a condition suppressed stays there: conditions and the relations beside
+// them read the values of what they take away.
+bool Evaluator::DesignerSuppressedOnPath(Model* owner, const std::vector<int>& path) {
+  Model* m = owner;
+  for (int id : path) {
+    const Feature* f = m ? m->FindFeature(id) : nullptr;
+    if (!f || !f->component) return false;
+    if (f->status == FeatureStatus::Suppressed) return true;
+    m = f->component->model;
+  }
+  return false;
+}
+
 bool Evaluator::ComponentId(const Value& v, int* id) {
   double n = 0;
   if (v.type == Value::Type::Number) n = v.number;
@@ -403,8 +419,9 @@ bool Evaluator::EvaluateCall(const Entry& entry, size_t at, Value* out, std::str
     Slot slot;
     std::string missing;
     bool path_fault = false;
-    *out = Bool(Find(entry.model, *named, &slot, &missing, nullptr, nullptr, &path_fault));
+    const bool found = Find(entry.model, *named, &slot, &missing, nullptr, nullptr, &path_fault);
     if (path_fault) return *why = missing, false;
+    *out = Bool(found && !DesignerSuppressedOnPath(entry.model, named->path));
     return true;
   }
   if (f == Op::Str) {

@@ -278,6 +278,9 @@ class Evaluator {
   // A stored component id: a whole number from 0 (none) up, as a number or a text of digits
   // (blanks around it allowed); an empty text is none.
   static bool ComponentId(const Value& v, int* id);
+  // Whether a path of component ids below owner passes through a component the designer
+  // suppressed (exists() answers false through it).
+  static bool DesignerSuppressedOnPath(Model* owner, const std::vector<int>& path);
 
   static std::string PathText(const std::vector<int>& path);
 

@@ -9,9 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "example_session.h"
+#include "placed_findings.h"
 
 namespace designer_edits_session_test {
 
@@ -157,6 +161,130 @@ TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
                 "  SCD_SCREW_M10X25 at (-60, 80, 50): its head of 16 bears on no face: its face at z 40, 2.6 above "
                 "the steel of SCD_A_PLATE under it\n"})
       << Output();
+}
+
+// A screw component suppressed or deleted in the host's tree takes every hole placed for it at
+// its point, whatever face each was drilled from: an insert screw its counterbore in the A plate
+// and its tapped hole in the insert, a common screw its counterbore in the insert and its tapped
+// hole in the sub-insert; resume brings them back. So in the session that placed them and in one
+// that reopened the project: the insert keeps no tapped hole its screw no longer fills.
+TEST_F(DesignerEdits, AScrewSuppressedOrDeletedTakesItsTappedHoleInThePartItHolds) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  ASSERT_EQ(Run(example.str() + "suppress scd_cav_screw #92\nresume scd_cav_screw #92\ndelete scd_cav_screw #92\n"
+                                    "delete scd_cav_screw #71\nsave scd\n"),
+            0)
+      << Output();
+  const std::string fresh = Output();
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen scd.asm\ndelete scd_cav_screw #100\ntree scd_cv_insert\ncheck-mold scd\n"), 0) << Output();
+  const std::string reopened = Output();
+  const std::string insert_screw =
+      "  SCD_CV_INSERT.PRT: 166 (THREAD_PNT), 168 (S_SP1100100), 170 (THREAD_HOLE), 175 (THREAD_COSMETIC)\n"
+      "  SCD_A_PLATE.PRT: 10044 (SHD_PNT), 10046 (S_SP1100100), 10048 (SHD_HOLE)\n"
+      "  SCD_CAV_SCREW.ASM: 92 (SCD_SCREW_M10X25.PRT), 94 (SCD_SPRING_WASHER10.PRT)\n";
+  for (const auto& [output, said, taken] : std::vector<std::tuple<const std::string*, std::string, std::string>>{
+           {&fresh, "suppressed #92", insert_screw},
+           {&fresh, "resumed #92", insert_screw},
+           {&fresh, "deleted #92", insert_screw},
+           {&fresh, "deleted #71",
+            "  SCD_CV_INSERT.PRT: 136 (SHD_PNT), 138 (S_SS1100101), 140 (SHD_HOLE)\n"
+            "  SCD_CV_SUB_INSERT.PRT: 57 (THREAD_PNT), 59 (S_SS1100101), 61 (THREAD_HOLE), 66 (THREAD_COSMETIC)\n"
+            "  SCD_CAV_SCREW.ASM: 71 (SCD_SCREW_M10X20.PRT)\n"},
+           {&reopened, "deleted #100",
+            "  SCD_A_PLATE.PRT: 10054 (SHD_PNT), 10056 (S_SP2100100), 10058 (SHD_HOLE)\n"
+            "  SCD_CAV_SCREW.ASM: 100 (SCD_SCREW_M10X25.PRT), 102 (SCD_SPRING_WASHER10.PRT)\n"
+            "  SCD_CV_INSERT.PRT: 179 (THREAD_PNT), 181 (S_SP2100100), 183 (THREAD_HOLE), 188 (THREAD_COSMETIC)\n"}}) {
+    const size_t at = output->find(said + " of SCD_CAV_SCREW.ASM, with what depends on it:\n");
+    ASSERT_NE(at, std::string::npos) << said << "\n" << *output;
+    const size_t body = output->find('\n', at) + 1;
+    EXPECT_EQ(output->substr(body, output->find("regenerated", body) - body), taken) << said << "\n" << *output;
+  }
+  // Two insert screws left, and two tapped holes in the insert.
+  size_t tapped = 0;
+  const std::string tree = reopened.substr(reopened.find("model tree of SCD_CV_INSERT.PRT"));
+  for (size_t at = tree.find(" hole THREAD_HOLE\n"); at != std::string::npos; at = tree.find(" hole THREAD_HOLE\n", at + 1))
+    ++tapped;
+  EXPECT_EQ(tapped, 2u) << tree;
+}
+
+// The sub-insert sits in the cavity insert's pocket, constrained to the insert: the insert
+// suppressed in the host's tree takes the sub-insert along, with the screws that hold them and
+// the holes drilled for those screws in every part, and resume brings them all back; so too in a
+// session that reopened the project. No part is left standing on nothing.
+TEST_F(DesignerEdits, TheCavityInsertSuppressedTakesItsSubInsertAndWhatHoldsThem) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  const std::string edits = "suppress scd_cavity_insert #100\ncheck-mold scd\nresume scd_cavity_insert #100\n";
+  ASSERT_EQ(Run(example.str() + edits + "save scd\n"), 0) << Output();
+  const std::string fresh = Output();
+  out_.str("");
+  ASSERT_EQ(Run("start\nopen scd.asm\n" + edits), 0) << Output();
+  const std::string reopened = Output();
+  for (const std::string* output : {&fresh, &reopened}) {
+    for (const char* said : {"suppressed #100", "resumed #100"}) {
+      const size_t edit = output->find(std::string(said) + " of SCD_CAVITY_INSERT.ASM, with what depends on it:\n");
+      ASSERT_NE(edit, std::string::npos) << said << "\n" << *output;
+      const std::string taken = output->substr(edit, output->find("\nregenerated", edit) - edit);
+      EXPECT_NE(taken.find("\n  SCD_CAVITY_INSERT.ASM: 100 (SCD_CV_INSERT.PRT), 101 (SCD_CV_SUB_INSERT.PRT)\n"),
+                std::string::npos)
+          << taken;
+    }
+    const size_t at = output->find("\n  the bill of materials of SCD");
+    ASSERT_NE(at, std::string::npos) << *output;
+    EXPECT_EQ(output->substr(at, output->find('\n', at + 1) - at),
+              "\n  the bill of materials of SCD" + std::string(output == &fresh ? "_CAVITY" : "") +
+                  ".ASM no longer lists SCD_CV_INSERT.PRT, SCD_CV_SUB_INSERT.PRT, SCD_O_RING_OR12X2.PRT, "
+                  "SCD_SCREW_M10X20.PRT, SCD_SCREW_M10X25.PRT, SCD_SPRING_WASHER10.PRT")
+        << *output;
+    EXPECT_EQ(testing_support::CheckMoldSteps(*output).back(), std::vector<std::string>{"consistent"}) << *output;
+  }
+}
+
+// The limit pin's screw holds the pin to the retainer plate, constrained to it: the pin deleted in
+// the host's tree takes its screw along, as a parametric host takes a part constrained to one that
+// goes, and the screw deleted or suppressed (in the session that built the project or in one that
+// reopened it) takes its counterbored hole through the retainer plate, whose relation cuts it
+// while the screw stands; resumed, the screw brings its hole back.
+TEST(DesignerEditsOfTheLimitPin, TheLimitPinTakesItsScrewAndTheScrewItsHole) {
+  const struct {
+    std::string edits;
+    bool reopened;
+    std::string said, taken, hole;
+  } cases[] = {
+      {"delete T1_CORE_ELSE #101\n", false, "deleted #101",
+       "  T1_CORE_ELSE.ASM: 101 (T1_LIMITED_PIN.PRT), 102 (T1_SCREW_LIMPIN.PRT)\n", "NO"},
+      {"delete T1_CORE_ELSE #102\n", true, "deleted #102", "  T1_CORE_ELSE.ASM: 102 (T1_SCREW_LIMPIN.PRT)\n", "NO"},
+      {"suppress T1_CORE_ELSE #102\n", true, "suppressed #102", "  T1_CORE_ELSE.ASM: 102 (T1_SCREW_LIMPIN.PRT)\n",
+       "NO"},
+      {"suppress T1_CORE_ELSE #101\nresume T1_CORE_ELSE #101\n", false, "resumed #101",
+       "  T1_CORE_ELSE.ASM: 101 (T1_LIMITED_PIN.PRT), 102 (T1_SCREW_LIMPIN.PRT)\n", "YES"},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir work;
+    int status = 0;
+    const std::string edit = c.edits + "save t1\n";
+    std::string output = testing_support::RunSession(
+        testing_support::SampleBase() + "regenerate\nsave t1\n" + (c.reopened ? "" : edit), work, &status);
+    ASSERT_EQ(status, 0) << output;
+    if (c.reopened) output = testing_support::RunSession("start\nopen t1.asm\nregenerate\n" + edit, work, &status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string said = c.said + " of T1_CORE_ELSE.ASM, with what depends on it:\n";
+    const size_t at = output.find(said);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_EQ(output.substr(at + said.size(), output.find("regenerated", at) - at - said.size()), c.taken) << output;
+    // The retainer plate saved cuts the hole while the screw stands, and only then.
+    const nlohmann::json erp = nlohmann::json::parse(work.ReadFile("t1_erp.prt"));
+    size_t told = 0;
+    for (const nlohmann::json& p : erp["parameters"])
+      if (p["name"] == "LIMIT_PIN") {
+        EXPECT_EQ(p["value"], c.hole) << c.said;
+        ++told;
+      }
+    EXPECT_EQ(told, 1u) << c.said;
+  }
 }
 
 }  // namespace designer_edits_session_test

@@ -231,6 +231,50 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
   }
 }
 
+// A rebuild that takes the guide rod and its spring out of the mold says so: on the pin-point
+// base 300 x 300 they stand (core_else's rule finds their place in the return pins' rows), on
+// 250 x 250 no place there has room for them and the rule leaves them out. The rebuild from the
+// one to the other names the two components it suppressed, after the return-spring dialog, in
+// the session that built the project and in one that reopened it; the rebuild back brings them
+// again, unsaid.
+TEST(ReturnSpringsSession, ARebuildNamesTheGuideRodAndItsSpringWhereItLeavesThemOut) {
+  const auto base = [](const char* side) {
+    const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor("", "细水口", side, side);
+    EXPECT_NE(designed, nullptr) << side;
+    return std::string("run MoldBaseDF\nselect 2012 细水口\nselect 2015 ") + side + "\nselect 2016 " + side + "\n" +
+           (designed ? testing_support::DesignerSteps(*designed) : std::string()) + "click IDOK\n";
+  };
+  const std::string rod = "components T1_CORE_ELSE\n";
+  const std::string said =
+      "[model] MoldBaseDF suppressed by their assemblies' conditions: T1_CORE_ELSE.ASM: 104 (T1_SPRING_RT2.PRT), 105 "
+      "(T1_SPRING_GP.PRT)\n";
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string fresh = testing_support::RunSession(
+      testing_support::SampleBase() + base("300") + rod + "open t1_core.asm\nrun NewRTSpring\nclick 1\nopen t1.asm\n" +
+          "regenerate\n" + base("250") + rod + "save t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << fresh;
+  const std::string reopened =
+      testing_support::RunSession("start\nopen t1.asm\n" + base("300") + rod + base("250") + rod, work, &status);
+  ASSERT_EQ(status, 0) << reopened;
+  for (const std::string* output : {&fresh, &reopened}) {
+    const std::vector<std::vector<std::string>> parts = CoreElseComponents(*output);
+    ASSERT_EQ(parts.size(), 2u) << *output;
+    EXPECT_EQ(Count(parts[0], "T1_SPRING_GP.PRT  placed"), 1) << *output;
+    EXPECT_EQ(Count(parts[0], "T1_SPRING_RT2.PRT  placed"), 1) << *output;
+    EXPECT_EQ(Count(parts[1], "T1_SPRING_GP.PRT (program_suppressed)"), 1) << *output;
+    EXPECT_EQ(Count(parts[1], "T1_SPRING_RT2.PRT (program_suppressed)"), 1) << *output;
+    // Said once: by the rebuild that left them out.
+    const size_t at = output->find(said);
+    EXPECT_NE(at, std::string::npos) << *output;
+    const std::string named = "suppressed by their assemblies' conditions";
+    EXPECT_EQ(output->find(named), output->find(named, at)) << *output;
+    EXPECT_EQ(output->find(named, at + said.size()), std::string::npos) << *output;
+    EXPECT_GT(at, output->find("components of T1_CORE_ELSE.ASM:")) << *output;
+  }
+}
+
 }  // namespace
 
 }  // namespace return_springs_session_test

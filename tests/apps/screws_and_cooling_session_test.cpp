@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apps/example_session.h"
@@ -68,6 +69,14 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
       << output;
 }
 
+// A cooling line drilled 185 into the A plate from its right side face at the designer's datum
+// point, its nipple (HASCO Z81, G1/4, hose 9) at the mouth.
+std::string CoolingLine(const char* point) {
+  return std::string("run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\n"
+                     "click-cell 3016 #1 1\nset 1001 185\nclick 1\npick point ") +
+         point + " 46/41/50\npick surface SIDE_FACE_R 46/41/50\nclick 2\n";
+}
+
 // Two cooling lines drilled into the A plate from its right side face, at designer's points 60
 // to each side of its middle: each line's group makes a datum point WL_FITTING_PNT in the plate
 // and stands its nipple on it. Each nipple keeps the point it was placed on (its constraint
@@ -76,18 +85,13 @@ TEST(ScrewsAndCoolingSession, TheExampleBuildsAMoldPlacesWaterlinesAndScrewsTake
 // and regenerates the project: the nipples stand apart, one in each line's mouth, and nothing
 // clashes.
 TEST(ScrewsAndCoolingSession, TwoCoolingLinesInOnePlateKeepTheirNipplesApart) {
-  const auto line = [](const char* point) {
-    return std::string("run CoolingDF\nselect 2391 Z81\nselect 2512 G1.4\nselect 2513 9\ncheck 3138\n"
-                       "click-cell 3016 #1 1\nset 1001 185\nclick 1\npick point ") +
-           point + " 46/41/50\npick surface SIDE_FACE_R 46/41/50\nclick 2\n";
-  };
   const std::string nipples = "components t1_mold_comp.asm\nclashes t1\n";
   testing_support::TempDir work;
   int status = 0;
   const std::string output = testing_support::RunSession(
       "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n"
       "datum-point t1_a_plate WA1 0 60 39.5 on SIDE_FACE_R\ndatum-point t1_a_plate WA2 0 -60 39.5 on SIDE_FACE_R\n" +
-          line("WA1") + line("WA2") + "regenerate t1\n" + nipples +
+          CoolingLine("WA1") + CoolingLine("WA2") + "regenerate t1\n" + nipples +
           "run MoldBaseDF\nselect 2015 300\nselect 2016 350\nclick IDOK\n"
           "run MoldBaseDF\nselect 2015 250\nselect 2016 300\nclick IDOK\nopen t1.asm\nregenerate t1\n" + nipples +
           "save t1\nsave t1_moldbase.asm\n",
@@ -121,6 +125,75 @@ TEST(ScrewsAndCoolingSession, TwoCoolingLinesInOnePlateKeepTheirNipplesApart) {
   // The file of the assembly that holds the nipples records each one's point by its id.
   const std::string held = work.ReadFile("t1_mold_comp.asm");
   EXPECT_NE(held.find("\"asm_item\""), std::string::npos) << held;
+}
+
+// The two lines of one UDF in one plate, each with its own datum point WL_FITTING_PNT: an edit
+// in the host's tree of one line's channel takes that line's nipple only, whichever line, in the
+// session that placed them, after a save and a reopening and under a new prefix; the other
+// line's nipple stands where it stood, and the bill of materials keeps the nipple's row.
+TEST(ScrewsAndCoolingSession, OneOfTwoCoolingLinesInOnePlateTakesOnlyItsOwnNippleWhenEdited) {
+  testing_support::TempDir work;
+  int status = 0;
+  const std::string fresh = testing_support::RunSession(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\nopen t1.asm\n"
+      "datum-point t1_a_plate WA1 0 60 39.5 on SIDE_FACE_R\ndatum-point t1_a_plate WA2 0 -60 39.5 on SIDE_FACE_R\n" +
+          CoolingLine("WA1") + CoolingLine("WA2") +
+          "regenerate t1\nsuppress t1_a_plate #9987\ncomponents t1_mold_comp.asm\nresume t1_a_plate #9987\nsave t1\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << fresh;
+  // The ids the edits name: each line's channel (WATERLINE) and point.
+  for (const char* placed :
+       {"UDF WL_THREAD_P placed in T1_A_PLATE.PRT as group 9966 (features 9967, 9969, 9974, 9982)",
+        "UDF WL_THREAD_P placed in T1_A_PLATE.PRT as group 9984 (features 9985, 9987, 9992, 10000)"})
+    ASSERT_NE(fresh.find(placed), std::string::npos) << placed << "\n" << fresh;
+  const std::string reopened = testing_support::RunSession(
+      "start\nopen t1.asm\nregenerate t1\nrun EditProJect\nset 2001 t2\nclick 1\nrun MoldBaseDF\nclick IDOK\n"
+      "suppress t2_a_plate #9969\ncomponents t2_mold_comp.asm\nresume t2_a_plate #9969\ndelete t2_a_plate #9987\n"
+      "check-mold t2\nsave t2\n",
+      work, &status);
+  ASSERT_EQ(status, 0) << reopened;
+  const std::string last =
+      testing_support::RunSession("start\nopen t2.asm\nregenerate t2\ncomponents t2_mold_comp.asm\n", work, &status);
+  ASSERT_EQ(status, 0) << last;
+  // What each edit took: one line's channel, seat and point, and the nipple on that point.
+  struct Edit {
+    const std::string* output;
+    std::string said, plate, nipple;
+  };
+  for (const Edit& e :
+       std::vector<Edit>{{&fresh, "suppressed #9987 of T1_A_PLATE.PRT",
+                          "  T1_A_PLATE.PRT: 9987 (WATERLINE), 9992 (WL_SEAT), 10000 (WL_FITTING_PNT)\n",
+                          "  T1_MOLD_COMP.ASM: 28 (T1_NIPPLE_Z81_9_G14.PRT)\n"},
+                         {&reopened, "suppressed #9969 of T2_A_PLATE.PRT",
+                          "  T2_A_PLATE.PRT: 9969 (WATERLINE), 9974 (WL_SEAT), 9982 (WL_FITTING_PNT)\n",
+                          "  T2_MOLD_COMP.ASM: 27 (T2_NIPPLE_Z81_9_G14.PRT)\n"},
+                         {&reopened, "deleted #9987 of T2_A_PLATE.PRT",
+                          "  T2_A_PLATE.PRT: 9987 (WATERLINE), 9992 (WL_SEAT), 10000 (WL_FITTING_PNT)\n",
+                          "  T2_MOLD_COMP.ASM: 28 (T2_NIPPLE_Z81_9_G14.PRT)\n"}}) {
+    const size_t at = e.output->find(e.said + ", with what depends on it:\n");
+    ASSERT_NE(at, std::string::npos) << e.said << "\n" << *e.output;
+    const size_t body = e.output->find('\n', at) + 1;
+    EXPECT_EQ(e.output->substr(body, e.output->find("regenerated", body) - body), e.plate + e.nipple) << *e.output;
+    // The other nipple stands: the bill of materials keeps the nipple's row (the regeneration
+    // names no part it no longer lists).
+    const size_t after = e.output->find('\n', e.output->find("regenerated", body)) + 1;
+    EXPECT_NE(e.output->compare(after, 25, "  the bill of materials o"), 0) << *e.output;
+  }
+  // The nipple of the line left as it was stands on its own line's point, in each listing.
+  for (const auto& [output, stands, gone] : std::vector<std::tuple<const std::string*, std::string, std::string>>{
+           {&fresh, "  27 T1_NIPPLE_Z81_9_G14.PRT  placed  at (125 60 39.5)",
+            "  28 T1_NIPPLE_Z81_9_G14.PRT (suppressed)  placed  at (125 -60 39.5)"},
+           {&reopened, "  28 T2_NIPPLE_Z81_9_G14.PRT  placed  at (125 -60 39.5)",
+            "  27 T2_NIPPLE_Z81_9_G14.PRT (suppressed)  placed  at (125 60 39.5)"},
+           {&last, "  27 T2_NIPPLE_Z81_9_G14.PRT  placed  at (125 60 39.5)", "  28 T2_NIPPLE"}}) {
+    const size_t at = output->find("components of T");
+    ASSERT_NE(at, std::string::npos) << *output;
+    const std::string listed = output->substr(at);
+    EXPECT_NE(listed.find(stands), std::string::npos) << stands << "\n" << listed;
+    EXPECT_EQ(listed.find(gone) != std::string::npos, output != &last) << gone << "\n" << listed;
+  }
+  EXPECT_EQ(testing_support::CheckMoldSteps(reopened), std::vector<std::vector<std::string>>{{"consistent"}})
+      << reopened;
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // redefining some, rebuilding the mold base to another base, or to the same one with thicker A
 // and B plates or higher space blocks, and back, regenerating, saving and reopening, as a
 // designer works in loops; and between the add-in's commands the designer's own edits in the
-// host's tree: a placed part suppressed and resumed, or deleted, the waterlines' datum point
-// moved and back, the project's prefix changed through the project dialog and the renaming
+// host's tree: a placed part suppressed and resumed, or deleted, one of the two waterlines of
+// one UDF in one plate suppressed and resumed, or deleted, by its datum point (the other line
+// and its nipple standing), the cavity insert suppressed under its sub-insert and the screws
+// in it, and resumed, the waterlines' datum point moved and back, the project's prefix changed through the project dialog and the renaming
 // build, and back. Each step is
 // a piece of session script run in the command-line host; between steps the walk holds the
 // session to what a designer expects of it:
@@ -320,6 +322,9 @@ struct Step {
   std::string script;       // Place: the script; Rebuild: the other base's dialog steps; an edit: its step
   std::string partner;      // Rebuild: the other base's name; an edit: the step that undoes it
   std::string gone{};       // Delete: the model that goes (its display name)
+  // Delete: a model of which one component goes and the others stand (the nipple of one of two
+  // waterlines of one UDF in one plate), its display name; then `gone` is empty.
+  std::string fewer{};
 };
 
 // What a session draws its placements from: what a designer types for each command, as the
@@ -342,6 +347,14 @@ struct Recipe {
   // A datum point the designer placed for it, to move and back: `move` steps there and back.
   const char* move = nullptr;
   const char* move_back = nullptr;
+  // Where the item picked is one of several of its kind (the datum point of one of two
+  // waterlines, the group placed on it and its nipple): the model one of whose components goes
+  // with it while the others stand.
+  const char* fewer = nullptr;
+  // The item is a part others stand on and are screwed into (the cavity insert, under the
+  // sub-insert and the screws): suppressed and resumed only, since the recipes after it stand on
+  // it too.
+  bool only_suppressed = false;
 };
 
 bool Anywhere(const Base&) { return true; }
@@ -467,9 +480,15 @@ std::vector<Recipe> Recipes() {
       {"return springs", kReturnSprings, 0, Anywhere},
       {"die springs", kDieSprings, kCoreMiddle | kSliderSide, RoomForTheDieSprings},
       {"a slider with its accessories", kSlider, kSliderSide, RoomForTheSlider, nullptr, "t1_slider", "t1_slider_01"},
-      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert, nullptr, nullptr, nullptr,
-       "move t1_a_plate WA1 0 50 38 on SIDE_FACE_R\n", "move t1_a_plate WA1 0 60 38 on SIDE_FACE_R\n"},
-      {"insert screws", kInsertScrews, 0, WithTheInsert},
+      // The second line's datum point picked: its group (channel, seat and point) goes with it,
+      // and its nipple; the first line's stands.
+      {"two waterlines in the A plate", kTwoWaterlines, kPlatesSide, WithTheInsert, nullptr, "t1_a_plate", "WA2",
+       "move t1_a_plate WA1 0 50 38 on SIDE_FACE_R\n", "move t1_a_plate WA1 0 60 38 on SIDE_FACE_R\n",
+       "t1_nipple_z81_9_g14"},
+      // The insert the screws hold, suppressed under its sub-insert and the screws in it: they go
+      // with it, and the holes drilled for the screws in the A plate.
+      {"insert screws", kInsertScrews, 0, WithTheInsert, nullptr, "t1_cavity_insert", "t1_cv_insert", nullptr,
+       nullptr, nullptr, true},
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
       {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks, nullptr, "t1_mold_comp", "t1_tpl38"},
@@ -510,6 +529,10 @@ Session MakeSession(unsigned seed) {
   // before the edits came stay as they were.
   std::mt19937 editing(seed * 2654435761u + 17);
   const auto edit_draw = [&editing](size_t n) { return static_cast<size_t>(editing() % n); };
+  // The edits of one of several items of a kind (one of two waterlines) came later still: a
+  // stream of their own leaves the other edits as they were drawn.
+  std::mt19937 picking(seed * 2246822519u + 29);
+  const auto pick_draw = [&picking](size_t n) { return static_cast<size_t>(picking() % n); };
   const auto draw = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   Session s;
   s.seed = seed;
@@ -578,14 +601,15 @@ Session MakeSession(unsigned seed) {
     if (r.script == kSlider && draw(2) == 0)
       s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
     // The designer's own edits of what he placed, now and then.
-    if (r.item && edit_draw(2) == 0) {
+    const auto edits = [&](size_t n) { return r.fewer || r.only_suppressed ? pick_draw(n) : edit_draw(n); };
+    if (r.item && edits(2) == 0) {
       const std::string item = std::string(r.model) + " " + r.item + "\n";
-      if (edit_draw(2) == 0)
+      if (r.only_suppressed || edits(2) == 0)
         s.steps.push_back({Kind::Suppress, std::string("suppress and resume ") + r.label, "suppress " + item,
                            "resume " + item});
       else
         s.steps.push_back({Kind::Delete, std::string("delete ") + r.label, "delete " + item, "",
-                           DisplayStem(r.item)});
+                           r.fewer ? std::string() : DisplayStem(r.item), r.fewer ? DisplayStem(r.fewer) : ""});
     }
     if (r.move)
       s.steps.push_back({Kind::Move, std::string("move the point of ") + r.label + " and back", r.move, r.move_back});
@@ -666,6 +690,16 @@ State StateOf(const std::string& top) {
     state[key] = text;
   }
   return state;
+}
+
+// How many components of a model (its display name, as DisplayStem gives it) stand in a state.
+size_t Placements(const State& state, const std::string& model) {
+  size_t n = 0;
+  if (model.empty()) return n;
+  for (const auto& [key, value] : state)
+    if (key.rfind("place ", 0) == 0 && key.find("/" + model) != std::string::npos)
+      n += 1 + static_cast<size_t>(std::count(value.begin(), value.end(), ','));
+  return n;
 }
 
 State WithoutDimensions(State state) {
@@ -765,12 +799,19 @@ class Walker {
           break;
         }
         case Kind::Delete: {
-          if (!Run("open t1.asm\nregenerate t1\n" + step.script, where)) return failures_;
-          for (const auto& [key, value] : StateOf("T1"))
-            if (key.find("/" + step.gone) != std::string::npos || key.find(" " + step.gone) != std::string::npos) {
+          if (!Run("open t1.asm\nregenerate t1\n", where)) return failures_;
+          const size_t standing = Placements(StateOf("T1"), step.fewer);
+          if (!Run("open t1.asm\n" + step.script, where)) return failures_;
+          const State after = StateOf("T1");
+          for (const auto& [key, value] : after)
+            if (!step.gone.empty() &&
+                (key.find("/" + step.gone) != std::string::npos || key.find(" " + step.gone) != std::string::npos)) {
               Fail(where + ": deleted, yet " + key + " stands");
               break;
             }
+          if (!step.fewer.empty() && (standing < 2 || Placements(after, step.fewer) != standing - 1))
+            Fail(where + ": of the " + std::to_string(standing) + " components of " + step.fewer + ", " +
+                 std::to_string(Placements(after, step.fewer)) + " stand after the deletion of one");
           break;
         }
         case Kind::Prefix: {
@@ -944,7 +985,7 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     EXPECT_TRUE(labels.count(r.label)) << r.label;
     if (r.item) {
       EXPECT_TRUE(labels.count(std::string("suppress and resume ") + r.label)) << r.label;
-      EXPECT_TRUE(labels.count(std::string("delete ") + r.label)) << r.label;
+      EXPECT_NE(labels.count(std::string("delete ") + r.label), r.only_suppressed ? 1u : 0u) << r.label;
     }
   }
   for (const char* label : {"the slider redefined without its right rail", "rebuild with thicker A and B plates and back",
@@ -957,8 +998,8 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
 // The walk's sample, two sessions: on the hot runner with a cushion plate a type A lifter,
 // suppressed and resumed, a library part, suppressed and resumed, the slider and its accessories
 // and the slider redefined without its right rail, a new prefix and back; on the cavity insert's
-// base, saving and reopening after every step, two waterlines in the A plate with their datum
-// point moved and back, support pillars, a rebuild to thicker A and B plates and back, common
+// base, saving and reopening after every step, two waterlines in the A plate, the second one
+// suppressed and resumed by its datum point, their datum point moved and back, support pillars, a rebuild to thicker A and B plates and back, common
 // screws, a new prefix and back, a library part, deleted, and die springs; each with
 // regenerations, and reopened.
 TEST(WorkflowWalk, ASampleOfDesignerSessionsKeepsTheModelsAsTheDesignerLeftThem) {

@@ -126,7 +126,14 @@
       "type": "component",
       "name": "CV_SUB_INSERT",
       "component": {
-        "model": "cv_sub_insert.prt"
+        "model": "cv_sub_insert.prt",
+        "constraints": [
+          {
+            "type": "csys",
+            "asm_ref": "100:PRT_CSYS_DEF",
+            "comp_ref": "PRT_CSYS_DEF"
+          }
+        ]
       }
     }
   ]

@@ -1026,7 +1026,7 @@
     "RP_SCREWS:46:STRIPPER_PLT_ID = if(num(RPSCREW1_ID:48, 0) >= 1, \"YES\", \"NO\")",
     "ENDIF",
     "IF exists(\"LIMIT_PIN:46:ERP_ID\")",
-    "IF exists(\"LIMIT_PIN:50\")",
+    "IF exists(\"LIMIT_PIN:50\") & exists(\"d0:50:102\")",
     "LIMIT_PIN:46:ERP_ID = LIMIT_PIN:50",
     "ELSE",
     "LIMIT_PIN:46:ERP_ID = \"NO\"",

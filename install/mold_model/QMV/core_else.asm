@@ -722,21 +722,19 @@
         "constraints": [
           {
             "type": "mate_offset",
-            "asm_ref": "ERP_TOP",
+            "asm_ref": "101:TOP",
             "comp_ref": "TOP",
             "offset_dimension": "d29"
           },
           {
-            "type": "align_offset",
-            "asm_ref": "side",
-            "comp_ref": "RIGHT",
-            "offset_dimension": "d35"
+            "type": "align",
+            "asm_ref": "101:RIGHT",
+            "comp_ref": "RIGHT"
           },
           {
-            "type": "mate_offset",
-            "asm_ref": "front",
-            "comp_ref": "FRONT",
-            "offset_dimension": "d33"
+            "type": "mate",
+            "asm_ref": "101:FRONT",
+            "comp_ref": "FRONT"
           }
         ],
         "when": "LIMIT_PIN != \"NO\" & SPACE_BLOCK != \"NO\" & EJPLT != \"NO\""
@@ -1144,7 +1142,6 @@
         "components": [
           100,
           101,
-          102,
           103,
           104,
           105,
@@ -1292,9 +1289,13 @@
     "d27 = (d0:103 - d1:103)",
     "d28 = (d0:104 - d1:104)",
     "d1:105 = (d0:104 - d1:104) - min(max(EJ_STROKE, 0), (d20 - d31))",
+    "IF exists(\"d1:102\")",
     "d29 = -(d26 - d1:102)",
     "d2:102 = if(d26 - d1:102 + LIMIT_PIN_HOLD >= 120, 120, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 110, 110, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 100, 100, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 90, 90, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 80, 80, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 70, 70, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 65, 65, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 60, 60, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 55, 55, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 50, 50, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 45, 45, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 40, 40, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 35, 35, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 30, 30, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 25, 25, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 20, 20, if(d26 - d1:102 + LIMIT_PIN_HOLD >= 16, 16, 12)))))))))))))))))",
+    "ENDIF",
+    "IF exists(\"d10:101\")",
     "d10:101 = max((d20 - d31) - EJ_STROKE, LIMIT_PIN_HOLD + 1)",
+    "ENDIF",
     "LIMIT_PIN = if((d20 - d31) - EJ_STROKE >= LIMIT_PIN_HOLD + 1, \"YES\", \"NO\")",
     "ROD_SPRING = if(ROD_ROOM > 0 & (d0:104 - d1:104) >= (d20 - d31) & d20 - (d0:104 - d1:104) >= SPRING_CEILING, \"YES\", \"NO\")",
     "RP_SPRING = if(d2:103 - 2 * d4:103 >= RP_DIA + 0.5 & RP_ROOM > 0 & (d0:103 - d1:103) >= (d20 - d31) & d20 - (d0:103 - d1:103) >= RP_CEILING & (LIMIT_PIN == \"YES\" | ROD_SPRING == \"YES\" | d1:103 + (d20 - d31) <= num(MAXRATIO:103, 0) * d0:103), \"YES\", \"NO\")",

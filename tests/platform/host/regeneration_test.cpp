@@ -940,6 +940,26 @@ TEST_F(Stack, ExistsAnswersAsTheTreeStandsAtEachRegeneration) {
   }
 }
 
+// To exists() a component the designer suppressed is not there (what a relation gives while it
+// stands goes with it, and comes back when he resumes it); one a condition suppressed is, as
+// its values are to the relations that read them.
+TEST_F(Stack, ExistsSeesNoComponentTheDesignerSuppressed) {
+  stack_->SetRelations({"IF exists(\"d0:41\")", "d0:40 = 61", "ELSE", "d0:40 = 62", "ENDIF"});
+  const struct {
+    host::FeatureStatus status;
+    double plate;
+  } cases[] = {{host::FeatureStatus::Suppressed, 62},
+               {host::FeatureStatus::Active, 61},
+               {host::FeatureStatus::ProgramSuppressed, 61}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(host::FeatureStatusName(c.status));
+    stack_->SetFeatureStatus(41, c.status);
+    std::vector<std::string> failures;
+    ASSERT_EQ(host::RegenerateSolid(stack_, &failures), host::kOk) << testing::PrintToString(failures);
+    EXPECT_EQ(Value(Model("A_PLATE"), "d0"), c.plate);
+  }
+}
+
 // A component path may read a component's id from a parameter of the model it has reached,
 // where a build stores the id of a plate it may add again under a new one: the relation follows
 // the id the parameter holds, a parameter that holds none ("0", an empty text) leads to no
