@@ -113,18 +113,19 @@ bool Fastener(const SteelPart& part) {
 }
 
 // Whether a part stands on the hole's axis: in the hole (a part that fits its bore by its
-// outline, any other by its steel on the axis there, but not in a hole `forScrew`), or a round
-// part standing on the hole's end (a pin over the hole it is pressed out through).
+// outline, any other by its steel on the axis there), or a round part standing on the hole's
+// end (a pin over the hole it is pressed out through). A hole `forScrew` (a counterbored hole,
+// a tapped one) is filled by what stands in it alone: a part within its bore, or a fastener.
 bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate, bool forScrew) {
   std::vector<const SteelPart*> larger;
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
     if (&p == &plate || p.plate || !OnAxis(hole, p.box, &within, &inStretch)) continue;
     if (!inStretch) {
-      if (!Fastener(p) && RoundEndAtTheBore(hole, p)) return true;
+      if (!forScrew && !Fastener(p) && RoundEndAtTheBore(hole, p)) return true;
       continue;
     }
-    if (within) return true;
+    if (within || (forScrew && Fastener(p))) return true;
     if (!forScrew) larger.push_back(&p);
   }
   for (const SteelPart* p : larger)
@@ -141,6 +142,18 @@ bool ForLifting(ProSolid part, int id) { return FeatureName(part, id).find("(EYE
 // not fill.
 bool ForAnInsertScrew(ProSolid part, int id) { return FeatureName(part, id).find("(SHD_HOLE") != std::string::npos; }
 
+// A tapped hole of a placed part (the insert's THREAD_HOLE a screw command cuts, the limit
+// pin's SCREW_THREAD): a screw's, which nothing else fills. A placed part's other holes are its
+// own (a sprue bushing's bore, an insert's waterlines).
+bool Tapped(ProSolid part, int id) { return FeatureName(part, id).find("THREAD") != std::string::npos; }
+
+// A counterbored hole of a plate's own (a placed part's quilt cut follows its part): its
+// counterbore is a head's, which a part standing on the hole's end does not fill (a limit pin
+// over the hole of the screw that held it).
+bool Counterbored(ProSolid part, int id, const HoleAxis& hole) {
+  return hole.widest > hole.bore + kTol && FeatureName(part, id).find("QUILT_CUT)") == std::string::npos;
+}
+
 std::string Where(const HoleAxis& hole) {
   static const char* const kAxes = "xyz";
   std::string at;
@@ -156,12 +169,12 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
   if (check.reading.assembly.CompareNoCase(check.reading.recordModel) == 0) return;
   const std::vector<SteelPart> parts = SteelParts(check);
   for (const SteelPart& plate : parts) {
-    if (!plate.plate) continue;
+    if (!plate.plate && !plate.placed) continue;
     const ProSolid part = static_cast<ProSolid>(plate.handle);
     for (int id : FeatureIds(part)) {
       ProFeature feature;
       ProFeatStatus status = PRO_FEAT_ACTIVE;
-      if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+      if ((!plate.plate && !Tapped(part, id)) || ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
           ProFeatureStatusGet(&feature, &status) != PRO_TK_NO_ERROR || status != PRO_FEAT_ACTIVE ||
           IsWaterlineFeature(part, id) || ForLifting(part, id))
         continue;
@@ -174,7 +187,8 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
       std::vector<HoleAxis> empty;
       for (int k = 0; k < count; ++k) {
         HoleAxis hole;
-        if (InPlate(axes[k], plate.box, &hole) && !HoldsAPart(hole, parts, plate, ForAnInsertScrew(part, id)))
+        if (InPlate(axes[k], plate.box, &hole) &&
+            !HoldsAPart(hole, parts, plate, !plate.plate || ForAnInsertScrew(part, id) || Counterbored(part, id, hole)))
           empty.push_back(hole);
       }
       ProArrayFree(reinterpret_cast<ProArray*>(&axes));

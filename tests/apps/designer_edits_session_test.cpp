@@ -149,13 +149,17 @@ TEST_F(DesignerEdits, AnInsertScrewDeletedTakesItsCounterbore) {
             "deleted #102 of SCD_CAV_SCREW.ASM, with what depends on it:\n  SCD_CAV_SCREW.ASM: 102 "
             "(SCD_SPRING_WASHER10.PRT)\n");
   // The project saved so opens again whole, the screw whose washer went standing on nothing
-  // (the two washers left, wider than the counterbores the command cuts, as it places them).
+  // (the two washers left, wider than the counterbores the command cuts, as it places them),
+  // and the tapped hole in the insert that the deleted screw no longer fills named while the
+  // delete leaves it.
   out_.str("");
   ASSERT_EQ(Run("start\nopen scd.asm\ncheck-mold scd\n"), 0) << Output();
   EXPECT_EQ(Checks(Output()),
             std::vector<std::string>{
                 "  SCD_SCREW_M10X25 at (-60, 80, 50): its head of 16 bears on no face: its face at z 40, 2.3 above "
                 "the steel of SCD_A_PLATE under it\n"
+                "  SCD_CV_INSERT at (0, 0, 0): feature 170 (THREAD_HOLE): a hole of 10 across holds no part, at x 60, "
+                "y 80 along z 4 .. 30\n"
                 "  clash: SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT (46/44/110): 36.907 mm3 at (-69.0 "
                 "-89.0 37.8) .. (-51.0 -71.0 40.0)\n"
                 "  clash: SCD_A_PLATE.PRT (46/41/50) and SCD_SPRING_WASHER10.PRT (46/44/118): 36.907 mm3 at (51.0 "

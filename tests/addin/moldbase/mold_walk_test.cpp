@@ -1055,7 +1055,7 @@ TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
   for (const std::string& f : found)
     if (f.find(" with no wall between them") != std::string::npos) meeting += f.substr(f.find(": ") + 2) + "\n";
   EXPECT_NE(meeting.find("T1_BOTTOM_PLATE: feature 9002 (CR_SCREW_HOLES_R) opens into feature 9900 (EYEBOLT_HOLES) "
-                         "with no wall between them\n"),
+                         "with no wall between them at (121, 0, -230)\n"),
             std::string::npos)
       << meeting;
   EXPECT_EQ(meeting.find("(RING_SEAT) opens into"), std::string::npos) << meeting;
