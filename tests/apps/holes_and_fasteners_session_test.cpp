@@ -4,9 +4,12 @@
 // retainer plate where its eyebolts' tapped holes reach in from its sides (each pin's cut
 // opening into the eyebolt hole is named, and the pin standing there); the limit pin's screw
 // deleted in the model tree leaves its counterbored hole in the retainer plate and the limit
-// pin's tapped hole empty, the limit pin deleted leaves its screw's thread in air.
+// pin's tapped hole empty, the limit pin deleted leaves its screw's thread in air; the cavity
+// insert suppressed leaves its sub-insert standing on nothing, its screws gone with the insert.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,15 @@ const char* const kPinsAtTheEyebolts =
     "check 3126 off\nclick 1\nclick 2\n"
     "regenerate t1\ncheck-mold t1\nsave t1\n";
 
+// The lines of each check-mold step of a session run in the working folder, in order (none when
+// the session failed, which the test is told of with its output).
+std::vector<std::vector<std::string>> CheckSteps(const std::string& script, const testing_support::TempDir& work) {
+  int status = 0;
+  const std::string output = testing_support::RunSession(script, work, &status);
+  EXPECT_EQ(status, 0) << output;
+  return status == 0 ? testing_support::CheckMoldSteps(output) : std::vector<std::vector<std::string>>{};
+}
+
 // The check's lines that name a cut of the retainer plate opening into another.
 std::vector<std::string> Meeting(const std::vector<std::string>& lines) {
   std::vector<std::string> found;
@@ -33,24 +45,16 @@ std::vector<std::string> Meeting(const std::vector<std::string>& lines) {
 
 TEST(HolesAndFastenersSession, PinsThroughTheRetainerPlatesEyeboltHolesAreNamed) {
   testing_support::TempDir work;
-  int status = 0;
-  const std::string output = testing_support::RunSession(kPinsAtTheEyebolts, work, &status);
-  ASSERT_EQ(status, 0) << output;
-  const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
-  ASSERT_EQ(checks.size(), 1u) << output;
+  const std::vector<std::vector<std::string>> checks = CheckSteps(kPinsAtTheEyebolts, work);
+  ASSERT_EQ(checks.size(), 1u);
   const std::vector<std::string> expected = {
       "T1_ERP: feature 9900 (EYEBOLT_HOLES) opens into feature 9904 (ASM_QUILT_CUT) with no wall between them at "
       "(60, 0, -107.5), where T1_EJP4_1 at (60, 0, -4) stands",
       "T1_ERP: feature 9901 (EYEBOLT_HOLES_XN) opens into feature 9905 (ASM_QUILT_CUT) with no wall between them at "
       "(-60, 0, -107.5), where T1_EJP4_2 at (-60, 0, -4) stands"};
-  EXPECT_EQ(Meeting(checks[0]), expected) << output;
+  EXPECT_EQ(Meeting(checks[0]), expected);
   // Opened again in a new host, the check names them as it did.
-  int reopened = 0;
-  const std::string second = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &reopened);
-  ASSERT_EQ(reopened, 0) << second;
-  const std::vector<std::vector<std::string>> after = testing_support::CheckMoldSteps(second);
-  ASSERT_EQ(after.size(), 1u) << second;
-  EXPECT_EQ(after[0], checks[0]) << second;
+  EXPECT_EQ(CheckSteps("start\nopen t1.asm\ncheck-mold t1\n", work), checks);
 }
 
 // What the model tree's deletes of the ejector space's parts leave, named by the check.
@@ -70,23 +74,46 @@ TEST(HolesAndFastenersSession, WhatADeletedScrewOrPinLeavesIsNamed) {
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
-    int status = 0;
-    const std::string output = testing_support::RunSession(
-        std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
-                    "delete t1_core_else ") +
-            c.deleted + "\nregenerate t1\ncheck-mold t1\nsave t1\n",
-        work, &status);
-    ASSERT_EQ(status, 0) << c.deleted << "\n" << output;
-    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
-    ASSERT_EQ(checks.size(), 1u) << output;
-    EXPECT_EQ(checks[0], c.named) << c.deleted << "\n" << output;
-    int reopened = 0;
-    const std::string second = testing_support::RunSession("start\nopen t1.asm\ncheck-mold t1\n", work, &reopened);
-    ASSERT_EQ(reopened, 0) << second;
-    const std::vector<std::vector<std::string>> after = testing_support::CheckMoldSteps(second);
-    ASSERT_EQ(after.size(), 1u) << second;
-    EXPECT_EQ(after[0], c.named) << c.deleted << "\n" << second;
+    const std::vector<std::vector<std::string>> named = {c.named};
+    EXPECT_EQ(CheckSteps(std::string("start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\n"
+                                     "moldbase-build 示例/LKM_CI2530.txt\ndelete t1_core_else ") +
+                             c.deleted + "\nregenerate t1\ncheck-mold t1\nsave t1\n",
+                         work),
+              named)
+        << c.deleted;
+    EXPECT_EQ(CheckSteps("start\nopen t1.asm\ncheck-mold t1\n", work), named) << c.deleted << ", reopened";
   }
+}
+
+// The screws and cooling example's cavity insert suppressed in the model tree: the sub-insert
+// sunk in its parting face stands on nothing, and the tapped holes of its screws (placed on the
+// insert's items, they went with it) are empty; resumed, the mold checks as it did.
+TEST(HolesAndFastenersSession, ASubInsertLeftByItsSuppressedInsertIsNamed) {
+  std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
+  std::stringstream example;
+  example << in.rdbuf();
+  testing_support::TempDir work;
+  const std::vector<std::vector<std::string>> checks =
+      CheckSteps(example.str() + "suppress scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\nsave scd\n", work);
+  ASSERT_GE(checks.size(), 2u);
+  const std::vector<std::string> named = {
+      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 61 (THREAD_HOLE): a hole of 10 across holds no part, at x 28, y -12 "
+      "along z 0 .. 12",
+      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 74 (THREAD_HOLE): a hole of 10 across holds no part, at x 52, y -12 "
+      "along z 0 .. 12",
+      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 87 (THREAD_HOLE): a hole of 10 across holds no part, at x 40, y 12 "
+      "along z 0 .. 12",
+      "SCD_CV_SUB_INSERT at (0, 0, 0): stands on no steel of its half of the mold (above the parting plane): it "
+      "touches nothing, and falls out when the mold opens"};
+  EXPECT_EQ(checks.back(), named);
+  // Opened again, and resumed: the insert holds its sub-insert and screws again, and the check
+  // says what the example's own last check said.
+  const std::vector<std::vector<std::string>> after =
+      CheckSteps("start\nopen scd.asm\ncheck-mold scd\nresume scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\n",
+                 work);
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], named);
+  EXPECT_EQ(after[1], checks[checks.size() - 2]);
 }
 
 }  // namespace
