@@ -15,9 +15,10 @@
 // from the earlier cut. A designed meeting is no finding: a hole in the counterbore or seat cut
 // on its own axis (a tapped hole under its counterbore, a bush's bore under its flange's seat),
 // a hole through the floor of a wider recess on a parallel axis (the locating ring's screws in
-// its recess), the waterlines' channels, whose cross-drilled joints are judged with the
-// waterlines, an eyebolt's hole in a clamp plate's thinned edge (the flange it stands in), and
-// a round cut that opens into a pocket or slot, which the plates' pockets and cuts judge.
+// its recess), two placed parts' quilt cuts, which follow their parts, the waterlines'
+// channels, whose cross-drilled joints are judged with the waterlines, an eyebolt's hole in a
+// clamp plate's thinned edge (the flange it stands in), and a round cut that opens into a
+// pocket or slot, which the plates' pockets and cuts judge.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -109,8 +110,10 @@ double ToolsGap(const ProCutAxis& a, const ProCutAxis& b, double middle[3]) {
 
 // The wall a pair of cuts keeps: an eyebolt's hole kEyeboltWall to a cut other than another
 // eyebolt's hole (each of those is a hole as any other) or the clamp edge it stands in; any
-// other two no wall at the least, but one.
+// other two no wall at the least, but one; none asked (-1) of two placed parts' quilt cuts,
+// which follow their parts (where they meet, the parts are judged with each other).
 double WallAsked(const PlateCut& a, const PlateCut& b) {
+  if (a.quilt && b.quilt) return -1;
   if (a.eyebolt == b.eyebolt) return 0;
   return (a.eyebolt ? b : a).clampEdge ? -1 : kEyeboltWall;
 }
