@@ -5,13 +5,16 @@
 // part, a placed part; the reference bodies aside) must reach into that stretch in the closed
 // mold. A part whose outline in section lies within the hole's bore (a pin, a screw, a bush)
 // stands in it by its outline; a larger one (an insert over a plain hole) by the steel the
-// host measures on the axis, but not in the counterbored hole of an insert screw, which is the
-// screw's: the insert the screw would hold does not fill it. A pin that stops short of the hole (a guide pin ending in the A
-// plate's bush under a clamp plate's hole) guides nothing there: the hole is named. A round
-// part standing on the hole's end is what the hole is for (a knock-out hole under a pin pressed
-// out through it). The waterlines' channels carry water, not parts, and are judged by their
-// own checks; the tapped holes for the eyebolts a mold is lifted by stay empty where no
-// eyebolt is in.
+// host measures on the axis, but not in a counterbored hole (a plate's own, or an insert
+// screw's), which is a screw's or a headed pin's: the insert the screw would hold does not fill
+// it. A pin that stops short of the hole (a guide pin ending in the A plate's bush under a clamp
+// plate's hole) guides nothing there: the hole is named. A round part standing on the end of a
+// plain hole is what the hole is for (a knock-out hole under a pin pressed out through it), not
+// on a counterbored one's (a limit pin over the hole of the screw that held it). The tapped
+// holes of the placed parts (an insert's, the limit pin's) are a screw's and are judged the
+// same way. The waterlines' channels carry water, not parts, and are judged by their own
+// checks; the tapped holes for the eyebolts a mold is lifted by stay empty where no eyebolt is
+// in.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -113,18 +116,21 @@ bool Fastener(const SteelPart& part) {
 }
 
 // Whether a part stands on the hole's axis: in the hole (a part that fits its bore by its
-// outline, any other by its steel on the axis there, but not in a hole `forScrew`), or a round
-// part standing on the hole's end (a pin over the hole it is pressed out through).
-bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate, bool forScrew) {
+// outline, any other by its steel on the axis there), or a round part standing on the end of a
+// hole that is not `counterbored` (a pin over the hole it is pressed out through). A hole
+// `forScrew` (an insert screw's counterbored hole, a placed part's tapped one) is filled by what
+// stands in it alone: a part within its bore, or a fastener.
+bool HoldsAPart(const HoleAxis& hole, const std::vector<SteelPart>& parts, const SteelPart& plate, bool forScrew,
+                bool counterbored) {
   std::vector<const SteelPart*> larger;
   for (const SteelPart& p : parts) {
     bool within = false, inStretch = false;
     if (&p == &plate || p.plate || !OnAxis(hole, p.box, &within, &inStretch)) continue;
     if (!inStretch) {
-      if (!Fastener(p) && RoundEndAtTheBore(hole, p)) return true;
+      if (!forScrew && !counterbored && !Fastener(p) && RoundEndAtTheBore(hole, p)) return true;
       continue;
     }
-    if (within) return true;
+    if (within || (forScrew && Fastener(p))) return true;
     if (!forScrew) larger.push_back(&p);
   }
   for (const SteelPart* p : larger)
@@ -141,6 +147,18 @@ bool ForLifting(ProSolid part, int id) { return FeatureName(part, id).find("(EYE
 // not fill.
 bool ForAnInsertScrew(ProSolid part, int id) { return FeatureName(part, id).find("(SHD_HOLE") != std::string::npos; }
 
+// A tapped hole of a placed part (the insert's THREAD_HOLE a screw command cuts, the limit
+// pin's SCREW_THREAD): a screw's, which nothing else fills. A placed part's other holes are its
+// own (a sprue bushing's bore, an insert's waterlines).
+bool Tapped(ProSolid part, int id) { return FeatureName(part, id).find("THREAD") != std::string::npos; }
+
+// A counterbored hole of a plate's own (a placed part's quilt cut follows its part): its
+// counterbore is a head's, which a part standing on the hole's end does not fill (a limit pin
+// over the hole of the screw that held it).
+bool Counterbored(ProSolid part, int id, const HoleAxis& hole) {
+  return hole.widest > hole.bore + kTol && FeatureName(part, id).find("QUILT_CUT)") == std::string::npos;
+}
+
 std::string Where(const HoleAxis& hole) {
   static const char* const kAxes = "xyz";
   std::string at;
@@ -156,12 +174,12 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
   if (check.reading.assembly.CompareNoCase(check.reading.recordModel) == 0) return;
   const std::vector<SteelPart> parts = SteelParts(check);
   for (const SteelPart& plate : parts) {
-    if (!plate.plate) continue;
+    if (!plate.plate && !plate.placed) continue;
     const ProSolid part = static_cast<ProSolid>(plate.handle);
     for (int id : FeatureIds(part)) {
       ProFeature feature;
       ProFeatStatus status = PRO_FEAT_ACTIVE;
-      if (ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
+      if ((!plate.plate && !Tapped(part, id)) || ProFeatureInit(part, id, &feature) != PRO_TK_NO_ERROR ||
           ProFeatureStatusGet(&feature, &status) != PRO_TK_NO_ERROR || status != PRO_FEAT_ACTIVE ||
           IsWaterlineFeature(part, id) || ForLifting(part, id))
         continue;
@@ -174,7 +192,8 @@ void CheckHolesHoldTheirParts(const PlacedCheck& check) {
       std::vector<HoleAxis> empty;
       for (int k = 0; k < count; ++k) {
         HoleAxis hole;
-        if (InPlate(axes[k], plate.box, &hole) && !HoldsAPart(hole, parts, plate, ForAnInsertScrew(part, id)))
+        if (InPlate(axes[k], plate.box, &hole) &&
+            !HoldsAPart(hole, parts, plate, !plate.plate || ForAnInsertScrew(part, id), Counterbored(part, id, hole)))
           empty.push_back(hole);
       }
       ProArrayFree(reinterpret_cast<ProArray*>(&axes));

@@ -842,6 +842,21 @@ EYEBOLT_WALL = 2  # the steel over and under an eyebolt's tapped hole in the mid
 # The plates a designer adds to the stack in a thickness of his own (a catalogue's plate keeps
 # the steel round its eyebolt).
 ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
+# The plates the core screws pass through take their eyebolts in the middle of their ends
+# instead of their sides where the first core screw (its Y from the middle of the length, its
+# largest hole) stands nearer the middle than the eyebolt's hole and its 3 mm of steel (the mold
+# check's least) would leave it: on the narrowest pin-point bases (150 x 150) the core screws'
+# rows stand 11 either side of the middle (past the support pins and guide pins in the corners),
+# and a side's eyebolt between them would keep 0.5 to the clearance holes through the support
+# plate and none to the bottom clamp plate's counterbores. The middle of each end, in the
+# ejector plates' column, is clear there; two eyebolts across either middle lift a square plate
+# alike. (With the space blocks across the width the core screws turn with them to the middle
+# of the width, and the sides' middles are the clear ones.) Per plate: its layout angle row,
+# the first core screw's Y and hole, and the depth of the pry slots in the middle of its ends'
+# upper edges, which an end's eyebolt stands 3 mm under.
+EYEBOLTS_IN_THE_ENDS = {"support_plate": ("d37", "d87 - d91", "d92", "d257"),
+                        "bottom_plate": ("d25", "d47 - d50", "d53", None)}
+EYEBOLT_STEEL = 3
 
 
 def eyebolt_holes(name, top, bottom):
@@ -853,6 +868,11 @@ def eyebolt_holes(name, top, bottom):
     for (kind, a, *b) in (across, along):
         faces.append(("%s / 2" % a, "-%s / 2" % a) if kind == "size" else (a, "-" + b[0]))
     n = "round(%s * 10)" % count if count else "2"
+    ends, slot = None, None
+    if name in EYEBOLTS_IN_THE_ENDS:
+        angle, screw_y, screw_hole, slot = EYEBOLTS_IN_THE_ENDS[name]
+        reach = "(%s / 2 + %s / 2 + %g)" % (diameter, screw_hole, EYEBOLT_STEEL)
+        ends = "%s == 0 & %s < %s & %s > -%s" % (angle, screw_y, reach, screw_y, reach)
     holes = []
     for k, (axis, sign, tag) in enumerate([(0, 1, "XP"), (0, -1, "XN"), (1, 1, "YP"), (1, -1, "YN")]):
         if heights:
@@ -860,6 +880,8 @@ def eyebolt_holes(name, top, bottom):
             # Its row, while the hole stays inside the plate; else the middle.
             h = "if(%s > %s / 2 + 2 & %s < %s - %s / 2 - 2, %s, %s / 2)" % (
                 h, diameter, h, thickness, diameter, h, thickness)
+        elif slot and k >= 2:
+            h = "max(%s / 2, %s + %s / 2 + %g)" % (thickness, slot, diameter, EYEBOLT_STEEL)
         else:
             h = "%s / 2" % thickness
         z = "%s + %s" % (parting, h) if side == "up" else "%s - %s" % (parting, h)
@@ -875,6 +897,10 @@ def eyebolt_holes(name, top, bottom):
         direction[axis] = -sign
         first = 1 if k < 2 else 3
         when = "%s >= %d & %s > 0" % (n, first, diameter)
+        if ends and k < 2:
+            when += " & !(%s)" % ends  # the sides' eyebolts, but on the shortest plates
+        elif ends:
+            when = "(%s >= %d | %s) & %s > 0" % (n, first, ends, diameter)  # the ends' there
         if name in ADDED_PLATES:
             # A plate added to the stack, thinner than its row's eyebolt and the steel round it,
             # takes no eyebolt: the mold is lifted by the others.

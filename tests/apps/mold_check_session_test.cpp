@@ -256,11 +256,15 @@ TEST(MoldCheckSession, AnInsertScrewsCounterboreWithoutItsScrewHoldsNoPart) {
   work.WriteFile("scd_cav_screw.asm", screws.dump(1));
   std::vector<std::string> findings = StepLines(Session("start\nopen scd.asm\ncheck-mold scd\n", work), "check-mold");
   // (The three washers left lie in their counterbores, narrower than them: no clash.)
-  ASSERT_EQ(findings.size(), 1u) << testing::PrintToString(findings);
+  // The counterbore in the A plate and the tapped hole in the insert, both the screw's.
+  ASSERT_EQ(findings.size(), 2u) << testing::PrintToString(findings);
   EXPECT_NE(findings[0].find("SCD_A_PLATE: feature "), std::string::npos) << findings[0];
   EXPECT_NE(findings[0].find(" (SHD_HOLE): a hole of 11 across holds no part, at x 60, y 80 along z 0 .. 50"),
             std::string::npos)
       << findings[0];
+  EXPECT_EQ(findings[1],
+            "SCD_CV_INSERT at (0, 0, 0): feature 170 (THREAD_HOLE): a hole of 8.5 across holds no part, at x 60, y 80 "
+            "along z 4.45 .. 30");
 }
 
 // A HASCO hot-runner base: the B plate's pocket floor that the record's depth leaves on HASCO's

@@ -103,13 +103,21 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   } bases[] = {
       // The placed lifter's cut in the ejector retainer plate comes within 0.75 of the plate's
       // tapped eyebolt hole (drilled at its tap drill), less than the wall the check asks for
-      // such a hole. The common screw (M8) at the insert's point SP1 stands in the mold base's
-      // cavity screw beside it, its tip in that screw's M12 thread, and the lifter's T-block, up
-      // through the retainer plate, meets a screw of the ejector plates (README): standard
-      // parts that share steel with placed ones.
+      // such a hole, and the flat pins at the core's points (+-60, 0) go down through the
+      // plate's eyebolt holes. The common screw (M8) at the insert's point SP1 stands in the
+      // mold base's cavity screw beside it, its cut opening into that screw's hole and its tip
+      // in that screw's M12 thread, and the lifter's T-block, up through the retainer plate,
+      // meets a screw of the ejector plates (README): standard parts that share steel with
+      // placed ones.
       {"the sample base", "", true,
-       {"T1_ERP: feature 9900 (EYEBOLT_HOLES) keeps 0.75 of steel to feature 9907 (QUILT_CUT), less than an eyebolt "
+       {"T1_A_PLATE: feature 9001 (CV_SCREW_HOLES) opens into feature 10036 (QUILT_CUT) with no wall between them "
+        "at (-103, 95, 18.5), where T1_SCREW_M8X25 at (-105, 96, 0) stands",
+        "T1_ERP: feature 9900 (EYEBOLT_HOLES) keeps 0.75 of steel to feature 9907 (QUILT_CUT), less than an eyebolt "
         "hole's wall of 3",
+        "T1_ERP: feature 9900 (EYEBOLT_HOLES) opens into feature 9914 (ASM_QUILT_CUT) with no wall between them at "
+        "(60, 0, -108.75), where T1_FLATEJP8_1 at (60, 0, -4) stands",
+        "T1_ERP: feature 9901 (EYEBOLT_HOLES_XN) opens into feature 9915 (ASM_QUILT_CUT) with no wall between them "
+        "at (-60, 0, -108.75), where T1_FLATEJP8_2 at (-60, 0, -4) stands",
         "T1_SCREW_M8X25 at (-105, 96, 0) (M8): its thread stands in T1_A_PLATE in a hole tapped M12, not M8",
         "T1_SCREW_CV (component 258 of T1_CAVITY_COMP.ASM) at (-101, 94): shares steel with T1_SCREW_M8X25 at "
         "(-105, 96, 0) around (-104, 95.79, 30.5) (167.6 mm3)",
@@ -117,12 +125,16 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
         "(30, -20, -115) around (59, -30, -111) (78.6 mm3)"}},
       // The interlocks and the screw placed where they stand clear on the sample base stand in
       // the guide pins and bushes of this wider base: the check names each standard part that
-      // shares steel with them.
+      // shares steel with them, and the plates' holes their cuts open into.
       {"a pin-point base of 350 x 400",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 350\nselect 2016 400\n"
        "click IDOK\n",
        false,
-       {"T1_GUIDE_BUSH01 (component 253 of T1_CAVITY_COMP.ASM) at (147, 114): shares steel with T1_TPL38F at "
+       {"T1_A_PLATE: feature 9000 (GP_HOLES) opens into feature 10016 (QUILT_CUT) with no wall between them at "
+        "(-151, 105, 0.5)",
+        "T1_B_PLATE: feature 9006 (CR_SCREW_HOLES_L) opens into feature 9987 (QUILT_CUT) with no wall between them "
+        "at (-149, 82.5, -25.5), where T1_SCREW_M8X35 at (-155, 84, 0) stands",
+        "T1_GUIDE_BUSH01 (component 253 of T1_CAVITY_COMP.ASM) at (147, 114): shares steel with T1_TPL38F at "
         "(175, 80, 0) around (162.92, 100.4, 12.75) (2348.9 mm3)",
         "T1_GUIDE_BUSH01 (component 254 of T1_CAVITY_COMP.ASM) at (-147, 114): shares steel with T1_Z083_16F at "
         "(-155, 90, 0) around (-155, 96.25, 12.75) (1199.7 mm3)",
@@ -141,12 +153,16 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
       // The hot runner's type HBI has a stripper plate over the B plate: the slider's cut quilt
       // cuts the A and B plates the designer ticks, not the stripper plate, so the slider, its
       // rails with their screws and dowel pins, its angular pins and its locking block stand in
-      // it, and so do the interlocks placed through the parting face and their screws.
+      // it, and so do the interlocks placed through the parting face and their screws; the
+      // rails' screws reach down into the slider's seat in the B plate, their threads in air.
       {"a HASCO base",
        "open t1.asm\nrun MoldBaseDF\nselect 2012 热流道\nselect 2013 HASCO\nselect 2014 HASCO\nselect 2015 350\n"
        "select 2016 400\nselect 2017 HBI型\nclick IDOK\n",
        false,
-       {},
+       {"T1_SCREW_GRR01 at (63, 35, -32): its thread of 6 at z -46.67 .. -44 holds in nothing: no steel of another "
+        "part round it",
+        "T1_SCREW_GRL01 at (-63, 35, -32): its thread of 6 at z -46.67 .. -44 holds in nothing: no steel of another "
+        "part round it"},
        {"T1_STRIPPER_PLATE.PRT and T1_SLIDER_01.PRT", "T1_STRIPPER_PLATE.PRT and T1_GUIDERAIL_L_01.PRT",
         "T1_STRIPPER_PLATE.PRT and T1_GUIDERAIL_R_01.PRT", "T1_STRIPPER_PLATE.PRT and T1_SCREW_GRL01.PRT",
         "T1_STRIPPER_PLATE.PRT and T1_SCREW_GRR01.PRT", "T1_STRIPPER_PLATE.PRT and T1_DOWELPIN_GRL01.PRT",

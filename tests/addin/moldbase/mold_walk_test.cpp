@@ -113,13 +113,6 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "MoldBase Define's build (the core screws' length)",
        "a length above the series' longest (200) rounded down to a multiple of 5"},
       // Not a command's value: the catalogue's places, which these sizes leave no other.
-      {{{"EYEBOLT_HOLES", "(CR_SCREW_HOLES"}},
-       "on the narrowest pin-point bases (150 wide) the core screws' first row stands 11 from the middle of the "
-       "length, past the support pins and the guide pins pushed in from the ends, where the eyebolts of the "
-       "bottom clamp and support plates are tapped in from the sides: it keeps 0.5 mm of steel to them (to keep "
-       "3, the row would stand 2.5 mm nearer the ends, in the wall round the fourth guide bush's seat)",
-       "", "", "the catalogue's core screw rows kept 3 mm clear of the eyebolt holes on the narrowest bases",
-       " 150 x "},
       {{{"EYEBOLT_HOLES", "(EGP_"}},
        "with the space blocks across the width the ejector guide pins turn with the ejector plates to the middle "
        "of the length on the narrow square bases (150 to 230), where the eyebolts of the bottom clamp and support "
@@ -1055,7 +1048,7 @@ TEST_F(MoldWalk, TwoHolesOfAPlateThatMeetAreNamed) {
   for (const std::string& f : found)
     if (f.find(" with no wall between them") != std::string::npos) meeting += f.substr(f.find(": ") + 2) + "\n";
   EXPECT_NE(meeting.find("T1_BOTTOM_PLATE: feature 9002 (CR_SCREW_HOLES_R) opens into feature 9900 (EYEBOLT_HOLES) "
-                         "with no wall between them\n"),
+                         "with no wall between them at (121, 0, -230)\n"),
             std::string::npos)
       << meeting;
   EXPECT_EQ(meeting.find("(RING_SEAT) opens into"), std::string::npos) << meeting;
@@ -1127,15 +1120,15 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false},
       {"LKM", kPinPointGate, "LKM", "180", "200", "DAI型", false},
       {"LKM", kPinPointGate, "LKM", "150", "150", "DAI型", false},
+      {"LKM", kPinPointGate, "LKM", "150", "150", "DAH型", false},
       {"LKM", kSimplifiedPinPointGate, "LKM", "150", "150", "FAI型", false},
       {"HASCO", kLargeGate, "HASCO", "300", "300", "AI型", false, AddedPlate::Cushion},
       {"HASCO", kLargeGate, "HASCO", "300", "300", "AI型", false, AddedPlate::UnderB},
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::Cushion},
       {"HASCO", kHotRunnerGate, "HASCO", "300", "300", "HAI型", false, AddedPlate::HotRunnerPlate},
   };
-  // (The mold check names an eyebolt hole that keeps less than its wall: the narrowest bases
-  // leave their core screws no place but the middle of the length, where the eyebolts go in, a
-  // finding the walk knows.)
+  // (The narrowest bases leave their core screws no place but the middle of the length: there
+  // the support and bottom clamp plates take their eyebolts in their ends.)
   for (const Base& b : bases) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, true)), "");
