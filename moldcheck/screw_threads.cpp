@@ -2,8 +2,8 @@
 // parts they hold (the limit pin's screw, the slider's and the lifter's own screws), which the
 // checks of placed screws leave to their parts, are read by their own solid too: the stretch
 // of the shank at its foot that a thread engages (a diameter and a half of it, at most a third
-// of the shank) must have steel of some part other than a fastener round it, within half its
-// diameter. A screw left when the part it held was deleted (the limit pin's, its thread
+// of the shank) must have steel of some part other than a fastener round it, within a diameter
+// of it. A screw left when the part it held was deleted (the limit pin's, its thread
 // in the air of the ejector space) holds nothing.
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ namespace {
 // How wide round the thread steel is looked for, in the thread's diameters: a thread in a hole
 // larger than its size (which the check of screws in holes of their size names) has steel
 // there; one in the air of a space, none.
-constexpr double kAround = 1.5;
+constexpr double kAround = 3;
 
 bool IsFastener(const SteelPart& part) {
   PlacedComponent model;

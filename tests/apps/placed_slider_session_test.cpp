@@ -187,7 +187,10 @@ TEST(PlacedSliderSession, StandardPartsATypeChangeRunsThroughTheSliderAreNamed) 
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/376) and T1_SCREW_GRR01.PRT"), "") << output;
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/378) and T1_SCREW_GRL01.PRT"), "") << output;
   const std::vector<std::string> lines = CheckLines(output);
+  // (The slider's seat in the B plate opens into the ejector guide pins' holes there too.)
   EXPECT_EQ(lines, (std::vector<std::string>{
+                       "T1_B_PLATE: feature 9004 (EGP_HOLES) opens into feature 9965 (QUILT_CUT) with no wall between "
+                       "them at (-62.25, 125, -54), where T1_SCREW_GRL01 at (-66.5, 125, -34) stands",
                        "T1_EGP (component 376 of T1_CORE_COMP.ASM) at (58, 125): shares steel with T1_SCREW_GRR01 at "
                        "(66.5, 125, -34) around (66.5, 125, -47.25) (678.6 mm3)",
                        "T1_EGP (component 378 of T1_CORE_COMP.ASM) at (-58, 125): shares steel with T1_SCREW_GRL01 at "

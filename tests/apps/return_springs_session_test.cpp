@@ -115,13 +115,15 @@ TEST(ReturnSpringsSession, TheSpringsStandAtTheirLengthInTheirBoresThroughARebui
   EXPECT_EQ(parts[2], parts[0]) << output;
 
   // Without the limit pin the plates travel the whole space of 30: 57 less 30 is past the
-  // light series' limit of 36 (0.40 of 60) and the spring's solid length.
+  // light series' limit of 36 (0.40 of 60) and the spring's solid length; and the pin's screw,
+  // left standing, has its thread in air.
   int compressed = 0;
   for (const std::string& f : checks[3]) {
     if (f.find("(return spring): SWL25x60 stands 57 long and 27 at the ejector plates' travel of 30, shorter than "
                "its limit length of 36 (60 free, less 40 %) and its solid length of 31.17") != std::string::npos)
       ++compressed;
-    else
+    else if (f != "T1_SCREW_LIMPIN at (21.6, 25, -107): its thread of 8 at z -98 .. -96 holds in nothing: no steel "
+                  "of another part round it")
       ADD_FAILURE() << f;
   }
   EXPECT_EQ(compressed, 4) << output;
