@@ -8,6 +8,9 @@
 // insert suppressed leaves its sub-insert standing on nothing, its screws gone with the insert.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,14 +66,13 @@ TEST(HolesAndFastenersSession, WhatADeletedScrewOrPinLeavesIsNamed) {
     const char* deleted;
     std::vector<std::string> named;
   } cases[] = {
+      // The screw's counterbored hole in the retainer plate goes with it; the pin's own tapped
+      // hole, drilled for its M8, is left empty and names the pin that no screw holds.
       {"T1_SCREW_LIMPIN",
-       {"T1_ERP: feature 9005 (LIMIT_PIN_SCREW_HOLE): a hole of 9 across holds no part, at x 27.9, y 30 along z -115 .. "
-        "-100",
-        "T1_LIMITED_PIN at (27.9, 30, -100): feature 12 (SCREW_THREAD): a hole of 8 across holds no part, at x 27.9, y "
-        "30 along z -100 .. -91"}},
-      {"T1_LIMITED_PIN",
-       {"T1_SCREW_LIMPIN at (27.9, 30, -107): its thread of 8 at z -98 .. -96 holds in nothing: no steel of another "
-        "part round it"}},
+       {"T1_LIMITED_PIN at (27.9, 30, -100): feature 12 (SCREW_THREAD): a hole of 6.8 across holds no part, at x "
+        "27.9, y 30 along z -100 .. -91"}},
+      // The screw, constrained to the pin it holds, goes with it, and its hole with the screw.
+      {"T1_LIMITED_PIN", {"consistent"}},
   };
   for (const auto& c : cases) {
     testing_support::TempDir work;
@@ -85,35 +87,42 @@ TEST(HolesAndFastenersSession, WhatADeletedScrewOrPinLeavesIsNamed) {
   }
 }
 
-// The screws and cooling example's cavity insert suppressed in the model tree: the sub-insert
-// sunk in its parting face stands on nothing, and the tapped holes of its screws (placed on the
-// insert's items, they went with it) are empty; resumed, the mold checks as it did.
+// The screws and cooling example's cavity insert suppressed in the model tree takes its
+// sub-insert, constrained to it, and the sub-insert's screws and their holes; resumed, the mold
+// checks as it did. A project whose insert alone was suppressed outside the host's edits (its
+// file edited) keeps the sub-insert and its screws in the empty pocket: the screws are named.
 TEST(HolesAndFastenersSession, ASubInsertLeftByItsSuppressedInsertIsNamed) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/screws_and_cooling.tarnis");
   std::stringstream example;
   example << in.rdbuf();
   testing_support::TempDir work;
   const std::vector<std::vector<std::string>> checks =
-      CheckSteps(example.str() + "suppress scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\nsave scd\n", work);
+      CheckSteps(example.str() + "save scd\nsuppress scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\n", work);
   ASSERT_GE(checks.size(), 2u);
-  const std::vector<std::string> named = {
-      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 61 (THREAD_HOLE): a hole of 10 across holds no part, at x 28, y -12 "
-      "along z 0 .. 12",
-      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 74 (THREAD_HOLE): a hole of 10 across holds no part, at x 52, y -12 "
-      "along z 0 .. 12",
-      "SCD_CV_SUB_INSERT at (0, 0, 0): feature 87 (THREAD_HOLE): a hole of 10 across holds no part, at x 40, y 12 "
-      "along z 0 .. 12",
-      "SCD_CV_SUB_INSERT at (0, 0, 0): stands on no steel of its half of the mold (above the parting plane): it "
-      "touches nothing, and falls out when the mold opens"};
-  EXPECT_EQ(checks.back(), named);
-  // Opened again, and resumed: the insert holds its sub-insert and screws again, and the check
+  const std::vector<std::string> example_check = checks[checks.size() - 2];
+  EXPECT_EQ(checks.back(), std::vector<std::string>{"consistent"});
+  nlohmann::json assembly = nlohmann::json::parse(work.ReadFile("scd_cavity_insert.asm"));
+  size_t suppressed = 0;
+  for (nlohmann::json& feature : assembly["features"])
+    if (feature.contains("component") && feature["component"].value("model", "") == "scd_cv_insert.prt") {
+      feature["status"] = "suppressed";
+      ++suppressed;
+    }
+  ASSERT_EQ(suppressed, 1u);
+  work.WriteFile("scd_cavity_insert.asm", assembly.dump(1));
+  // Opened so, and resumed: the insert holds its sub-insert and screws again, and the check
   // says what the example's own last check said.
   const std::vector<std::vector<std::string>> after =
-      CheckSteps("start\nopen scd.asm\ncheck-mold scd\nresume scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\n",
-                 work);
+      CheckSteps("start\nopen scd.asm\ncheck-mold scd\nresume scd_cavity_insert SCD_CV_INSERT\ncheck-mold scd\n", work);
   ASSERT_EQ(after.size(), 2u);
-  EXPECT_EQ(after[0], named);
-  EXPECT_EQ(after[1], checks[checks.size() - 2]);
+  // The sub-insert's screws, through it into the insert that is no longer there, hold nothing.
+  for (const char* screw : {"(28, -12, 30)", "(52, -12, 30)", "(40, 12, 30)"})
+    EXPECT_NE(std::find(after[0].begin(), after[0].end(),
+                        std::string("SCD_SCREW_M10X20 at ") + screw +
+                            ": its head of 16 bears on no face: its face at z 20, no steel of SCD_A_PLATE under it"),
+              after[0].end())
+        << screw << ": " << testing::PrintToString(after[0]);
+  EXPECT_EQ(after[1], example_check);
 }
 
 }  // namespace
