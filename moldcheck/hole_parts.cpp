@@ -23,9 +23,11 @@
 
 #include "common/current_model.h"
 #include "common/wide_text.h"
+#include "host/part_holes.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
+#include "toolkit/handles.h"
 
 namespace {
 
@@ -148,9 +150,15 @@ bool ForLifting(ProSolid part, int id) { return FeatureName(part, id).find("(EYE
 bool ForAnInsertScrew(ProSolid part, int id) { return FeatureName(part, id).find("(SHD_HOLE") != std::string::npos; }
 
 // A tapped hole of a placed part (the insert's THREAD_HOLE a screw command cuts, the limit
-// pin's SCREW_THREAD): a screw's, which nothing else fills. A placed part's other holes are its
-// own (a sprue bushing's bore, an insert's waterlines).
-bool Tapped(ProSolid part, int id) { return FeatureName(part, id).find("THREAD") != std::string::npos; }
+// pin's SCREW_THREAD): a hole carrying its thread, a screw's, which nothing else fills. A placed
+// part's other holes are its own (a sprue bushing's bore, an insert's waterlines).
+bool Tapped(ProSolid part, int id) {
+  host::Model* model = toolkit::ModelOf(part);
+  if (!model) return false;
+  for (const host::PartHole& h : host::HolesOfPart(model))
+    if (h.feature_id == id) return h.hole.thread_diameter > 0;
+  return false;
+}
 
 // A counterbored hole of a plate's own (a placed part's quilt cut follows its part): its
 // counterbore is a head's, which a part standing on the hole's end does not fill (a limit pin
