@@ -688,6 +688,7 @@ bool Model::RemoveFeature(int id) {
     }
   }
   Changed();
+  groups_revision_ = revision_;  // a group may have lost the feature, or gone
   return true;
 }
 
@@ -834,11 +835,13 @@ void Model::AddGroup(UdfGroup group) {
 void Model::EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit) {
   edit(OwnGroup(group));
   ChangedFrom(features_.size());
+  groups_revision_ = revision_;
 }
 
 void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) {
   edit(groups_);
   ChangedFrom(features_.size());
+  groups_revision_ = revision_;
 }
 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }

@@ -723,6 +723,8 @@ class FeatureView {
   const Held* held_;
 };
 
+struct RecordedNames;
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct Model {
@@ -828,6 +830,8 @@ struct Model {
   DrawingSheet sheet_;
   MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
+  unsigned long long groups_revision_ = revision_;
+  mutable std::shared_ptr<RecordedNames> recorded_names_;
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),
   // the last few with what each left as it was (`written_`: its revision and the features before
@@ -908,6 +912,12 @@ struct Model {
   // The revision of the last write but those of values alone: what names the model holds and
   // where they stand (and everything else a write may change).
   unsigned long long names_revision() const { return names_revision_; }
+  // Moves with every write of the groups' records but one that appends a group: while it stays,
+  // the groups are the ones of then, followed by any appended since.
+  unsigned long long groups_revision() const { return groups_revision_; }
+  // Which of the model's records name which models (host/recorded_references.cpp): the session's
+  // own note, brought up to date from the revisions by its only reader, kept with the model.
+  std::shared_ptr<RecordedNames>& recorded_names() const { return recorded_names_; }
   // The last revision given to any model: while it stays, no model was written.
   static unsigned long long LastRevision();
 
