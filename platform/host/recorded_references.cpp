@@ -154,6 +154,7 @@ struct RecordedNames {
   // The model's revision and groups' revision the tables stand at.
   unsigned long long revision = 0;
   unsigned long long groups_revision = 0;
+  size_t groups_rewritten = 0;  // of Model::groups_rewritten, those taken in
   Table features;
   Table groups;
 };
@@ -196,10 +197,16 @@ RecordedNames& NamesOf(const Model& model) {
     names.revision = model.revision();
   }
   const std::vector<UdfGroup>& groups = model.groups();
-  if (names.groups_revision != model.groups_revision() || names.groups.size() > groups.size()) {
+  const std::vector<size_t>& rewritten = model.groups_rewritten();
+  if (names.groups_revision != model.groups_revision() || names.groups.size() > groups.size() ||
+      names.groups_rewritten > rewritten.size()) {
     names.groups.Clear();
     names.groups_revision = model.groups_revision();
+  } else {
+    for (size_t i = names.groups_rewritten; i < rewritten.size(); ++i)
+      if (rewritten[i] < names.groups.size()) names.groups.Replace(rewritten[i], KeysOfGroup(groups[rewritten[i]]));
   }
+  names.groups_rewritten = rewritten.size();
   for (size_t i = names.groups.size(); i < groups.size(); ++i) names.groups.Append(KeysOfGroup(groups[i]));
   return names;
 }
@@ -225,10 +232,13 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
     RecordedNames& kept = NamesOf(*m);
     // The tables follow each write of this loop, which touches the one record it rewrites.
     const auto written = [&](auto write) {
-      const bool current = kept.revision == m->revision(), groups_current = kept.groups_revision == m->groups_revision();
+      const bool current = kept.revision == m->revision();
+      const bool groups_current = kept.groups_revision == m->groups_revision() &&
+                                  kept.groups_rewritten == m->groups_rewritten().size();
       write();
       if (current) kept.revision = m->revision();
-      if (groups_current) kept.groups_revision = m->groups_revision();
+      if (groups_current && kept.groups_revision == m->groups_revision())
+        kept.groups_rewritten = m->groups_rewritten().size();
     };
     for (size_t at : kept.groups.Under(by_identity, by_name)) {
       const UdfGroup& g = m->groups()[at];

@@ -300,6 +300,8 @@ TEST_F(SessionRetrieval, TheRecordsThatNameAModelFollowItsRename) {
     return g;
   }());
   assembly->EditGroups([](std::vector<host::UdfGroup>& groups) {
+    groups.front().references.front().model = "OTHER.PRT";
+    groups.front().references.front().model_identity = 0;
     groups.front().intersections.front().part = "OTHER.PRT";
     groups.front().intersections.front().part_identity = 0;
   });
@@ -310,11 +312,19 @@ TEST_F(SessionRetrieval, TheRecordsThatNameAModelFollowItsRename) {
     f->references.push_back(r);
   })->id;
   ASSERT_TRUE(session().RenameModel(part, "p3_pin"));
-  EXPECT_EQ(assembly->groups().front().references[0].model, "P3_PIN.PRT");
+  EXPECT_EQ(assembly->groups().front().references[0].model, "OTHER.PRT");
   EXPECT_EQ(assembly->groups().front().intersections[0].part, "OTHER.PRT");
   EXPECT_EQ(assembly->groups().back().references[0].model, "P3_PIN.PRT");
   EXPECT_EQ(assembly->groups().back().intersections[0].part, "P3_PIN.PRT");
   EXPECT_EQ(assembly->FindFeature(added)->references[0].model, "P3_PIN.PRT");
+  // A group rewritten alone comes to name the part again.
+  assembly->EditGroup(assembly->groups().front(), [&](host::UdfGroup& g) {
+    g.intersections.front().part = part->DisplayName();
+    g.intersections.front().part_identity = part->identity();
+  });
+  ASSERT_TRUE(session().RenameModel(part, "p4_pin"));
+  EXPECT_EQ(assembly->groups().front().intersections[0].part, "P4_PIN.PRT");
+  EXPECT_EQ(assembly->groups().front().references[0].model, "OTHER.PRT");
 }
 
 // A model file is UTF-8 throughout: the host takes no model name that is not, and a save
