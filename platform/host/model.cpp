@@ -688,6 +688,7 @@ bool Model::RemoveFeature(int id) {
     }
   }
   Changed();
+  GroupsRewritten();  // a group may have lost the feature, or gone
   return true;
 }
 
@@ -832,13 +833,21 @@ void Model::AddGroup(UdfGroup group) {
 }
 
 void Model::EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit) {
-  edit(OwnGroup(group));
+  UdfGroup& written = OwnGroup(group);
+  edit(written);
   ChangedFrom(features_.size());
+  // A long list of rewrites is told as a write of them all, which costs its readers no more.
+  constexpr size_t kMostRewrites = 4096;
+  if (groups_rewritten_.size() < kMostRewrites)
+    groups_rewritten_.push_back(static_cast<size_t>(&written - groups_.data()));
+  else
+    GroupsRewritten();
 }
 
 void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) {
   edit(groups_);
   ChangedFrom(features_.size());
+  GroupsRewritten();
 }
 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }

@@ -723,6 +723,8 @@ class FeatureView {
   const Held* held_;
 };
 
+struct RecordedNames;
+
 // What a model file keeps lives in Model and Feature: a member added there is copied by
 // CopyModel too.
 struct Model {
@@ -828,6 +830,9 @@ struct Model {
   DrawingSheet sheet_;
   MassData mass_;
   unsigned long long names_revision_ = revision_;  // read only when the revision moved
+  unsigned long long groups_revision_ = revision_;
+  std::vector<size_t> groups_rewritten_;
+  mutable std::shared_ptr<RecordedNames> recorded_names_;
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),
   // the last few with what each left as it was (`written_`: its revision and the features before
@@ -908,6 +913,14 @@ struct Model {
   // The revision of the last write but those of values alone: what names the model holds and
   // where they stand (and everything else a write may change).
   unsigned long long names_revision() const { return names_revision_; }
+  // Moves with every write of the groups' records but one that appends a group or rewrites one
+  // (EditGroup): while it stays, the groups are the ones of then, followed by any appended since,
+  // and those rewritten since are at the places groups_rewritten() lists, in the order written.
+  unsigned long long groups_revision() const { return groups_revision_; }
+  const std::vector<size_t>& groups_rewritten() const { return groups_rewritten_; }
+  // Which of the model's records name which models (host/recorded_references.cpp): the session's
+  // own note, brought up to date from the revisions by its only reader, kept with the model.
+  std::shared_ptr<RecordedNames>& recorded_names() const { return recorded_names_; }
   // The last revision given to any model: while it stays, no model was written.
   static unsigned long long LastRevision();
 
@@ -1023,6 +1036,11 @@ struct Model {
     written_floor_revision_ = 0;
   }
   UdfGroup& OwnGroup(const UdfGroup& group);
+  // A write of the groups as a whole: groups_revision moves.
+  void GroupsRewritten() {
+    groups_revision_ = revision_;
+    groups_rewritten_.clear();
+  }
   // The feature of that id to write, and its place in the list; null when there is none.
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);

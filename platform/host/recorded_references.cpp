@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "designer/journal.h"
@@ -93,6 +94,125 @@ void EachModelNamedByFeature(Feat& f, const Take& take) {
 
 }  // namespace
 
+// Which records of a list (a model's features, or its groups) name which models, by their place
+// in the list: under "#<identity>" each record that keeps a model's identity, under "=<name in
+// lower case>" each record by the name it holds. A rename asks for the two keys of the renamed
+// model and visits only the records found there.
+struct RecordedNames {
+  class Table {
+   public:
+    size_t size() const { return keys_.size(); }
+    void Clear() {
+      keys_.clear();
+      at_.clear();
+    }
+    // Forgets the records from `count` on.
+    void Truncate(size_t count) {
+      while (keys_.size() > count) {
+        for (const std::string& key : keys_.back()) {
+          auto found = at_.find(key);
+          found->second.pop_back();  // the highest place of its list
+          if (found->second.empty()) at_.erase(found);
+        }
+        keys_.pop_back();
+      }
+    }
+    void Append(std::vector<std::string> keys) {
+      for (const std::string& key : keys) at_[key].push_back(keys_.size());
+      keys_.push_back(std::move(keys));
+    }
+    // The record at `place` names anew.
+    void Replace(size_t place, std::vector<std::string> keys) {
+      for (const std::string& key : keys_[place]) {
+        auto found = at_.find(key);
+        auto& places = found->second;
+        places.erase(std::lower_bound(places.begin(), places.end(), place));
+        if (places.empty()) at_.erase(found);
+      }
+      for (const std::string& key : keys) {
+        auto& places = at_[key];
+        places.insert(std::lower_bound(places.begin(), places.end(), place), place);
+      }
+      keys_[place] = std::move(keys);
+    }
+    // The places of the records found under either key, in order.
+    std::vector<size_t> Under(const std::string& one, const std::string& other) const {
+      std::vector<size_t> places;
+      for (const std::string* key : {&one, &other}) {
+        auto found = at_.find(*key);
+        if (found != at_.end()) places.insert(places.end(), found->second.begin(), found->second.end());
+      }
+      std::sort(places.begin(), places.end());
+      places.erase(std::unique(places.begin(), places.end()), places.end());
+      return places;
+    }
+
+   private:
+    std::vector<std::vector<std::string>> keys_;  // each record's keys, once each
+    std::unordered_map<std::string, std::vector<size_t>> at_;  // each key's places, ascending
+  };
+  // The model's revision and groups' revision the tables stand at.
+  unsigned long long revision = 0;
+  unsigned long long groups_revision = 0;
+  size_t groups_rewritten = 0;  // of Model::groups_rewritten, those taken in
+  Table features;
+  Table groups;
+};
+
+namespace {
+
+std::string IdentityKey(unsigned long long identity) { return "#" + std::to_string(identity); }
+std::string NameKey(const std::string& display) { return "=" + win32::AsciiLower(display); }
+
+template <class Each>
+std::vector<std::string> KeysOf(const Each& each) {
+  std::vector<std::string> keys;
+  each([&keys](const std::string& display, unsigned long long identity) {
+    if (identity != 0) keys.push_back(IdentityKey(identity));
+    keys.push_back(NameKey(display));
+  });
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+std::vector<std::string> KeysOfGroup(const UdfGroup& g) {
+  return KeysOf([&g](const auto& take) { EachModelNamed(g, take); });
+}
+std::vector<std::string> KeysOfFeature(const Feature& f) {
+  return KeysOf([&f](const auto& take) { EachModelNamedByFeature(f, take); });
+}
+
+// The tables of the model as it is now: the features no write touched since they were made
+// (Model::FeaturesKeptSince) and the groups while no write but an append touched them stay.
+RecordedNames& NamesOf(const Model& model) {
+  std::shared_ptr<RecordedNames>& held = model.recorded_names();
+  if (!held) held = std::make_shared<RecordedNames>();
+  RecordedNames& names = *held;
+  const auto features = model.features();
+  if (names.revision != model.revision()) {
+    const size_t kept = names.revision == 0 ? 0 : model.FeaturesKeptSince(names.revision);
+    names.features.Truncate(std::min({kept, names.features.size(), features.size()}));
+    for (size_t i = names.features.size(); i < features.size(); ++i)
+      names.features.Append(KeysOfFeature(*features[static_cast<std::ptrdiff_t>(i)]));
+    names.revision = model.revision();
+  }
+  const std::vector<UdfGroup>& groups = model.groups();
+  const std::vector<size_t>& rewritten = model.groups_rewritten();
+  if (names.groups_revision != model.groups_revision() || names.groups.size() > groups.size() ||
+      names.groups_rewritten > rewritten.size()) {
+    names.groups.Clear();
+    names.groups_revision = model.groups_revision();
+  } else {
+    for (size_t i = names.groups_rewritten; i < rewritten.size(); ++i)
+      if (rewritten[i] < names.groups.size()) names.groups.Replace(rewritten[i], KeysOfGroup(groups[rewritten[i]]));
+  }
+  names.groups_rewritten = rewritten.size();
+  for (size_t i = names.groups.size(); i < groups.size(); ++i) names.groups.Append(KeysOfGroup(groups[i]));
+  return names;
+}
+
+}  // namespace
+
 void FollowRename(const Model& renamed, const std::string& old_display) {
   // A record names the model by its identity, or, read from a file (or its model gone from the
   // session), by its old name.
@@ -106,16 +226,36 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
     display = renamed.DisplayName();
     identity = renamed.identity();
   };
+  // Only the records kept under the model's identity or its old name can name it.
+  const std::string by_identity = IdentityKey(renamed.identity()), by_name = NameKey(old_display);
   for (Model* m : TheSession().Models()) {
-    for (const UdfGroup& g : m->groups()) {
+    RecordedNames& kept = NamesOf(*m);
+    // The tables follow each write of this loop, which touches the one record it rewrites.
+    const auto written = [&](auto write) {
+      const bool current = kept.revision == m->revision();
+      const bool groups_current = kept.groups_revision == m->groups_revision() &&
+                                  kept.groups_rewritten == m->groups_rewritten().size();
+      write();
+      if (current) kept.revision = m->revision();
+      if (groups_current && kept.groups_revision == m->groups_revision())
+        kept.groups_rewritten = m->groups_rewritten().size();
+    };
+    for (size_t at : kept.groups.Under(by_identity, by_name)) {
+      const UdfGroup& g = m->groups()[at];
       bool named = false;
       EachModelNamed(g, [&](const std::string& d, unsigned long long i) { named = named || names(d, i); });
-      if (named) m->EditGroup(g, [&](UdfGroup& edit) { EachModelNamed(edit, follow); });
+      if (!named) continue;
+      written([&] { m->EditGroup(g, [&](UdfGroup& edit) { EachModelNamed(edit, follow); }); });
+      kept.groups.Replace(at, KeysOfGroup(m->groups()[at]));
     }
-    for (const Feature* f : m->features()) {
+    const auto features = m->features();
+    for (size_t at : kept.features.Under(by_identity, by_name)) {
+      const Feature* f = features[static_cast<std::ptrdiff_t>(at)];
       bool named = false;
       EachModelNamedByFeature(*f, [&](const std::string& d, unsigned long long i) { named = named || names(d, i); });
-      if (named) m->EditFeatureFromHere(f->id, [&](Feature& edit) { EachModelNamedByFeature(edit, follow); });
+      if (!named) continue;
+      written([&] { m->EditFeatureFromHere(f->id, [&](Feature& edit) { EachModelNamedByFeature(edit, follow); }); });
+      kept.features.Replace(at, KeysOfFeature(*f));
     }
   }
 }

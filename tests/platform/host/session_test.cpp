@@ -291,6 +291,40 @@ TEST_F(SessionRetrieval, TheRecordsThatNameAModelFollowItsRename) {
   const std::string saved = work().ReadFile("p1_top.asm");
   EXPECT_NE(saved.find("\"model\": \"P2_PIN.PRT\""), std::string::npos) << saved;
   EXPECT_EQ(saved.find("\"PIN.PRT\""), std::string::npos) << saved;
+
+  // Records written after a rename (a group appended, the groups rewritten, a feature added)
+  // are found by the next one, and a record rewritten to name another model is left alone.
+  assembly->AddGroup([&] {
+    host::UdfGroup g = assembly->groups().front();
+    g.id = 51;
+    return g;
+  }());
+  assembly->EditGroups([](std::vector<host::UdfGroup>& groups) {
+    groups.front().references.front().model = "OTHER.PRT";
+    groups.front().references.front().model_identity = 0;
+    groups.front().intersections.front().part = "OTHER.PRT";
+    groups.front().intersections.front().part_identity = 0;
+  });
+  const int added = assembly->AddFeature(host::feature_type::kProtrusion, "REF", [&](host::Feature* f) {
+    host::FeatureReference r;
+    r.model = part->DisplayName();
+    r.model_identity = part->identity();
+    f->references.push_back(r);
+  })->id;
+  ASSERT_TRUE(session().RenameModel(part, "p3_pin"));
+  EXPECT_EQ(assembly->groups().front().references[0].model, "OTHER.PRT");
+  EXPECT_EQ(assembly->groups().front().intersections[0].part, "OTHER.PRT");
+  EXPECT_EQ(assembly->groups().back().references[0].model, "P3_PIN.PRT");
+  EXPECT_EQ(assembly->groups().back().intersections[0].part, "P3_PIN.PRT");
+  EXPECT_EQ(assembly->FindFeature(added)->references[0].model, "P3_PIN.PRT");
+  // A group rewritten alone comes to name the part again.
+  assembly->EditGroup(assembly->groups().front(), [&](host::UdfGroup& g) {
+    g.intersections.front().part = part->DisplayName();
+    g.intersections.front().part_identity = part->identity();
+  });
+  ASSERT_TRUE(session().RenameModel(part, "p4_pin"));
+  EXPECT_EQ(assembly->groups().front().intersections[0].part, "P4_PIN.PRT");
+  EXPECT_EQ(assembly->groups().front().references[0].model, "OTHER.PRT");
 }
 
 // A model file is UTF-8 throughout: the host takes no model name that is not, and a save
