@@ -385,14 +385,19 @@ for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f
                              along="surface", offsets=offsets, **({"seat": "HEAD_TOP"} if sunk else {})))
     add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
                  screw_group("SCREW", "surface", parts)))
+# Add Screw Hole: the tapped hole of a screw that stands in the part, from the part's face it
+# enters by (where the screw's axis meets it) past the screw's end face (REACH: how far that
+# face lies in): the thread of the screw data's nominal size d4 on d7 past the end, drilled at
+# its tap drill d5 past it (d3 the screw's measured or chosen diameter).
 add(template(
     "screw_hole",
     [ref("screw_axis", "axis"), ref("start_surface", "surface"), ref("end_surface", "surface")],
     [dim("d3", 6.8), dim("d4", 20.0), dim("d5", 16.0), dim("d7", 8.0), dim("d8", 6.8)],
     [point_feature("SCREW_HOLE_PNT", "screw_axis"),
-     feature("hole", "SCREW_HOLE", ["d3", "d4", "d5"],
-             [item("surface", "SCREW_HOLE", surface="cylinder", at="screw_axis", along="screw_axis",
-                   diameter="d3")]),
+     threaded(feature("hole", "SCREW_HOLE", ["d3", "d4", "d5"],
+                      [item("surface", "SCREW_HOLE", surface="cylinder", at=["screw_axis", "start_surface"],
+                            along="end_surface")]),
+              diameter="d4", depth="REACH + d7", drill_depth="REACH + max(d5, d7)"),
      feature("hole", "SCREW_HOLE_THREAD", ["d7", "d8"])]))
 
 # Runner lock pins, gates and the sprue. The lock pin's holes go in from the face the plate's
