@@ -170,8 +170,8 @@ for variant in ("cv_x", "cv_y", "cr_x", "cr_y", "wcv_x", "wcv_y", "wcr_x", "wcr_
 
 # Parting locks. The lock's hole in the cavity plate from its parting face: d5 the lock's
 # diameter, d7 deep (d6 its entry chamfer, which takes no material the lock needs). In the core
-# plate: the lock's hole d5 wide, d8 deep, then the tapped hole of its screw at the thread's
-# nominal diameter d7, d11 deeper.
+# plate: one tapped hole, the lock's hole d5 wide and d8 deep before the thread of its screw
+# (nominal size d7), drilled at its tap drill d11 deeper.
 add(template(
     "pl_str_hole",
     [ref("location_piont", "point"), ref("bottom_surface", "surface")],
@@ -185,9 +185,8 @@ add(template(
     [dim("d5", 12.0, "diameter"), dim("d6", 3.5), dim("d7", 6.0), dim("d8", 19.0), dim("d9", 5.0),
      dim("d11", 17.0), dim("d12", 20.0)],
     [axis_feature("PL_AXIS", "location_piont", "bottom_surface"),
-     drilled(hole("PL_SCREW_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface", "d5"),
-             [[0, 0], ["d5 / 2", 0], ["d5 / 2", "d8"], ["min(d5, d7) / 2", "d8"], ["min(d5, d7) / 2", "d8 + d11"],
-              [0, "d8 + d11"]]),
+     threaded(hole("PL_SCREW_HOLE", ["d5", "d6", "d7"], "location_piont", "bottom_surface"),
+              diameter="d7", drill_depth="d8 + d11", spot_diameter="d5", spot_depth="d8"),
      feature("hole", "PL_SCREW_THREAD", ["d8", "d9", "d11", "d12"])]))
 # The parting lock itself brings the part the placement prepared in session
 # ("parting_lock"), standing at the point square to the top plane.
@@ -386,14 +385,19 @@ for body, model, washer, sunk in (("screw", "screw.prt", False, True), ("screw_f
                              along="surface", offsets=offsets, **({"seat": "HEAD_TOP"} if sunk else {})))
     add(template(body, [ref("surface", "surface"), ref("location_point", "point")], [dim("d0", 0.0)],
                  screw_group("SCREW", "surface", parts)))
+# Add Screw Hole: the tapped hole of a screw that stands in the part, from the part's face it
+# enters by (where the screw's axis meets it) past the screw's end face (REACH: how far that
+# face lies in): the thread of the screw data's nominal size d4 on d7 past the end, drilled at
+# its tap drill d5 past it (d3 the screw's measured or chosen diameter).
 add(template(
     "screw_hole",
     [ref("screw_axis", "axis"), ref("start_surface", "surface"), ref("end_surface", "surface")],
     [dim("d3", 6.8), dim("d4", 20.0), dim("d5", 16.0), dim("d7", 8.0), dim("d8", 6.8)],
     [point_feature("SCREW_HOLE_PNT", "screw_axis"),
-     feature("hole", "SCREW_HOLE", ["d3", "d4", "d5"],
-             [item("surface", "SCREW_HOLE", surface="cylinder", at="screw_axis", along="screw_axis",
-                   diameter="d3")]),
+     threaded(feature("hole", "SCREW_HOLE", ["d3", "d4", "d5"],
+                      [item("surface", "SCREW_HOLE", surface="cylinder", at=["screw_axis", "start_surface"],
+                            along="end_surface")]),
+              diameter="d4", depth="REACH + d7", drill_depth="REACH + max(d5, d7)"),
      feature("hole", "SCREW_HOLE_THREAD", ["d7", "d8"])]))
 
 # Runner lock pins, gates and the sprue. The lock pin's holes go in from the face the plate's
@@ -401,7 +405,7 @@ add(template(
 # lower face. In the top clamp plate: the pin's head in a bore d4 wide and d5 deep (the room
 # over the head and the head's thickness), or, with a set screw, the bore threaded at the
 # screw's nominal diameter d8 (the head passes through it and the screw stands in it) d5
-# deep; then a knock-out hole d3 on through the plate. In the runner stripper plate the pin's
+# deep, drilled at its tap drill; then a knock-out hole d3 (at most d8) on through the plate. In the runner stripper plate the pin's
 # way through, d4 wide (d3 the pin, d5 its tip).
 RLP_REFS = [ref("location_point", "point"), ref("bottom_surface", "surface"), ref("top_surface", "surface")]
 
@@ -411,6 +415,17 @@ def rlp_hole(name, dims, at, bore):
     return drilled(hole(name, dims, at, "bottom_surface"),
                    [[0, 0], ["%s / 2" % bore, 0], ["%s / 2" % bore, "d5"], [knock_out, "d5"], [knock_out, THROUGH],
                     [0, THROUGH]])
+
+
+def rlp_screw_hole(name, dims, at):
+    """The set screw's tapped bore d5 deep, and on from its floor the knock-out hole (at most the
+    screw's size) through the plate."""
+    made = threaded(hole(name, dims, at, "bottom_surface"), diameter="d8", drill_depth="d5")
+    knock_out = "min(d3, d8) / 2"
+    made["items"].append(item("surface", name + "_KNOCK_OUT", surface="cylinder", at=at, along="bottom_surface",
+                              reverse=True, profile=[[0, "d5"], [knock_out, "d5"], [knock_out, THROUGH],
+                                                     [0, THROUGH]]))
+    return made
 
 
 def rsp_hole(name, dims, at):
@@ -425,7 +440,7 @@ add(template(
 add(template(
     "rlp_screwhole", RLP_REFS, [dim("d3", 9.0), dim("d4", 10.0), dim("d5", 30.0), dim("d7", 28.0), dim("d8", 8.0)],
     [axis_feature("RLP_AXIS", "location_point", "bottom_surface"),
-     rlp_hole("RLP_SCREW_HOLE", ["d3", "d4", "d5"], "location_point", "max(d4, d8)"),
+     rlp_screw_hole("RLP_SCREW_HOLE", ["d3", "d4", "d5"], "location_point"),
      feature("hole", "RLP_SET_SCREW_THREAD", ["d7", "d8"])]))
 add(template(
     "rlp_hole_rsp", RLP_REFS, [dim("d3", 9.0), dim("d4", 14.0), dim("d5", 25.0)],

@@ -432,11 +432,20 @@ Transform SpaceFrame(const UdfPlacementRule& rule, const std::vector<Resolved>& 
 }
 
 // How far the curve or edge an item runs along reaches from `origin` along `direction`: its
-// farther end; 0 when it runs along no curve or edge.
+// farther end; for a plane, where the line along `direction` meets it (a hole drilled to a
+// screw's end face); 0 when it runs along neither or the plane lies behind.
 double Reach(const UdfPlacementRule& rule, const std::vector<Resolved>& resolved, const Vec3& origin,
              Vec3 direction) {
   const Resolved* line = rule.along.empty() ? nullptr : FindResolved(resolved, rule.along);
-  if (!line || !HasEndPoint(line->geometry) || !Unit(&direction)) return 0;
+  if (!line || !Unit(&direction)) return 0;
+  if (line->geometry.type == ItemType::Surface && line->geometry.surface == SurfaceKind::Plane) {
+    const Vec3& n = line->geometry.direction;
+    const Vec3& o = line->geometry.origin;
+    const double across = Dot3(direction, n);
+    if (std::abs(across) < 1e-9) return 0;
+    return std::max(0.0, Dot3({o[0] - origin[0], o[1] - origin[1], o[2] - origin[2]}, n) / across);
+  }
+  if (!HasEndPoint(line->geometry)) return 0;
   double reach = 0;
   for (const Vec3& end : {line->geometry.origin, line->geometry.direction})
     reach = std::max(reach, Dot3({end[0] - origin[0], end[1] - origin[1], end[2] - origin[2]}, direction));
@@ -462,12 +471,12 @@ bool WorkOutSpace(const UdfTemplate& udf, const UdfTemplateItem& item, const std
                   const std::vector<Resolved>& resolved,
                   const std::vector<std::pair<std::string, const Feature*>>& components, Space* space,
                   std::string* why) {
+  const double reach = Reach(item.rule, resolved, space->at.origin, space->at.z);
   if (item.has_thread) {
     space->tapped = true;
-    return WorkOutUdfThread(udf, item, values, &space->hole, why);
+    return WorkOutUdfThread(udf, item, values, reach, &space->hole, why);
   }
-  return WorkOutUdfProfile(udf, item, values, Reach(item.rule, resolved, space->at.origin, space->at.z),
-                           &space->profile, why, ReadDimensions(item, components));
+  return WorkOutUdfProfile(udf, item, values, reach, &space->profile, why, ReadDimensions(item, components));
 }
 
 // A template relation with each of the template's variable dimension symbols (a whole word,

@@ -194,7 +194,7 @@ class TemplateReader : public JsonReader {
     for (const auto& d : udf.dimensions) defaults.push_back(d.value);
     solid::Hole worked;
     std::string why;
-    if (!WorkOutUdfThread(udf, *item, defaults, &worked, &why)) return Fail(tat, why);
+    if (!WorkOutUdfThread(udf, *item, defaults, 0, &worked, &why)) return Fail(tat, why);
     return true;
   }
 
@@ -380,9 +380,9 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
 }
 
 bool WorkOutUdfThread(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
-                      solid::Hole* hole, std::string* why) {
+                      double reach, solid::Hole* hole, std::string* why) {
   Model scratch;
-  ScratchModel(udf, values, 0, {}, &scratch);
+  ScratchModel(udf, values, reach, {}, &scratch);
   const UdfTemplateItem::Thread& t = item.thread;
   solid::Hole h;
   h.through = false;

@@ -138,8 +138,8 @@ bool UdfValueFits(const UdfTemplateDimension& dimension, double value, std::stri
 
 // The profile of a template's quilt worked out with the values of a placement (one per
 // variable dimension, in the template's order) and `reach`, which the expressions read as
-// REACH: how far the curve or edge the quilt runs along reaches from the quilt's origin (0
-// for another reference), and `read`, the (name, value) pairs of the component dimensions the
+// REACH: how far the curve or edge the quilt runs along reaches from the quilt's origin, or
+// where its line meets the plane it runs along (0 for another reference), and `read`, the (name, value) pairs of the component dimensions the
 // item reads. False with why when an expression names what the template has not or does not
 // work out.
 bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
@@ -147,11 +147,11 @@ bool WorkOutUdfProfile(const UdfTemplate& udf, const UdfTemplateItem& item, cons
                        const std::vector<std::pair<std::string, double>>& read = {});
 
 // The tapped hole of a template's item with a thread, worked out with the values of a
-// placement as WorkOutUdfProfile works out a profile: every value of the hole but its
-// positions and direction, which the placement gives. False with why when an expression does
-// not work out.
+// placement as WorkOutUdfProfile works out a profile (REACH read as there): every value of
+// the hole but its positions and direction, which the placement gives. False with why when an
+// expression does not work out.
 bool WorkOutUdfThread(const UdfTemplate& udf, const UdfTemplateItem& item, const std::vector<double>& values,
-                      solid::Hole* hole, std::string* why);
+                      double reach, solid::Hole* hole, std::string* why);
 
 // A name with each "{prompt}" replaced by the text the function gives for that prompt.
 std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pair<std::string, std::string>>& names);

@@ -110,7 +110,7 @@ TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOffe
                                          "record SHDBOLTAX1 SHDBOLTAY1 POCKETX1 POCKETY1 CRSCREWRX1 CRSCREWRY1 "
                                          "CRSCREWRY3\nclick IDOK\n"
                                          "open t1.asm\nrun PartingLock\npick point PLP1 47/50\nclick 1\n"
-                                         "points t1_core_else\ncheck-mold t1\nclashes t1\n",
+                                         "points t1_core_else\ncheck-mold t1\nclashes t1\nsave\n",
                                      work);
   const auto value = [&output](const std::string& name) {
     const size_t at = output.find("  " + name + " = ");
@@ -147,6 +147,15 @@ TEST(MoldCheckSession, TheExamplesPinPointBaseKeepsBoltAAndTheLocksBesideTheOffe
   }
   EXPECT_EQ(MoldBaseFindings(output), std::vector<std::string>{"consistent"}) << output;
   EXPECT_EQ(testing_support::ClashPairs(output, "T1.ASM", {"T1_SPRUE_BUSH", "reference body"}), std::vector<std::string>{}) << output;
+  // Each lock's hole in the B plate is one tapped hole: the lock's bore 16 across and 19 deep
+  // before its screw's M10 thread, drilled 17 past it.
+  const nlohmann::json b_plate = nlohmann::json::parse(work.ReadFile("t1_b_plate.prt"));
+  std::vector<std::vector<double>> tapped;
+  for (const auto& f : b_plate["features"])
+    if (f.value("name", "") == "PL_SCREW_HOLE" && f.contains("solid"))
+      tapped.push_back({f["solid"]["thread_diameter"], f["solid"]["counterbore_diameter"],
+                        f["solid"]["counterbore_depth"], f["solid"]["depth"]});
+  EXPECT_EQ(tapped, std::vector<std::vector<double>>(3, {10, 16, 19, 36}));
 }
 
 // A pin-point base of another size, its A plate's stroke and the depth of the bolts' seats

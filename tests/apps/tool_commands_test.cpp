@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/model_file.h"
 #include "runner.h"
 #include "script_parser.h"
@@ -96,6 +98,15 @@ TEST_F(ToolCommandsRun, TheToolCommandsExampleRunsAndShowsWhatChanged) {
     EXPECT_FALSE(Contains(plate, gone)) << gone;
   for (const char* kept : {"POCKET", "COOLING_HOLE", "SCREW_HOLE", "SCREW_HOLE_THREAD", "ERASE_CORNER"})
     EXPECT_TRUE(Contains(plate, kept)) << kept;
+  // Each added hole is one tapped hole of the screw data's nominal size (M8 for the screw of
+  // 7.98, M6 as chosen), threaded 2.5 and 2 past the screw's end 25 deep in the plate and
+  // drilled 4 and 3 beyond that: the model keeps the thread, the solid takes the drill.
+  std::vector<std::vector<double>> tapped;
+  const nlohmann::json saved = nlohmann::json::parse(work_.ReadFile("cv_plate.prt"));
+  for (const auto& f : saved["features"])
+    if (f.value("name", "") == "SCREW_HOLE" && f.contains("solid"))
+      tapped.push_back({f["solid"]["thread_diameter"], f["solid"]["thread_depth"], f["solid"]["depth"]});
+  EXPECT_EQ(tapped, (std::vector<std::vector<double>>{{8, 27.5, 31.5}, {6, 27, 30}}));
   auto clamp = SavedFeatures("cv_clamp.asm");
   EXPECT_EQ(clamp.size(), 4u);  // three datum planes and the clamp plate; the spacer is gone
   EXPECT_FALSE(work_.Exists("spare.prt"));

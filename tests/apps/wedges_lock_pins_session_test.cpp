@@ -2,8 +2,10 @@
 // the command-line host with the built module on the shipped installation folder.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "example_session.h"
 
@@ -97,7 +99,7 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
         c.size +
         "click IDOK\nopen wdg_cavity.asm\nrun RunnerLockPin\nclick 2455\npick surface INSERT_BOTTOM\n"
         "pick point G1\npick done\nset 2427 6\ncheck 2439 " + c.set_screw +
-        "\nclick 1\nclick 2\ncomponents wdg_sprue_sys\ncheck-mold wdg\nclashes wdg_cavity\n";
+        "\nclick 1\nclick 2\ncomponents wdg_sprue_sys\ncheck-mold wdg\nclashes wdg_cavity\nsave\n";
     int status = 0;
     const std::string output = testing_support::RunSession(script, work, &status);
     ASSERT_EQ(status, 0) << output;
@@ -124,6 +126,16 @@ TEST(WedgesAndLockPinsSession, ALockPinHangsFromUnderItsSetScrewToTheRunner) {
     const std::string clashes = output.substr(clashes_at, output.find("\nsession ended", clashes_at) - clashes_at);
     EXPECT_EQ(clashes.find("_RLP8X"), std::string::npos) << clashes;
     EXPECT_EQ(clashes.find("_SETSCREW_"), std::string::npos) << clashes;
+    // The set screw's bore in the top clamp plate is one tapped hole of its size (M16) as deep
+    // as the pin's head and the screw, its solid at the tap drill.
+    if (c.pin) {
+      const nlohmann::json plate = nlohmann::json::parse(work.ReadFile("wdg_top_plate.prt"));
+      std::vector<std::vector<double>> tapped;
+      for (const auto& f : plate["features"])
+        if (f.value("name", "") == "RLP_SCREW_HOLE" && f.contains("solid") && f["solid"]["kind"] == "hole")
+          tapped.push_back({f["solid"]["thread_diameter"], f["solid"]["depth"]});
+      EXPECT_EQ(tapped, (std::vector<std::vector<double>>{{16, 25}, {16, 25}}));
+    }
   }
 }
 

@@ -1162,6 +1162,37 @@ TEST_F(UdfPlacement, ATappedHoleIsOneHoleOfThePartCarryingItsThread) {
   EXPECT_NEAR(solid::Volume(host::SolidOfPart(&reread).shape), block - drilled(8.5, 16), 1e-3);
 }
 
+// A tapped hole run along a plane: REACH is how far in from the face the hole's axis meets that
+// plane (a screw's end face), the thread 5 short of it and the drill 2 short.
+TEST_F(UdfPlacement, ATappedHoleAlongAPlaneReachesAsFarAsThePlaneLiesIn) {
+  constexpr double kPi = 3.14159265358979323846;
+  WriteModel("udf/tapped_to.udf", R"j({"format": "tarnis-udf 1", "name": "tapped_to",
+    "references": [{"prompt": "point", "kind": "point"}, {"prompt": "face", "kind": "surface"},
+                   {"prompt": "end", "kind": "surface"}],
+    "dimensions": [{"symbol": "d0", "value": 12, "kind": "diameter"}],
+    "features": [{"type": "hole", "name": "TAPPED", "dimensions": ["d0"],
+      "items": [{"type": "surface", "surface": "cylinder", "name": "TAPPED", "at": ["point", "face"], "along": "end",
+                 "thread": {"diameter": "d0", "depth": "REACH - 5", "drill_depth": "REACH - 2"}}]}]})j");
+  host::Model* plate = Plate();
+  plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
+  Request request = ProbeInPlate();
+  request.path = TemplatePath("tapped_to");
+  request.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
+                  {L"face", Select(plate_, PRO_SURFACE, L"TOP", &plate_path_), false},
+                  {L"end", Select(plate_, PRO_SURFACE, L"BOTTOM", &plate_path_), false}};
+  request.dims = {{L"d0", 10.0}};
+  ProGroup group{};
+  ASSERT_EQ(Create(request, &group), PRO_TK_NO_ERROR);
+  const std::vector<host::PartHole> holes = host::HolesOfPart(plate);
+  ASSERT_EQ(holes.size(), 1u);
+  solid::HoleThread thread;
+  ASSERT_TRUE(solid::ThreadOfHole(holes[0].hole, &thread));
+  EXPECT_EQ(thread.designation, "M10");
+  EXPECT_DOUBLE_EQ(thread.depth, 15);
+  EXPECT_DOUBLE_EQ(thread.drill_depth, 18);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), 100.0 * 100 * 20 - kPi * 4.25 * 4.25 * 18, 1e-3);
+}
+
 TEST(UdfTemplates, AProfileIsAQuiltsOrAHoleWallsAndWorksOutWithTheTemplatesValues) {
   const std::string head = R"({"format": "tarnis-udf 1", "name": "t",
     "references": [{"prompt": "point", "kind": "point"}], "dimensions": [{"symbol": "d0", "value": 8}],
