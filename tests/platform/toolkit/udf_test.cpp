@@ -22,6 +22,14 @@ namespace udf_test {
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
+// What a blind hole of diameter d removes to `depth`, with its drill point of 118 degrees.
+double DrilledVolume(double d, double depth) {
+  const double r = d / 2;
+  return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
+}
+
 // A plate (twice in a mold, at heights 100 and 200) and the mold's own datums.
 const char* kPlate = R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
   {"id": 1, "type": "datum_plane", "name": "TOP",
@@ -1029,17 +1037,12 @@ const char* kDrills = R"j({"format": "tarnis-udf 1", "name": "drills",
 // whichever way the face's normal points; the plate's steel between the two channels is what
 // the clearance query measures.
 TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
-  constexpr double kPi = 3.14159265358979323846;
   WriteModel("udf/drills.udf", kDrills);
   WriteModel("mark.prt", R"({"format": "tarnis-model 1", "name": "mark", "type": "part", "features": [
     {"id": 1, "type": "datum_point", "name": "M", "items": [{"id": 2, "type": "point", "name": "M1", "origin": [-2, 20, 70]}]}]})");
   host::Model* plate = Plate();
   plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   const double block = 100.0 * 100 * 20;
-  auto channel = [](double d, double depth) {
-    const double r = d / 2;
-    return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
-  };
   Request from_top = ProbeInPlate();
   from_top.path = TemplatePath("drills");
   from_top.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
@@ -1047,7 +1050,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   from_top.dims = {};
   ProGroup top{};
   ASSERT_EQ(Create(from_top, &top), PRO_TK_NO_ERROR);
-  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - channel(8, 12), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - DrilledVolume(8, 12), 1e-3);
   const int top_hole = plate->FindGroup(top.id)->feature_ids[1];
   const solid::Box taken = solid::BoundingBox(host::SolidOfPart(plate).removed.at(0).second);
   EXPECT_NEAR(taken.max[2], 20, 1e-6);  // from the top face (the point stands 10 above it)
@@ -1064,7 +1067,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   from_bottom.dims = {{L"d1", 10.0}};
   ProGroup bottom{};
   ASSERT_EQ(Create(from_bottom, &bottom), PRO_TK_NO_ERROR);
-  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - channel(8, 12) - channel(8, 10), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - DrilledVolume(8, 12) - DrilledVolume(8, 10), 1e-3);
   const int bottom_hole = plate->FindGroup(bottom.id)->feature_ids[1];
 
   ProFeature hole{PRO_FEATURE, top_hole, plate_};
@@ -1102,7 +1105,7 @@ TEST_F(UdfPlacement, AHoleWallsProfileTakesItsChannelFromThePartItIsPlacedIn) {
   ASSERT_EQ(ProFeatureCutPartVolumeGet(&hole, same, plate_, same, &shared), PRO_TK_NO_ERROR);
   EXPECT_NEAR(shared, 0, 1e-3);
   ASSERT_EQ(ProFeatureCutPartVolumeGet(&hole, same, plate_, beside, &shared), PRO_TK_NO_ERROR);
-  EXPECT_NEAR(shared, channel(8, 12), 1e-3);
+  EXPECT_NEAR(shared, DrilledVolume(8, 12), 1e-3);
   EXPECT_EQ(ProFeatureCutOutlineCompute(&axis, same, box), PRO_TK_E_NOT_FOUND);
   EXPECT_EQ(ProFeatureCutPartVolumeGet(&axis, same, plate_, same, &shared), PRO_TK_E_NOT_FOUND);
   EXPECT_EQ(ProFeatureCutPartVolumeGet(&hole, same, mold_, same, &shared), PRO_TK_BAD_INPUTS);  // no part
@@ -1126,15 +1129,10 @@ const char* kTapped = R"j({"format": "tarnis-udf 1", "name": "tapped",
 // thread as the values of the placement make it (M10 from the caller's d0), its solid the tap
 // drill's; the part's file keeps it.
 TEST_F(UdfPlacement, ATappedHoleIsOneHoleOfThePartCarryingItsThread) {
-  constexpr double kPi = 3.14159265358979323846;
   WriteModel("udf/tapped.udf", kTapped);
   host::Model* plate = Plate();
   plate->SetBox({true, {-50, -50, 0}, {50, 50, 20}});
   const double block = 100.0 * 100 * 20;
-  auto drilled = [](double d, double depth) {
-    const double r = d / 2;
-    return kPi * r * r * depth + kPi / 3 * r * r * (r / std::tan(59 * kPi / 180));
-  };
   Request request = ProbeInPlate();
   request.path = TemplatePath("tapped");
   request.refs = {{L"point", Select(mold_, PRO_POINT, L"MOLD_PNT", &mold_root_), true},
@@ -1142,7 +1140,7 @@ TEST_F(UdfPlacement, ATappedHoleIsOneHoleOfThePartCarryingItsThread) {
   request.dims = {{L"d0", 10.0}};
   ProGroup group{};
   ASSERT_EQ(Create(request, &group), PRO_TK_NO_ERROR);
-  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - drilled(8.5, 16), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(plate).shape), block - DrilledVolume(8.5, 16), 1e-3);
   auto thread_of = [](host::Model* part, solid::HoleThread* thread) {
     const std::vector<host::PartHole> holes = host::HolesOfPart(part);
     return holes.size() == 1 && solid::ThreadOfHole(holes[0].hole, thread);
@@ -1159,13 +1157,12 @@ TEST_F(UdfPlacement, ATappedHoleIsOneHoleOfThePartCarryingItsThread) {
   ASSERT_TRUE(host::ParseModel(host::SerializeModel(*plate), &reread, &error)) << error;
   ASSERT_TRUE(thread_of(&reread, &thread));
   EXPECT_EQ(thread.designation, "M10");
-  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&reread).shape), block - drilled(8.5, 16), 1e-3);
+  EXPECT_NEAR(solid::Volume(host::SolidOfPart(&reread).shape), block - DrilledVolume(8.5, 16), 1e-3);
 }
 
 // A tapped hole run along a plane: REACH is how far in from the face the hole's axis meets that
 // plane (a screw's end face), the thread 5 short of it and the drill 2 short.
 TEST_F(UdfPlacement, ATappedHoleAlongAPlaneReachesAsFarAsThePlaneLiesIn) {
-  constexpr double kPi = 3.14159265358979323846;
   WriteModel("udf/tapped_to.udf", R"j({"format": "tarnis-udf 1", "name": "tapped_to",
     "references": [{"prompt": "point", "kind": "point"}, {"prompt": "face", "kind": "surface"},
                    {"prompt": "end", "kind": "surface"}],
