@@ -58,6 +58,15 @@ SPRING_WASHER_DIMS = [
 ]
 
 
+def screw_thread(diameter, tip="end"):
+    """The thread a screw's outline carries (MODEL_FORMAT.md, a stepped solid's "thread"): its
+    shank, the step at the `tip` end ("end": the last step, "base": the first), threaded at the
+    nominal `diameter` (ISO 261's coarse pitch). A quilt that closes off the screw at its own
+    size cuts it as a tapped hole where it stands in a plate: the thread as deep as the screw
+    goes in, drilled at the ISO 2306 tap drill two pitches past it."""
+    return {"diameter": diameter, "tip": tip}
+
+
 def screw_model(name, description, rows, relations=(), last=(), params=()):
     """A screw, its frame at the head's outer end (DTM1, flush with the face it goes in from
     when it is not sunk), or the spring washer, its frame at the face it lies on (its top,
@@ -82,7 +91,7 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
         # Its real outline: the head (d4 across, d0 high) down from its frame, then the shank
         # (d2) for its length d3, so that it stands in a counterbored hole without clash.
         m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
-                                 "steps": [["d4", "d0"], ["d2", "d3"]]}
+                                 "steps": [["d4", "d0"], ["d2", "d3"]], "thread": screw_thread("d2")}
     for row in rows:
         symbol, value = row[0], row[1]
         drives = row[3] if len(row) > 3 else None
@@ -111,7 +120,8 @@ def screw_model(name, description, rows, relations=(), last=(), params=()):
     else:
         # Its real outline: the head, then the shank down to its tip.
         steps = [["d4", "d0"], ["d2", "d3"]] if cap else [["d4", "d2"], ["d0", "d1"]]
-        m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1], "steps": steps}
+        m.find(body)["solid"] = {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1], "steps": steps,
+                                 "thread": screw_thread("d2" if cap else "d0")}
     return m
 
 

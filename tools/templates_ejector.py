@@ -4,6 +4,7 @@ component_model/lifter/ (types A and B, the VectorForm sets).
 """
 
 from templates_model import ORIGIN, X, Y, Z, Model, assembly, constrained, drive, num, part, surface, vec
+from templates_components import screw_thread
 
 
 # ---------------------------------------------------------------------------
@@ -225,7 +226,7 @@ def screw_outline(m, size, length):
     m.dims([("d30", size, "BODY", None, "+z"), ("d31", length, "BODY", None, "-z")])
     m.relations += ["d30 = d0", "d31 = num(LL, %s)" % num(length)]
     m.find("BODY")["solid"] = {"kind": "stepped", "base": [0, 0, "d30"], "axis": [0, 0, -1],
-                               "steps": [[screw_head("d0"), "d30"], ["d0", "d31"]]}
+                               "steps": [[screw_head("d0"), "d30"], ["d0", "d31"]], "thread": screw_thread("d0")}
     return m
 
 

@@ -9,7 +9,7 @@ import re
 from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, constrained, drive, num, parameter, simple_part,
                              string_params, surface, vec)
 from templates_plate_models import PLATE_HOLE_IDS
-from templates_components import CAP_SCREW_DIMS, CAP_SCREW_LAST, CAP_SCREW_RELATIONS, screw_model
+from templates_components import CAP_SCREW_DIMS, CAP_SCREW_LAST, CAP_SCREW_RELATIONS, screw_model, screw_thread
 
 
 # ---------------------------------------------------------------------------
@@ -52,7 +52,7 @@ def screw_by_position(name, count=20):
     # Round: its shank (d2 across, d3 long) below DTM1, where its head (d4 across, d0 high)
     # bears, the head above.
     m.find("SCREW")["solid"] = {"kind": "stepped", "base": [0, 0, "-d3"], "axis": [0, 0, 1],
-                                "steps": [["d2", "d3"], ["d4", "d0"]]}
+                                "steps": [["d2", "d3"], ["d4", "d0"]], "thread": screw_thread("d2", "base")}
     m.plane("DTM1", ORIGIN, Z)
     # Its middle planes, by which an assembly sets it in its hole.
     m.plane("RIGHT", ORIGIN, X)

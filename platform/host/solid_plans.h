@@ -62,6 +62,7 @@ struct SolidCache {
     std::string name, key, why;
     bool fixed = false, workable = true, skipped = false;
     solid::Feature feature;
+    std::vector<solid::Feature> tapped;  // a quilt cut's screws' tapped holes (FeatureOf)
   };
   std::map<int, Worked> worked;
   std::string worked_reads;
@@ -207,7 +208,19 @@ const nlohmann::json& Described(Model* part, const Feature& f);
 
 // One description worked out into a feature of the modeller; false with the reason. A
 // description whose "when" works out to 0 gives no feature (*skipped).
-bool FeatureOf(Evaluation& e, const Model& model, const nlohmann::json& d, solid::Feature* f, bool* skipped);
+// With `tapped`, a quilt cut of a screw's outline (a stepped body with its thread) gives the
+// screw's tapped hole there too (ThreadedBodiesAsHoles), after the cut.
+bool FeatureOf(Evaluation& e, const Model& model, const nlohmann::json& d, solid::Feature* f, bool* skipped,
+               std::vector<solid::Feature>* tapped = nullptr);
+
+// The screws among a quilt cut's bodies (stepped cylinders carrying their thread, solid/part.h)
+// as the tapped holes they stand in, in the part's frame: each screw's thread from its tip to
+// where its shank enters the cut's other bodies (the part it holds, the pocket that part stands
+// in), as far as `part_box` reaches, one tapped hole; blind to the tip, drilled two pitches past
+// it, or through where the tip stands out of the box. The cut keeps the rest of each screw's
+// outline (its head, the shank within the other bodies); a screw whose thread stands in no part
+// of the box stays as it is.
+std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid::Box& part_box);
 
 // Whether a feature of the modeller cuts the solid (a hole, pocket, slot, clamp edge or quilt cut).
 bool IsCutFeature(const solid::Feature& f);

@@ -41,6 +41,10 @@ json BodyJson(const solid::FeatureKind& kind) {
     json steps = json::array();
     for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
     body = {{"kind", "stepped"}, {"base", VectorJson(st->base)}, {"axis", VectorJson(st->axis)}, {"steps", steps}};
+    if (st->thread_diameter > 0) {
+      body["thread"] = {{"diameter", st->thread_diameter}, {"tip", st->thread_at_base ? "base" : "end"}};
+      if (st->thread_pitch > 0) body["thread"]["pitch"] = st->thread_pitch;
+    }
   } else if (const auto* x = std::get_if<solid::Extrusion>(&kind)) {
     body = {{"kind", "extrusion"}, {"origin", VectorJson(x->frame.origin)}, {"z", VectorJson(x->frame.z)},
             {"x", VectorJson(x->frame.x)}, {"height", x->height}};
@@ -361,19 +365,24 @@ bool CutOutline(Model* part, int feature_id, solid::Box* box) {
     const auto made =
         std::find_if(owners.begin(), owners.end(), [&](const Feature* f) { return f && f->id == feature_id; });
     if (made == owners.end()) return false;
-    for (size_t i = search.tail; i < owners.size(); ++i) {
+    bool clean = true;
+    for (size_t i = search.tail; i < owners.size() && clean; ++i) {
       if (!owners[i] || owners[i]->id != feature_id) continue;
-      if (!CleanCuts(part, search)) break;
-      *box = ToolsBox(part, search, i);
-      return !box->empty;
+      if (!(clean = CleanCuts(part, search))) break;
+      const solid::Box one = ToolsBox(part, search, i);
+      *box = box->empty ? one : one.empty ? *box : solid::Union(*box, one);
     }
+    if (clean && !box->empty) return true;
+    *box = solid::Box();
   }
+  // All it removed: a quilt cut and its screws' tapped holes each removed some.
+  *box = solid::Box();
   for (const auto& [id, shape] : SolidOfPart(part).removed)
     if (id == feature_id) {
-      *box = solid::BoundingBox(shape);
-      return !box->empty;
+      const solid::Box one = solid::BoundingBox(shape);
+      *box = box->empty ? one : one.empty ? *box : solid::Union(*box, one);
     }
-  return false;
+  return !box->empty;
 }
 
 namespace {
@@ -572,18 +581,28 @@ bool RoundToolsOfCut(Model* part, int feature_id, std::vector<solid::RoundTool>*
   std::shared_ptr<const PlanMemo> holder;
   const SearchPlan& search = SearchPlanFor(part, &holder);
   const std::vector<const Feature*>& owners = search.plan.owners;
+  // Every cut the feature makes (a quilt cut and its screws' tapped holes).
+  bool any = false;
   for (size_t i = 0; i < owners.size(); ++i) {
     if (!owners[i] || owners[i]->id != feature_id) continue;
     if (!IsCutFeature(search.plan.features[i])) return false;
     if (search.Local() && i >= search.tail && HasSettled(SettledOf(part, search, false))) {
-      *tools = RoundToolsOf(part, search, i);
-      if (!tools->empty()) return true;
+      const std::vector<solid::RoundTool> these = RoundToolsOf(part, search, i);
+      if (!these.empty()) {
+        tools->insert(tools->end(), these.begin(), these.end());
+        any = true;
+        continue;
+      }
     }
     // The round bodies of a cut that has others too (a quilt cut of blocks and cylinders).
     solid::Box extent;
-    return SolidExtent(part, &extent) && solid::RoundBodiesOfCut(search.plan.features[i], extent, tools);
+    std::vector<solid::RoundTool> these;
+    if (SolidExtent(part, &extent) && solid::RoundBodiesOfCut(search.plan.features[i], extent, &these)) {
+      tools->insert(tools->end(), these.begin(), these.end());
+      any = true;
+    }
   }
-  return false;
+  return any;
 }
 
 bool SolidExtent(Model* part, solid::Box* extent) {
@@ -945,6 +964,8 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
   }
   if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
     solid::SteppedCylinder placed = OnPlacedAxis(*st, at, c);
+    // A screw's outline grown by a clearance is a clearance hole's: no thread stands in it.
+    if (c > 0) placed.thread_diameter = 0, placed.thread_pitch = 0;
     for (solid::Step& step : placed.steps) step.diameter += 2 * c;
     if (!placed.steps.empty()) {
       placed.steps.front().length += c;
@@ -987,9 +1008,13 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
 // (a slider's body over its stroke): a rectangle's extrusion lengthened along the axis of its
 // own the travel runs along, a cylinder along its axis. A body that travels across its axes
 // (or a round extrusion, a stepped cylinder) is taken where it starts and where it ends.
-std::vector<solid::FeatureKind> Travelled(const solid::FeatureKind& placed, const solid::Vec3& travel) {
+std::vector<solid::FeatureKind> Travelled(const solid::FeatureKind& kind, const solid::Vec3& travel) {
   const double distance = std::sqrt(solid::Dot(travel, travel));
-  if (distance < 1e-9) return {placed};
+  if (distance < 1e-9) return {kind};
+  // A screw that travels with its part (a wear plate's under a slider) runs in a groove, not in
+  // its thread.
+  solid::FeatureKind placed = kind;
+  if (auto* st = std::get_if<solid::SteppedCylinder>(&placed)) st->thread_diameter = 0, st->thread_pitch = 0;
   const solid::Vec3 way = solid::Scale(travel, 1 / distance);
   auto along = [&way](const solid::Vec3& axis) { return solid::Dot(way, solid::Unit(axis)); };
   constexpr double kParallel = 1 - 1e-9;

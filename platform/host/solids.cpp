@@ -51,6 +51,7 @@ enum class Value {
   Placement,  // {"origin", "x", "y", "z"}: vectors of numbers
   Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
   Bodies,     // a list of 1 to 64 base solids (block, cylinder, stepped, extrusion)
+  Thread,     // a screw's thread: {"diameter", "pitch", "tip"}, the tip "base" or "end"
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
@@ -58,7 +59,8 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
       {"block", {{"min", Value::Vector}, {"max", Value::Vector}}},
       {"cylinder",
        {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity}}},
-      {"stepped", {{"base", Value::Vector}, {"axis", Value::Vector}, {"steps", Value::Steps}}},
+      {"stepped",
+       {{"base", Value::Vector}, {"axis", Value::Vector}, {"steps", Value::Steps}, {"thread", Value::Thread}}},
       {"extrusion",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"profile", Value::Profile},
         {"width", Value::Quantity}, {"length", Value::Quantity}, {"radii", Value::Radii},
@@ -239,6 +241,16 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
       }
       return true;
     }
+    case Value::Thread: {
+      if (!j.is_object()) return fail("a thread {\"diameter\", \"pitch\", \"tip\"}");
+      if (!reader.Keys(j, at, {"diameter", "pitch", "tip"})) return false;
+      if (!j.contains("diameter") || !j.contains("tip")) return fail("a thread with its \"diameter\" and its \"tip\"");
+      if (!TextIs(Member(j, "tip"), "base") && !TextIs(Member(j, "tip"), "end"))
+        return reader.Fail(JsonPlace(at, "tip"), "must be \"base\" or \"end\"");
+      for (const char* key : {"diameter", "pitch"})
+        if (j.contains(key) && !CheckValue(reader, Value::Quantity, Member(j, key), JsonPlace(at, key))) return false;
+      return true;
+    }
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
       for (const char* key : {"origin", "x", "y", "z"})
@@ -283,11 +295,153 @@ bool FrameOfDescription(Evaluation& e, const json& d, solid::Frame* frame) {
   return true;
 }
 
+// Whether a point of a body's frame lies inside the body (not on its faces): a block, a
+// cylinder, a stepped cylinder, an extrusion (a rectangle's corners taken square).
+bool InsideBody(const solid::Body& body, const solid::Vec3& p) {
+  constexpr double kIn = 1e-6;
+  const auto along_round = [&](const solid::Vec3& base, const solid::Vec3& axis, double* t, double* r2) {
+    const solid::Vec3 a = solid::Unit(axis), w = solid::Subtract(p, base);
+    *t = solid::Dot(w, a);
+    *r2 = std::max(0.0, solid::Dot(w, w) - *t * *t);
+  };
+  if (const auto* b = std::get_if<solid::Block>(&body)) {
+    for (size_t k = 0; k < 3; ++k)
+      if (p[k] <= std::min(b->min[k], b->max[k]) + kIn || p[k] >= std::max(b->min[k], b->max[k]) - kIn) return false;
+    return true;
+  }
+  double t = 0, r2 = 0;
+  if (const auto* c = std::get_if<solid::Cylinder>(&body)) {
+    along_round(c->base, c->axis, &t, &r2);
+    const double r = c->diameter / 2 - kIn;
+    return t > kIn && t < c->length - kIn && r > 0 && r2 < r * r;
+  }
+  if (const auto* st = std::get_if<solid::SteppedCylinder>(&body)) {
+    along_round(st->base, st->axis, &t, &r2);
+    double from = 0;
+    for (const solid::Step& step : st->steps) {
+      const double r = step.diameter / 2 - kIn;
+      if (t > from + kIn && t < from + step.length - kIn && r > 0 && r2 < r * r) return true;
+      from += step.length;
+    }
+    return false;
+  }
+  const auto& x = std::get<solid::Extrusion>(body);
+  const solid::Vec3 q = x.frame.PointFromParent(p);
+  if (q[2] <= kIn || q[2] >= x.height - kIn) return false;
+  const double scale = 1 + (x.top_scale - 1) * q[2] / x.height;
+  if (!(scale > 0)) return false;
+  const double u = q[0] / scale, v = q[1] / scale;
+  if (x.profile == solid::Profile::Rectangle) return std::fabs(u) < x.width / 2 - kIn && std::fabs(v) < x.length / 2 - kIn;
+  if (x.profile == solid::Profile::Circle) return std::hypot(u, v) < x.diameter / 2 - kIn;
+  // A polygon: inside where a ray along +u crosses its sides an odd number of times.
+  const std::vector<std::pair<double, double>> points = solid::TurnedPoints(x.points, x.turns);
+  bool inside = false;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const auto& [ui, vi] = points[i];
+    const auto& [uj, vj] = points[j];
+    if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui) inside = !inside;
+  }
+  return inside;
+}
+
 }  // namespace
+
+std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid::Box& part_box) {
+  std::vector<solid::Hole> holes;
+  auto* list = std::get_if<solid::Bodies>(&cut->volume);
+  if (!list || part_box.empty) return holes;
+  std::vector<solid::Body> kept;
+  for (size_t i = 0; i < list->bodies.size(); ++i) {
+    const auto* screw = std::get_if<solid::SteppedCylinder>(&list->bodies[i]);
+    if (!screw || !(screw->thread_diameter > 0) || screw->steps.empty()) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
+    solid::SteppedCylinder rest = *screw;
+    rest.thread_diameter = 0, rest.thread_pitch = 0;
+    // Along the shank from the tip towards the head (t), in the cut's frame and the part's.
+    const solid::Vec3 a = solid::Unit(screw->axis);
+    double length = 0;
+    for (const solid::Step& step : screw->steps) length += step.length;
+    const solid::Vec3 tip = screw->thread_at_base ? screw->base : solid::Add(screw->base, solid::Scale(a, length));
+    const solid::Vec3 up = screw->thread_at_base ? a : solid::Scale(a, -1);
+    const double shank = screw->thread_at_base ? screw->steps.front().length : screw->steps.back().length;
+    const auto at = [&](double t) { return solid::Add(tip, solid::Scale(up, t)); };
+    const auto covered = [&](double t) {
+      for (size_t k = 0; k < list->bodies.size(); ++k)
+        if (k != i && InsideBody(list->bodies[k], at(t))) return true;
+      return false;
+    };
+    // The thread runs from the tip to where the shank enters the cut's other bodies (the part
+    // it holds down, the pocket that part stands in): found in steps of half a millimetre, then
+    // to a ten-thousandth by halving.
+    double leave = shank;
+    for (double t = 0, before = 0; t <= shank; before = t, t = std::min(shank, t + 0.5)) {
+      if (covered(t)) {
+        double lo = before, hi = t;
+        if (t == 0) lo = hi = 0;
+        while (hi - lo > 1e-4) (covered((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        leave = hi;
+        break;
+      }
+      if (t >= shank) break;
+    }
+    // ... as far as it stands in the part's box.
+    const solid::Vec3 start = cut->frame.PointToParent(tip), way = cut->frame.DirectionToParent(up);
+    double t0 = -1e300, t1 = 1e300;
+    for (size_t k = 0; k < 3; ++k) {
+      if (std::fabs(way[k]) < 1e-12) {
+        if (start[k] < part_box.min[k] || start[k] > part_box.max[k]) t0 = 1e300;
+        continue;
+      }
+      double lo = (part_box.min[k] - start[k]) / way[k], hi = (part_box.max[k] - start[k]) / way[k];
+      if (lo > hi) std::swap(lo, hi);
+      t0 = std::max(t0, lo), t1 = std::min(t1, hi);
+    }
+    const double from = std::max(0.0, t0), to = std::min(leave, t1);
+    if (to - from < 0.05) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
+    solid::Hole h;
+    h.at = {cut->frame.PointToParent(at(to))};
+    h.direction = solid::Scale(way, -1);
+    h.diameter = h.thread_diameter = screw->thread_diameter;
+    h.thread_pitch = screw->thread_pitch;
+    solid::HoleThread thread;
+    if (!solid::ThreadOfHole(h, &thread)) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
+    if (from > 1e-6) {
+      h.through = true;  // its tip stands out of the part: the thread runs through it
+    } else {
+      // A blind tapped hole: the thread as deep as the screw goes in, drilled two pitches
+      // past it (the screw data's drill allowance past a thread), with the drill's point.
+      h.through = false;
+      h.thread_depth = to;
+      h.depth = to + 2 * thread.pitch;
+      h.tip_angle = 118;
+    }
+    holes.push_back(h);
+    // What is left of the screw's outline: its shank on from where the thread ends.
+    solid::Step& threaded = screw->thread_at_base ? rest.steps.front() : rest.steps.back();
+    threaded.length -= to;
+    if (screw->thread_at_base) rest.base = at(to);
+    if (threaded.length <= 1e-6) {
+      if (screw->thread_at_base) rest.steps.erase(rest.steps.begin());
+      else rest.steps.pop_back();
+    }
+    if (!rest.steps.empty()) kept.push_back(rest);
+  }
+  list->bodies = std::move(kept);
+  return holes;
+}
 
 // One description worked out into a feature of the modeller; false with the reason. A
 // description whose "when" works out to 0 gives no feature (*skipped).
-bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature* f, bool* skipped) {
+bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature* f, bool* skipped,
+               std::vector<solid::Feature>* tapped) {
   *skipped = false;
   if (d.contains("when")) {
     double when = 0;
@@ -330,6 +484,12 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
       solid::Step one;
       if (!e.Quantity(step[0], &one.diameter) || !e.Quantity(step[1], &one.length)) return false;
       s.steps.push_back(one);
+    }
+    if (d.contains("thread")) {
+      const json& t = d["thread"];
+      if (!e.Quantity(t, "diameter", 0, &s.thread_diameter) || !e.Quantity(t, "pitch", 0, &s.thread_pitch))
+        return false;
+      s.thread_at_base = t["tip"] == "base";
     }
     f->kind = s;
     return true;
@@ -463,6 +623,30 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
       for (const char* k : {"origin", "x", "y", "z"})
         for (size_t i = 0; i < 3; ++i) e.Note(p[k][i].get<double>());
     }
+    // The outline of a screw among its bodies cuts the screw's tapped hole where it stands in
+    // the part: as far as the part's box reaches, which it reads.
+    const auto* list = std::get_if<solid::Bodies>(&q.volume);
+    if (tapped && list && std::any_of(list->bodies.begin(), list->bodies.end(), [](const solid::Body& b) {
+          const auto* st = std::get_if<solid::SteppedCylinder>(&b);
+          return st && st->thread_diameter > 0;
+        })) {
+      e.ReadsModel();
+      const Box& outline = model.box();
+      solid::Box box;
+      if (outline.valid) {
+        box.empty = false;
+        for (size_t i = 0; i < 3; ++i) {
+          box.min[i] = outline.min[i], box.max[i] = outline.max[i];
+          e.Note(box.min[i]), e.Note(box.max[i]);
+        }
+      }
+      for (solid::Hole& h : ThreadedBodiesAsHoles(&q, box)) tapped->push_back({f->name, std::move(h)});
+      if (std::get<solid::Bodies>(q.volume).bodies.empty() && !tapped->empty()) {
+        f->kind = std::move(tapped->front().kind);
+        tapped->erase(tapped->begin());
+        return true;
+      }
+    }
     f->kind = q;
     return true;
   }
@@ -546,7 +730,7 @@ const SolidCache::Worked& WorkedOut(Model* part, const Feature& f, const json& d
   w.key = std::to_string(f.id) + ":";
   Evaluation e(context, &w.key);
   w.feature.name = FeatureLabel(f);
-  w.workable = FeatureOf(e, *part, d, &w.feature, &w.skipped);
+  w.workable = FeatureOf(e, *part, d, &w.feature, &w.skipped, &w.tapped);
   if (!w.workable) {
     w.why = e.why();
     w.key += "!" + w.why;
@@ -592,6 +776,11 @@ void AddWorkedOut(Model* part, const std::vector<std::pair<const Feature*, const
     plan->features.push_back(w.feature);
     plan->owners.push_back(f);
     plan->feature_keys.push_back(w.key);
+    for (const solid::Feature& hole : w.tapped) {
+      plan->features.push_back(hole);
+      plan->owners.push_back(f);
+      plan->feature_keys.push_back(w.key);
+    }
   }
 }
 
@@ -998,7 +1187,11 @@ const PartSolid& Keep(Model* part, const Plan& plan, const solid::BuiltPart* bui
       const Feature* owner = plan.owners[i];
       const solid::FeatureResult& r = built->features[i];
       if (!r.applied) out.failures.push_back((owner ? FeatureLabel(*owner) : std::string("outline")) + ": " + r.reason);
-      if (owner) SetStatus(part, owner, r.applied ? FeatureStatus::Active : FeatureStatus::Failed);
+      // A feature the plan holds more of (a quilt cut and its screws' tapped holes) failed
+      // where one of them did.
+      const bool failed_before = i > 0 && owner && plan.owners[i - 1] == owner &&
+                                 owner->status == FeatureStatus::Failed;
+      if (owner && !failed_before) SetStatus(part, owner, r.applied ? FeatureStatus::Active : FeatureStatus::Failed);
       if (owner && r.applied && i < built->removed.size() && !built->removed[i].IsNull())
         out.removed.emplace_back(owner->id, built->removed[i]);
     }

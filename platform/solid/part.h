@@ -37,10 +37,19 @@ struct Step {
   double diameter = 0;
   double length = 0;
 };
+// A screw's outline carries its thread: the step at one end (the first, at `base`, with
+// thread_at_base; else the last) is its threaded shank, the end of the body beyond it the
+// screw's tip; thread_diameter the thread's nominal size (0: no thread) and thread_pitch its
+// pitch (0: the coarse pitch of its size). The modeller builds the steps as they are; a quilt
+// cut of the screw's outline drills the shank as a tapped hole where it stands in the part
+// (the host's ThreadedBodiesAsHoles).
 struct SteppedCylinder {
   Vec3 base{0, 0, 0};
   Vec3 axis{0, 0, 1};
   std::vector<Step> steps;
+  double thread_diameter = 0;
+  double thread_pitch = 0;
+  bool thread_at_base = false;
 };
 
 // A profile in the xy plane of `frame`, extruded along its +z by `height`: a rectangle
