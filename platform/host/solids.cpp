@@ -432,7 +432,31 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       if (screw->thread_at_base) rest.steps.erase(rest.steps.begin());
       else rest.steps.pop_back();
     }
-    if (!rest.steps.empty()) kept.push_back(rest);
+    // Left out where it lies wholly in the other bodies (the screw's head and shank in the part
+    // it holds down), which cut all it would: sampled along its axis every half millimetre, on
+    // the axis and round each step's rim.
+    solid::Vec3 side = solid::Cross(a, std::fabs(a[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0});
+    side = solid::Unit(side);
+    const solid::Vec3 other = solid::Cross(a, side);
+    bool hidden = true;
+    double from_base = 0;
+    for (size_t s = 0; s < rest.steps.size() && hidden; from_base += rest.steps[s].length, ++s) {
+      const double r = std::max(0.0, rest.steps[s].diameter / 2 - 1e-3), len = rest.steps[s].length;
+      for (double t = 1e-3; hidden; t = std::min(len - 1e-3, t + 0.5)) {
+        const solid::Vec3 centre = solid::Add(rest.base, solid::Scale(a, from_base + t));
+        for (int k = -1; k < 8 && hidden; ++k) {
+          const double angle = k * std::acos(-1.0) / 4;
+          const solid::Vec3 p = k < 0 ? centre
+                                      : solid::Add(centre, solid::Add(solid::Scale(side, r * std::cos(angle)),
+                                                                      solid::Scale(other, r * std::sin(angle))));
+          bool in = false;
+          for (size_t j = 0; j < list->bodies.size() && !in; ++j) in = j != i && InsideBody(list->bodies[j], p);
+          hidden = in;
+        }
+        if (t >= len - 1e-3) break;
+      }
+    }
+    if (!rest.steps.empty() && !hidden) kept.push_back(rest);
   }
   list->bodies = std::move(kept);
   return holes;

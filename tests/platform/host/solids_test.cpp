@@ -321,6 +321,14 @@ host::GeomItem OutlineQuilt(std::vector<int> components, double clearance) {
   return quilt;
 }
 
+// A model read from its file's text, or the reader's refusal as the test's failure.
+bool Parsed(const std::string& text, host::Model* model) {
+  std::string error;
+  const bool read = host::ParseModel(text, model, &error);
+  EXPECT_TRUE(read) << error;
+  return read;
+}
+
 // The plate's solid once the assembly's quilt cuts it.
 const host::PartSolid& CutByQuilt(host::Model* assembly, const host::GeomItem& quilt, host::Model* plate) {
   std::string bodies;
@@ -334,18 +342,14 @@ const host::PartSolid& CutByQuilt(host::Model* assembly, const host::GeomItem& q
 
 TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance) {
   host::Model block, pin, plate, assembly;
-  std::string error;
-  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "block", "type": "part",
+  ASSERT_TRUE(Parsed(R"({"format": "tarnis-model 1", "name": "block", "type": "part",
     "box": {"min": [-5, -5, 0], "max": [5, 5, 40]}, "features": [{"id": 1, "type": "protrusion", "name": "BODY"}]})",
-                               &block, &error))
-      << error;
-  ASSERT_TRUE(host::ParseModel(R"({"format": "tarnis-model 1", "name": "pin", "type": "part", "features": [
+                     &block));
+  ASSERT_TRUE(Parsed(R"({"format": "tarnis-model 1", "name": "pin", "type": "part", "features": [
     {"id": 1, "type": "protrusion", "name": "BODY",
      "solid": {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, 1], "steps": [[8, 4], [4, 36]]}}]})",
-                               &pin, &error))
-      << error;
-  ASSERT_TRUE(host::ParseModel(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate, &error))
-      << error;
+                     &pin));
+  ASSERT_TRUE(Parsed(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate));
   plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
   assembly.SetType(host::ModelType::Assembly);
   const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
@@ -384,6 +388,95 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
   quilt.outline.clear();
   quilt.extent = {true, {0, 0, 0}, {1, 1, 1}};
   EXPECT_FALSE(host::QuiltBodies(&assembly, quilt, &bodies));
+}
+
+// A screw's outline carries its thread: a quilt that closes off a plate held down by a screw at
+// their own sizes cuts, in the part below, the screw's tapped hole (its thread from where the
+// shank leaves the plate to its tip, drilled at the tap drill two pitches past it), and nothing
+// of the head and shank that the held plate's pocket takes anyway; a tip inside the held plate
+// cuts no thread, a tip past the part's far face a through one, and a screw grown by a
+// clearance a plain hole of its grown size. The hole is the part's, read back from its file.
+TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePart) {
+  const struct {
+    const char* name;
+    double length, clearance;
+    bool tapped, through;
+    double thread_depth;
+  } cases[] = {
+      {"into the part", 30, 0, true, false, 18},
+      {"its tip in the held plate", 10, 0, false, false, 0},
+      {"through the part", 120, 0, true, true, 0},
+      {"grown by a clearance", 30, 1, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::Model held, screw, plate, assembly;
+    std::string error;
+    ASSERT_TRUE(Parsed(R"({"format": "tarnis-model 1", "name": "held", "type": "part",
+      "box": {"min": [-10, -10, 0], "max": [10, 10, 20]}, "features": [{"id": 1, "type": "protrusion", "name": "BODY"}]})",
+                       &held));
+    ASSERT_TRUE(Parsed(R"({"format": "tarnis-model 1", "name": "screw", "type": "part", "features": [
+      {"id": 1, "type": "protrusion", "name": "SCREW", "solid": {"kind": "stepped", "base": [0, 0, 0], "axis": [0, 0, -1],
+       "steps": [[13, 8], [8, )" + std::to_string(c.length) + R"(]], "thread": {"diameter": 8, "tip": "end"}}}]})",
+                       &screw));
+    ASSERT_TRUE(Parsed(PartWith(R"([{"id": 1, "type": "protrusion", "name": "BODY"}])"), &plate));
+    plate.SetBox({true, {-100, -100, -40}, {100, 100, 60}});
+    assembly.SetType(host::ModelType::Assembly);
+    std::vector<int> ids;
+    for (host::Model* member : {&held, &screw})
+      ids.push_back(assembly.AddFeature(host::feature_type::kComponent, member->name(), [&](host::Feature* made) {
+        made->component = std::make_unique<host::Component>();
+        made->component->model = member;
+        made->component->placement.origin = {0, 0, member == &held ? 40.0 : 60.0};
+      })->id);
+    host::GeomItem quilt = OutlineQuilt(ids, c.clearance);
+    quilt.tight = {ids[1]};
+    if (c.clearance > 0) quilt.tight.clear();
+    const host::PartSolid& s = CutByQuilt(&assembly, quilt, &plate);
+    const double plate_volume = 200.0 * 200 * 100, held_volume = (20 + 2 * c.clearance) * (20 + 2 * c.clearance) *
+                                                                  (20 + c.clearance);
+    const double drill = 6.8, point = drill / 2 / std::tan(59 * kPi / 180);
+    for (host::Model* part : {&plate, static_cast<host::Model*>(nullptr)}) {
+      host::Model reread;
+      if (!part) {
+        ASSERT_TRUE(host::ParseModel(host::SerializeModel(plate), &reread, &error)) << error;
+        part = &reread;
+      }
+      const std::vector<host::PartHole> holes = host::HolesOfPart(part);
+      const std::vector<host::ThreadRoom> rooms = host::ThreadRoomsOfPart(part);
+      if (!c.tapped) {
+        EXPECT_TRUE(holes.empty());
+        EXPECT_TRUE(rooms.empty());
+        continue;
+      }
+      ASSERT_EQ(holes.size(), 1u);
+      EXPECT_EQ(holes[0].name, "CUT");
+      ASSERT_EQ(holes[0].hole.at.size(), 1u);
+      EXPECT_NEAR(holes[0].hole.at[0][2], 40, 1e-3);  // where the shank leaves the held plate
+      EXPECT_NEAR(holes[0].hole.direction[2], -1, 1e-9);
+      solid::HoleThread thread;
+      ASSERT_TRUE(solid::ThreadOfHole(holes[0].hole, &thread));
+      EXPECT_EQ(thread.designation, "M8");
+      EXPECT_DOUBLE_EQ(thread.drill_diameter, drill);
+      EXPECT_EQ(holes[0].hole.through, c.through);
+      ASSERT_EQ(rooms.size(), 1u);
+      if (!c.through) {
+        EXPECT_NEAR(thread.depth, c.thread_depth, 1e-3);
+        EXPECT_NEAR(thread.drill_depth, c.thread_depth + 2 * 1.25, 1e-3);
+        EXPECT_NEAR(rooms[0].depth, c.thread_depth, 1e-3);
+        // The plate less the held plate's pocket and the drilled hole with its point.
+        EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape),
+                    plate_volume - held_volume - kPi * drill * drill / 4 * (c.thread_depth + 2.5) -
+                        kPi * drill * drill / 12 * point,
+                    1e-2);
+      } else {
+        EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape),
+                    plate_volume - held_volume - kPi * drill * drill / 4 * 80, 1e-2);
+      }
+    }
+    if (!c.tapped && c.clearance == 0)  // the screw's tip in the held plate: its pocket alone
+      EXPECT_NEAR(solid::Volume(s.shape), plate_volume - held_volume, 1e-2);
+  }
 }
 
 // A quilt that closes off a part whose base is a polygon's extrusion (a locking block with its
