@@ -63,6 +63,44 @@ bool LineInBox(const solid::Box& box, const solid::Vec3& p, const solid::Vec3& d
   return *t1 - *t0 > kOnAxis;
 }
 
+// Of each position of the holes, in order, whether its drill runs out of the material into an
+// opening on its far side (a pocket, a slot, a channel beyond its bottom): a blind hole not
+// already through the box, whose solid has no material just past its drill point on its axis
+// nor round it at four fifths of the drill's radius. A hole whose end lies in material, or
+// that breaks into an opening with part of its end only, is not.
+std::vector<bool> BrokenThrough(const solid::Shape& shape, const solid::Box& box, const std::vector<PartHole>& holes) {
+  std::vector<solid::Vec3> points;
+  std::vector<std::pair<size_t, size_t>> asked;  // (position, its first point)
+  size_t position = 0;
+  for (const PartHole& h : holes) {
+    const solid::Vec3 d = solid::Unit(h.hole.direction);
+    solid::HoleThread thread;
+    const double drill = h.hole.thread_diameter > 0 && solid::ThreadOfHole(h.hole, &thread) ? thread.drill_diameter
+                                                                                              : h.hole.diameter;
+    const double r = drill / 2;
+    const double tip = h.hole.tip_angle > 0 ? r / std::tan(h.hole.tip_angle * std::acos(-1.0) / 360) : 0;
+    solid::Vec3 side = solid::Unit(solid::Cross(d, std::fabs(d[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0}));
+    const solid::Vec3 other = solid::Cross(d, side);
+    for (const solid::Vec3& p : h.hole.at) {
+      const double beyond = h.hole.depth + tip + 0.1;
+      if (!h.hole.through && r > 0 && h.hole.depth < ReachInBox(box, p, d) - kOnAxis) {
+        asked.push_back({position, points.size()});
+        const solid::Vec3 end = solid::Add(p, solid::Scale(d, beyond));
+        points.push_back(end);
+        for (const solid::Vec3& w : {side, other, solid::Scale(side, -1), solid::Scale(other, -1)})
+          points.push_back(solid::Add(end, solid::Scale(w, 0.8 * r)));
+      }
+      ++position;
+    }
+  }
+  std::vector<bool> broken(position, false);
+  const std::vector<bool> in = solid::PointsInMaterial(shape, points);
+  for (const auto& [at, first] : asked)
+    broken[at] = std::none_of(in.begin() + static_cast<long>(first), in.begin() + static_cast<long>(first + 5),
+                              [](bool material) { return material; });
+  return broken;
+}
+
 // " 通" where a hole of `depth` reaches through the `reach` the part gives it, else " 深depth".
 std::string DepthText(double depth, double reach, bool through = false) {
   return through || depth >= reach - kOnAxis ? " 通" : " 深" + LengthText(depth);
@@ -289,13 +327,18 @@ PartSizes SizesOfPart(Model* part) {
     axis.widest = std::max(axis.widest, widest);
     return axis;
   };
-  for (const PartHole& h : HolesOfPart(part)) {
+  const std::vector<PartHole> holes = HolesOfPart(part);
+  const std::vector<bool> broken = BrokenThrough(built.shape, sizes.box, holes);
+  size_t position = 0;
+  for (const PartHole& h : holes) {
     const size_t main = MainAxisOf(h.hole.direction);
     for (const solid::Vec3& p : h.hole.at) {
-      const double reach = ReachInBox(sizes.box, p, h.hole.direction);
+      // A blind hole that runs out into an opening reaches as far as the material does.
+      const bool into_opening = broken[position++];
+      const double reach = into_opening ? h.hole.depth : ReachInBox(sizes.box, p, h.hole.direction);
       const bool through = h.hole.through || h.hole.depth >= reach - kOnAxis;
-      // A hole drilled from the back says so, unless it goes through.
-      const bool back = main == 2 && h.hole.direction[2] > 0 && !through;
+      // A hole drilled from the back says so, unless it goes through the part.
+      const bool back = main == 2 && h.hole.direction[2] > 0 && (!through || into_opening);
       Entry entry;
       entry.callout = (back ? "背面 " : "") + InclinedText(h.hole.direction) + FeatureCallout(h.hole, reach);
       entry.plain = h.hole.thread_diameter <= 0 && h.hole.form == solid::HoleForm::Simple;

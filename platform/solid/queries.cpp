@@ -1,5 +1,6 @@
 // What can be asked of solids: volume, centroid, boxes, shared volume, distance.
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -40,6 +41,18 @@ Box Union(const Box& a, const Box& b) {
     u.max[k] = std::max(a.max[k], b.max[k]);
   }
   return u;
+}
+
+std::vector<bool> PointsInMaterial(const Shape& shape, const std::vector<Vec3>& points) {
+  occt::RouteMessages();
+  std::vector<bool> in(points.size(), false);
+  if (shape.IsNull() || points.empty()) return in;
+  BRepClass3d_SolidClassifier classifier(occt::Unwrap(shape));
+  for (size_t i = 0; i < points.size(); ++i) {
+    classifier.Perform(gp_Pnt(points[i][0], points[i][1], points[i][2]), 1e-7);
+    in[i] = classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON;
+  }
+  return in;
 }
 
 double Volume(const Shape& shape) {

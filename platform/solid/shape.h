@@ -74,6 +74,10 @@ Overlap CommonVolume(const Placed& a, const Placed& b);
 // leave after a Boolean, well below any real interference of mold parts.
 constexpr double kClashVolume = 1e-3;
 
+// Of each point (the solid's own frame), whether it lies in the solid's material, inside it or
+// on its boundary (within the modeller's tolerance); all false for a null shape.
+std::vector<bool> PointsInMaterial(const Shape& shape, const std::vector<Vec3>& points);
+
 // The least distance between two placed solids: 0 when they touch, overlap or one lies
 // inside the other.
 struct Distance {

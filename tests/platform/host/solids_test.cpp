@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "designer/designer.h"
+#include "host/drawing_sizes.h"
 #include "host/mass.h"
 #include "host/model_file.h"
 #include "host/part_holes.h"
@@ -477,6 +479,28 @@ TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePa
     if (!c.tapped && c.clearance == 0)  // the screw's tip in the held plate: its pocket alone
       EXPECT_NEAR(solid::Volume(s.shape), plate_volume - held_volume, 1e-2);
   }
+}
+
+// A blind hole whose drill runs out into a pocket on its far side goes through the part's
+// material: the hole table reads 通 for it, plain or tapped; one whose end lies in material, or
+// breaks into the pocket with part of its end only, reads its depth.
+TEST(PartSolids, AHoleThatRunsOutIntoAPocketReadsThroughInTheHoleTable) {
+  host::Model plate;
+  ASSERT_TRUE(Parsed(PartWith(R"([{"id": 1, "type": "protrusion", "solid": {"kind": "block"}},
+      {"id": 2, "type": "cut", "name": "POCKET", "solid": {"kind": "pocket", "origin": [0, 0, 0], "z": [0, 0, 1],
+                                                          "width": 60, "length": 60, "depth": 20}},
+      {"id": 3, "type": "hole", "name": "INTO_POCKET", "solid": {"kind": "hole", "at": [[0, 0, 50]], "diameter": 10,
+                                                                "through": false, "depth": 35}},
+      {"id": 4, "type": "hole", "name": "IN_STEEL", "solid": {"kind": "hole", "at": [[60, 60, 50], [30, 0, 50]],
+                                                             "diameter": 10, "through": false, "depth": 35}},
+      {"id": 5, "type": "hole", "name": "TAPPED", "solid": {"kind": "hole", "at": [[0, 20, 50]], "diameter": 8,
+                                                           "thread_diameter": 8, "thread_depth": 30,
+                                                           "through": false, "depth": 40}}])"),
+                     &plate));
+  std::map<std::string, size_t> callouts;
+  for (const host::HoleKind& kind : host::SizesOfPart(&plate).kinds) callouts[kind.callout] = kind.holes.size();
+  const std::map<std::string, size_t> expected{{"Ø10 通", 1}, {"Ø10 深35", 2}, {"M8 深30 / 钻Ø6.8 通", 1}};
+  EXPECT_EQ(callouts, expected);
 }
 
 // A quilt that closes off a part whose base is a polygon's extrusion (a locking block with its
