@@ -187,10 +187,10 @@ TEST(PlacedSliderSession, StandardPartsATypeChangeRunsThroughTheSliderAreNamed) 
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/376) and T1_SCREW_GRR01.PRT"), "") << output;
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/378) and T1_SCREW_GRL01.PRT"), "") << output;
   const std::vector<std::string> lines = CheckLines(output);
-  // (The slider's seat in the B plate opens into the ejector guide pins' holes there too.)
+  // (The rails' screws stand in their tapped holes, drilled at the tap drill: the left one's no
+  // longer opens into the ejector guide pin's hole beside it, the screw itself still runs
+  // through the pin.)
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "T1_B_PLATE: feature 9004 (EGP_HOLES) opens into feature 9965 (QUILT_CUT) with no wall between "
-                       "them at (-62.25, 125, -54), where T1_SCREW_GRL01 at (-66.5, 125, -34) stands",
                        "T1_EGP (component 376 of T1_CORE_COMP.ASM) at (58, 125): shares steel with T1_SCREW_GRR01 at "
                        "(66.5, 125, -34) around (66.5, 125, -47.25) (678.6 mm3)",
                        "T1_EGP (component 378 of T1_CORE_COMP.ASM) at (-58, 125): shares steel with T1_SCREW_GRL01 at "
@@ -342,8 +342,12 @@ TEST(PlacedSliderSession, TheCheckFindsTheSlidersScrewsInHolesTooLarge) {
   };
   edit("t1_agp_holder_01.prt", "SCREW_HOLES", [](nlohmann::json& hole) { hole["diameter"] = 12; });
   edit("t1_slider_01.prt", "CENTER_RAIL_POCKET", [](nlohmann::json& cut) {
+    // The shank's step, past the head's, drilled out: a plain hole, no thread of the screw's.
     for (auto& body : cut["bodies"])
-      if (body["kind"] == "stepped") body["steps"][1][0] = 9;  // the shank's step, past the head's
+      if (body["kind"] == "stepped") {
+        body["steps"][1][0] = 9;
+        body.erase("thread");
+      }
   });
   const std::string output = Session("start\nopen t1.asm\ncheck-mold t1\n", work);
   std::vector<std::string> found = CheckLines(output);
