@@ -70,11 +70,12 @@ MoldBaseRecordType& R() { return MoldBaseRecord; }
 // `base` keeps it to the bases whose description holds it.
 using testing_support::DeclaredKind;
 const char* const kNoRoomForBoltB =
-    "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
-    "holes, the eyebolts' and the template's locating ring (100 across), whose recess, screws or sprue "
-    "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
-    "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
-    "head either; a designer takes a smaller ring there";
+    "on the narrowest pin-point bases (150 wide) with the space blocks across the width, the return pins and "
+    "ejector guide pins turned into the room by the support pins, no place for puller bolt A stands clear of the "
+    "template's locating ring (100 across) and none for bolt B clear of it and of the sprue bushing's head: B's "
+    "head seat breaks into the ring's recess, its head stands in the ring's sunk part a millimetre under the top "
+    "clamp plate's face, and on the simplified gate its thread stands in the bushing (along the length the "
+    "walk's designer takes the coaxial bolts, B on A's place clear of the ring)";
 const char* const kSprueBushingOK = "Sprue Bushing (DFSprueBushing), its OK";
 const char* const kBushingWritten = "a length written over the template's (55, as the dialog shows it)";
 const std::vector<DeclaredKind>& KnownFindings() {
@@ -112,14 +113,6 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "supplier stocks: the buyer orders the next one",
        "MoldBase Define's build (the core screws' length)",
        "a length above the series' longest (200) rounded down to a multiple of 5"},
-      // Not a command's value: the catalogue's places, which these sizes leave no other.
-      {{{"EYEBOLT_HOLES", "(EGP_"}},
-       "with the space blocks across the width the ejector guide pins turn with the ejector plates to the middle "
-       "of the length on the narrow square bases (150 to 230), where the eyebolts of the bottom clamp and support "
-       "plates are tapped in from the sides: their holes and seats keep 0.6 to 2 mm of steel to them (moved in "
-       "along the length, they would take the support pillars' room)",
-       "", "", "the ejector guide pins' places kept 3 mm clear of the eyebolt holes with the space blocks across",
-       ", crosswise"},
       {{{"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them"},
         {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them"},
         {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING"},
@@ -128,23 +121,9 @@ const std::vector<DeclaredKind>& KnownFindings() {
         {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH"},
         {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT"}},
        kNoRoomForBoltB, "", "",
-       "the narrowest pin-point bases' puller bolts B placed clear of the ring and the bushing, or left out with "
-       "their reason"},
-      {{{"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them"}},
-       "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
-       "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
-       "", "",
-       "the narrowest pin-point bases' puller bolts placed clear of the ring and the bushing, or left out with "
-       "their reason",
-       " 150 x "},
-      // Without space blocks the support plate lies on the bottom clamp plate: the ejector space's
-      // parts of core_else keep their places in them.
-      {{{"clash: T1_SUPPORT_PLATE.PRT ", " and T1_STOP_PIN.PRT "},
-        {"clash: T1_BOTTOM_PLATE.PRT ", " and T1_LIMITED_PIN.PRT "}},
-       "a mold base rebuilt without space blocks keeps core_else's stop pins under the return pins and its limit "
-       "pin, which then stand in the support plate and the bottom clamp plate lying on it",
-       "", "",
-       "the templates leaving the ejector space's parts out of a mold base without space blocks, with their reason"},
+       "the narrowest pin-point bases' puller bolts placed clear of the ring and the bushing with the space blocks "
+       "across the width, or left out with their reason",
+       ", crosswise"},
   };
   return known;
 }
@@ -428,7 +407,10 @@ void FitPocket(const std::string& width, const std::string& length, bool pinPoin
 // locating ring's recess in the top clamp plate's face (the template's ring, 100 across, its
 // screws and the sprue bushing's seat inside it), where bolt B's head has its seat and the
 // simplified gate's bolt A its thread, where the base leaves room for that; else clear of the
-// bushing's seat and the ring's screws where it leaves room for that.
+// bushing's seat and the ring's screws where it leaves room for that. Where bolt A stands clear
+// of the ring's recess and no place beside it does for bolt B (the narrowest bases, 150 wide,
+// whose corners the support pins and guide pins take), the designer picks the coaxial bolts in
+// the shoulder bolts' dialog: B on A's axis, its head in A's clear place rather than in the ring.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const auto num = [](const CString& text) { return RecordNumber(text); };
@@ -489,9 +471,11 @@ void PlacePullerBoltsAsADesigner() {
     if (!placeByTheRing(&ax, &ay)) return;
     KeepPocketClearOf({{ax, ay, kSeat}});
   }
+  const bool aClearOfTheRing = byTheRing == 2;
   byThePocket = false;
   taken.push_back({ax, ay, kSeat});
   if (!placeByTheRing(&bx, &by)) return;
+  if (aClearOfTheRing && byTheRing < 2) r.SHDBOLTTYPE = "同轴式";
   for (int i = 1; i <= 4; ++i) {
     field("SHDBOLTAX" + std::to_string(i)) = FormatWhole(ax);
     field("SHDBOLTAY" + std::to_string(i)) = FormatWhole(ay);
