@@ -408,7 +408,9 @@ void PlacePullerBoltsAsADesigner() {
   const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
   // (Each as wide as keeps the eyebolt hole's wall of 3 round it to the bolt's holes, 2 mm
   // inside its seat.)
-  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2 + 1});
+  std::vector<Circle> eyebolts;
+  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) eyebolts.push_back({x, 0, eye / 2 + 1});
+  taken.insert(taken.end(), eyebolts.begin(), eyebolts.end());
   // The ring's recess; where the base leaves no place clear of it, the sprue bushing's head
   // seat (42 across) and the ring's screws (M6 on the pitch circle of 42.5, across x) in it.
   const Circle ring{0, 0, kRingRecess / 2};
@@ -465,9 +467,8 @@ void PlacePullerBoltsAsADesigner() {
     // under it: where neither it nor A stands clear of the ring's recess among every part's
     // holes, the designer looks again among the holes of those plates alone (the support pins',
     // the eyebolts' and bolt A's seat), as clear of the ring as they leave room for.
-    const std::vector<Circle> all = taken;
-    taken.assign(all.begin(), all.begin() + 4);  // the support pins' (CatalogueHoles)
-    for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2 + 1});
+    taken.resize(4);  // the support pins' (CatalogueHoles)
+    taken.insert(taken.end(), eyebolts.begin(), eyebolts.end());
     taken.push_back({ax, ay, kSeat});
     double x = 0, y = 0;
     if (placeByTheRing(&x, &y)) bx = x, by = y;
