@@ -852,10 +852,22 @@ ADDED_PLATES = ("cushion_plate", "hot_runner_plt1", "pallet_plate")
 # ejector plates' column, is clear there; two eyebolts across either middle lift a square plate
 # alike. (With the space blocks across the width the core screws turn with them to the middle
 # of the width, and the sides' middles are the clear ones.) Per plate: its layout angle row,
-# the first core screw's Y and hole, and the depth of the pry slots in the middle of its ends'
-# upper edges, which an end's eyebolt stands 3 mm under.
-EYEBOLTS_IN_THE_ENDS = {"support_plate": ("d37", "d87 - d91", "d92", "d257"),
-                        "bottom_plate": ("d25", "d47 - d50", "d53", None)}
+# the first core screw's Y and hole, the depth of the pry slots in the middle of its ends'
+# upper edges, which an end's eyebolt stands 3 mm under, and the ejector guide pins' holes
+# (below).
+# With the space blocks across the width the ejector guide pins turn with the ejector plates:
+# on the narrow square bases (150 to 230) they stand inside the blocks near the middle of the
+# length (5 to 24 from it), where the support plate's blind holes of theirs came within 0.6 to
+# 2 mm of a side's eyebolt hole or met it, and the bottom clamp plate's holes and seats of
+# theirs on the types whose pins reach it. There these plates take their eyebolts in the middle
+# of their ends, while the core screws, turned to the ends, leave that middle clear (their first
+# row as far from it as a side's eyebolt needs); moved, the pins would take the ejector plates'
+# screws' or the support pillars' room. Per plate: the rows of the pins' distances from the
+# middle of the length across (each position's X), their widest hole, and whether it has them.
+EYEBOLTS_IN_THE_ENDS = {"support_plate": ("d37", "d87 - d91", "d92", "d257",
+                                          (("d58", "d63", "d68", "d73"), "d60", "d5 == 0 & d3 == 0")),
+                        "bottom_plate": ("d25", "d47 - d50", "d53", None,
+                                         (("d29", "d31", "d34", "d36"), "max(d28, d44)", "d1 == 0 & d0 == 0"))}
 EYEBOLT_STEEL = 3
 
 
@@ -870,9 +882,15 @@ def eyebolt_holes(name, top, bottom):
     n = "round(%s * 10)" % count if count else "2"
     ends, slot = None, None
     if name in EYEBOLTS_IN_THE_ENDS:
-        angle, screw_y, screw_hole, slot = EYEBOLTS_IN_THE_ENDS[name]
+        angle, screw_y, screw_hole, slot, pins = EYEBOLTS_IN_THE_ENDS[name]
         reach = "(%s / 2 + %s / 2 + %g)" % (diameter, screw_hole, EYEBOLT_STEEL)
-        ends = "%s == 0 & %s < %s & %s > -%s" % (angle, screw_y, reach, screw_y, reach)
+        screws_near = "%s < %s & %s > -%s" % (screw_y, reach, screw_y, reach)
+        ends = "%s == 0 & %s" % (angle, screws_near)
+        if pins:
+            xs, pin_hole, present = pins
+            pin_reach = "(%s / 2 + %s / 2 + %g)" % (diameter, pin_hole, EYEBOLT_STEEL)
+            ends = "(%s) | (%s != 0 & !(%s) & %s & min(%s) < %s)" % (
+                ends, angle, screws_near, present, ", ".join(xs), pin_reach)
     holes = []
     for k, (axis, sign, tag) in enumerate([(0, 1, "XP"), (0, -1, "XN"), (1, 1, "YP"), (1, -1, "YN")]):
         if heights:

@@ -25,14 +25,6 @@ namespace ejector_space_session_test {
 namespace {
 
 
-// On the pin-point base 150 x 150 no place for the puller bolts B stands clear of the ring's
-// recess: their heads, under the top clamp plate's face, stand in the ring sunk into it.
-std::string BoltBInTheRing(int n, int x, int y) {
-  return "T1_PULLERBOLT_B (component " + std::to_string(n) + " of T1_CAVITY_COMP.ASM) at (" + std::to_string(x) + ", " +
-         std::to_string(y) + "): shares steel with T1_LOCATING_RING at (0, 0, 100.5) around (" + std::to_string(x) +
-         ", " + std::to_string(y) + ", 97.5) (1017.9 mm3)";
-}
-
 TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
   const struct {
     const char* gate;  // the gate type chosen in the dialog, null for the sample's
@@ -54,9 +46,9 @@ TEST(EjectorSpaceSession, ThePartsOfTheEjectorSpaceStandClearOnNarrowBases) {
       {nullptr, "150", "200", "25", false},
       {nullptr, "200", "250", "30", false},
       {nullptr, "200", "200", "30", false},
-      {"细水口", "150", "150", "25", false,
-       {BoltBInTheRing(285, 36, 17), BoltBInTheRing(286, -36, 17),
-        BoltBInTheRing(287, -36, -17), BoltBInTheRing(288, 36, -17)}},
+      // (On the pin-point base 150 x 150 the puller bolts are coaxial: no place beside bolt A
+      // stands clear of the ring's recess for bolt B's head.)
+      {"细水口", "150", "150", "25", false},
       // The space of 27 leaves no room for a limit pin of its screw's hold over the stroke: the
       // plates travel 27.
       {"细水口", "180", "180", "30", false},

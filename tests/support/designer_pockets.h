@@ -36,7 +36,7 @@ inline const std::vector<DesignedBase>& DesignedBases() {
       {"", "", "", "400", "450", 80, 100},
       {"", "", "BI型", "230", "270", 70, 99},
       {"HASCO", "", "", "150", "250", 40, 90, 0, 0, 0, 0, "56", "66"},
-      {"", "细水口", "", "150", "150", 40, 19, 34, 59, 36, 17},
+      {"", "细水口", "", "150", "150", 40, 19, 34, 59, 34, 59},
       {"", "细水口", "", "180", "180", 30, 55, 44, 63, 23, 71},
       {"", "细水口", "", "250", "250", 49, 90, 81, 21, 76, 43},
       {"", "细水口", "", "300", "300", 80, 64, 123, 24, 102, 34},
@@ -70,8 +70,13 @@ inline std::string PocketSteps(const DesignedBase& b) {
 // at (+-AX, +-AY) and the bolts B at (+-BX, +-BY), through the shoulder-bolt dialog's position
 // dialog (the bolts standing apart, each group of four coupled): the record keeps the bolts'
 // places when another size is chosen, so a pin-point base of another size has them placed anew.
+// Bolts B at A's places are the coaxial bolts, picked in the shoulder-bolt dialog's type list,
+// whose position dialog places both at once.
 inline std::string PullerBolts(int ax, int ay, int bx, int by) {
   const auto set = [](int edit, int value) { return "set " + std::to_string(edit) + " " + std::to_string(value) + "\n"; };
+  if (ax == bx && ay == by)
+    return "click 2033\nselect 3433 同轴式\nclick 3437\ncheck 3458\n" + set(3450, ax) + set(3454, ay) +
+           "click IDOK\nclick IDOK\n";
   return "click 2033\nclick 3437\ncheck 3484\n" + set(3460, ax) + set(3464, ay) + set(3468, bx) + set(3472, by) +
          "click IDOK\nclick IDOK\n";
 }

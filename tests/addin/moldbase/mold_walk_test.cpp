@@ -65,16 +65,11 @@ using moldbase_testing::UseShippedSupplierLists;
 MoldBaseRecordType& R() { return MoldBaseRecord; }
 
 // The kinds of finding the mold check makes on some bases, each once with why it stands: the
-// command's own value that forces it, or the rework of the catalogue's places or the templates
-// still to come (testing_support::DeclaredKind); every other finding fails the walk. A kind's
-// `base` keeps it to the bases whose description holds it.
+// command's own value that forces it (testing_support::DeclaredKind); every other finding fails
+// the walk, and a mend of ours (the catalogue's places, the templates, the walk's designer) is
+// made rather than declared to come. A kind's `base` keeps it to the bases whose description
+// holds it.
 using testing_support::DeclaredKind;
-const char* const kNoRoomForBoltB =
-    "on the narrowest pin-point bases (150 wide) no place for puller bolt B stands clear of the catalogue's "
-    "holes, the eyebolts' and the template's locating ring (100 across), whose recess, screws or sprue "
-    "bushing's seat its head's seat breaks into and whose sunk part its head stands in, a millimetre under the "
-    "top clamp plate's face; across the width of the simplified gate none stands clear of the sprue bushing's "
-    "head either; a designer takes a smaller ring there";
 const char* const kSprueBushingOK = "Sprue Bushing (DFSprueBushing), its OK";
 const char* const kBushingWritten = "a length written over the template's (55, as the dialog shows it)";
 const std::vector<DeclaredKind>& KnownFindings() {
@@ -91,11 +86,6 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "a length the bushing command writes (the templates' stops at the parting plane) reaches past an A plate "
        "thinner than it, into the stripper plate on the types that have one",
        kSprueBushingOK, kBushingWritten},
-      {{{"T1_CORE_ELSE: the ejector space of ", ", less than the ejection stroke of 20 (EJ_STROKE)"}},
-       "the smallest bases' ejector space (LKM's 150 wide: 18) is less than the template's ejection stroke of 20, "
-       "the designer's to set in the return springs' dialog: no limit pin stands there and the plates travel the "
-       "whole space",
-       "", "", "the template's ejection stroke following the ejector space until the designer writes one"},
       {{{"T1_SCREW_CR (component ", "stands in the steel of T1_B_PLATE"},
         {"clash: T1_B_PLATE.PRT (", " and T1_SCREW_CR.PRT ("}},
        "with a plate added under the B plate the core screws end in that plate, and keep the length the core "
@@ -112,39 +102,6 @@ const std::vector<DeclaredKind>& KnownFindings() {
        "supplier stocks: the buyer orders the next one",
        "MoldBase Define's build (the core screws' length)",
        "a length above the series' longest (200) rounded down to a multiple of 5"},
-      // Not a command's value: the catalogue's places, which these sizes leave no other.
-      {{{"EYEBOLT_HOLES", "(EGP_"}},
-       "with the space blocks across the width the ejector guide pins turn with the ejector plates to the middle "
-       "of the length on the narrow square bases (150 to 230), where the eyebolts of the bottom clamp and support "
-       "plates are tapped in from the sides: their holes and seats keep 0.6 to 2 mm of steel to them (moved in "
-       "along the length, they would take the support pillars' room)",
-       "", "", "the ejector guide pins' places kept 3 mm clear of the eyebolt holes with the space blocks across",
-       ", crosswise"},
-      {{{"T1_TOP_PLATE: feature ", "(PULLER_B_SEATS) with no wall between them"},
-        {"T1_TOP_PLATE: feature ", "(PULLER_B_HOLES) with no wall between them"},
-        {"T1_PULLERBOLT_B (component ", ": shares steel with T1_LOCATING_RING"},
-        {"T1_PULLERBOLT_B.PRT", "T1_LOCATING_RING.PRT"},
-        {"T1_PULLERBOLT_B (component ", ": shares steel with T1_SPRUE_BUSH"},
-        {"T1_PULLERBOLT_B (component ", "engages no tapped hole: it stands free in T1_SPRUE_BUSH"},
-        {"T1_PULLERBOLT_B.PRT", "T1_SPRUE_BUSH.PRT"}},
-       kNoRoomForBoltB, "", "",
-       "the narrowest pin-point bases' puller bolts B placed clear of the ring and the bushing, or left out with "
-       "their reason"},
-      {{{"T1_TOP_PLATE: feature ", "(PULLER_A_HOLES) with no wall between them"}},
-       "the same on the simplified gate's bases 150 wide across the width, whose bolts A, where no runner "
-       "stripper plate lies under the top clamp plate, are screwed into it by the ring's recess",
-       "", "",
-       "the narrowest pin-point bases' puller bolts placed clear of the ring and the bushing, or left out with "
-       "their reason",
-       " 150 x "},
-      // Without space blocks the support plate lies on the bottom clamp plate: the ejector space's
-      // parts of core_else keep their places in them.
-      {{{"clash: T1_SUPPORT_PLATE.PRT ", " and T1_STOP_PIN.PRT "},
-        {"clash: T1_BOTTOM_PLATE.PRT ", " and T1_LIMITED_PIN.PRT "}},
-       "a mold base rebuilt without space blocks keeps core_else's stop pins under the return pins and its limit "
-       "pin, which then stand in the support plate and the bottom clamp plate lying on it",
-       "", "",
-       "the templates leaving the ejector space's parts out of a mold base without space blocks, with their reason"},
   };
   return known;
 }
@@ -181,10 +138,12 @@ bool KnownFindingOfTheWalk(const std::string& finding, const std::string& base =
   return IsKnownFinding(finding, base, defaults);
 }
 
-// Each declaration says why it stands: the command's value that forces it, or the mend to come.
+// Each declaration says why it stands: the command's value that forces it, never a mend to come.
 TEST(MoldWalkDeclarations, EachSaysWhyItStands) {
   EXPECT_EQ(testing_support::UnstatedDeclarations(KnownFindings()), std::vector<std::string>{});
   EXPECT_EQ(testing_support::UnstatedDeclarations(KeptFindings()), std::vector<std::string>{});
+  for (const std::vector<DeclaredKind>* kinds : {&KnownFindings(), &KeptFindings()})
+    for (const DeclaredKind& kind : *kinds) EXPECT_STREQ(kind.pending, "") << kind.why;
 }
 
 // TARNIS_MOLD_WALK_KNOWN=1 prints, in the whole walk, each known finding with its base on the
@@ -428,7 +387,13 @@ void FitPocket(const std::string& width, const std::string& length, bool pinPoin
 // locating ring's recess in the top clamp plate's face (the template's ring, 100 across, its
 // screws and the sprue bushing's seat inside it), where bolt B's head has its seat and the
 // simplified gate's bolt A its thread, where the base leaves room for that; else clear of the
-// bushing's seat and the ring's screws where it leaves room for that.
+// bushing's seat and the ring's screws where it leaves room for that. Where bolt A stands clear
+// of the ring's recess and no place beside it does for bolt B (the narrowest bases, 150 wide,
+// whose corners the support pins and guide pins take), the designer picks the coaxial bolts in
+// the shoulder bolts' dialog: B on A's axis, its head in A's clear place rather than in the ring;
+// where A does not (those bases with the space blocks across the width, whose turned return pins
+// and ejector guide pins A's shank keeps clear of), B takes a place clear among the holes of the
+// plates it passes alone.
 void PlacePullerBoltsAsADesigner() {
   MoldBaseRecordType& r = R();
   const auto num = [](const CString& text) { return RecordNumber(text); };
@@ -443,7 +408,9 @@ void PlacePullerBoltsAsADesigner() {
   const double reach = (eye <= 16 ? 1.7 : 1.5) * eye + eye / 2;
   // (Each as wide as keeps the eyebolt hole's wall of 3 round it to the bolt's holes, 2 mm
   // inside its seat.)
-  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) taken.push_back({x, 0, eye / 2 + 1});
+  std::vector<Circle> eyebolts;
+  for (double x = w - reach; eye > 0 && x < w; x += eye / 4) eyebolts.push_back({x, 0, eye / 2 + 1});
+  taken.insert(taken.end(), eyebolts.begin(), eyebolts.end());
   // The ring's recess; where the base leaves no place clear of it, the sprue bushing's head
   // seat (42 across) and the ring's screws (M6 on the pitch circle of 42.5, across x) in it.
   const Circle ring{0, 0, kRingRecess / 2};
@@ -489,9 +456,23 @@ void PlacePullerBoltsAsADesigner() {
     if (!placeByTheRing(&ax, &ay)) return;
     KeepPocketClearOf({{ax, ay, kSeat}});
   }
+  const bool aClearOfTheRing = byTheRing == 2;
   byThePocket = false;
   taken.push_back({ax, ay, kSeat});
   if (!placeByTheRing(&bx, &by)) return;
+  if (aClearOfTheRing && byTheRing < 2) {
+    r.SHDBOLTTYPE = "同轴式";
+  } else if (byTheRing < 2) {
+    // Bolt B passes the top clamp plate alone and is screwed into the runner stripper plate
+    // under it: where neither it nor A stands clear of the ring's recess among every part's
+    // holes, the designer looks again among the holes of those plates alone (the support pins',
+    // the eyebolts' and bolt A's seat), as clear of the ring as they leave room for.
+    taken.resize(4);  // the support pins' (CatalogueHoles)
+    taken.insert(taken.end(), eyebolts.begin(), eyebolts.end());
+    taken.push_back({ax, ay, kSeat});
+    double x = 0, y = 0;
+    if (placeByTheRing(&x, &y)) bx = x, by = y;
+  }
   for (int i = 1; i <= 4; ++i) {
     field("SHDBOLTAX" + std::to_string(i)) = FormatWhole(ax);
     field("SHDBOLTAY" + std::to_string(i)) = FormatWhole(ay);
@@ -1145,6 +1126,32 @@ TEST_F(MoldWalk, TheCataloguesPartsKeepAWallToEachOthersHoles) {
   for (const Base& b : walls) {
     SCOPED_TRACE(b.Describe());
     EXPECT_EQ(Joined(BuildAndCheck(b, false)), "");
+  }
+}
+
+// With the space blocks across the width the ejector guide pins turn with the ejector plates,
+// on the narrow square bases to near the middle of the length: there the support plate and the
+// bottom clamp plate, whose holes of theirs stood within an eyebolt hole's wall of the sides'
+// eyebolts or met them, take their eyebolts in the middle of their ends; along the length, and
+// across it on a longer base, in their sides.
+TEST_F(MoldWalk, TheEyeboltsStandInTheEndsWhereTheTurnedEjectorGuidePinsStand) {
+  struct Case {
+    Base base;
+    const char* plate;
+    bool ends;
+  };
+  const Case cases[] = {
+      {{"LKM", kLargeGate, "LKM", "150", "150", "AI型", true}, "T1_SUPPORT_PLATE", true},
+      {{"HASCO", kLargeGate, "LKM", "150", "150", "AH型", true}, "T1_BOTTOM_PLATE", true},
+      {{"LKM", kLargeGate, "LKM", "180", "180", "AI型", true}, "T1_SUPPORT_PLATE", true},
+      {{"LKM", kLargeGate, "LKM", "180", "180", "AI型", false}, "T1_SUPPORT_PLATE", false},
+      {{"LKM", kLargeGate, "LKM", "200", "300", "AI型", true}, "T1_SUPPORT_PLATE", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Describe());
+    EXPECT_EQ(Joined(BuildAndCheck(c.base, true)), "");
+    EXPECT_EQ(Cuts(c.plate, "EYEBOLT_HOLES_YP"), c.ends);
+    EXPECT_EQ(Cuts(c.plate, "EYEBOLT_HOLES"), !c.ends);
   }
 }
 
