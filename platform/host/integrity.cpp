@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -172,8 +173,15 @@ TextKey KeyOfText(const std::string& text) {
   }
   TextKey key;
   key.hash = std::hash<std::string_view>()(keyed);
-  key.fnv = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : keyed) key.fnv = (key.fnv ^ c) * 1099511628211ull;
+  // FNV-1a over eight bytes at a time, then the bytes left.
+  key.fnv = 14695981039346656037ull;
+  size_t at = 0;
+  for (; at + 8 <= keyed.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, keyed.data() + at, 8);
+    key.fnv = (key.fnv ^ word) * 1099511628211ull;
+  }
+  for (; at < keyed.size(); ++at) key.fnv = (key.fnv ^ static_cast<unsigned char>(keyed[at])) * 1099511628211ull;
   key.size = keyed.size();
   return key;
 }
@@ -203,6 +211,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   ParseHints hints;
   hints.relations = written ? written->parsed_relations.get() : nullptr;
   hints.keep_descriptions = false;
+  hints.written = written;
   if (!ParseModel(text, read, why, &dropped, hints)) {
     *why = "it does not read back: " + *why;
     return false;

@@ -222,6 +222,35 @@ TEST_F(ModelIntegrity, AReadBackKnowsATextByAllButItsNameAndRefusesWhatTheReader
     }
 }
 
+// A solid's description is taken unchecked by a save's read-back only where the reader took its
+// text before: one the host's code set is checked, and a save that would write one the reader
+// refuses fails naming it.
+TEST_F(ModelIntegrity, AReadBackChecksEveryDescriptionTheReaderHasNotTaken) {
+  WriteModel("plate.prt", kPlate);
+  host::Model* plate = Retrieve("plate.prt", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  const struct {
+    const char* description;
+    const char* refused;  // "": saved
+  } cases[] = {
+      {R"({"kind": "sphere"})", "unknown solid kind \"sphere\""},
+      {R"({"kind": "block", "min": [0, 0, 0], "max": [10, 10, 5]})", ""},
+      {R"({"kind": "block", "min": [0, 0, 0], "max": [10, 10, 5], "colour": 1})", "unknown key \"colour\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    ASSERT_TRUE(plate->EditFeature(3, [&](host::Feature& f) { f.solid = c.description; }));
+    std::string why;
+    EXPECT_EQ(host::TextReadsBack(Written(*plate), &why, nullptr, plate), !*c.refused) << why;
+    if (*c.refused) {
+      EXPECT_NE(why.find(c.refused), std::string::npos) << why;
+      EXPECT_NE(session().SaveModel(plate), host::kOk);
+    } else {
+      EXPECT_EQ(session().SaveModel(plate), host::kOk) << session().messages().Last();
+    }
+  }
+}
+
 // What the check names, fault by fault, on records a writer of the model could leave.
 TEST_F(ModelIntegrity, TheCheckNamesEveryKindOfFault) {
   const struct {
