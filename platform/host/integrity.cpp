@@ -165,7 +165,8 @@ struct TextKeyHash {
 TextKey KeyOfText(const std::string& text) {
   static constexpr std::string_view kHead = "{\n  \"format\": \"tarnis-model 1\",\n  \"name\": \"";
   std::string_view keyed = text;
-  if (keyed.substr(0, kHead.size()) == kHead) {
+  // A text near the largest a file may be is known whole: a longer name could take it past.
+  if (keyed.substr(0, kHead.size()) == kHead && text.size() + kMaxNameLength < kMaxModelFileBytes) {
     const size_t end = keyed.find('"', kHead.size());
     const std::string name = end == std::string_view::npos ? "" : text.substr(kHead.size(), end - kHead.size());
     // Not a name as the writer writes one: the whole text is the key, and the reader judges it.
