@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +15,7 @@
 #include "host/assembly.h"
 #include "host/model_file.h"
 #include "host/session.h"
+#include "win32/encoding.h"
 
 namespace host {
 
@@ -137,13 +141,78 @@ std::vector<std::string> IntegrityFaults(const Model& model) {
   return faults;
 }
 
+namespace {
+
+// The texts judged, each by two hashes of it and its length, with whether it round-trips and
+// why not, and the texts known to read back: the answer is the text's alone, so that a mold
+// checked again, its models unchanged, writes its files but reads none of them back again. The
+// texts themselves are not held (a mold of a thousand pins holds a thousand files).
+//
+// A text in the writer's layout is known by what follows its model's name: the reader's
+// verdict depends on the name only by whether it is a model's name, written as the writer
+// writes one (nothing else in a file refers to its own model's name), so that the copies of one
+// part saved under names of their own (the pins a placing made, a base's screws) are read back
+// once and known alike.
+struct TextKey {
+  size_t hash = 0;
+  uint64_t fnv = 0;
+  size_t size = 0;
+  bool operator==(const TextKey& o) const { return hash == o.hash && fnv == o.fnv && size == o.size; }
+};
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const { return k.hash; }
+};
+TextKey KeyOfText(const std::string& text) {
+  static constexpr std::string_view kHead = "{\n  \"format\": \"tarnis-model 1\",\n  \"name\": \"";
+  std::string_view keyed = text;
+  // A text near the largest a file may be is known whole: a longer name could take it past.
+  if (keyed.substr(0, kHead.size()) == kHead && text.size() + kMaxNameLength < kMaxModelFileBytes) {
+    const size_t end = keyed.find('"', kHead.size());
+    const std::string name = end == std::string_view::npos ? "" : text.substr(kHead.size(), end - kHead.size());
+    // Not a name as the writer writes one: the whole text is the key, and the reader judges it.
+    if (IsValidModelName(name) && win32::AsciiLower(name) == name) keyed = keyed.substr(end);
+  }
+  TextKey key;
+  key.hash = std::hash<std::string_view>()(keyed);
+  // FNV-1a over eight bytes at a time, then the bytes left.
+  key.fnv = 14695981039346656037ull;
+  size_t at = 0;
+  for (; at + 8 <= keyed.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, keyed.data() + at, 8);
+    key.fnv = (key.fnv ^ word) * 1099511628211ull;
+  }
+  for (; at < keyed.size(); ++at) key.fnv = (key.fnv ^ static_cast<unsigned char>(keyed[at])) * 1099511628211ull;
+  key.size = keyed.size();
+  return key;
+}
+struct JudgedTexts {
+  std::mutex lock;
+  std::unordered_map<TextKey, std::pair<bool, std::string>, TextKeyHash> texts;
+  std::unordered_set<TextKey, TextKeyHash> read_back;
+};
+// A long session starts afresh rather than keep every text.
+constexpr size_t kMostJudged = 100000;
+
+}  // namespace
+
 bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
+  // Only whether it reads back is asked (a save's read-back): a text known to is not read again.
+  TextKey key;
+  JudgedTexts* judged = nullptr;
+  if (!read) {
+    key = KeyOfText(text);
+    judged = &TheSession().Kept<JudgedTexts>();
+    std::lock_guard<std::mutex> hold(judged->lock);
+    if (judged->read_back.count(key)) return true;
+  }
   Model local;
   if (!read) read = &local;
   std::vector<std::string> dropped;
   ParseHints hints;
   hints.relations = written ? written->parsed_relations.get() : nullptr;
   hints.keep_descriptions = false;
+  hints.written = written;
   if (!ParseModel(text, read, why, &dropped, hints)) {
     *why = "it does not read back: " + *why;
     return false;
@@ -151,6 +220,11 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   if (!dropped.empty()) {
     *why = "it reads back only by dropping " + dropped.front();
     return false;
+  }
+  if (judged) {
+    std::lock_guard<std::mutex> hold(judged->lock);
+    if (judged->read_back.size() >= kMostJudged) judged->read_back.clear();
+    judged->read_back.insert(key);
   }
   return true;
 }
@@ -170,35 +244,6 @@ bool TextRoundTrips(const std::string& text, std::string* why, const Model* writ
   return false;
 }
 
-namespace {
-
-// The texts judged, each by two hashes of it and its length, with whether it round-trips and
-// why not: the answer is the text's alone, so that a mold checked again, its models unchanged,
-// writes its files but reads none of them back again. The texts themselves are not held (a
-// mold of a thousand pins holds a thousand files).
-struct TextKey {
-  size_t hash = 0;
-  uint64_t fnv = 0;
-  size_t size = 0;
-  bool operator==(const TextKey& o) const { return hash == o.hash && fnv == o.fnv && size == o.size; }
-};
-struct TextKeyHash {
-  size_t operator()(const TextKey& k) const { return k.hash; }
-};
-TextKey KeyOfText(const std::string& text) {
-  TextKey key;
-  key.hash = std::hash<std::string>()(text);
-  key.fnv = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : text) key.fnv = (key.fnv ^ c) * 1099511628211ull;
-  key.size = text.size();
-  return key;
-}
-struct JudgedTexts {
-  std::unordered_map<TextKey, std::pair<bool, std::string>, TextKeyHash> texts;
-};
-
-}  // namespace
-
 bool FileRoundTrips(const Model& model, std::string* why) {
   std::string text;
   if (!SerializeModel(model, &text, why)) {
@@ -207,13 +252,19 @@ bool FileRoundTrips(const Model& model, std::string* why) {
   }
   JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
   const TextKey key = KeyOfText(text);
-  const auto known = judged.texts.find(key);
   std::pair<bool, std::string> verdict;
-  if (known != judged.texts.end()) {
-    verdict = known->second;
-  } else {
+  bool known = false;
+  {
+    std::lock_guard<std::mutex> hold(judged.lock);
+    if (const auto found = judged.texts.find(key); found != judged.texts.end()) {
+      verdict = found->second;
+      known = true;
+    }
+  }
+  if (!known) {
     verdict.first = TextRoundTrips(text, &verdict.second, &model);
-    if (judged.texts.size() > 100000) judged = JudgedTexts();  // a long session: start afresh rather than keep every text
+    std::lock_guard<std::mutex> hold(judged.lock);
+    if (judged.texts.size() >= kMostJudged) judged.texts.clear();
     judged.texts.emplace(key, verdict);
   }
   if (verdict.first) return true;

@@ -33,12 +33,14 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 // dropping nothing (into *read when given); else false with why ("it does not read back: ...").
 // The text is parsed once; what the host holds already of `written`, the model it was written
 // from (its relations parsed), is not built again, and the solids' descriptions are not kept.
+// Where only the verdict is asked (no *read), a text the session read back before, its model's
+// name aside, is known without reading it again (the name as the writer writes a valid one).
 bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
 // taken the solids' descriptions as it keeps them); else false with why.
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
-// The same for the file the model writes now; the verdict is kept by the text (its hashes),
-// so that a file written as it was before is not read back again.
+// The same for the file the model writes now; the verdict is kept by the text (its hashes,
+// its model's name aside), so that a file written as it was before is not read back again.
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of

@@ -419,7 +419,9 @@ class Reader : public JsonReader {
 
   // A feature; its solid's description, when it has one, into *description as nlohmann's value
   // (what the solid is made of is worked out from it), when `description` is given.
-  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, json* description) {
+  // With `as_written`, the feature the text was written from: a solid description of its text,
+  // known to be one the reader takes, is not checked again.
+  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, json* description, const Feature* as_written) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
       return false;
@@ -468,10 +470,14 @@ class Reader : public JsonReader {
       }
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
-      if (!CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
+      std::string text = solid->dump();
+      const bool checked = as_written && as_written->solid == text && CheckedDescriptions().Known(as_written->solid.stamp());
+      if (!checked && !CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
       if (description) *description = *solid;
-      f->solid = solid->dump();
+      f->solid = std::move(text);
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
+      CheckedDescriptions().Add(f->solid.stamp());
+      if (as_written && !checked && as_written->solid == f->solid.str()) CheckedDescriptions().Add(as_written->solid.stamp());
     }
     if (auto intersect = j.find("intersect"); intersect != j.end() && !IntersectOf(*intersect, JsonPlace(at, "intersect"), f))
       return false;
@@ -866,6 +872,11 @@ KnownDescriptions& AcceptedDescriptions() {
   return known;
 }
 
+KnownDescriptions& CheckedDescriptions() {
+  static KnownDescriptions known;
+  return known;
+}
+
 bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
                 const ParseHints& hints) {
   if (error) error->clear();
@@ -910,7 +921,10 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
       const JsonPlace at("features", i);
       auto feature = std::make_unique<Feature>();
       json description;
-      if (!reader.FeatureOf((*features)[i], at, feature.get(), hints.keep_descriptions ? &description : nullptr) ||
+      const Feature* as_written =
+          hints.written && i < hints.written->features().size() ? hints.written->features()[i] : nullptr;
+      if (!reader.FeatureOf((*features)[i], at, feature.get(), hints.keep_descriptions ? &description : nullptr,
+                            as_written) ||
           !claim(feature->id, at))
         return false;
       // What its solid is made of is worked out from the description read here, not read again.

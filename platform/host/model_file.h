@@ -32,9 +32,13 @@ constexpr int kMaxAssemblyDepth = 64;
 // parsed: a text parses the same whenever it is parsed), and whether the solids' descriptions
 // are kept with the model read, for its solids to be worked out from (a read that only checks
 // a file, as a save's read-back, keeps none).
+// `written`, the model the text was written from, names the solid descriptions the read need
+// not check again: a feature's description of the same text at the same place, known to be one
+// the reader takes.
 struct ParseHints {
   const ParsedRelations* relations = nullptr;
   bool keep_descriptions = true;
+  const Model* written = nullptr;
 };
 bool ParseModel(const std::string& text, Model* model, std::string* error,
                 std::vector<std::string>* dropped = nullptr, const ParseHints& hints = ParseHints());

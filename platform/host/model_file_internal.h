@@ -38,5 +38,9 @@ class KnownDescriptions {
 
 // The one table of the process.
 KnownDescriptions& AcceptedDescriptions();
+// The descriptions known to be solid descriptions the reader takes (each checked as a solid's
+// description when read): a save's read-back of a file written from them need not check them
+// again.
+KnownDescriptions& CheckedDescriptions();
 
 }  // namespace host

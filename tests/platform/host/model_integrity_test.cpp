@@ -181,6 +181,76 @@ TEST_F(ModelIntegrity, ASaveNeverWritesWhatTheReaderRefuses) {
             std::vector<std::string>{"PLATE.PRT: group 4 (SHD_HOLE): its cut 3 is none of its features"});
 }
 
+// A save's read-back knows a text it read back by all but its model's name (the copies of one
+// part saved under names of their own read back once), and never takes a text the reader
+// refuses for one it knows: a name that is no model's, or a change anywhere else.
+TEST_F(ModelIntegrity, AReadBackKnowsATextByAllButItsNameAndRefusesWhatTheReaderRefuses) {
+  WriteModel("plate.prt", kPlate);
+  host::Model* plate = Retrieve("plate.prt", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_EQ(session().SaveModel(plate), host::kOk) << session().messages().Last();
+  const std::string text = Written(*plate);
+  const std::string head = "\"name\": \"plate\"";
+  ASSERT_NE(text.find(head), std::string::npos) << text;
+  const auto named = [&](const std::string& name) {
+    std::string copy = text;
+    return copy.replace(copy.find(head), head.size(), "\"name\": \"" + name + "\"");
+  };
+  std::string stale = text;
+  const std::string cuts = "\"cuts\": [7]";
+  ASSERT_NE(stale.find(cuts), std::string::npos) << stale;
+  stale.replace(stale.find(cuts), cuts.size(), "\"cuts\": [3]");
+  const struct {
+    const char* what;
+    std::string text;
+    bool reads_back;
+  } cases[] = {
+      {"the text saved", text, true},
+      {"a copy under its own name", named("plate_2"), true},
+      {"a name the writer writes otherwise", named("PLATE_3"), true},
+      {"a name that is no model's", named("plate 4"), false},
+      {"a name too long", named(std::string(32, 'p')), false},
+      {"a stale cut", stale, false},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (round ? ", again" : ""));
+      std::string why;
+      EXPECT_EQ(host::TextReadsBack(c.text, &why), c.reads_back) << why;
+      host::Model read;
+      EXPECT_EQ(host::TextReadsBack(c.text, &why, &read), c.reads_back) << why;
+    }
+}
+
+// A solid's description is taken unchecked by a save's read-back only where the reader took its
+// text before: one the host's code set is checked, and a save that would write one the reader
+// refuses fails naming it.
+TEST_F(ModelIntegrity, AReadBackChecksEveryDescriptionTheReaderHasNotTaken) {
+  WriteModel("plate.prt", kPlate);
+  host::Model* plate = Retrieve("plate.prt", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  const struct {
+    const char* description;
+    const char* refused;  // "": saved
+  } cases[] = {
+      {R"({"kind": "sphere"})", "unknown solid kind \"sphere\""},
+      {R"({"kind": "block", "min": [0, 0, 0], "max": [10, 10, 5]})", ""},
+      {R"({"kind": "block", "min": [0, 0, 0], "max": [10, 10, 5], "colour": 1})", "unknown key \"colour\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    ASSERT_TRUE(plate->EditFeature(3, [&](host::Feature& f) { f.solid = c.description; }));
+    std::string why;
+    EXPECT_EQ(host::TextReadsBack(Written(*plate), &why, nullptr, plate), !*c.refused) << why;
+    if (*c.refused) {
+      EXPECT_NE(why.find(c.refused), std::string::npos) << why;
+      EXPECT_NE(session().SaveModel(plate), host::kOk);
+    } else {
+      EXPECT_EQ(session().SaveModel(plate), host::kOk) << session().messages().Last();
+    }
+  }
+}
+
 // What the check names, fault by fault, on records a writer of the model could leave.
 TEST_F(ModelIntegrity, TheCheckNamesEveryKindOfFault) {
   const struct {
