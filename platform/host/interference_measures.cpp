@@ -428,6 +428,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     bool box_cut;    // a box cut takes a piece of its section
     std::vector<std::array<double, 3>> taking;  // the bores that take a piece of it
     bool rim;        // from its rim: the box around what is left is not the section's
+    Box region;      // then the box around what is left, in the part's frame
   };
   std::vector<Length> full;
   *volume = 0;
@@ -497,6 +498,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     // (RegionBox), told where the part stands square to the top; more than one, or one beside a
     // box's side, is not told so.
     bool rim = false;
+    Box region;
     std::vector<Disc> bored;
     for (const auto& [cu, cv, radius] : taking) {
       if (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance) {
@@ -511,7 +513,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     if (rim) {
       const Disc outer[2] = {{p[u], p[v], r}, {p[u], p[v], r}};
       const Disc inner[2] = {{taking[0][0], taking[0][1], taking[0][2]}, {p[u], p[v], 0}};
-      Box piece;
+      Box& piece = region;
       piece.valid = true;
       if (!RegionBox(outer, inner, &piece.min[u], &piece.min[v], &piece.max[u], &piece.max[v])) return false;
       piece.min[axis] = from;
@@ -520,7 +522,7 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
     } else {
       Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
     }
-    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking, rim});
+    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking, rim, region});
   }
   // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
   // the axis, at the section's nearest w, misses the disc), or meeting them with spans that are
@@ -595,10 +597,9 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
       }
   }
   // What the tools across the axis took must leave the box, where it is asked for, as it was:
-  // whole sections still stand at its every side.
+  // whole sections still stand at its every side. Along a length, what is left of its section
+  // (the disc, or the disc less the bore at its rim) stays the same outside the tools' reach.
   if (need_where && !taken.empty() && *volume > 0) {
-    for (const Length& l : full)
-      if (l.rim) return false;
     Box kept;
     for (const Length& l : full) {
       std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
@@ -610,8 +611,17 @@ bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std
         }
         pieces = std::move(next);
       }
-      for (const auto& [a, b] : pieces)
-        if (b > a) Take(&kept, SectionBox(origin_in_top, axis_in_top, a, b, l.r));
+      for (const auto& [a, b] : pieces) {
+        if (!(b > a)) continue;
+        if (!l.rim) {
+          Take(&kept, SectionBox(origin_in_top, axis_in_top, a, b, l.r));
+          continue;
+        }
+        Box piece = l.region;
+        piece.min[axis] = a;
+        piece.max[axis] = b;
+        Take(&kept, BoxSeenFrom(piece, part_at));
+      }
     }
     if (!kept.valid) return false;
     for (size_t k = 0; k < 3; ++k)

@@ -102,6 +102,7 @@ struct RecordedNames {
   class Table {
    public:
     size_t size() const { return keys_.size(); }
+    bool NamesNone() const { return at_.empty(); }
     void Clear() {
       keys_.clear();
       at_.clear();
@@ -228,8 +229,11 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
   };
   // Only the records kept under the model's identity or its old name can name it.
   const std::string by_identity = IdentityKey(renamed.identity()), by_name = NameKey(old_display);
-  for (Model* m : TheSession().Models()) {
+  // Most models (a mold's pins and screws) name no other model: each is passed over once its
+  // tables stand at its revision.
+  TheSession().EachModel([&](Model* m) {
     RecordedNames& kept = NamesOf(*m);
+    if (kept.groups.NamesNone() && kept.features.NamesNone()) return;
     // The tables follow each write of this loop, which touches the one record it rewrites.
     const auto written = [&](auto write) {
       const bool current = kept.revision == m->revision();
@@ -257,7 +261,7 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
       written([&] { m->EditFeatureFromHere(f->id, [&](Feature& edit) { EachModelNamedByFeature(edit, follow); }); });
       kept.features.Replace(at, KeysOfFeature(*f));
     }
-  }
+  });
 }
 
 int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameIndex* index) {

@@ -118,6 +118,12 @@ class Session {
   Model* FindModel(const std::string& name, ModelType type) const;
   Model* FindModelByName(const std::string& name) const;  // any type
   std::vector<Model*> Models() const;
+  // Each model in session, in turn, without a list made of them (a walk that may not add or
+  // erase models).
+  template <class Each>
+  void EachModel(const Each& each) const {
+    for (const auto& m : models_) each(m.get());
+  }
   // Whether the model is in session (a handle the toolkit was given may name one no longer
   // there): a look-up in the set of the session's models, as every toolkit call asks it.
   bool Holds(const Model* model) const { return live_.count(model) != 0; }

@@ -368,6 +368,19 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceOfRoundSectionsSharesWhatItsSolidShares) 
     EXPECT_TRUE(one.space.SameAs(two.space));
     EXPECT_EQ(one.rounds->sections.size(), 2u);
   }
+  // A plate 40 thick below its top face with a blind hole of 10, 10 deep, at (70, 9) and a
+  // blind hole of 12 along x from its side at (100, 0), 30 below the face, 60 deep; it stands
+  // at (0, 400, 0) of the mold.
+  WriteModel("crossed.prt", R"({"format": "tarnis-model 1", "name": "crossed", "type": "part",
+    "box": {"min": [-100, -100, -40], "max": [100, 100, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+      {"id": 2, "type": "hole", "name": "BLIND", "solid": {"kind": "hole", "at": [[70, 9, 0]], "diameter": 10,
+        "through": false, "depth": 10}},
+      {"id": 3, "type": "hole", "name": "SIDE", "solid": {"kind": "hole", "at": [[100, 0, -30]],
+        "direction": [-1, 0, 0], "diameter": 12, "through": false, "depth": 60}}]})");
+  host::Model* crossed_model = nullptr;
+  ASSERT_EQ(session().RetrieveModel("crossed", host::ModelType::Part, &crossed_model), host::kOk);
+  const host::Occurrence crossed{Place(crossed_model, {0, 400, 0}), nullptr};
   const host::Occurrence plate{{mold_, {40}}, nullptr};
   const host::Occurrence tube{Place(models_["tube"], {300, 0, 0}), nullptr};
   // The plate's (x, y) stands at (10 - y, 20 + x) of the mold.
@@ -376,6 +389,7 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceOfRoundSectionsSharesWhatItsSolidShares) 
     const host::Occurrence* other;
     host::Vec3 at;
     bool shares;
+    double exact = 0;  // where the modeller follows a curve where rims cross only closely (ExpectTheWholeAnswer)
   } cases[] = {
       {"a space in steel", &plate, {10, 20, 0}, true},
       {"a space around the hole of 8 on its axis", &plate, {10, 20 + 50, 0}, true},
@@ -385,6 +399,11 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceOfRoundSectionsSharesWhatItsSolidShares) 
       {"a space within the tube's wall, touching its outer rim", &tube, {312, 0, 0}, true},
       {"a space in the tube's bore", &tube, {302, 0, 0}, false},
       {"a space across the tube's outer rim", &tube, {300, 14, 0}, true},
+      // The space's 6 along the plate's 40, 360 pi, less the lens of the blind hole's disc over
+      // its 10 (the discs' centres 7 apart), less what the hole from the side crosses of it: the
+      // integral from -1 to 5 of 4 sqrt(9 - (y - 2)^2) sqrt(36 - y^2) dy, 306.35015022588556.
+      {"a space the blind hole takes the rim of, the hole from the side across it", &crossed, {70, 402, 0}, true,
+       799.4390429555426},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -399,7 +418,10 @@ TEST_F(MeasuredOnSections, AQuiltsSpaceOfRoundSectionsSharesWhatItsSolidShares) 
     ASSERT_EQ(found.size(), c.shares ? 1u : 0u);
     ASSERT_EQ(measured.size(), found.size());
     if (!c.shares) continue;
-    EXPECT_NEAR(found[0].volume, measured[0].volume, 1e-6 * measured[0].volume);
+    EXPECT_NEAR(found[0].volume, measured[0].volume, (c.exact > 0 ? 1e-4 : 1e-6) * measured[0].volume);
+    if (c.exact > 0) {
+      EXPECT_NEAR(found[0].volume, c.exact, 1e-9 * c.exact);
+    }
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_NEAR(found[0].overlap.min[k], measured[0].overlap.min[k], 1e-6) << k;
       EXPECT_NEAR(found[0].overlap.max[k], measured[0].overlap.max[k], 1e-6) << k;
