@@ -153,11 +153,7 @@ bool ForAnInsertScrew(ProSolid part, int id) { return FeatureName(part, id).find
 // pin's SCREW_THREAD): a hole carrying its thread, a screw's, which nothing else fills. A placed
 // part's other holes are its own (a sprue bushing's bore, an insert's waterlines).
 bool Tapped(ProSolid part, int id) {
-  host::Model* model = toolkit::ModelOf(part);
-  if (!model) return false;
-  for (const host::PartHole& h : host::HolesOfPart(model))
-    if (h.feature_id == id) return h.hole.thread_diameter > 0;
-  return false;
+  return host::IsTappedHole(toolkit::ModelOf(part), id);
 }
 
 // A counterbored hole of a plate's own (a placed part's quilt cut follows its part): its

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "common/current_model.h"
+#include "host/solids.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
+#include "toolkit/handles.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ bool IsRound(ProMdl model) {
 // material meets its own (the host answers "not found" for a feature that removed nothing).
 void JudgeRoundPart(const PlacedCheck& check, const PlacedComponent& placed) {
   const ProSolid part = static_cast<ProSolid>(placed.handle);
+  // A part of one cut (an eyebolt's bore, a pin's) has no two to meet: its solid is not built
+  // for it.
+  if (host::CutFeaturesOf(toolkit::ModelOf(part)).size() < 2) return;
   for (int id : FeatureIds(part)) {
     ProFeature feature;
     ProFeatStatus status = PRO_FEAT_ACTIVE;

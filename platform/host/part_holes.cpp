@@ -25,6 +25,26 @@ std::vector<PartHole> HolesOfPart(Model* part) {
   return holes;
 }
 
+bool IsTappedHole(Model* part, int feature_id) {
+  if (!part || part->type() != ModelType::Part) return false;
+  bool described = false;
+  {
+    const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
+    const Plan& plan = memo->search.plan;
+    for (size_t i = 0; i < plan.features.size(); ++i) {
+      const auto* hole = std::get_if<solid::Hole>(&plan.features[i].kind);
+      if (plan.owners[i] && plan.owners[i]->id == feature_id && hole) {
+        described = hole->thread_diameter > 0;
+        break;
+      }
+    }
+  }
+  if (!described) return false;
+  for (const PartHole& h : HolesOfPart(part))
+    if (h.feature_id == feature_id) return h.hole.thread_diameter > 0;
+  return false;
+}
+
 std::vector<ThreadRoom> ThreadRoomsOfPart(Model* part) {
   std::vector<ThreadRoom> rooms;
   if (!part || part->type() != ModelType::Part) return rooms;

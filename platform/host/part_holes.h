@@ -20,6 +20,10 @@ struct PartHole {
   solid::Hole hole;
 };
 std::vector<PartHole> HolesOfPart(Model* part);
+// Whether the part's feature is among HolesOfPart carrying its thread: the solid is built only
+// when the feature as described is a tapped hole (to know whether it cut), so that asking it of
+// parts without tapped holes (a mold's ejector pins) builds none of them.
+bool IsTappedHole(Model* part, int feature_id);
 
 // The room each tapped position of a part leaves its screw, in the part's frame: the thread
 // as a cylinder of its nominal diameter from where the hole enters along its direction, its

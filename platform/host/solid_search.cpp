@@ -1290,6 +1290,18 @@ bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::p
   return removed;
 }
 
+std::vector<int> CutFeaturesOf(Model* part) {
+  std::vector<int> ids;
+  if (!part || part->type() != ModelType::Part) return ids;
+  std::shared_ptr<const PlanMemo> holder;
+  const Plan& plan = SearchPlanFor(part, &holder).plan;
+  for (size_t i = 0; i < plan.features.size(); ++i)
+    if (plan.owners[i] && IsCutFeature(plan.features[i]) &&
+        std::find(ids.begin(), ids.end(), plan.owners[i]->id) == ids.end())
+      ids.push_back(plan.owners[i]->id);
+  return ids;
+}
+
 bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed) {
   Model* end = nullptr;
   Transform placement;

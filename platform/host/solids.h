@@ -149,6 +149,11 @@ bool PlacedSolidOf(const ModelPath& path, solid::Placed* placed);
 // A block whose cuts all come last and are judged clean (CutsJudgedClean) is answered from the
 // tools of the cuts near the asked one, without building the part's solid.
 bool CutClearances(Model* part, int feature_id, double reach, std::vector<std::pair<int, double>>* found);
+// The ids of the part's features that cut its solid (its holes, pockets, slots, clamped edges
+// and quilt cuts), each once, in order, read from what it is made of without building it: the
+// only features CutClearances finds near one another, so that a part with fewer than two has
+// no two cuts to measure.
+std::vector<int> CutFeaturesOf(Model* part);
 
 // The box (the part's frame) of what a cut feature removed from the part: its tools at every
 // position. False when it removed nothing (it is no cut of the part, or it failed). The last
