@@ -99,7 +99,19 @@ std::vector<PartRoundCut> RoundCutsOfPart(Model* part, const solid::Box& solid_b
     const Feature* owner = plan.owners[i];
     const solid::Feature& f = plan.features[i];
     if (!owner || owner->status == FeatureStatus::Failed || !std::holds_alternative<solid::QuiltCut>(f.kind)) continue;
-    if (!solid::RoundBodiesOfCut(f, solid_box, &tools)) continue;
+    // The rest of a screw whose thread is a tapped hole, where the cut's other bodies hold it
+    // (its head and shank in the part it holds down), drills nothing of its own.
+    solid::Feature shown = f;
+    if (auto* list = std::get_if<solid::Bodies>(&std::get<solid::QuiltCut>(shown.kind).volume)) {
+      std::vector<solid::Body> kept;
+      for (size_t k = 0; k < list->bodies.size(); ++k) {
+        const auto* st = std::get_if<solid::SteppedCylinder>(&list->bodies[k]);
+        if (!st || !st->screw_rest || !WithinOtherBodies(*list, k)) kept.push_back(list->bodies[k]);
+      }
+      if (kept.empty()) continue;
+      list->bodies = std::move(kept);
+    }
+    if (!solid::RoundBodiesOfCut(shown, solid_box, &tools)) continue;
     for (solid::RoundTool& tool : tools) cuts.push_back({owner->id, owner->name, std::move(tool)});
   }
   return cuts;

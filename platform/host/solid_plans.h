@@ -216,11 +216,16 @@ bool FeatureOf(Evaluation& e, const Model& model, const nlohmann::json& d, solid
 // The screws among a quilt cut's bodies (stepped cylinders carrying their thread, solid/part.h)
 // as the tapped holes they stand in, in the part's frame: each screw's thread from its tip to
 // where its shank enters the cut's other bodies (the part it holds, the pocket that part stands
-// in), as far as `part_box` reaches, one tapped hole; blind to the tip, drilled two pitches past
-// it, or through where the tip stands out of the box. The cut keeps the rest of each screw's
-// outline (its head, the shank within the other bodies); a screw whose thread stands in no part
-// of the box stays as it is.
+// in), one blind tapped hole to the tip, drilled two pitches past it. The cut keeps the rest of
+// each screw's outline (marked screw_rest); a screw whose thread stands in
+// no part of `part_box`, or whose tip stands out of it (it passes through the part: a clearance
+// hole), stays as it is.
 std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid::Box& part_box);
+
+// Whether the stepped body `i` of a quilt cut's bodies lies wholly in its other bodies (sampled
+// along its axis and round its rims): it cuts no hole of its own (a screw's head and shank in
+// the part the screw holds down). False for any other kind of body.
+bool WithinOtherBodies(const solid::Bodies& bodies, size_t i);
 
 // Whether a feature of the modeller cuts the solid (a hole, pocket, slot, clamp edge or quilt cut).
 bool IsCutFeature(const solid::Feature& f);

@@ -1187,6 +1187,17 @@ double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std:
   return least;
 }
 
+// Of the distances found to each other feature, the least, in the order first found.
+void NearestOfEach(std::vector<std::pair<int, double>>* found) {
+  std::vector<std::pair<int, double>> nearest;
+  for (const auto& [id, distance] : *found) {
+    const auto known = std::find_if(nearest.begin(), nearest.end(), [id = id](const auto& n) { return n.first == id; });
+    if (known == nearest.end()) nearest.emplace_back(id, distance);
+    else known->second = std::min(known->second, distance);
+  }
+  *found = std::move(nearest);
+}
+
 bool MeasureCutClearances(Model* part, const SearchPlan& search, int feature_id, double reach,
                           std::vector<std::pair<int, double>>* found) {
   const Plan& plan = search.plan;
@@ -1221,45 +1232,50 @@ bool MeasureCutClearances(Model* part, const SearchPlan& search, int feature_id,
       std::none_of(plan.features.begin(), plan.features.begin() + static_cast<long>(search.tail), IsCutFeature)) {
     // A block all of whose cuts come last and are judged clean: each of them applied and
     // removed its tools whole, made for the block's box as the build makes them, so what each
-    // removed is known from its tools, without the Boolean of the whole part. The last of the
-    // feature's cuts is measured from, as in the built solid's list.
-    size_t at = plan.features.size();
+    // removed is known from its tools, without the Boolean of the whole part. Each of the
+    // feature's cuts is measured from (a quilt cut and its screws' tapped holes).
+    std::vector<size_t> mine_at;
     for (size_t i = search.tail; i < plan.features.size(); ++i)
-      if (plan.owners[i] && plan.owners[i]->id == feature_id) at = i;
-    if (!cut || at == plan.features.size()) return false;
-    reaching(solid::RemovedByTool(ToolOf(part, search, at)));
-    // Only the cuts whose tools' boxes come near are made into shapes and measured: those boxes
-    // and the shapes' tight ones may differ in their last digits, which a millimetre more covers.
-    solid::Box wide = near;
-    for (size_t k = 0; k < 3; ++k) {
-      wide.min[k] -= 1;
-      wide.max[k] += 1;
+      if (plan.owners[i] && plan.owners[i]->id == feature_id) mine_at.push_back(i);
+    if (!cut || mine_at.empty()) return false;
+    for (const size_t at : mine_at) {
+      reaching(solid::RemovedByTool(ToolOf(part, search, at)));
+      // Only the cuts whose tools' boxes come near are made into shapes and measured: those boxes
+      // and the shapes' tight ones may differ in their last digits, which a millimetre more covers.
+      solid::Box wide = near;
+      for (size_t k = 0; k < 3; ++k) {
+        wide.min[k] -= 1;
+        wide.max[k] += 1;
+      }
+      // Round tools whose axes keep them at least `reach` apart (a hole drilled in from the
+      // plate's side past the holes drilled down beside it) are not measured: their distance
+      // would not be within reach. The margin covers the modeller's last digits and those of
+      // nearly parallel axes.
+      constexpr double kMargin = 1e-3;
+      const std::vector<solid::RoundTool>& mine_round = RoundToolsOf(part, search, at);
+      for (size_t i = search.tail; i < plan.features.size(); ++i) {
+        const int id = plan.owners[i] ? plan.owners[i]->id : 0;
+        if (!plan.owners[i] || !others(id) || !solid::BoxesMeet(wide, ToolsBox(part, search, i))) continue;
+        const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
+        if (!mine_round.empty() && !round.empty() && RoundToolsApartAtLeast(mine_round, round) >= reach + kMargin)
+          continue;
+        measure(id, solid::RemovedByTool(ToolOf(part, search, i)));
+      }
     }
-    // Round tools whose axes keep them at least `reach` apart (a hole drilled in from the
-    // plate's side past the holes drilled down beside it) are not measured: their distance
-    // would not be within reach. The margin covers the modeller's last digits and those of
-    // nearly parallel axes.
-    constexpr double kMargin = 1e-3;
-    const std::vector<solid::RoundTool>& mine_round = RoundToolsOf(part, search, at);
-    for (size_t i = search.tail; i < plan.features.size(); ++i) {
-      const int id = plan.owners[i] ? plan.owners[i]->id : 0;
-      if (!plan.owners[i] || !others(id) || !solid::BoxesMeet(wide, ToolsBox(part, search, i))) continue;
-      const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
-      if (!mine_round.empty() && !round.empty() && RoundToolsApartAtLeast(mine_round, round) >= reach + kMargin)
-        continue;
-      measure(id, solid::RemovedByTool(ToolOf(part, search, i)));
-    }
+    NearestOfEach(found);
     return true;
   }
   const PartSolid& built = SolidOfPart(part);
-  const solid::Shape* removed = nullptr;
-  for (const auto& [id, shape] : built.removed)
-    if (id == feature_id) removed = &shape;
-  if (!cut || !removed) return false;
-  reaching(*removed);
-  for (const auto& [id, shape] : built.removed)
-    if (others(id)) measure(id, shape);
-  return true;
+  bool any = false;
+  for (const auto& [mine_id, removed] : built.removed) {
+    if (mine_id != feature_id || !cut) continue;
+    any = true;
+    reaching(removed);
+    for (const auto& [id, shape] : built.removed)
+      if (others(id)) measure(id, shape);
+  }
+  NearestOfEach(found);
+  return any;
 }
 
 }  // namespace

@@ -398,8 +398,10 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       if (lo > hi) std::swap(lo, hi);
       t0 = std::max(t0, lo), t1 = std::min(t1, hi);
     }
+    // A screw whose tip stands out of the part passes through it (the part it holds down, a
+    // clearance hole): its thread is in another part.
     const double from = std::max(0.0, t0), to = std::min(leave, t1);
-    if (to - from < 0.05) {
+    if (from > 1e-6 || to - from < 0.05) {
       kept.push_back(list->bodies[i]);
       continue;
     }
@@ -413,16 +415,12 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       kept.push_back(list->bodies[i]);
       continue;
     }
-    if (from > 1e-6) {
-      h.through = true;  // its tip stands out of the part: the thread runs through it
-    } else {
-      // A blind tapped hole: the thread as deep as the screw goes in, drilled two pitches
-      // past it (the screw data's drill allowance past a thread), with the drill's point.
-      h.through = false;
-      h.thread_depth = to;
-      h.depth = to + 2 * thread.pitch;
-      h.tip_angle = 118;
-    }
+    // A blind tapped hole: the thread as deep as the screw goes in, drilled two pitches past it
+    // (the screw data's drill allowance past a thread), with the drill's point.
+    h.through = false;
+    h.thread_depth = to;
+    h.depth = to + 2 * thread.pitch;
+    h.tip_angle = 118;
     holes.push_back(h);
     // What is left of the screw's outline: its shank on from where the thread ends.
     solid::Step& threaded = screw->thread_at_base ? rest.steps.front() : rest.steps.back();
@@ -432,34 +430,42 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       if (screw->thread_at_base) rest.steps.erase(rest.steps.begin());
       else rest.steps.pop_back();
     }
-    // Left out where it lies wholly in the other bodies (the screw's head and shank in the part
-    // it holds down), which cut all it would: sampled along its axis every half millimetre, on
-    // the axis and round each step's rim.
-    solid::Vec3 side = solid::Cross(a, std::fabs(a[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0});
-    side = solid::Unit(side);
-    const solid::Vec3 other = solid::Cross(a, side);
-    bool hidden = true;
-    double from_base = 0;
-    for (size_t s = 0; s < rest.steps.size() && hidden; from_base += rest.steps[s].length, ++s) {
-      const double r = std::max(0.0, rest.steps[s].diameter / 2 - 1e-3), len = rest.steps[s].length;
-      for (double t = 1e-3; hidden; t = std::min(len - 1e-3, t + 0.5)) {
-        const solid::Vec3 centre = solid::Add(rest.base, solid::Scale(a, from_base + t));
-        for (int k = -1; k < 8 && hidden; ++k) {
-          const double angle = k * std::acos(-1.0) / 4;
-          const solid::Vec3 p = k < 0 ? centre
-                                      : solid::Add(centre, solid::Add(solid::Scale(side, r * std::cos(angle)),
-                                                                      solid::Scale(other, r * std::sin(angle))));
-          bool in = false;
-          for (size_t j = 0; j < list->bodies.size() && !in; ++j) in = j != i && InsideBody(list->bodies[j], p);
-          hidden = in;
-        }
-        if (t >= len - 1e-3) break;
-      }
-    }
-    if (!rest.steps.empty() && !hidden) kept.push_back(rest);
+    // The rest of its outline is cut as before: the part's solid and what the mold check
+    // measures of the cut stay as they were but for the thread's drill.
+    rest.screw_rest = true;
+    if (!rest.steps.empty()) kept.push_back(rest);
   }
   list->bodies = std::move(kept);
   return holes;
+}
+
+bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
+  const auto* body = std::get_if<solid::SteppedCylinder>(&list.bodies[i]);
+  if (!body || body->steps.empty()) return false;
+  // Sampled along its axis every half millimetre, on the axis and round each step's rim.
+  const solid::Vec3 a = solid::Unit(body->axis);
+  const solid::Vec3 side =
+      solid::Unit(solid::Cross(a, std::fabs(a[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0}));
+  const solid::Vec3 other = solid::Cross(a, side);
+  double from_base = 0;
+  for (const solid::Step& step : body->steps) {
+    const double r = std::max(0.0, step.diameter / 2 - 1e-3), len = step.length;
+    for (double t = std::min(1e-3, len / 2);; t = std::min(len - 1e-3, t + 0.5)) {
+      const solid::Vec3 centre = solid::Add(body->base, solid::Scale(a, from_base + t));
+      for (int k = -1; k < 8; ++k) {
+        const double angle = k * std::acos(-1.0) / 4;
+        const solid::Vec3 p = k < 0 ? centre
+                                    : solid::Add(centre, solid::Add(solid::Scale(side, r * std::cos(angle)),
+                                                                    solid::Scale(other, r * std::sin(angle))));
+        bool in = false;
+        for (size_t j = 0; j < list.bodies.size() && !in; ++j) in = j != i && InsideBody(list.bodies[j], p);
+        if (!in) return false;
+      }
+      if (t >= len - 1e-3) break;
+    }
+    from_base += step.length;
+  }
+  return true;
 }
 
 // One description worked out into a feature of the modeller; false with the reason. A

@@ -50,6 +50,9 @@ struct SteppedCylinder {
   double thread_diameter = 0;
   double thread_pitch = 0;
   bool thread_at_base = false;
+  // What is left of a screw's outline once a quilt cut made its thread a tapped hole: the cut
+  // takes it as before; a hole table leaves it out where the cut's other bodies hold it.
+  bool screw_rest = false;
 };
 
 // A profile in the xy plane of `frame`, extruded along its +z by `height`: a rectangle

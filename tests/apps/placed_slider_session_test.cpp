@@ -187,10 +187,11 @@ TEST(PlacedSliderSession, StandardPartsATypeChangeRunsThroughTheSliderAreNamed) 
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/376) and T1_SCREW_GRR01.PRT"), "") << output;
   EXPECT_NE(testing_support::ClashesNaming(pairs, "T1_EGP.PRT (47/48/378) and T1_SCREW_GRL01.PRT"), "") << output;
   const std::vector<std::string> lines = CheckLines(output);
-  // (The rails' screws stand in their tapped holes, drilled at the tap drill: the left one's no
-  // longer opens into the ejector guide pin's hole beside it, the screw itself still runs
-  // through the pin.)
+  // (The slider's seat in the B plate opens into the ejector guide pins' holes there too, over
+  // the left rail's screw's outline above its tapped hole.)
   EXPECT_EQ(lines, (std::vector<std::string>{
+                       "T1_B_PLATE: feature 9004 (EGP_HOLES) opens into feature 9965 (QUILT_CUT) with no wall between "
+                       "them at (-62.25, 125, -40), where T1_SCREW_GRL01 at (-66.5, 125, -34) stands",
                        "T1_EGP (component 376 of T1_CORE_COMP.ASM) at (58, 125): shares steel with T1_SCREW_GRR01 at "
                        "(66.5, 125, -34) around (66.5, 125, -47.25) (678.6 mm3)",
                        "T1_EGP (component 378 of T1_CORE_COMP.ASM) at (-58, 125): shares steel with T1_SCREW_GRL01 at "
@@ -232,10 +233,10 @@ TEST(PlacedSliderSession, ACutOlderThanItsToolIsNamedUntilTheMoldIsRegenerated) 
   EXPECT_NE(older[1].find("which has changed since: a regeneration of T1.ASM cuts it again"), std::string::npos)
       << older[1];
   // The right rail's fasteners' holes, 8 across, in the B plate's cut of the slider's seat:
-  // its four screws' and its dowel's.
+  // its dowel's, and its screws' (each screw's outline in the seat and its tapped hole below).
   const std::vector<std::string> empty = holding(checks[1], "T1_B_PLATE: feature ");
   ASSERT_EQ(empty.size(), 2u) << output;
-  EXPECT_NE(empty[1].find("(QUILT_CUT): 5 holes of 8 across hold no part, at x 66.5, y "), std::string::npos)
+  EXPECT_NE(empty[1].find("(QUILT_CUT): 8 holes of 8 across hold no part, at x 66.5, y "), std::string::npos)
       << empty[1];
   EXPECT_EQ(checks[1].size(), 3u) << output;
   EXPECT_EQ(checks[2], std::vector<std::string>{"consistent"}) << output;

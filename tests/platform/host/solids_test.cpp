@@ -396,19 +396,20 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
 // their own sizes cuts, in the part below, the screw's tapped hole (its thread from where the
 // shank leaves the plate to its tip, drilled at the tap drill two pitches past it), and nothing
 // of the head and shank that the held plate's pocket takes anyway; a tip inside the held plate
-// cuts no thread, a tip past the part's far face a through one, and a screw grown by a
-// clearance a plain hole of its grown size. The hole is the part's, read back from its file.
+// cuts no thread, nor one past the part's far face (the screw passes through it), and a screw
+// grown by a clearance makes a plain hole of its grown size. The hole is the part's, read back from its file.
 TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePart) {
   const struct {
     const char* name;
     double length, clearance;
-    bool tapped, through;
+    bool tapped;
     double thread_depth;
+    double plain;  // without a thread: the volume of the screw's outline the part loses
   } cases[] = {
-      {"into the part", 30, 0, true, false, 18},
-      {"its tip in the held plate", 10, 0, false, false, 0},
-      {"through the part", 120, 0, true, true, 0},
-      {"grown by a clearance", 30, 1, false, false, 0},
+      {"into the part", 30, 0, true, 18, 0},
+      {"its tip in the held plate", 10, 0, false, 0, 0},
+      {"through the part", 120, 0, false, 0, kPi * 16 * 80},
+      {"grown by a clearance", 30, 1, false, 0, kPi * 25 * 19 + kPi * 7.5 * 7.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -449,6 +450,7 @@ TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePa
       if (!c.tapped) {
         EXPECT_TRUE(holes.empty());
         EXPECT_TRUE(rooms.empty());
+        if (c.clearance == 0) EXPECT_NEAR(solid::Volume(s.shape), plate_volume - held_volume - c.plain, 1e-2);
         continue;
       }
       ASSERT_EQ(holes.size(), 1u);
@@ -460,24 +462,17 @@ TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePa
       ASSERT_TRUE(solid::ThreadOfHole(holes[0].hole, &thread));
       EXPECT_EQ(thread.designation, "M8");
       EXPECT_DOUBLE_EQ(thread.drill_diameter, drill);
-      EXPECT_EQ(holes[0].hole.through, c.through);
+      EXPECT_FALSE(holes[0].hole.through);
       ASSERT_EQ(rooms.size(), 1u);
-      if (!c.through) {
-        EXPECT_NEAR(thread.depth, c.thread_depth, 1e-3);
-        EXPECT_NEAR(thread.drill_depth, c.thread_depth + 2 * 1.25, 1e-3);
-        EXPECT_NEAR(rooms[0].depth, c.thread_depth, 1e-3);
-        // The plate less the held plate's pocket and the drilled hole with its point.
-        EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape),
-                    plate_volume - held_volume - kPi * drill * drill / 4 * (c.thread_depth + 2.5) -
-                        kPi * drill * drill / 12 * point,
-                    1e-2);
-      } else {
-        EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape),
-                    plate_volume - held_volume - kPi * drill * drill / 4 * 80, 1e-2);
-      }
+      EXPECT_NEAR(thread.depth, c.thread_depth, 1e-3);
+      EXPECT_NEAR(thread.drill_depth, c.thread_depth + 2 * 1.25, 1e-3);
+      EXPECT_NEAR(rooms[0].depth, c.thread_depth, 1e-3);
+      // The plate less the held plate's pocket and the drilled hole with its point.
+      EXPECT_NEAR(solid::Volume(host::SolidOfPart(part).shape),
+                  plate_volume - held_volume - kPi * drill * drill / 4 * (c.thread_depth + 2.5) -
+                      kPi * drill * drill / 12 * point,
+                  1e-2);
     }
-    if (!c.tapped && c.clearance == 0)  // the screw's tip in the held plate: its pocket alone
-      EXPECT_NEAR(solid::Volume(s.shape), plate_volume - held_volume, 1e-2);
   }
 }
 
