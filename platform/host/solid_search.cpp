@@ -634,9 +634,23 @@ bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
     order->ready = SolidOfPart(part).shape;
     return !order->ready.IsNull();
   }
-  SettledOf(part, search);
+  // Round bodies joined on axes of their own (an eyebolt's shank and eye) known by their boxes
+  // and not built: a piece near some of them is cut from those alone, without the Boolean that
+  // joins them all (the others hold no material within the piece's box).
+  std::vector<solid::Feature> bodies;
+  if (SettledOf(part, search, false).settled_pending && part->solid_cache->settled_is_box == 0) {
+    for (size_t i = 0; i < search.tail; ++i) {
+      solid::Box box;
+      if (!solid::BodyBox(search.plan.features[i], &box)) {
+        bodies.clear();
+        break;
+      }
+      if (solid::BoxesMeet(box, near)) bodies.push_back(search.plan.features[i]);
+    }
+    if (bodies.size() == search.tail) bodies.clear();
+  }
+  if (bodies.empty() && SettledOf(part, search).settled.IsNull()) return false;  // as the whole: no solid to cut
   SolidCache& cache = *part->solid_cache;
-  if (cache.settled.IsNull()) return false;  // as the whole: no solid to cut
   if (cache.pieces_key != search.plan.key) {
     cache.pieces.clear();
     cache.pieces_key = search.plan.key;
@@ -648,7 +662,9 @@ bool OrderPiece(Model* part, const solid::Box& near, PieceOrder* order) {
     order->ready = known->second;
     return true;
   }
-  order->solid = cache.settled;
+  if (!bodies.empty()) order->solid = solid::BuildPart(bodies).solid;
+  if (order->solid.IsNull()) order->solid = SettledOf(part, search).settled;
+  if (order->solid.IsNull()) return false;
   order->near = near;
   // A cut whose tools are round is known by its spans: its tools are made only when one of them
   // comes near (a plate cut for a thousand ejector pins makes the few tools near the piece).
