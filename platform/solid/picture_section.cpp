@@ -2,9 +2,13 @@
 // faces the plane cut that the view sees kept to be hatched.
 #include "solid/picture_parts.h"
 
+#include <BOPAlgo_Builder.hxx>
+#include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <IntTools_Context.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
@@ -19,7 +23,11 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -74,12 +82,113 @@ std::vector<TopoDS_Face> CutFaces(BRepAlgoAPI_Cut& cut, const TopoDS_Face& plane
   return faces;
 }
 
+// The cut of a solid by the half-space beyond the section plane, made from the faces that
+// cross the plane alone: a plate drilled for hundreds of pins has thousands of faces, of which
+// the plane crosses a few. The faces wholly on the kept side stay as they are; the faces across
+// the plane and the plane's face `plane` (of the half-space's box) are split by one another (a
+// general fuse of those faces, which builds no solid), the pieces on the kept side kept, and
+// the plane's pieces inside the solid close it (in `cut_faces`, turned away from the kept
+// material as a Boolean cut leaves the tool's faces). False where it cannot tell (a face lying
+// in the plane, a piece it cannot place, a shell that does not close): the caller then cuts the
+// whole solid by a Boolean.
+bool CutAcross(const TopoDS_Shape& shape, const TopoDS_Face& plane, int k, double offset, bool remove_positive,
+               double tolerance, TopoDS_Shape* kept, std::vector<TopoDS_Face>* cut_faces) {
+  // Beyond the plane, on the side taken away, by more than the tolerance.
+  const auto beyond = [&](double at) { return remove_positive ? at > offset + tolerance : at < offset - tolerance; };
+  // A face that comes nearer the plane than this is split with the plane, whichever side it
+  // stands on: an edge of it that touches the plane may be split where it touches, and its
+  // neighbours across the plane then take the pieces.
+  const double near = std::max(1e-3, 100 * tolerance);
+  std::vector<TopoDS_Face> whole, across;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(f.Current());
+    const Box box = occt::BoxOf(face, false);
+    if (box.empty) return false;
+    const double lo = box.min[k], hi = box.max[k];
+    if (lo >= offset - tolerance && hi <= offset + tolerance) return false;
+    if (hi >= offset - near && lo <= offset + near)
+      across.push_back(face);
+    else if (!beyond(lo))  // wholly on the kept side
+      whole.push_back(face);
+  }
+  if (across.empty()) return false;
+  BRep_Builder builder;
+  TopoDS_Compound crossing;
+  builder.MakeCompound(crossing);
+  for (const TopoDS_Face& face : across) builder.Add(crossing, face);
+  BOPAlgo_Builder fuse;
+  fuse.AddArgument(crossing);
+  fuse.AddArgument(plane);
+  // The solid's faces are shared with the solid other views may draw at the same time.
+  fuse.SetNonDestructive(Standard_True);
+  fuse.Perform();
+  if (fuse.HasErrors()) return false;
+  const Handle(IntTools_Context) context = new IntTools_Context();
+  // A point inside a piece, or false.
+  const auto inside_of = [&](const TopoDS_Face& piece, gp_Pnt* point) {
+    gp_Pnt2d uv;
+    return BOPTools_AlgoTools3D::PointInFace(piece, *point, uv, context) == 0;
+  };
+  const auto pieces_of = [&](const TopoDS_Shape& face) {
+    TopTools_ListOfShape pieces = fuse.Modified(face);
+    if (pieces.IsEmpty() && !fuse.IsDeleted(face)) pieces.Append(face);
+    return pieces;
+  };
+  std::vector<TopoDS_Face> faces = std::move(whole);
+  for (const TopoDS_Face& face : across) {
+    const TopTools_ListOfShape pieces = pieces_of(face);
+    for (TopTools_ListIteratorOfListOfShape i(pieces); i.More(); i.Next()) {
+      gp_Pnt at;
+      if (!inside_of(TopoDS::Face(i.Value()), &at)) return false;
+      const double along = at.Coord(k + 1);
+      if (std::fabs(along - offset) <= tolerance) return false;
+      if (!beyond(along)) faces.push_back(TopoDS::Face(i.Value().Oriented(face.Orientation())));
+    }
+  }
+  std::optional<BRepClass3d_SolidClassifier> solid;
+  cut_faces->clear();
+  const TopTools_ListOfShape caps = pieces_of(plane);
+  for (TopTools_ListIteratorOfListOfShape i(caps); i.More(); i.Next()) {
+    gp_Pnt at;
+    if (!inside_of(TopoDS::Face(i.Value()), &at)) return false;
+    if (!solid) solid.emplace(shape);
+    solid->Perform(at, tolerance);
+    if (solid->State() == TopAbs_ON) return false;
+    if (solid->State() == TopAbs_IN)
+      cut_faces->push_back(TopoDS::Face(i.Value().Oriented(TopAbs::Reverse(plane.Orientation()))));
+  }
+  // Closed: each edge bounds two faces (a seam twice the one it closes).
+  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const std::vector<TopoDS_Face>* list : {&faces, &*cut_faces})
+    for (const TopoDS_Face& face : *list) {
+      builder.Add(shell, face);
+      for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        if (BRep_Tool::Degenerated(TopoDS::Edge(e.Current()))) continue;
+        if (int* n = uses.ChangeSeek(e.Current()))
+          ++*n;
+        else
+          uses.Bind(e.Current(), 1);
+      }
+    }
+  for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator u(uses); u.More(); u.Next())
+    if (u.Value() != 2) return false;
+  shell.Closed(Standard_True);
+  TopoDS_Solid cut;
+  builder.MakeSolid(cut);
+  builder.Add(cut, shell);
+  *kept = cut;
+  return true;
+}
+
 // Cuts away the material on the viewer's side of the section plane; keeps the faces the plane
 // cut, when the view sees them. `tolerance` is how near the plane a face counts as on it. With
-// `meshed` (the solid meshed already), a solid the plane cuts becomes a copy of the Boolean's
-// result that keeps the meshes of the faces it left whole (it shares those faces with the
+// `meshed` (the solid meshed already), a solid the plane cuts is cut from the faces the plane
+// crosses (CutAcross; a Boolean of the whole solid where that cannot tell) and becomes a copy of
+// the result that keeps the meshes of the faces it left whole (it shares those faces with the
 // solid, which other views may draw at the same time: the copy's new faces are meshed without
-// writing to the solid's edges), and `fresh` says so; the cut faces are the images of the
+// writing to the solid's edges), and `fresh` says so; the cut faces are the pieces of the
 // tool's face in the plane, and a solid whose mesh reaches no farther than the tolerance
 // beyond the plane (one that only touches it) is kept whole.
 bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double tolerance, bool meshed, bool* fresh) {
@@ -113,6 +222,22 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
     if (side.max[k] - side.min[k] < 1 && std::fabs((side.max[k] + side.min[k]) / 2 - section.offset) < 1)
       plane = TopoDS::Face(f.Current());
   }
+  // A view that looks across the plane sees its cut faces edge-on: nothing to hatch.
+  const bool seen = std::fabs(axes.toward_viewer[k]) >= 1e-9;
+  std::vector<TopoDS_Face> cut_faces;
+  TopoDS_Shape kept;
+  if (reaches == true && !plane.IsNull() &&
+      CutAcross(d->shape, plane, k, section.offset, remove_positive, tolerance, &kept, &cut_faces)) {
+    if (!seen) cut_faces.clear();
+    BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
+    kept = copy.Shape();
+    for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.ModifiedShape(face).Oriented(face.Orientation()));
+    *fresh = true;
+    d->shape = kept;
+    d->box = occt::BoxOf(kept, false);
+    d->hatched = std::move(cut_faces);
+    return true;
+  }
   BRepAlgoAPI_Cut cut;
   TopTools_ListOfShape arguments, tools;
   arguments.Append(d->shape);
@@ -124,7 +249,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   cut.SetNonDestructive(Standard_True);
   cut.Build();
   if (cut.HasErrors()) return false;
-  TopoDS_Shape kept = cut.Shape();
+  kept = cut.Shape();
   if (occt::SolidsIn(kept) == 0) {
     d->shape = kept;
     d->box = Box();
@@ -132,9 +257,6 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   }
   // Without a mesh to tell, the volumes: a solid the Boolean took nothing from is kept whole.
   if (!reaches && occt::VolumeOf(kept) >= occt::VolumeOf(d->shape) * (1 - 1e-9)) return true;
-  // A view that looks across the plane sees its cut faces edge-on: nothing to hatch.
-  const bool seen = std::fabs(axes.toward_viewer[k]) >= 1e-9;
-  std::vector<TopoDS_Face> cut_faces;
   if (seen && !plane.IsNull()) cut_faces = CutFaces(cut, plane, kept);
   if (meshed) {
     BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
