@@ -92,8 +92,13 @@ run_target() {
   else
     limits=(-max_total_time="$seconds")
   fi
+  # libFuzzer's time limit is the clock's: an input of the targets that build solids takes
+  # seconds under the sanitizers, several times that on a machine busy with other builds, so
+  # they get room enough that only a hang reaches it.
+  local timeout=20
+  [[ " ${slow_first[*]} " == *" $name "* ]] && timeout=90
   local report="$build/fuzz-logs/$name.report"
-  if "$program" "${limits[@]}" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  if "$program" "${limits[@]}" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log" 2>&1; then
     local executed
     executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
