@@ -226,17 +226,24 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   const bool seen = std::fabs(axes.toward_viewer[k]) >= 1e-9;
   std::vector<TopoDS_Face> cut_faces;
   TopoDS_Shape kept;
-  if (reaches == true && !plane.IsNull() &&
-      CutAcross(d->shape, plane, k, section.offset, remove_positive, tolerance, &kept, &cut_faces)) {
-    if (!seen) cut_faces.clear();
-    BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
-    kept = copy.Shape();
-    for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.ModifiedShape(face).Oriented(face.Orientation()));
-    *fresh = true;
+  // The solid kept, with its cut faces; copied with its mesh where the pictures read one, so
+  // that the shared solid's mesh stays as it was.
+  const auto keep = [&](bool copy_mesh) {
+    if (copy_mesh) {
+      BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
+      kept = copy.Shape();
+      for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.ModifiedShape(face).Oriented(face.Orientation()));
+      *fresh = true;
+    }
     d->shape = kept;
     d->box = occt::BoxOf(kept, false);
     d->hatched = std::move(cut_faces);
     return true;
+  };
+  if (reaches == true && !plane.IsNull() &&
+      CutAcross(d->shape, plane, k, section.offset, remove_positive, tolerance, &kept, &cut_faces)) {
+    if (!seen) cut_faces.clear();
+    return keep(true);
   }
   BRepAlgoAPI_Cut cut;
   TopTools_ListOfShape arguments, tools;
@@ -258,16 +265,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   // Without a mesh to tell, the volumes: a solid the Boolean took nothing from is kept whole.
   if (!reaches && occt::VolumeOf(kept) >= occt::VolumeOf(d->shape) * (1 - 1e-9)) return true;
   if (seen && !plane.IsNull()) cut_faces = CutFaces(cut, plane, kept);
-  if (meshed) {
-    BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
-    kept = copy.Shape();
-    for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.ModifiedShape(face).Oriented(face.Orientation()));
-    *fresh = true;
-  }
-  d->shape = kept;
-  d->box = occt::BoxOf(kept, false);
-  d->hatched = std::move(cut_faces);
-  return true;
+  return keep(meshed);
 }
 
 }  // namespace
