@@ -3,8 +3,8 @@
 # seeds, each placing, redefining, rebuilding the mold base to another base and back,
 # regenerating, saving and reopening, and editing in the host's tree between the commands
 # (suppress and resume, delete, one of two waterlines of one UDF in one plate among them, the
-# cavity insert suppressed under its sub-insert and screws, move a datum point, a new prefix and
-# back; one session in five
+# cavity insert suppressed under its sub-insert and screws, or deleted with them as the last
+# edit, move a datum point, a new prefix and back; one session in five
 # saves and reopens after every step), held after every step to what a designer expects; it
 # prints each session's base, steps and time, every failure with its seed and step, and the
 # declared findings the walk met, by their reason. Builds the tests first (scripts/run-tests.sh's

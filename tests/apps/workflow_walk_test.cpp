@@ -9,7 +9,7 @@
 // host's tree: a placed part suppressed and resumed, or deleted, one of the two waterlines of
 // one UDF in one plate suppressed and resumed, or deleted, by its datum point (the other line
 // and its nipple standing), the cavity insert suppressed under its sub-insert and the screws
-// in it, and resumed, the waterlines' datum point moved and back, the project's prefix changed through the project dialog and the renaming
+// in it, and resumed, or, as the last edit, deleted, the waterlines' datum point moved and back, the project's prefix changed through the project dialog and the renaming
 // build, and back. Each step is
 // a piece of session script run in the command-line host; between steps the walk holds the
 // session to what a designer expects of it:
@@ -19,7 +19,8 @@
 //   after every step);
 // - a part suppressed and resumed, a point moved and back, a prefix changed and back leave the
 //   project as it was; a part deleted takes its holes and cuts along (the checks find nothing of
-//   it) and is gone;
+//   it) and is gone, and a part others are screwed into takes them along, as the host takes the
+//   parts constrained to one that goes (the checks find no screw left holding in nothing);
 // - a rebuild to another base and back puts every placed part and every cut back where it was;
 // - after every step the mold check of the top assembly, whose findings name its parts' clashes
 //   too, finds nothing but the kinds DeclaredFindings names, each with why it stands (the
@@ -321,7 +322,10 @@ struct Step {
   std::string label;
   std::string script;       // Place: the script; Rebuild: the other base's dialog steps; an edit: its step
   std::string partner;      // Rebuild: the other base's name; an edit: the step that undoes it
-  std::string gone{};       // Delete: the model that goes (its display name)
+  // Delete: the models that go (their display names, or a path's end under the model that holds
+  // them: "T1_CAV_SCREW.ASM/T1_SCREW_", every screw of the cavity's screws): the item and what the
+  // host takes along with it.
+  std::vector<std::string> gone{};
   // Delete: a model of which one component goes and the others stand (the nipple of one of two
   // waterlines of one UDF in one plate), its display name; then `gone` is empty.
   std::string fewer{};
@@ -352,9 +356,13 @@ struct Recipe {
   // with it while the others stand.
   const char* fewer = nullptr;
   // The item is a part others stand on and are screwed into (the cavity insert, under the
-  // sub-insert and the screws): suppressed and resumed only, since the recipes after it stand on
-  // it too.
-  bool only_suppressed = false;
+  // sub-insert and the screws), named here: suppressed and resumed between the recipes, since the
+  // recipes after it stand on it too, and deleted only as the session's last edit, when nothing
+  // more is placed on it.
+  const char* deleted_last = nullptr;
+  // What the host takes along with that part, as it takes the parts constrained to one that goes
+  // (Step::gone's names): the parts that stand on it and the screws that hold it and them.
+  std::vector<std::string> taken_along{};
 };
 
 bool Anywhere(const Base&) { return true; }
@@ -487,8 +495,11 @@ std::vector<Recipe> Recipes() {
        "t1_nipple_z81_9_g14"},
       // The insert the screws hold, suppressed under its sub-insert and the screws in it: they go
       // with it, and the holes drilled for the screws in the A plate.
+      // Deleted at the end, it takes them along too, the insert and the common screws with their
+      // spring washers, and their holes, and the check finds nothing left standing in nothing.
       {"insert screws", kInsertScrews, 0, WithTheInsert, nullptr, "t1_cavity_insert", "t1_cv_insert", nullptr,
-       nullptr, nullptr, true},
+       nullptr, nullptr, "the cavity insert",
+       {"T1_CV_SUB_INSERT.", "T1_CAV_SCREW.ASM/T1_SCREW_", "T1_CAV_SCREW.ASM/T1_SPRING_WASHER"}},
       {"common screws", kCommonScrews, 0, WithTheInsert},
       {"the locating ring and the sprue bushing", kRingAndBushing, 0, Anywhere},
       {"interlocks", kInterlocks, kPlatesSide, RoomForTheInterlocks, nullptr, "t1_mold_comp", "t1_tpl38"},
@@ -601,15 +612,16 @@ Session MakeSession(unsigned seed) {
     if (r.script == kSlider && draw(2) == 0)
       s.steps.push_back({Kind::Place, "the slider redefined without its right rail", kSliderWithoutItsRightRail, ""});
     // The designer's own edits of what he placed, now and then.
-    const auto edits = [&](size_t n) { return r.fewer || r.only_suppressed ? pick_draw(n) : edit_draw(n); };
+    const auto edits = [&](size_t n) { return r.fewer || r.deleted_last ? pick_draw(n) : edit_draw(n); };
     if (r.item && edits(2) == 0) {
       const std::string item = std::string(r.model) + " " + r.item + "\n";
-      if (r.only_suppressed || edits(2) == 0)
+      if (r.deleted_last || edits(2) == 0)
         s.steps.push_back({Kind::Suppress, std::string("suppress and resume ") + r.label, "suppress " + item,
                            "resume " + item});
       else
         s.steps.push_back({Kind::Delete, std::string("delete ") + r.label, "delete " + item, "",
-                           r.fewer ? std::string() : DisplayStem(r.item), r.fewer ? DisplayStem(r.fewer) : ""});
+                           r.fewer ? std::vector<std::string>{} : std::vector<std::string>{DisplayStem(r.item)},
+                           r.fewer ? DisplayStem(r.fewer) : ""});
     }
     if (r.move)
       s.steps.push_back({Kind::Move, std::string("move the point of ") + r.label + " and back", r.move, r.move_back});
@@ -617,6 +629,17 @@ Session MakeSession(unsigned seed) {
       s.steps.push_back({Kind::Prefix, "a new prefix and back", NewPrefix("t1", "t2"), NewPrefix("t2", "t1")});
     loop();
   }
+  // A part that others are screwed into, deleted as the last edit (now and then, by a stream of
+  // its own): it goes with what the host takes along with it, and the project is regenerated,
+  // saved and reopened without them.
+  std::mt19937 ending(seed * 3266489917u + 41);
+  for (const Recipe* r : placed)
+    if (r->deleted_last && ending() % 2 == 0) {
+      std::vector<std::string> gone = {DisplayStem(r->item)};
+      gone.insert(gone.end(), r->taken_along.begin(), r->taken_along.end());
+      s.steps.push_back({Kind::Delete, std::string("delete ") + r->deleted_last + ", last",
+                         "delete " + std::string(r->model) + " " + r->item + "\n", "", gone});
+    }
   // Every session ends as a designer closes a day's work: regenerated, saved and reopened.
   s.steps.push_back({Kind::Regenerate, "regenerate twice", "", ""});
   s.steps.push_back({Kind::Reopen, "save and reopen", "", ""});
@@ -800,15 +823,21 @@ class Walker {
         }
         case Kind::Delete: {
           if (!Run("open t1.asm\nregenerate t1\n", where)) return failures_;
-          const size_t standing = Placements(StateOf("T1"), step.fewer);
+          const State before = StateOf("T1");
+          const size_t standing = Placements(before, step.fewer);
+          // An item of a state that is of the model GONE names (or under the path it ends).
+          const auto of = [](const State& state, const std::string& gone) {
+            for (const auto& [key, value] : state)
+              if (key.find("/" + gone) != std::string::npos || key.find(" " + gone) != std::string::npos) return key;
+            return std::string();
+          };
+          // What the step says goes stands before it, so that its going is seen.
+          for (const std::string& gone : step.gone)
+            if (of(before, gone).empty()) Fail(where + ": before the deletion, nothing of " + gone + " stands");
           if (!Run("open t1.asm\n" + step.script, where)) return failures_;
           const State after = StateOf("T1");
-          for (const auto& [key, value] : after)
-            if (!step.gone.empty() &&
-                (key.find("/" + step.gone) != std::string::npos || key.find(" " + step.gone) != std::string::npos)) {
-              Fail(where + ": deleted, yet " + key + " stands");
-              break;
-            }
+          for (const std::string& gone : step.gone)
+            if (const std::string key = of(after, gone); !key.empty()) Fail(where + ": deleted, yet " + key + " stands");
           if (!step.fewer.empty() && (standing < 2 || Placements(after, step.fewer) != standing - 1))
             Fail(where + ": of the " + std::to_string(standing) + " components of " + step.fewer + ", " +
                  std::to_string(Placements(after, step.fewer)) + " stand after the deletion of one");
@@ -985,7 +1014,8 @@ TEST(WorkflowWalk, ASeedMakesTheSameSessionAndTheSeedsReachEveryBaseAndRecipe) {
     EXPECT_TRUE(labels.count(r.label)) << r.label;
     if (r.item) {
       EXPECT_TRUE(labels.count(std::string("suppress and resume ") + r.label)) << r.label;
-      EXPECT_NE(labels.count(std::string("delete ") + r.label), r.only_suppressed ? 1u : 0u) << r.label;
+      EXPECT_NE(labels.count(std::string("delete ") + r.label), r.deleted_last ? 1u : 0u) << r.label;
+      if (r.deleted_last) EXPECT_TRUE(labels.count(std::string("delete ") + r.deleted_last + ", last")) << r.label;
     }
   }
   for (const char* label : {"the slider redefined without its right rail", "rebuild with thicker A and B plates and back",
