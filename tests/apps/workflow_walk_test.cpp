@@ -122,6 +122,12 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
        "the space blocks of the catalogue's smallest bases leave the ejector plates less travel than the "
        "ejection stroke the return springs' dialog writes (20), which the stroke keeps through a rebuild",
        kReturnSpringsOK, "the ejection stroke of 20 the dialog writes"},
+      // The walk's flat ejector pins stand at the core template's points (+-60, 0), where the
+      // retainer plate's eyebolt holes reach on some bases: the check names the pins in the holes.
+      {{{"(EYEBOLT_HOLES", "where T1_FLATEJP"}},
+       "the walk's flat ejector pins at the core template's points (+-60, 0) stand in the ejector retainer "
+       "plate's eyebolt holes where the base's holes reach that far in; check-mold names the pin in the hole",
+       "", "", "the walk's designer keeping its ejectors' points clear of the retainer plate's eyebolt holes"},
       {{{"_ERP: its solid has a wall of no thickness"}},
        "the lifter's and the ejectors' cuts in the ejector retainer plate touch one another's rim", "", "",
        "the walk's designer keeping its ejectors' points clear of the lifter's cut"},
@@ -145,10 +151,11 @@ const std::vector<DeclaredKind>& DeclaredFindings() {
         {"(lifter body): upper end at ", ", not in "},
         {"(lifter body): its head at ", " the pocket floor at "},
         {"_LIMITED_PIN.PRT (", "_LIFTER_GB"},
-        {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT ("}},
+        {"_BOTTOM_PLATE.PRT (", "_SCREW_TB01.PRT ("},
+        {"_SCREW_GB", "holds in nothing"}},
        kLifterKeepsItsHeights +
            "its guide blocks no longer hang from the plate over the space blocks (and hang so low that they meet a "
-           "stop pin of the ejector retainer plate), its T-block screw no longer reaches from the ejector plate "
+           "stop pin of the ejector retainer plate, their screws' threads holding in nothing), its T-block screw no longer reaches from the ejector plate "
            "(and reaches into the bottom clamp plate), its body's head stands off the face it was placed on and "
            "off the pocket floor its command ended it at",
        "Lifter Define (type A)",
