@@ -91,7 +91,8 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print("%d files of install/ differ from their generators' output; run the generator and commit" % len(problems))
+        print("%d files of install/ differ from their generators' output or from the list of those kept by hand;"
+              " run the generator and commit, or mend the list" % len(problems))
         return 1
     print("install/ is as its generators write it")
     return 0
