@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "common/current_model.h"
+#include "common/model_naming.h"
 #include "common/parameters.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "common/project_params.h"
-#include "moldbase/builder/build_context.h"
 #include "moldbase/record/moldbase_params.h"
 
 namespace {
@@ -107,7 +107,7 @@ void ReadSub(ProMdl root, const CString& prefix, const char* suffix, ReadSubasse
   sub->name.MakeUpper();
   Frame frame;
   if (!FindSubassembly(root, suffix, &sub->model, &frame, &sub->path)) return;
-  sub->name = BuildLog::DisplayName(sub->model);
+  sub->name = ModelDisplayName(sub->model);
   VisitComponents(sub->model, [&](ProAsmcomp& component, ProMdl model, ProMdlType) {
     ReadComponent c;
     c.id = component.id;
@@ -142,7 +142,7 @@ void ReadPlaced(ProMdl model, const Frame& frame, std::vector<int>& path, int de
     } else if (type == PRO_MDL_PART) {
       PlacedComponent c;
       c.path = path;
-      c.parent = BuildLog::DisplayName(model);
+      c.parent = ModelDisplayName(model);
       c.model = ModelNameOf(child);
       c.handle = child;
       for (int i = 0; i < 3; ++i) c.origin[i] = at.m[3][i];
@@ -198,7 +198,7 @@ CString ReadSubassembly::Stored(const CString& parameter) const {
 }
 
 void ReadMoldParts(ProMdl assembly, MoldReading* reading) {
-  reading->assembly = BuildLog::DisplayName(assembly);
+  reading->assembly = ModelDisplayName(assembly);
   reading->handle = assembly;
   reading->prefix = PartPrefixOf(assembly);
   ReadSub(assembly, reading->prefix, "cavity_plate", &reading->cavityPlates);
@@ -236,7 +236,7 @@ bool ReadMold(ProMdl assembly, MoldReading* reading, std::string* error) {
   }
   if (moldBase) {
     reading->hasRecord = true;
-    reading->recordModel = BuildLog::DisplayName(moldBase);
+    reading->recordModel = ModelDisplayName(moldBase);
     ReadRecord(moldBase, &reading->record);
   }
   return true;

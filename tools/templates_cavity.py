@@ -199,10 +199,10 @@ assert SPRUE_BUSH["head"] > max(r[5] for rows in components.LOCATING_RINGS.value
 # Their screws (M6, socket heads as high as the thread's size): where each stands across the
 # face, the length under its head, its frame (under its head) in the sprue system and how far
 # it reaches below the plate's face. The ring's on its pitch circle, 20 long. The bushing's:
-# none (count 0), their part sized as the sprue bushing command sizes it for the head (LL,
-# 0.65 M + H - 1: 13), their place on a pitch circle of 24 (the first 12 off the sprue at +y)
-# as the hidden values of a bushing that has none: a bushing the command gives screws takes
-# its own.
+# none (count 0), their part 12 long, the stocked M6 length under the 13 the sprue bushing
+# command writes for the head (LL, 0.65 M + H - 1), their place on a pitch circle of 24 (the
+# first 12 off the sprue at +y) as the hidden values of a bushing that has none: a bushing the
+# command gives screws takes its own.
 RING_SCREW = {"at": (42.5, 0), "size": 6, "length": 20}
 SPRUE_SCREW = {"at": (0, 12), "size": 6, "length": 12, "pitch_r": 12, "count": 0}  # a stocked M6 length
 RING_SCREW["frame"] = RING_SCREW["at"] + (LOCATING_RING["thickness"] - LOCATING_RING["sunk"] - RING_SCREW["size"],)

@@ -228,3 +228,22 @@ int RenameSubassembliesWithPrefix(ProAssembly assembly, const CString& prefix, b
                                   const RenameObserver& observer) {
   return RenameTreeWithPrefix(assembly, prefix, replace, false, observer);
 }
+
+const char* ModelTypeExtension(ProMdlType type) {
+  switch (type) {
+    case PRO_MDL_ASSEMBLY: return ".ASM";
+    case PRO_MDL_PART: return ".PRT";
+    case PRO_MDL_DRAWING: return ".DRW";
+    case PRO_MDL_MFG: return ".MFG";
+    case PRO_MDL_DWGFORM: return ".FRM";
+    default: return "";
+  }
+}
+
+CString ModelDisplayName(ProMdl model) {
+  ProName name;
+  ProMdlType type = PRO_MDL_UNUSED;
+  if (!model || ProMdlNameGet(model, name) != PRO_TK_NO_ERROR) return CString();
+  ProMdlTypeGet(model, &type);
+  return CString(FromWide(name)) + ModelTypeExtension(type);
+}

@@ -19,6 +19,13 @@ bool HasModelNameCharacters(const CString& text);
 // A name the host takes for a model: those characters, 1 to 31 bytes.
 bool IsModelNameText(const CString& name);
 
+// The extension of a model type's files in the host's letters (".PRT", ".ASM" ...; "" for a
+// type without one).
+const char* ModelTypeExtension(ProMdlType type);
+// The host's name of a model with its type's extension ("T1_A_PLATE.PRT"), as the build's log
+// and the mold check name models; "" for no model.
+CString ModelDisplayName(ProMdl model);
+
 // Renames the model; the host's status (PRO_TK_E_FOUND when the name is taken).
 ProError RenameModel(const CString& new_name, ProMdl model);
 

@@ -1,4 +1,5 @@
-// Dialog templates of the mold-base definition.
+// Dialog templates of the mold-base definition, and of the save and load dialogs of the
+// mold-base data file that it opens.
 #include "mfc/mfc.h"
 
 namespace {
@@ -52,6 +53,33 @@ BEGIN
   ITEM 2012 "细水口"
   ITEM 2012 "简化型细水口"
   ITEM 2012 "热流道"
+END
+
+DIALOG 2165 "   保存模架参数" 0 0 250 200
+FONT 9 "宋体"
+BEGIN
+  -1   LTEXT         "选择目录"     7 7 60 8
+  2386 TREEVIEW      ""             7 18 130 150 TVS_HASBUTTONS TVS_HASLINES TVS_LINESATROOT TVS_SHOWSELALWAYS
+  2387 EDITTEXT      ""             7 174 130 12 ES_READONLY ES_AUTOHSCROLL
+  2389 EDITTEXT      ""             145 18 98 12 ES_AUTOHSCROLL
+  2388 PUSHBUTTON    "新建目录"     145 34 98 14
+  -1   LTEXT         "模架型号"     145 62 60 8
+  2390 EDITTEXT      ""             145 73 98 12 ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON "确定"         145 168 46 18 BS_BITMAP
+  2    PUSHBUTTON    "取消"         197 168 46 18 BS_BITMAP
+END
+
+DIALOG 2005 "   载入模架参数" 0 0 280 222
+FONT 9 "宋体"
+BEGIN
+  -1   LTEXT         "选择目录"     7 7 60 8
+  2038 TREEVIEW      ""             7 18 130 150 TVS_HASBUTTONS TVS_HASLINES TVS_LINESATROOT
+  2040 EDITTEXT      ""             7 174 130 12 ES_READONLY ES_AUTOHSCROLL
+  -1   LTEXT         "选择型号"     143 7 60 8
+  2039 TREEVIEW      ""             143 18 130 150 TVS_HASBUTTONS TVS_HASLINES
+  2041 EDITTEXT      ""             143 174 130 12 ES_READONLY ES_AUTOHSCROLL
+  1    DEFPUSHBUTTON "确定"         143 196 60 18 BS_BITMAP
+  2    PUSHBUTTON    "取消"         213 196 60 18 BS_BITMAP
 END
 )", __FILE__);
 

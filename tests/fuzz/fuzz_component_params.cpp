@@ -1,5 +1,5 @@
 // The mold-base component catalogue's parameter file of a standard size and its plate
-// default thicknesses (moldbase/dialog/component_refresh.h): any file, read as either,
+// default thicknesses (moldbase/record/component_refresh.h): any file, read as either,
 // refreshes the record as each choice of the definition dialog does (every way of reading
 // the parameter lines, every gate type, both space-block layouts; the pins placed and the
 // screw patterns laid out; the thicknesses of each column). Whatever the file holds, a value
@@ -7,7 +7,7 @@
 // file whole or refused whole.
 #include "common/catalogue_text.h"
 #include "fuzz_support.h"
-#include "moldbase/dialog/component_refresh.h"
+#include "moldbase/record/component_refresh.h"
 #include "moldbase/record/moldbase_data_file.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/value_lines.h"

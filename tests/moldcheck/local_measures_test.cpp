@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "addin/moldbase/build_fixture.h"
+#include "addin/moldbase/builder/build_fixture.h"
 #include "host/clashes.h"
 #include "host/geometry.h"
 #include "host/interference.h"

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "addin/moldbase/build_fixture.h"
+#include "addin/moldbase/builder/build_fixture.h"
 #include "common/wide_text.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/builder/standard_part_tables.h"
-#include "moldbase/dialog/derived_values.h"
 #include "moldbase/record/component_catalogue.h"
+#include "moldbase/record/derived_values.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldcheck/check_step.h"
 #include "moldcheck/mold_check.h"

@@ -1,4 +1,4 @@
-// The findings a walk meets and declares (the catalogue walk, tests/addin/moldbase/mold_walk_test.cpp;
+// The findings a walk meets and declares (the catalogue walk, tests/addin/moldbase/dialog/mold_walk_test.cpp;
 // the designer-workflow walk, tests/apps/workflow_walk_test.cpp): each kind once, with the lines of
 // the mold check it shows as (a fault, and the clash it makes where the check names that apart),
 // and why it stands. A kind stands for one of two reasons, and states which:

@@ -1,7 +1,7 @@
 // The cavity pocket, on a pin-point base the puller bolts' places, and on another supplier's
 // plates the A and B plates' thicknesses, that a designer types in MoldBase Define for the
 // bases the sessions and examples build on: the catalogue walk's designer (FitPocket,
-// PlacePullerBoltsAsADesigner and SupplierThickness in tests/addin/moldbase/mold_walk_test.cpp)
+// PlacePullerBoltsAsADesigner and SupplierThickness in tests/addin/moldbase/dialog/mold_walk_test.cpp)
 // works them out from the record of each base, keeping 35 mm of steel to the plates' sides and
 // 5 mm to every hole of the catalogue's parts and the eyebolts' tapped holes, and taking the
 // supplier's next step up from the sample's plates where the supplier does not make them; that

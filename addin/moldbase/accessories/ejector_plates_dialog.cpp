@@ -1,7 +1,7 @@
 #include "moldbase/accessories/ejector_plates_dialog.h"
 
-#include "moldbase/dialog/component_refresh.h"
 #include "moldbase/record/component_locations.h"
+#include "moldbase/record/component_refresh.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldbase/record/standard_lengths.h"
 

@@ -10,11 +10,11 @@
 #include "common/modal_dialog.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "moldbase/accessories/save_injector_data_dialog.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
-#include "moldbase/record/save_injector_data_dialog.h"
 
 int InjectorMountingMode = 0;
 

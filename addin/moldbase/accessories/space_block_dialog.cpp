@@ -1,8 +1,8 @@
 #include "moldbase/accessories/space_block_dialog.h"
 
 #include "common/modal_dialog.h"
-#include "moldbase/dialog/component_refresh.h"
 #include "moldbase/record/component_locations.h"
+#include "moldbase/record/component_refresh.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"

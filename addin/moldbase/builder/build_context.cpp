@@ -9,30 +9,7 @@
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"
 
-namespace {
-
-const char* Extension(ProMdlType type) {
-  switch (type) {
-    case PRO_MDL_ASSEMBLY: return ".ASM";
-    case PRO_MDL_PART: return ".PRT";
-    case PRO_MDL_DRAWING: return ".DRW";
-    case PRO_MDL_MFG: return ".MFG";
-    case PRO_MDL_DWGFORM: return ".FRM";
-    default: return "";
-  }
-}
-
-}  // namespace
-
 // ---- the log ----
-
-CString BuildLog::DisplayName(ProMdl model) {
-  ProName name;
-  ProMdlType type = PRO_MDL_UNUSED;
-  if (!model || ProMdlNameGet(model, name) != PRO_TK_NO_ERROR) return CString();
-  ProMdlTypeGet(model, &type);
-  return CString(FromWide(name)) + Extension(type);
-}
 
 RetrievedModel BuildLog::Retrieve(const CString& name, ProMdlType type) {
   RetrievedModel got;
@@ -46,14 +23,14 @@ RetrievedModel BuildLog::Retrieve(const CString& name, ProMdlType type) {
     got.model = nullptr;
     return got;
   }
-  const CString shown = DisplayName(got.model);
+  const CString shown = ModelDisplayName(got.model);
   if (std::find(result_->Retrieved.begin(), result_->Retrieved.end(), shown) == result_->Retrieved.end())
     result_->Retrieved.push_back(shown);
   return got;
 }
 
 ProError BuildLog::Rename(ProMdl model, const CString& newName) {
-  const CString before = DisplayName(model);
+  const CString before = ModelDisplayName(model);
   const ProError status = RenameModel(newName, model);
   Record(model, before, newName, status);
   return status;
@@ -64,7 +41,7 @@ void BuildLog::Record(ProMdl model, const CString& before, const CString& newNam
     Fail("重命名失败：" + before + " → " + newName);
     return;
   }
-  const CString after = DisplayName(model);
+  const CString after = ModelDisplayName(model);
   if (after != before) result_->Renamed.push_back({before, after});
 }
 
@@ -72,20 +49,20 @@ RenameObserver BuildLog::Observer() {
   return [this](ProMdl model, const CString& before, const CString& after, ProError status) {
     ProMdlType type = PRO_MDL_UNUSED;
     ProMdlTypeGet(model, &type);
-    Record(model, before + Extension(type), after, status);
+    Record(model, before + ModelTypeExtension(type), after, status);
   };
 }
 
 ProError BuildLog::Save(ProMdl model) {
   const ProError status = ProMdlSave(model);
-  if (status == PRO_TK_NO_ERROR) result_->Saved.push_back(DisplayName(model));
-  else Fail("保存失败：" + DisplayName(model));
+  if (status == PRO_TK_NO_ERROR) result_->Saved.push_back(ModelDisplayName(model));
+  else Fail("保存失败：" + ModelDisplayName(model));
   return status;
 }
 
 ProError BuildLog::Regenerate(ProMdl model, int flags) {
   const ProError status = ProSolidRegenerate(model, flags);
-  if (status != PRO_TK_NO_ERROR) Fail("再生失败：" + DisplayName(model));
+  if (status != PRO_TK_NO_ERROR) Fail("再生失败：" + ModelDisplayName(model));
   return status;
 }
 
@@ -130,7 +107,7 @@ void DimensionRows::Set(const char* symbol, double value) {
     if (status == PRO_TK_NO_ERROR) status = one;
   }
   if (status != PRO_TK_NO_ERROR)
-    log_.Fail(CString("尺寸未能设置：") + BuildLog::DisplayName(model_) + " " + symbol + " = " +
+    log_.Fail(CString("尺寸未能设置：") + ModelDisplayName(model_) + " " + symbol + " = " +
               FormatOneDecimal(value));
 }
 
@@ -143,7 +120,7 @@ bool DimensionRows::SetAt(int index, double value) {
   if (index < 0 || index >= Count()) return false;
   if (SetSignedDimValue(&array_[index], value) != PRO_TK_NO_ERROR) {
     CString what;
-    what.Format("尺寸未能设置：%s 第%d个尺寸 = %s", BuildLog::DisplayName(model_).GetString(), index + 1,
+    what.Format("尺寸未能设置：%s 第%d个尺寸 = %s", ModelDisplayName(model_).GetString(), index + 1,
                 FormatOneDecimal(value).GetString());
     log_.Fail(what);
   }

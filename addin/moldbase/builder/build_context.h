@@ -46,9 +46,6 @@ class BuildLog {
   // A failure noted once however often it happens (a missing template folder).
   void FailOnce(const CString& what);
 
-  // The host's name of a model with its type's extension ("T1_A_PLATE.PRT").
-  static CString DisplayName(ProMdl model);
-
  private:
   // A rename the host was asked for: recorded when it took place, else a line of the summary.
   void Record(ProMdl model, const CString& before, const CString& newName, ProError status);

@@ -1,8 +1,8 @@
 #include "moldbase/builder/build_step.h"
 
 #include "common/project_settings.h"
+#include "moldbase/builder/moldbase_opening.h"
 #include "moldbase/builder/stack_picture.h"
-#include "moldbase/dialog/moldbase_opening.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_config.h"

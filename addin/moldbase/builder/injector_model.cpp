@@ -2,7 +2,7 @@
 // base (stored in the record, so that the parameter set written at the end carries them),
 // and the injector model, whose parameters later commands read the mold base from.
 #include "moldbase/builder/build_steps.h"
-#include "moldbase/dialog/derived_values.h"
+#include "moldbase/record/derived_values.h"
 #include "moldbase/record/injector_model_params.h"
 #include "moldbase/record/moldbase_record.h"
 

@@ -32,7 +32,7 @@ void UpdateEyeboltModel(ProMdl eyebolt, const CString& diameter, BuildLog& log) 
   const CString text =
       IsSafeName(file) ? ReadFileAll(AddInRootFolder + "component_info\\eyebolt\\" + file) : CString();
   if (text.IsEmpty()) {
-    log.Fail("吊环数据文件不存在或为空：" + file + "，" + BuildLog::DisplayName(eyebolt) + " 未改动");
+    log.Fail("吊环数据文件不存在或为空：" + file + "，" + ModelDisplayName(eyebolt) + " 未改动");
     return;
   }
   {
@@ -48,7 +48,7 @@ void UpdateEyeboltModel(ProMdl eyebolt, const CString& diameter, BuildLog& log) 
       }
       const int index = line <= 4 ? line - 1 : line;
       if (!rows.SetAt(index, value) && !short_noted) {
-        log.Fail("吊环零件的尺寸少于12个：" + BuildLog::DisplayName(eyebolt));
+        log.Fail("吊环零件的尺寸少于12个：" + ModelDisplayName(eyebolt));
         short_noted = true;
       }
     }
@@ -66,7 +66,7 @@ void UpdatePillarModel(const CString& prefix, const CString& spaceBlockThickness
     {
       DimensionRows rows(log, pillar.model);
       if (!rows.SetAt(1, thickness)) {
-        log.Fail("支撑柱零件没有第二个尺寸：" + BuildLog::DisplayName(pillar.model));
+        log.Fail("支撑柱零件没有第二个尺寸：" + ModelDisplayName(pillar.model));
         continue;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/model_naming.h"
 #include "common/parameter_file.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
@@ -105,7 +106,7 @@ std::vector<CString> PlateModelNames(const MoldBaseBuild& b, const PlateDescript
 // "T1_CAVITY_PLATE.ASM 的 TOP_PLT_ID = 51": a stored id as the summary names it.
 CString StoredIdText(const StoredIdAssembly& holder, const CString& name) {
   const auto it = holder.ids.find(name.str());
-  return BuildLog::DisplayName(holder.assembly.model) + " 的 " + name + " = " +
+  return ModelDisplayName(holder.assembly.model) + " 的 " + name + " = " +
          (it == holder.ids.end() ? CString() : it->second);
 }
 
@@ -285,14 +286,14 @@ StoredComponent FindStoredComponent(const StoredIdAssembly& holder, const CStrin
 bool AssembleAndStore(MoldBaseBuild& b, StoredIdAssembly* holder, ProMdl component, const CString& name) {
   if (!holder || !holder->assembly.ok()) return false;
   if (!holder->carrier) {
-    b.log.FailOnce("元件号参数所在的特征7缺失，未装配：" + BuildLog::DisplayName(holder->assembly.model));
+    b.log.FailOnce("元件号参数所在的特征7缺失，未装配：" + ModelDisplayName(holder->assembly.model));
     return false;
   }
   int id = 0;
   // The default place: a plate stands in the mold's frame, its own rows put it in the stack.
   const int status = AssembleDefault(holder->assembly.model, component, &id);
   if (status != PRO_TK_NO_ERROR || id == 0) {
-    b.log.Fail("装配失败：" + BuildLog::DisplayName(component) + " → " + BuildLog::DisplayName(holder->assembly.model));
+    b.log.Fail("装配失败：" + ModelDisplayName(component) + " → " + ModelDisplayName(holder->assembly.model));
     if (id == 0) return false;
   }
   CString text;
@@ -321,7 +322,7 @@ void DeleteStored(MoldBaseBuild& b, StoredIdAssembly* holder, const CString& nam
   ProModelitem still;
   if (status != PRO_TK_NO_ERROR &&
       ProModelitemInit(holder->assembly.model, id, PRO_FEATURE, &still) == PRO_TK_NO_ERROR) {
-    b.log.Fail("删除失败：" + BuildLog::DisplayName(holder->assembly.model) + " 的元件 " + holder->ids[name.str()]);
+    b.log.Fail("删除失败：" + ModelDisplayName(holder->assembly.model) + " 的元件 " + holder->ids[name.str()]);
     return;
   }
   WriteStoredId(holder, name, "0");

@@ -53,7 +53,7 @@ void PlaceOnce(BuildLog& log, ProMdl plate, const char* guard, const char* what,
   ProModelitem item;
   if (ProMdlToModelitem(plate, &item) != PRO_TK_NO_ERROR || GetParamValue(guard, &item) != "NO") return;
   if (place() != PRO_TK_NO_ERROR) {
-    log.Fail(CString(what) + "未能放置：" + BuildLog::DisplayName(plate));
+    log.Fail(CString(what) + "未能放置：" + ModelDisplayName(plate));
     return;
   }
   SetParamValue(guard, "YES", &item);

@@ -30,7 +30,7 @@ void BackUpFormat(MoldBaseBuild& b, const char* file) {
   data.path[0] = L' ';
   data.path[1] = L'\0';
   if (ProMdlBackup(format.model, &data) != PRO_TK_NO_ERROR)
-    b.log.Fail("备份失败：" + BuildLog::DisplayName(format.model));
+    b.log.Fail("备份失败：" + ModelDisplayName(format.model));
 }
 
 // The template of a new project, else the project's model of that name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/model_naming.h"
 #include "common/wide_text.h"
 #include "moldbase/builder/plate_pattern.h"
 #include "moldbase/record/record_numbers.h"
@@ -50,7 +51,7 @@ StoredCopy StoredCopyOf(const MoldBaseBuild& b, const StoredIdAssembly& holder, 
   return StoredCopy::Ours;
 }
 
-CString AssemblyName(const StoredIdAssembly& holder) { return BuildLog::DisplayName(holder.assembly.model); }
+CString AssemblyName(const StoredIdAssembly& holder) { return ModelDisplayName(holder.assembly.model); }
 
 // Deletes the copy of a stored id when it is one of the family's, and clears the id; an id
 // that names anything else, or nothing, is cleared without a delete. A copy the host would
@@ -101,11 +102,11 @@ void PlaceCopy(MoldBaseBuild& b, StoredIdAssembly* holder, const StandardPartFam
                                             f.offset, f.align, &id);
   if (status == PRO_TK_E_NOT_FOUND) {
     b.log.Fail("基准缺失，未装配：" + AssemblyName(*holder) + " " + axis + "/" + f.asmPlane + " ← " +
-               BuildLog::DisplayName(model) + " " + f.partAxis + "/" + f.partPlane);
+               ModelDisplayName(model) + " " + f.partAxis + "/" + f.partPlane);
     return;
   }
   if (status != PRO_TK_NO_ERROR)
-    b.log.Fail("装配失败：" + BuildLog::DisplayName(model) + " → " + AssemblyName(*holder) + " " + axis);
+    b.log.Fail("装配失败：" + ModelDisplayName(model) + " → " + AssemblyName(*holder) + " " + axis);
   if (id == 0) return;
   CString stored;
   stored.Format("%d", id);

@@ -15,10 +15,10 @@
 #include "moldbase/accessories/space_block_screw_dialog.h"
 #include "moldbase/accessories/support_pin_dialog.h"
 #include "moldbase/dialog/moldbase_dialog.h"
+#include "moldbase/dialog/save_mb_data_dialog.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_dialog_state.h"
 #include "moldbase/record/moldbase_record.h"
-#include "moldbase/record/save_mb_data_dialog.h"
 #include "moldbase/record/standard_lengths.h"
 
 const std::vector<SubDialogButton>& SubDialogButtons() {

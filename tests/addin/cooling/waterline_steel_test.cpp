@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "addin/framework/dialog_probe.h"
-#include "addin/moldbase/build_fixture.h"
+#include "addin/moldbase/builder/build_fixture.h"
 #include "cooling/cooling_dialog.h"
 #include "ejection/ejector_placement.h"
 #include "host/clashes.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "toolkit/toolkit.h"
+#include "mfc/cwnd.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "moldbase/accessories/plate_dialog.h"
+#include "moldbase/builder/moldbase_build.h"

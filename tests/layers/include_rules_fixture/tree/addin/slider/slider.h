@@ -1,0 +1,3 @@
+#pragma once
+#include "ejection/ejector.h"
+#include "common/texts.h"

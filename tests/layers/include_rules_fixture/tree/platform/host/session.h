@@ -1,0 +1,3 @@
+#pragma once
+#include "win32/file_api.h"
+#include "moldbase/record/moldbase_record.h"
