@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/example_session.h"
 #include "host/session.h"
 #include "host/views.h"
-#include "apps/host_session.h"
 #include "runner.h"
 #include "solid/picture.h"
 #include "support/parts_in_the_way.h"
@@ -20,7 +20,7 @@ namespace section_lines_test {
 
 namespace {
 
-using SectionLines = HostSession;
+using SectionLines = testing_support::HostRun;
 
 // The sections of the model `name` drawn both ways hold the same lines.
 void ExpectTheExactSections(const std::string& name,

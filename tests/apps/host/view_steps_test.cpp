@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "apps/example_session.h"
 #include "host/mass.h"
 #include "host/session.h"
 #include "host/solids.h"
 #include "host/views.h"
-#include "apps/host_session.h"
 #include "runner.h"
 #include "solid/step.h"
 #include "support/temp_dir.h"
@@ -36,7 +36,7 @@ std::string GroupOf(const std::string& svg, const std::string& title) {
   return svg.substr(open, svg.find("</g>", t) - open);
 }
 
-using ViewSteps = HostSession;
+using ViewSteps = testing_support::HostRun;
 
 const char* const kPlates[] = {"DEMO_A_PLATE", "DEMO_TOP_PLATE", "DEMO_B_PLATE",       "DEMO_ERP",
                                "DEMO_EP",      "DEMO_BOTTOM_PLATE", "DEMO_SPACE_BLOCK_R", "DEMO_SPACE_BLOCK_L"};

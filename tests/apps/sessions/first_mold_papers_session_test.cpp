@@ -22,7 +22,7 @@
 #include "host/drawing_marks.h"
 #include "host/session.h"
 
-namespace shop_papers {
+namespace first_mold_papers_session_test {
 
 using testing_support::TempDir;
 
@@ -389,4 +389,4 @@ TEST_F(FirstMoldPapers, ARegenerationOfTheSavedProjectChangesNothing) {
   EXPECT_EQ(out.find("not saved"), std::string::npos) << out;
 }
 
-}  // namespace shop_papers
+}  // namespace first_mold_papers_session_test

@@ -10,7 +10,7 @@
 #include "apps/example_session.h"
 #include "apps/placed_findings.h"
 
-namespace solid_families_session_test {
+namespace mold_check_on_solids_session_test {
 namespace {
 
 using testing_support::CheckMoldSteps;
@@ -103,4 +103,4 @@ TEST(SolidFamiliesSession, TheSpringsStandWithinThePlatesAndPartsOnTheSidesAreNo
 }
 
 }  // namespace
-}  // namespace solid_families_session_test
+}  // namespace mold_check_on_solids_session_test

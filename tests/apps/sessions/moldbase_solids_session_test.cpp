@@ -15,7 +15,7 @@
 #include "toolkit/geometry.h"
 #include "toolkit/handles.h"
 
-namespace solids_session_test {
+namespace moldbase_solids_session_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -159,4 +159,4 @@ TEST(SolidsSession, AHascoBasesSleevesBushingsAndScrewsStandInTheirHoles) {
 }
 
 }  // namespace
-}  // namespace solids_session_test
+}  // namespace moldbase_solids_session_test

@@ -18,7 +18,7 @@
 #include "host/session.h"
 #include "host/solids.h"
 
-namespace part_drawing_session {
+namespace readme_plate_drawing_session_test {
 
 using testing_support::TempDir;
 
@@ -185,4 +185,4 @@ TEST(MoldDrawing, TheBuildsDrawingOfTheWholeMoldHasItsSheet) {
   EXPECT_NE(svg.find(">TP</text>"), std::string::npos) << "the mold's number from the project";
 }
 
-}  // namespace part_drawing_session
+}  // namespace readme_plate_drawing_session_test

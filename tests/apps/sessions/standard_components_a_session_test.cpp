@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "win32/file_system.h"
 
-namespace standard_components_session_test {
+namespace standard_components_a_session_test {
 
 namespace {
 
@@ -93,4 +93,4 @@ TEST(StandardComponentsSession, TheExampleBuildsAMoldAndRunsEveryComponentOnIt) 
 
 }  // namespace
 
-}  // namespace standard_components_session_test
+}  // namespace standard_components_a_session_test

@@ -12,7 +12,7 @@
 #include "script_parser.h"
 #include "support/temp_dir.h"
 
-namespace tool_commands_test {
+namespace tool_commands_session_test {
 
 namespace {
 
@@ -126,4 +126,4 @@ TEST_F(ToolCommandsRun, APickThePromptCannotTakeIsAScriptErrorWithItsLine) {
 
 }  // namespace
 
-}  // namespace tool_commands_test
+}  // namespace tool_commands_session_test

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "apps/example_session.h"
-#include "apps/host_session.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "win32/encoding.h"
@@ -18,7 +17,7 @@ namespace user_library_session_test {
 
 namespace {
 
-using UserLibrarySession = HostSession;
+using UserLibrarySession = testing_support::HostRun;
 
 TEST_F(UserLibrarySession, TheExampleDefinesAComponentAndPlacesTwo) {
   std::ifstream in(std::string(TARNIS_SOURCE_DIR) + "/examples/user_library.tarnis");

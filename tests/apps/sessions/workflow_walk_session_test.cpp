@@ -58,7 +58,7 @@
 #include "support/designer_pockets.h"
 #include "support/temp_dir.h"
 
-namespace workflow_walk_test {
+namespace workflow_walk_session_test {
 
 using testing_support::DeclaredKind;
 
@@ -1081,4 +1081,4 @@ TEST(WorkflowWalk, DISABLED_EverySessionOfTheWalk) {
   EXPECT_EQ(Joined(failures), "");
 }
 
-}  // namespace workflow_walk_test
+}  // namespace workflow_walk_session_test
