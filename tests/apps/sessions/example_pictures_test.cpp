@@ -21,13 +21,6 @@ namespace example_pictures_test {
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The lines where two pictures differ, as `diff -u` shows them (its first lines).
 std::string Difference(const std::filesystem::path& kept, const std::filesystem::path& drawn) {
   const std::string command = "diff -u '" + kept.string() + "' '" + drawn.string() + "' 2>&1 | head -n 40";
@@ -62,7 +55,7 @@ TEST(ExamplePictures, TheKeptDialogPicturesAreWhatTheDialogsDrawNow) {
                       << " is not kept: scripts/run-example.sh --refresh " << name << " keeps it";
         continue;
       }
-      EXPECT_TRUE(ReadFile(kept) == ReadFile(drawn))
+      EXPECT_TRUE(testing_support::FileBytes(kept) == testing_support::FileBytes(drawn))
           << "the dialog draws another picture than examples/" << name << "/" << file
           << " (scripts/run-example.sh --refresh " << name << " keeps the new one once it is right):\n"
           << Difference(kept, drawn);

@@ -22,13 +22,6 @@ namespace example_reopen_test {
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A check's lines as the session printed them last: its header (`check-mold:` or
 // `clashes of NAME (...)`), then its own lines (indented), the journal's lines between them
 // left out.
@@ -80,7 +73,7 @@ TEST(ExampleReopen, EveryExampleProjectSavedAtItsEndReopensAndChecksAsItDid) {
   auto reopen = [&](const std::string& name) {
     Reopened r{name, "", "", ""};
     const std::filesystem::path run = std::filesystem::path(runs) / name;
-    const std::string printed = Read(run.string() + ".output");
+    const std::string printed = testing_support::FileBytes(run.string() + ".output");
     const std::string assembly = ClashedAssembly(printed);
     if (assembly.empty()) {
       r.output = "the session printed no clash check:\n" + printed;
@@ -109,7 +102,7 @@ TEST(ExampleReopen, EveryExampleProjectSavedAtItsEndReopensAndChecksAsItDid) {
                                 Quoted(folder.string()) + " " + Quoted(script.string()) + " >" +
                                 Quoted(out.string()) + " 2>&1";
     const int status = std::system(command.c_str());
-    r.output = Read(out);
+    r.output = testing_support::FileBytes(out);
     if (status != 0) r.output = "the host ended with status " + std::to_string(status) + ":\n" + r.output;
     else r.found = LastCheck(r.output, "check-mold") + LastCheck(r.output, "clashes of " + assembly + " (");
     return r;
