@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The whole designer-workflow walk (tests/apps/sessions/workflow_walk_session_test.cpp): sessions made from
+# The whole designer-workflow walk (tests/apps/sessions/workflow_walk_session_test.cpp): sessions
+# made from
 # seeds, each placing, redefining, rebuilding the mold base to another base and back,
 # regenerating, saving and reopening, and editing in the host's tree between the commands
 # (suppress and resume, delete, one of two waterlines of one UDF in one plate among them, the
