@@ -1,7 +1,9 @@
 // Commands run as a designer runs them, on the shipped installation folder: the add-in's
 // root is install/ and the project settings are fresh while a test runs (the previous ones
-// back afterwards). The scripted designer picks, answers message boxes and acts in dialogs;
-// the test looks at the message area, the message boxes and the host's models afterwards.
+// back afterwards). The scripted designer picks, answers message boxes and acts in dialogs
+// (dialog_probe.h); the test looks at the message area, the message boxes and the host's
+// models afterwards. The base of the command fixtures of the subsystems (bom/, components/,
+// cooling/, ejection/, slider/ ...), which add their own models and looks.
 #pragma once
 
 #include <algorithm>
