@@ -96,7 +96,8 @@ log="$work_root/run-example.log"
 # in nanoseconds to NAME.result (both stay, beside the working folder, for the tests of the
 # examples to read). What the session changed is saved when it ends (--save-on-exit), as a
 # designer saves his project: the folder holds the project as the session left it, which a
-# test reopens (tests/apps/example_reopen_test.cpp), and a save that fails fails the session.
+# test reopens (tests/apps/sessions/example_reopen_test.cpp), and a save that fails fails
+# the session.
 run_session() {
   local script=$1 name work output start status=0
   name=$(basename "$script" .tarnis)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole kill sweep (tests/apps/interrupted_build_test.cpp): a new project's build, two
+# The whole kill sweep (tests/apps/host/interrupted_build_test.cpp): a new project's build, two
 # rebuilds saved the README's way and the examples' way and a save a full disk refused, with a
 # host killed before each of their file events in the working folder; every folder such a kill
 # leaves is opened as the next session opens it, and must hold the project as it was before the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The whole designer-workflow walk (tests/apps/workflow_walk_test.cpp): sessions made from
-# seeds, each placing, redefining, rebuilding the mold base to another base and back,
+# The whole designer-workflow walk (tests/apps/sessions/workflow_walk_session_test.cpp):
+# sessions made from seeds, each placing, redefining, rebuilding the mold base to another base and back,
 # regenerating, saving and reopening, and editing in the host's tree between the commands
 # (suppress and resume, delete, one of two waterlines of one UDF in one plate among them, the
 # cavity insert suppressed under its sub-insert and screws, or deleted with them as the last

@@ -28,14 +28,19 @@ inline const std::map<std::string, std::string>& WithoutGeometry() {
   return examples;
 }
 
+// The bytes of a file (empty when there is none).
+inline std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 // The steps of a session script; a script that does not parse fails the test.
 inline std::vector<host::Step> StepsOf(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<host::Step> steps;
   std::string error;
-  EXPECT_TRUE(tarnis_host::ParseScript(text.str(), &steps, &error)) << file << ": " << error;
+  EXPECT_TRUE(tarnis_host::ParseScript(FileBytes(file), &steps, &error)) << file << ": " << error;
   return steps;
 }
 

@@ -1,7 +1,7 @@
 // The findings a walk meets and declares (the catalogue walk, tests/addin/moldbase/dialog/mold_walk_test.cpp;
-// the designer-workflow walk, tests/apps/workflow_walk_test.cpp): each kind once, with the lines of
-// the mold check it shows as (a fault, and the clash it makes where the check names that apart),
-// and why it stands. A kind stands for one of two reasons, and states which:
+// the designer-workflow walk, tests/apps/sessions/workflow_walk_session_test.cpp): each kind
+// once, with the lines of the mold check it shows as (a fault, and the clash it makes where the
+// check names that apart), and why it stands. A kind stands for one of two reasons, and states which:
 // - a command's own value forces it, which nothing of ours may change: `command` names the command
 //   or dialog as the designer knows it, `value` that value in its own words (what it writes or
 //   keeps, and how much);

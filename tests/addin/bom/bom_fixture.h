@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "addin/ejection/ejection_fixture.h"
-#include "addin/framework/dialog_probe.h"
+#include "addin/framework/command_fixture.h"
 #include "common/project_settings.h"
 #include "host/session.h"
 
@@ -33,20 +33,8 @@ inline std::string StringParam(const std::string& name, const std::string& value
   return R"({"name": ")" + name + R"(", "type": "string", "value": ")" + value + R"("})";
 }
 
-class BomTest : public dialog_test::DialogTest {
+class BomTest : public command_testing::CommandTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    root_ = std::make_unique<ejection_testing::ShippedRoot>();
-  }
-  void TearDown() override {
-    CloseWindows();
-    root_.reset();
-    DialogTest::TearDown();
-  }
-  // Modeless dialogs still open when a test ends are closed here.
-  virtual void CloseWindows() {}
-
   // The project's injector model with PROJECT and DESIGNER on feature 1.
   void WriteInjectorModel(const std::string& prefix, const std::string& project, const std::string& designer) {
     WriteModel(prefix + "_injector_machine.prt",
@@ -79,7 +67,6 @@ class BomTest : public dialog_test::DialogTest {
 
  private:
   testing_support::TempDir own_;
-  std::unique_ptr<ejection_testing::ShippedRoot> root_;
 };
 
 }  // namespace bom_testing

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "addin/ejection/ejection_fixture.h"
-#include "addin/framework/dialog_probe.h"
+#include "addin/framework/command_fixture.h"
 #include "common/project_settings.h"
 #include "mfc/designer.h"
 
@@ -58,19 +58,8 @@ inline std::string Assembly(const std::string& name, const std::vector<std::stri
          "]}";
 }
 
-class EjectorDialogTest : public dialog_test::DialogTest {
+class EjectorDialogTest : public command_testing::CommandTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    root_ = std::make_unique<ShippedRoot>();
-  }
-  void TearDown() override {
-    CloseWindows();
-    root_.reset();
-    DialogTest::TearDown();
-  }
-  virtual void CloseWindows() {}
-
   // Writes the core and the models around it into the working folder and opens the core.
   void WriteCore(const CoreOptions& o = {}) {
     std::string planes = Plane(5, "FRONT", 0, "[0, 1, 0]") + ", " + Plane(9, "ADTM2", -165);
@@ -120,17 +109,7 @@ class EjectorDialogTest : public dialog_test::DialogTest {
   }
 
   void Pick(std::vector<std::string> words) { Designer(host::StepKind::Pick, "pick", std::move(words)); }
-  // The items of a tree's top level.
-  static std::vector<std::string> TreeItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(Control(dialog, id)));
-    for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i)) items.push_back(tree->GetItemText(i).str());
-    return items;
-  }
   host::Model* core_ = nullptr;
-
- private:
-  std::unique_ptr<ShippedRoot> root_;
 };
 
 }  // namespace ejection_testing

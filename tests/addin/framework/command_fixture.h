@@ -1,7 +1,9 @@
 // Commands run as a designer runs them, on the shipped installation folder: the add-in's
 // root is install/ and the project settings are fresh while a test runs (the previous ones
-// back afterwards). The scripted designer picks, answers message boxes and acts in dialogs;
-// the test looks at the message area, the message boxes and the host's models afterwards.
+// back afterwards). The scripted designer picks, answers message boxes and acts in dialogs
+// (dialog_probe.h); the test looks at the message area, the message boxes and the host's
+// models afterwards. The base of the command fixtures of the subsystems (bom/, components/,
+// cooling/, ejection/, slider/ ...), which add their own models and looks.
 #pragma once
 
 #include <algorithm>
@@ -35,55 +37,12 @@ class CommandTest : public dialog_test::DialogTest {
   host::Model* Model(const std::string& name, host::ModelType type = host::ModelType::Part) {
     return session().FindModel(name, type);
   }
-  // A pick as a script writes it: "point PNT1 46/71".
-  void Pick(const std::string& words) {
-    std::vector<std::string> args;
-    size_t start = 0;
-    while (start <= words.size()) {
-      size_t blank = words.find(' ', start);
-      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-      if (blank == std::string::npos) break;
-      start = blank + 1;
-    }
-    Designer(host::StepKind::Pick, "pick", args);
-  }
-  void Answer(const char* answer = "ok") { Designer(host::StepKind::Answer, answer); }
-  // Lets the designer take the dialog steps queued so far.
-  void Work() {
-    while (auto step = host::TheScript().TakeIf(host::StepKind::Dialog)) mfc::PerformDialogStep(*step);
-    mfc::PumpMessages();
-  }
-  static std::vector<std::string> ComboItems(HWND dialog, int id) {
-    std::vector<std::string> items;
-    auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(Control(dialog, id)));
-    for (int i = 0; i < combo->GetCount(); ++i) {
-      CString text;
-      combo->GetLBText(i, text);
-      items.push_back(text.str());
-    }
-    return items;
-  }
   // The items of a tree's top level.
   static std::vector<std::string> TreeItems(HWND dialog, int id) {
     std::vector<std::string> items;
     auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(Control(dialog, id)));
     for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i)) items.push_back(tree->GetItemText(i).str());
     return items;
-  }
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  bool HasMessage(const std::string& text) {
-    auto all = Messages();
-    return std::find(all.begin(), all.end(), text) != all.end();
-  }
-  // The texts of the message boxes shown (without their captions and buttons).
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> texts;
-    for (const auto& entry : MessageBoxes()) {
-      const size_t end = entry.rfind("\" [");
-      const size_t start = end == std::string::npos ? end : entry.rfind('"', end - 1);
-      texts.push_back(start == std::string::npos ? entry : entry.substr(start + 1, end - start - 1));
-    }
-    return texts;
   }
 
   // The undissolved groups of a template in a model.

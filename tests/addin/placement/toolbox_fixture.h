@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/framework/dialog_probe.h"
 #include "common/project_settings.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
@@ -24,15 +25,15 @@
 
 namespace toolbox_test {
 
-class Toolbox : public testing_support::SessionTest {
+class Toolbox : public dialog_test::DialogTest {
  protected:
   void SetUp() override {
-    SessionTest::SetUp();
+    DialogTest::SetUp();
     AddInRootFolder = (testing_support::InstallDir() + "\\").c_str();
   }
   void TearDown() override {
     AddInRootFolder = "";
-    SessionTest::TearDown();
+    DialogTest::TearDown();
   }
 
   static std::string ToolboxFile(const std::string& file) {
@@ -57,18 +58,6 @@ class Toolbox : public testing_support::SessionTest {
     return model;
   }
 
-  // Queues one pick written as a session script writes it ("point PNT0 12/5").
-  void Pick(const std::string& words) {
-    std::vector<std::string> args;
-    size_t start = 0;
-    while (true) {
-      size_t blank = words.find(' ', start);
-      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-      if (blank == std::string::npos) break;
-      start = blank + 1;
-    }
-    Designer(host::StepKind::Pick, "pick", args);
-  }
   void Number(const std::string& text) {
     if (text == "quit") Designer(host::StepKind::Number, "quit");
     else Designer(host::StepKind::Number, "number", {text});
@@ -97,8 +86,6 @@ class Toolbox : public testing_support::SessionTest {
     return 0.0;
   }
 
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
   int Activations() {
     int total = 0;
     for (int id = 0; id < 8; ++id)

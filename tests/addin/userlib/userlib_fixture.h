@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "addin/framework/dialog_probe.h"
 #include "common/project_settings.h"
 #include "framework/startup.h"
 #include "mfc/mfc.h"
@@ -16,17 +17,16 @@
 
 namespace userlib_test {
 
-class UserLibTest : public testing_support::SessionTest {
+class UserLibTest : public dialog_test::DialogTest {
  protected:
   void SetUp() override {
-    SessionTest::SetUp();
+    DialogTest::SetUp();
     ASSERT_EQ(user_initialize(0, nullptr, nullptr, nullptr, nullptr), 0);
     ProjectSettings.PartPrefix = "T27";
   }
   void TearDown() override {
-    EXPECT_FALSE(host::TheScript().Failed()) << host::TheScript().Error();
     ResetProjectSettings();
-    SessionTest::TearDown();
+    DialogTest::TearDown();
   }
 
   host::Model* OpenMold() {
@@ -42,18 +42,7 @@ class UserLibTest : public testing_support::SessionTest {
     step.args = std::move(args);
     return mfc::PerformDialogStep(step);
   }
-  // What the designer answers when asked: picks, numbers, message boxes.
-  void Pick(const std::string& words) {
-    std::vector<std::string> args;
-    size_t start = 0;
-    while (true) {
-      const size_t blank = words.find(' ', start);
-      args.push_back(words.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-      if (blank == std::string::npos) break;
-      start = blank + 1;
-    }
-    Designer(host::StepKind::Pick, "pick", args);
-  }
+  // What the designer answers when asked for a number (picks and message boxes: DialogTest).
   void Number(const std::string& text) {
     Designer(host::StepKind::Number, text == "quit" ? "quit" : "number", {text});
   }
@@ -64,8 +53,6 @@ class UserLibTest : public testing_support::SessionTest {
     return Do("mouse", {"left", std::to_string((r.left + r.right) / 2), std::to_string((r.top + r.bottom) / 2)});
   }
 
-  std::vector<std::string> Messages() { return session().messages().Texts(); }
-  std::vector<std::string> MessageBoxes() { return session().journal().TextsOf(host::JournalKind::MessageBox); }
   static double Dim(host::Model* model, const std::string& symbol) {
     const host::Dimension* d = model ? model->FindDimensionBySymbol(symbol) : nullptr;
     return d ? d->value : -1;

@@ -1,10 +1,13 @@
 // What each writer of a model's dimensions, outline, name, type and mark of a change takes of
 // its revision: what is kept of a model (its solid's plan, the rows of its features, the names
 // its relations found) stands on those revisions, so a writer that took too little would leave
-// a stale answer, and one that took too much would throw away what a regeneration keeps.
+// a stale answer, and one that took too much would throw away what a regeneration keeps. The
+// writers of its features do the same, and a feature is found by its id whatever the ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,116 @@ TEST(ModelWriters, ASaveClearsTheMarkAloneAndAWriteOfADimensionNotHeldStops) {
   // A copy of the record is not the model's: writing it would write elsewhere.
   const host::Dimension copy = *m.FindDimension(11);
   EXPECT_DEATH(m.SetDimensionValue(copy, 12, false), "PLATE.PRT was asked to write a dimension it does not hold");
+}
+
+// A feature is found by its id whatever the ids: a model's own, given one after the other, and
+// a file's, up to the largest a file may hold; after features come and go through the model,
+// and after the file reader appended some whole. A second feature of one id is refused.
+TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
+  host::Model model;
+  std::vector<const host::Feature*> made;
+  for (int k = 0; k < 300; ++k) made.push_back(model.AddFeature(host::feature_type::kDatumPlane, "P"));
+  const auto append = [&model](int id) {
+    auto f = std::make_unique<host::Feature>();
+    f->id = id;
+    return model.AppendFeature(std::move(f)) ? model.features().back() : nullptr;
+  };
+  const host::Feature* far = append(host::kMaxFileId);
+  const host::Feature* negative = append(-7);
+  const host::Feature* zero = append(0);
+  const host::Feature* beyond = append(model.next_id() + 5000);
+  EXPECT_EQ(append(made[10]->id), nullptr);  // the first of the id stays the one found
+  struct Case {
+    int id;
+    const host::Feature* found;
+  };
+  const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
+                                   {host::kMaxFileId, far},   {-7, negative},             {0, zero},
+                                   {model.next_id() + 5000, beyond}, {model.next_id() + 4999, nullptr}, {-8, nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
+  ASSERT_TRUE(model.RemoveFeature(made[5]->id));
+  const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;
+  ASSERT_TRUE(model.RemoveFeature(host::kMaxFileId));
+  EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
+  EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
+  EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
+  EXPECT_EQ(model.FindFeature(after), model.features().back());
+  EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
+
+  // An id far above the few before it, and then many ids below it.
+  host::Model read;
+  std::vector<int> ids{1, 200};
+  for (int id = 2; id < 200; ++id) ids.push_back(id);
+  for (int id : ids) {
+    auto f = std::make_unique<host::Feature>();
+    f->id = id;
+    ASSERT_TRUE(read.AppendFeature(std::move(f)));
+  }
+  for (size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(read.FindFeature(ids[k]), read.features()[k]) << ids[k];
+  ASSERT_TRUE(read.RemoveFeature(200));
+  EXPECT_EQ(read.FindFeature(200), nullptr);
+  EXPECT_EQ(read.FindFeature(199), read.features().back());
+}
+
+// Each writer of a feature takes the revision its write calls for: in full and to be saved, a
+// status the host worked out without a save, a value alone with the names standing, a write that
+// leaves the features before it as they were; a write of nothing, or of a feature or parameter
+// the model lacks, takes none. The rows a walk reads follow every write (the debug builds compare
+// them with the features).
+TEST(FeatureWriters, EachTakesTheRevisionItsWriteCallsFor) {
+  const std::string part = R"({"format": "tarnis-model 1", "name": "plate", "type": "part", "features": [
+    {"id": 1, "type": "protrusion", "name": "BODY"},
+    {"id": 2, "type": "hole", "name": "H1", "parameters": [{"name": "PIN", "type": "real", "value": 4}]},
+    {"id": 3, "type": "hole", "name": "H2"}]})";
+  host::ParamValue eight;
+  eight.type = host::ParamType::Real;
+  eight.real = 8;
+  struct Case {
+    const char* write;
+    std::function<bool(host::Model&)> make;
+    bool done, revised, saved, names_stand;
+    size_t kept;  // the features before the write that stand as they were
+  };
+  const Case cases[] = {
+      {"a feature renamed", [](host::Model& m) { return m.EditFeature(2, [](host::Feature& f) { f.name = "H0"; }); },
+       true, true, true, false, 0},
+      {"the last feature written from itself on",
+       [](host::Model& m) { return m.EditFeatureFromHere(3, [](host::Feature& f) { f.name = "H3"; }); }, true, true,
+       true, false, 2},
+      {"a status set", [](host::Model& m) { return m.SetFeatureStatus(2, host::FeatureStatus::Suppressed); }, true,
+       true, true, false, 0},
+      {"the status it has", [](host::Model& m) { return m.SetFeatureStatus(2, host::FeatureStatus::Active); }, true,
+       false, false, true, 3},
+      {"a status the build found", [](host::Model& m) { return m.SetBuiltStatus(3, host::FeatureStatus::Failed); },
+       true, true, false, false, 0},
+      {"a parameter's value", [&eight](host::Model& m) { return m.SetFeatureParameterValue(2, "pin", eight); }, true,
+       true, true, true, 0},
+      {"a parameter the feature lacks", [&eight](host::Model& m) { return m.SetFeatureParameterValue(3, "PIN", eight); },
+       false, false, false, true, 3},
+      {"a feature the model lacks", [](host::Model& m) { return m.EditFeature(9, [](host::Feature&) {}); }, false,
+       false, false, true, 3},
+      {"a feature moved first", [](host::Model& m) { return m.MoveFeature(3, 0); }, true, true, true, false, 0},
+      {"a feature moved past the end", [](host::Model& m) { return m.MoveFeature(3, 3); }, false, false, false, true,
+       3},
+      {"a feature appended", [](host::Model& m) { return m.AddFeature(host::feature_type::kCut, "CUT") != nullptr; },
+       true, true, true, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    host::Model m;
+    std::string error;
+    ASSERT_TRUE(host::ParseModel(part, &m, &error)) << error;
+    m.FeatureRowsOf();
+    const unsigned long long before = m.revision(), names = m.names_revision();
+    EXPECT_EQ(c.make(m), c.done);
+    EXPECT_EQ(m.revision() != before, c.revised);
+    EXPECT_EQ(m.modified(), c.saved);
+    EXPECT_EQ(m.names_revision() == names, c.names_stand);
+    EXPECT_EQ(std::min<size_t>(m.FeaturesKeptSince(before), 3), c.kept);
+    const auto rows = m.FeatureRowsOf();
+    ASSERT_EQ(rows->rows.size(), m.features().size());
+    for (size_t i = 0; i < rows->rows.size(); ++i) EXPECT_EQ(rows->rows[i].id, m.features()[i]->id);
+  }
 }
 
 }  // namespace model_writers_test
