@@ -7,6 +7,7 @@
 
 #include "runner.h"
 #include "script_parser.h"
+#include "signals.h"
 #include "solid/threads.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Usage() {
 
 int main(int argc, char** argv) {
   solid::LimitAllocatorArenas();
+  tarnis_host::TakeSignals();
   tarnis_host::RunnerOptions options;
   options.module_path = TARNIS_DEFAULT_MODULE;
   options.install_dir = TARNIS_DEFAULT_INSTALL;

@@ -635,7 +635,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
     std::string text;
     const std::string path = absolute ? file : options_.work_dir + "/" + file;
-    if (!win32::ReadTextFile(path, text)) return Fail(step, "cannot read " + path + ": " + std::strerror(errno));
+    if (!win32::ReadTextFile(path, text)) return Fail(step, "cannot read " + path + ": " + win32::ReadFailureReason(errno));
     out_ << "file " << file << ":\n";
     for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
     return true;
@@ -706,7 +706,7 @@ bool SessionRunner::RunCommandStep(const host::Step& step) {
     if (!win32::IsSafePathComponent(name)) return Fail(step, "copy needs a file name of the working folder, not " + name);
     std::string bytes;
     const std::string from = ScriptPath(step.Arg(0));
-    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + std::strerror(errno));
+    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + win32::ReadFailureReason(errno));
     if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
       return Fail(step, "cannot write " + name + ": " + win32::WriteFailureReason(errno));
     out_ << "copied " << step.Arg(0) << " to " << name << "\n";

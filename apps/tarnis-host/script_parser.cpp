@@ -1,18 +1,16 @@
 #include "script_parser.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "host/selection.h"
 #include "win32/encoding.h"
+#include "win32/file_system.h"
 
 namespace tarnis_host {
 
@@ -253,55 +251,28 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
 
 bool ReadScriptFile(const std::string& path, std::string* text, std::string* error) {
   text->clear();
-  // Opened without waiting on it: a FIFO no one writes into would hold the host up at its open.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = "cannot read " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  struct stat st;
-  const bool told = fstat(fd, &st) == 0;
-  if (!told || !S_ISREG(st.st_mode)) {
-    *error = "cannot read " + path + ": " +
-             (!told                 ? std::string(std::strerror(errno))
-              : S_ISDIR(st.st_mode) ? std::string(std::strerror(EISDIR))
-                                    : std::string("it is no regular file (a FIFO, a device, a socket): a script is a file"));
-    close(fd);
+  // Read as every file from outside is (a regular file only, never waited on, within a bound).
+  std::uint64_t larger = 0;
+  if (!win32::ReadFileBytes(path, *text, kMaxScriptBytes, &larger)) {
+    *error = larger > 0 ? path + " is larger than " + std::to_string(kMaxScriptBytes) +
+                              " bytes, far more than any session (" + std::to_string(larger) + "): not read"
+                        : "cannot read " + path + ": " + win32::ReadFailureReason(errno);
+    text->clear();
     return false;
   }
   size_t line = 1, length = 0;  // the line being read and its bytes so far
   char previous = 0;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      *error = "cannot read " + path + ": " + std::strerror(errno);
-      close(fd);
+  for (const char c : *text) {
+    if (c == '\n' || c == '\r') {
+      if (!(c == '\n' && previous == '\r')) ++line;
+      length = 0;
+    } else if (++length > kMaxScriptLineBytes) {
+      *error = "line " + std::to_string(line) + ": longer than " + std::to_string(kMaxScriptLineBytes) + " bytes";
+      text->clear();
       return false;
     }
-    if (got == 0) break;
-    for (ssize_t i = 0; i < got; ++i) {
-      const char c = buffer[i];
-      if (c == '\n' || c == '\r') {
-        if (!(c == '\n' && previous == '\r')) ++line;
-        length = 0;
-      } else if (++length > kMaxScriptLineBytes) {
-        close(fd);
-        *error = "line " + std::to_string(line) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
-                 " bytes (read no further)";
-        return false;
-      }
-      previous = c;
-    }
-    text->append(buffer, static_cast<size_t>(got));
-    if (text->size() > kMaxScriptBytes) {
-      close(fd);
-      *error = path + " is longer than " + std::to_string(kMaxScriptBytes) + " bytes, far more than any session (read no further)";
-      return false;
-    }
+    previous = c;
   }
-  close(fd);
   return true;
 }
 

@@ -22,11 +22,10 @@ constexpr size_t kMaxScriptLineBytes = 4096;
 // The largest script a host reads: some thousand times the longest example.
 constexpr size_t kMaxScriptBytes = 16u << 20;
 
-// Reads a session script from what a path names (a file, a pipe, a device), stopping as soon as
-// a line runs longer than kMaxScriptLineBytes or the whole past kMaxScriptBytes, so that a
-// source without end (/dev/zero, a pipe that never closes a line) is refused, not read on
-// without end. False with the reason ("line N: ..." for a line too long, the system's reason
-// for a path that cannot be read).
+// Reads a session script: a regular file of at most kMaxScriptBytes (win32::ReadFileBytes), each
+// line at most kMaxScriptLineBytes, so that a source without end (/dev/zero, a pipe) is refused,
+// not read on without end. False with the reason ("line N: ..." for a line too long, what the
+// path is or the system's reason for a file that cannot be read).
 bool ReadScriptFile(const std::string& path, std::string* text, std::string* error);
 
 // Parses a whole script into steps. False with "line N: reason" for the first bad line.

@@ -1211,7 +1211,7 @@ bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model
       *error = system_path + ": model file: larger than " + std::to_string(kMaxModelFileBytes) + " bytes (" +
                std::to_string(static_cast<long long>(larger)) + ")";
     else if (error)
-      *error = system_path + ": cannot be read (" + std::strerror(errno) + ")";
+      *error = system_path + ": cannot be read (" + win32::ReadFailureReason(errno) + ")";
     return false;
   }
   return LoadModelText(text, system_path, model, error, dropped);

@@ -195,6 +195,7 @@ void Session::Reset() {
   by_name_.clear();
   by_identity_.clear();
   written_.clear();
+  seen_.clear();
   pending_ = PendingSaves();  // what saves going on wrote is dropped with the models
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
@@ -305,7 +306,17 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // A file the saves going on wrote is read as they wrote it (it is put in place with them).
   std::string pending;
   read.pending = PendingText(folder, win32::PathLeaf(file_path), &pending);
-  if (!read.pending && !StampOf(read.os_path, &read.stamp)) return kNotFound;
+  if (!read.pending && !StampOf(read.os_path, &read.stamp)) {
+    // Gone, or no regular file (a folder, a device, a FIFO): the reader says which, refusing
+    // anything but a regular file before it opens it.
+    std::string none;
+    std::uint64_t larger = 0;
+    if (win32::ReadFileBytes(file_path, none, 0, &larger) || larger > 0 || errno == ENOENT || errno == ENOTDIR)
+      return kNotFound;
+    retrieve_error_ = file_path + ": cannot be read (" + win32::ReadFailureReason(errno) + ")";
+    Note("cannot retrieve " + retrieve_error_);
+    return kGeneralError;
+  }
   std::vector<std::string> dropped;
   if (read.pending ? !LoadModelText(pending, file_path, &model, &error, &dropped)
                    : !ReadModelFile(read.os_path, read.stamp, folder, &model, &error, &dropped)) {
@@ -325,6 +336,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
   if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
+  if (!read.pending) seen_[read.os_path] = read.stamp;
   if (dropped.empty()) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
@@ -541,8 +553,26 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   if (written_out) written_out->clear();
   if (tops.empty() || std::find(tops.begin(), tops.end(), nullptr) != tops.end()) return kBadInputs;
   Model* const first = tops.front();
+  // The folder the session holds, moved away (and another put in its place): what this host
+  // read and wrote there is elsewhere now, and what stands there is not what it saw. The save
+  // fails, writing nothing; the next one writes into the folder there now, held anew.
+  if (folder == working_dir_ && refused_.empty() && hold_.holding() && !hold_.Holds(working_dir_)) {
+    ++failed_saves_;
+    Note("cannot save " + first->DisplayName() + ": the working folder " + working_dir_ +
+         " is no longer the folder this host opened: it was moved away or replaced since; nothing is saved "
+         "(the next save writes into the folder there now)");
+    std::string inside = win32::ToOsPath(working_dir_);
+    while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+    inside += "/";
+    for (auto it = seen_.begin(); it != seen_.end();)
+      it = it->first.compare(0, inside.size(), inside) == 0 ? seen_.erase(it) : std::next(it);
+    if (std::string why; !hold_.Keep(working_dir_, &why))
+      refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
+    return kCantWrite;
+  }
   // The working folder is this host's still: its lock file removed or replaced takes nothing
-  // away, and a folder put in its place is held anew, or refused when another host holds it.
+  // away, and a folder put in its place before it held one is held, or refused when another
+  // host holds it.
   if (std::string why; folder == working_dir_ && refused_.empty() && !hold_.Keep(working_dir_, &why))
     refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
   if (folder == working_dir_ && !refused_.empty()) {
@@ -598,9 +628,6 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   } else {
     fingerprints.resize(order.size());
   }
-  // What stands under each file's name as the save begins: a file another program writes
-  // there before the save is decided fails the save and is kept.
-  for (Model* m : order) files.Expect(m->FileName());
   std::vector<Model*> written;
   auto fail = [&](size_t saved, size_t from, const std::string& error) {
     auto names = [](const std::vector<Model*>& models, size_t begin, size_t end) {
@@ -621,6 +648,13 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
          "; not saved: " + names(left, 0, left.size()));
     return kCantWrite;
   };
+  // A file another program wrote since this host read or wrote it fails the save before its
+  // journal begins, kept as it is. What stands under each file's name as the save begins: a
+  // file another program writes there before the save is decided fails the save and is kept.
+  if (const std::vector<std::string> others = WrittenByOthers(order, folder); !others.empty())
+    return fail(0, 0, KeptWords(others, "this host read or wrote it") + " (the next save writes over " +
+                          (others.size() == 1 ? "it" : "them") + ")");
+  for (Model* m : order) files.Expect(m->FileName());
   std::string text;
   for (size_t i = 0; i < order.size(); ++i) {
     Model& m = *order[i];
@@ -667,6 +701,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
       Fingerprinted(*written[k], fingerprints[k], &file);
       if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
     }
+    SawSave(files, folder, committed, renamed);
     if (!files.kept().empty()) {
       for (Model* m : written)
         if (std::find(files.kept().begin(), files.kept().end(), m->FileName()) != files.kept().end()) written_.erase(m);
@@ -686,6 +721,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     if (StampOf(file.os_path, &file.stamp)) written_[written[k]] = std::move(file);
     else written_.erase(written[k]);
   }
+  SawSave(files, folder, true, renamed);
   if (written_out) *written_out = std::move(written);
   return kOk;
 }
@@ -811,6 +847,7 @@ int Session::EndSaves() {
   size_t renamed = 0;
   const bool committed = saves.files->Commit(&renamed);
   const std::string why = win32::WriteFailureReason(errno);
+  SawSave(*saves.files, working_dir_, committed, renamed);
   if (committed && saves.files->kept().empty()) {
     for (Model* m : saves.written) {
       auto file = written_.find(m);
@@ -842,10 +879,36 @@ int Session::EndSaves() {
   return kCantWrite;
 }
 
-std::string Session::KeptWords(const std::vector<std::string>& kept) {
+std::string Session::KeptWords(const std::vector<std::string>& kept, const char* since) {
   std::string names;
   for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;
-  return "another program wrote " + names + " since the save began: kept as " + (kept.size() == 1 ? "it is" : "they are");
+  return "another program wrote " + names + " since " + since + ": kept as " + (kept.size() == 1 ? "it is" : "they are");
+}
+
+void Session::SawSave(const win32::FileSet& files, const std::string& folder, bool committed, size_t renamed) {
+  // What a save put in place is what this host last saw there. What another program wrote
+  // since the save began (kept) is forgotten, so that the next save writes over it; so is what
+  // a save that failed partway left to finish, whose files are not known yet.
+  for (const std::string& name : files.Names()) {
+    const std::string os = win32::ToOsPath(folder + "/" + name);
+    const bool kept = std::find(files.kept().begin(), files.kept().end(), name) != files.kept().end();
+    FileStamp stamp;
+    if (committed && !kept && StampOf(os, &stamp)) seen_[os] = stamp;
+    else if (committed || kept || renamed > 0) seen_.erase(os);
+  }
+}
+
+std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder) {
+  std::vector<std::string> others;
+  for (const Model* m : models) {
+    const std::string os = win32::ToOsPath(folder + "/" + m->FileName());
+    const auto seen = seen_.find(os);
+    FileStamp now;
+    if (seen == seen_.end() || !StampOf(os, &now) || now == seen->second) continue;
+    others.push_back(m->FileName());
+    seen_.erase(seen);
+  }
+  return others;
 }
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }

@@ -179,8 +179,11 @@ class Session {
   // only the models that changed since this session last wrote them there or read them from
   // there: a model is written again when its content or name differs from what its file got
   // (a change of anything the file keeps, the name of a model it lists included), when it was
-  // never written to the working folder, or when its file is gone or is no longer the one
-  // written (replaced, rewritten or touched by anything else). A file that cannot be written
+  // never written to the working folder, or when its file is gone. A file another program
+  // wrote (replaced, rewrote or touched) since this host last read or wrote it, and a working
+  // folder that is no longer the one the session holds (moved away, another put in its place),
+  // end the save before anything is written, the file kept and named (the next save writes
+  // over it; after a folder replaced, into the folder there now). A file that cannot be written
   // ends the save with kCantWrite, noted with the system's reason and the models saved and not
   // saved (none are, unless putting them in place failed partway: the next save finishes it).
   int SaveModel(Model* model);
@@ -278,6 +281,16 @@ class Session {
     bool pending = false;
   };
   std::unordered_map<const Model*, WrittenFile> written_;
+  // What this host last saw of each model file it read or put in place (an operating-system
+  // path): a file that no longer has that stamp was written by another program since.
+  std::unordered_map<std::string, FileStamp> seen_;
+  // Records what a save put in place in a folder (Commit's result and the files it renamed) as
+  // seen, and forgets what it kept or left to finish.
+  void SawSave(const win32::FileSet& files, const std::string& folder, bool committed, size_t renamed);
+  // The files of `models` in a folder that another program wrote since this host last read or
+  // wrote them (a file gone is none: its model is written anew), forgotten as seen so that the
+  // next save writes over them.
+  std::vector<std::string> WrittenByOthers(const std::vector<Model*>& models, const std::string& folder);
   // The saves going on between BeginSaves and EndSaves: their files, the models each save
   // named and those written, and what the session knew of each model's file before.
   struct PendingSaves {
@@ -301,8 +314,9 @@ class Session {
   // Journals what a save says once its files are in place: at once, or when the saves going on
   // are (EndSaves).
   void Said(const std::string& text);
-  // What a save that found files another program wrote says of them.
-  static std::string KeptWords(const std::vector<std::string>& kept);
+  // What a save that found files another program wrote (since the save began, or since this
+  // host read or wrote them) says of them.
+  static std::string KeptWords(const std::vector<std::string>& kept, const char* since = "the save began");
   // Names models "A.ASM", "A.ASM and B.ASM", "A.ASM, B.ASM, C.ASM and 4 more".
   static std::string Listed(const std::vector<Model*>& models);
   // What saves of these models are named by: the project's assemblies among them; where they

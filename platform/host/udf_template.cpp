@@ -505,7 +505,7 @@ bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* er
 bool LoadUdfTemplate(const std::string& system_path, UdfTemplate* udf, std::string* error) {
   std::string text;
   if (!win32::ReadTextFile(system_path, text)) {
-    if (error) *error = system_path + ": cannot be read";
+    if (error) *error = system_path + ": cannot be read (" + win32::ReadFailureReason(errno) + ")";
     return false;
   }
   std::string why;

@@ -143,21 +143,9 @@ bool PlainFileName(const std::string& name) {
   });
 }
 
-// Reads an open file whole, when it holds at most `most` bytes.
+// Reads an open file whole from its start, when it holds at most `most` bytes.
 bool ReadBounded(int fd, std::uint64_t most, std::string* text) {
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > most) return false;
-  text->clear();
-  char buffer[8192];
-  for (off_t at = 0;;) {
-    const ssize_t got = pread(fd, buffer, sizeof buffer, at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    text->append(buffer, static_cast<size_t>(got));
-    at += got;
-    if (text->size() > most) return false;
-  }
+  return lseek(fd, 0, SEEK_SET) == 0 && detail::ReadOpenFile(fd, most, text, nullptr);
 }
 
 // Syncs a file of an open folder already written and closed ("." the folder itself).
@@ -413,6 +401,22 @@ std::vector<InterruptedSave> Recover(const std::string& os_folder) {
   return saves;
 }
 
+// The saves of this process whose journal is begun and not ended, and the words of the last
+// begun (or renamed), for a signal's handler (SavesGoingOn). The words are written while
+// `wording` is set, and a handler that finds it set says only how many saves go on.
+std::atomic<int> saves_going_on{0};
+std::atomic<bool> wording{false};
+char going_on_words[640];
+
+void WordSaveGoingOn(const std::string& label, const std::string& folder) {
+  const std::string words = "the save of " + label + " in " + folder;
+  wording = true;
+  const size_t n = std::min(words.size(), sizeof going_on_words - 1);
+  std::memcpy(going_on_words, words.data(), n);
+  going_on_words[n] = '\0';
+  wording = false;
+}
+
 // Whether a folder lies on a file system in memory, where a sync costs nothing.
 bool InMemory(int folder_fd) {
   struct statfs fs;
@@ -477,6 +481,7 @@ FileSet::FileSet(const std::string& system_folder, std::string label)
 
 FileSet::~FileSet() {
   if (!done_) Abandon();
+  if (!journal_.empty()) --saves_going_on;  // left for the next save or session to finish
   if (journal_fd_ >= 0) close(journal_fd_);
   if (folder_fd_ >= 0) close(folder_fd_);
 }
@@ -505,6 +510,8 @@ bool FileSet::StartJournal() {
       }
       journal_ = name;
       journal_fd_ = fd;
+      ++saves_going_on;
+      WordSaveGoingOn(label_, folder_);
       detail::ForgetListing(folder_);
       return true;
     }
@@ -515,7 +522,10 @@ bool FileSet::StartJournal() {
 }
 
 void FileSet::EndJournal() {
-  if (!journal_.empty()) unlinkat(folder_fd_, journal_.c_str(), 0);
+  if (!journal_.empty()) {
+    unlinkat(folder_fd_, journal_.c_str(), 0);
+    --saves_going_on;
+  }
   journal_.clear();
   if (journal_fd_ >= 0) close(journal_fd_);
   journal_fd_ = -1;
@@ -635,6 +645,7 @@ bool FileSet::PendingBytes(const std::string& name, std::string* bytes) const {
 void FileSet::SetLabel(std::string label) {
   label_ = ShownLabel(std::move(label));
   if (journal_fd_ < 0 || done_) return;
+  WordSaveGoingOn(label_, folder_);
   // The journal of the save going on names it too; no sync: it is rewritten before it decides.
   const std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\nwriting\n";
   if (pwrite(journal_fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
@@ -764,6 +775,28 @@ void FileSet::Abandon() {
   entries_.clear();
   done_ = true;
   errno = error;
+}
+
+size_t SavesGoingOn(char* text, size_t size) {
+  const int going = saves_going_on;
+  if (going <= 0 || size == 0) return 0;
+  size_t n = 0;
+  auto add = [&](const char* words) {
+    for (; *words && n + 1 < size; ++words) text[n++] = *words;
+  };
+  add(wording ? "a save" : going_on_words);
+  if (going > 1) {
+    // The count in digits, without the C library's formatting.
+    char digits[12];
+    size_t d = sizeof digits;
+    digits[--d] = '\0';
+    for (int left = going - 1; left > 0 && d > 0; left /= 10) digits[--d] = static_cast<char>('0' + left % 10);
+    add(" and ");
+    add(digits + d);
+    add(" more");
+  }
+  text[n] = '\0';
+  return n;
 }
 
 std::vector<InterruptedSave> RecoverInterruptedSaves(const std::string& system_folder) {

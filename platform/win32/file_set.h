@@ -136,6 +136,13 @@ struct InterruptedSave {
   std::vector<std::string> kept;
 };
 
+// What a process ended by a signal says of the saves it has going on (a set whose journal is
+// begun and not yet ended, in whichever folder): "the save of EJD.ASM in /work/w" (the last
+// begun, "and N more" after it), copied into `text` (at most `size` bytes, ended by a NUL);
+// 0 when none goes on. It allocates nothing and takes no lock, so that a signal's handler may
+// call it.
+size_t SavesGoingOn(char* text, size_t size);
+
 // Finishes or rolls back the saves that hosts no longer running (and saves of this process
 // whose renames failed) left in a folder: to be run before anything else reads it. Saves going
 // on are left alone, and so is anything that bears a journal's name and is no regular file.

@@ -222,41 +222,67 @@ bool Glob(const std::string& name, const std::string& pattern) {
   return j == p.size();
 }
 
-// The whole of an open file; `expected`, the size the file reports, is read straight into
-// the result (a file that grew meanwhile is read on to its end).
-bool ReadAll(int fd, std::string& bytes, size_t expected) {
-  std::string result;
-  if (expected > 0) {
-    result.resize(expected);
-    size_t have = 0;
-    while (have < expected) {
-      const ssize_t got = read(fd, result.data() + have, expected - have);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (got == 0) break;
-      have += static_cast<size_t>(got);
-    }
-    result.resize(have);
-    if (have < expected) {
-      bytes.swap(result);
-      return true;
-    }
+// What the last read of this thread refused for being no regular file (ReadFailureReason).
+thread_local const char* refused_kind = nullptr;
+
+// Refuses what is no regular file by what it is: false with errno EISDIR for a folder, EINVAL
+// for a device, a FIFO or a socket.
+bool RegularOnly(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return true;
+  if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+  refused_kind = S_ISCHR(st.st_mode)    ? "a character device"
+                 : S_ISBLK(st.st_mode)  ? "a block device"
+                 : S_ISFIFO(st.st_mode) ? "a FIFO"
+                 : S_ISSOCK(st.st_mode) ? "a socket"
+                                        : "another kind of file";
+  return Fail(EINVAL);
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ReadOpenFile(int fd, std::uint64_t most, std::string* bytes, std::uint64_t* larger) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !RegularOnly(st)) return false;
+  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  if (size > most) {
+    if (larger) *larger = size;
+    return Fail(EFBIG);
   }
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+  // Read to the size it had, then on to its end (a file that grew meanwhile, or one that
+  // tells no size, as the system's own files do), never far beyond the bound.
+  std::string result(static_cast<size_t>(size), '\0');
+  size_t have = 0;
+  while (have < result.size()) {
+    const ssize_t got = read(fd, result.data() + have, result.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
     if (got == 0) break;
-    result.append(buffer, static_cast<size_t>(got));
+    have += static_cast<size_t>(got);
   }
-  bytes.swap(result);
+  result.resize(have);
+  char buffer[65536];
+  for (bool more = have == size; more;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    more = got > 0;
+    result.append(buffer, static_cast<size_t>(got));
+    if (result.size() > most) {
+      if (larger) *larger = result.size();
+      return Fail(EFBIG);
+    }
+  }
+  bytes->swap(result);
   return true;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::ReadOpenFile;
 
 ReadObserver& TheReadObserver() {
   static ReadObserver observer;
@@ -315,13 +341,17 @@ bool WriteResolved(const std::string& os_target, const std::string& bytes) {
 
 // Copies one regular file's content; the copy gets the source's permissions.
 bool CopyResolved(const std::string& os_from, const std::string& os_to) {
-  int source = open(os_from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) return false;
+  // A regular file only, judged as ReadFileBytes judges it, before and after an open that waits
+  // on nothing.
+  refused_kind = nullptr;
   struct stat st;
-  int error = fstat(source, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? 0 : EACCES;
-  if (error != 0) {
+  if (stat(os_from.c_str(), &st) != 0 || !RegularOnly(st)) return false;
+  int source = open(os_from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (source < 0) return false;
+  if (fstat(source, &st) != 0 || !RegularOnly(st)) {
+    ErrnoKeeper keep;
     close(source);
-    return Fail(error);
+    return false;
   }
   bool ok = ReplaceFile(
       os_to,
@@ -703,26 +733,11 @@ bool OpenPlace(const std::string& os_path, Place* place, int* mode) {
 }
 
 bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most, std::string* bytes) {
+  refused_kind = nullptr;
   const int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st;
-  bool ok = fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) ok = Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  else if (ok && static_cast<std::uint64_t>(st.st_size) > most) ok = Fail(EFBIG);
-  if (ok) {
-    // Read to the size it had, and one byte more to see that it did not grow beyond the bound.
-    bytes->assign(static_cast<size_t>(st.st_size) + 1, '\0');
-    size_t have = 0;
-    while (ok && have < bytes->size()) {
-      const ssize_t got = read(fd, bytes->data() + have, bytes->size() - have);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) ok = false;
-      else if (got == 0) break;
-      else have += static_cast<size_t>(got);
-    }
-    if (ok && have > most) ok = Fail(EFBIG);
-    bytes->resize(ok ? have : 0);
-  }
+  bytes->clear();
+  const bool ok = ReadOpenFile(fd, most, bytes, nullptr);
   ErrnoKeeper keep;
   close(fd);
   return ok;
@@ -857,20 +872,16 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 namespace {
 
 // A regular file larger than `most` bytes is not read: false, with its size in *larger.
-bool ReadOsFile(const std::string& os, std::string& bytes, std::uint64_t most = UINT64_MAX,
-                std::uint64_t* larger = nullptr) {
+bool ReadOsFile(const std::string& os, std::string& bytes, std::uint64_t most, std::uint64_t* larger) {
+  refused_kind = nullptr;
   if (os.empty()) return Fail(ENOENT);
-  int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // Judged before it is opened (opening a device may do something of its own), and again once
+  // open, without waiting at the open: a FIFO put in the file's place meanwhile holds up nothing.
   struct stat st;
-  bool ok = fstat(fd, &st) == 0;
-  const bool regular = ok && S_ISREG(st.st_mode) && st.st_size > 0;
-  if (ok && regular && static_cast<std::uint64_t>(st.st_size) > most) {
-    if (larger) *larger = static_cast<std::uint64_t>(st.st_size);
-    ok = Fail(EFBIG);
-  } else if (ok) {
-    ok = S_ISDIR(st.st_mode) ? Fail(EISDIR) : ReadAll(fd, bytes, regular ? static_cast<size_t>(st.st_size) : 0);
-  }
+  if (stat(os.c_str(), &st) != 0 || !RegularOnly(st)) return false;
+  const int fd = open(os.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ReadOpenFile(fd, most, &bytes, larger);
   ErrnoKeeper keep;
   close(fd);
   return ok;
@@ -879,25 +890,33 @@ bool ReadOsFile(const std::string& os, std::string& bytes, std::uint64_t most = 
 }  // namespace
 
 bool ReadFileBytes(const std::string& system_path, std::string& bytes) {
-  return ReadFileBytes(system_path, bytes, UINT64_MAX, nullptr);
+  return ReadFileBytes(system_path, bytes, kMostReadBytes, nullptr);
 }
 
 bool ReadFileBytes(const std::string& system_path, std::string& bytes, std::uint64_t most_bytes,
                    std::uint64_t* larger) {
   std::uint64_t size = 0;
   const bool ok = ReadOsFile(ToOsPath(system_path), bytes, most_bytes, &size);
-  if (size > 0) {
-    if (larger) *larger = size;
-    return false;  // refused unread: no trouble of the file's
+  if (size > 0 && larger) {
+    *larger = size;
+    return false;  // refused unread by the caller's own bound, which the caller names
   }
   if (const ReadObserver& observer = TheReadObserver(); observer && (!ok || bytes.empty())) {
     ErrnoKeeper keep;
     const ReadTrouble trouble = ok ? ReadTrouble::kEmpty
                                 : errno == ENOENT || errno == ENOTDIR ? ReadTrouble::kMissing
                                                                       : ReadTrouble::kUnreadable;
-    observer(system_path, trouble, ok ? std::string() : std::strerror(errno));
+    observer(system_path, trouble, ok ? std::string() : ReadFailureReason(errno));
   }
   return ok;
+}
+
+std::string ReadFailureReason(int error) {
+  if (error == EINVAL && refused_kind)
+    return std::string("it is no regular file but ") + refused_kind + ": only regular files are read";
+  if (error == EFBIG)
+    return "larger than " + std::to_string(kMostReadBytes) + " bytes, the most a file is read whole";
+  return std::strerror(error);
 }
 
 bool WriteFileBytes(const std::string& system_path, const std::string& bytes) {
@@ -917,7 +936,7 @@ bool AppendFileBytes(const std::string& system_path, const std::string& bytes) {
   std::string os = ToOsPath(system_path);
   std::string content;
   if (Exists(os)) {
-    if (!ReadOsFile(os, content)) return false;
+    if (!ReadOsFile(os, content, kMostReadBytes, nullptr)) return false;
   }
   content += bytes;
   return WriteResolved(os, content);
@@ -1116,6 +1135,9 @@ std::string WriteFailureReason(int error) {
   if (error == ELOOP)
     return "a symbolic link on the way: a write into the working folder follows none, so that nothing outside it is "
            "written";
+  if (error == EFBIG)
+    return "the file would be larger than the file-size limit the host runs under (ulimit -f) or the file system "
+           "allows";
   return std::strerror(error);
 }
 

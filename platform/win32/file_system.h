@@ -48,11 +48,23 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // new one, never a mix and never the old one back after the new was reported (an append
 // rewrites the whole file the same way). A write never creates a missing folder, and
 // never replaces a folder or a file that may not be written.
+//
+// ReadFileBytes is the one reader of whole files from outside (and ReadTextFile, CFile, the
+// model files, the templates, the installation's data files and the host's steps read
+// through it). It reads a regular file only, of at most kMostReadBytes: a folder is refused
+// with EISDIR, a device, a FIFO or a socket (what a path leads to, through links) with
+// EINVAL, unopened where it is seen first and never waited on (opened without blocking, told
+// by what the open file is), and a larger file with EFBIG, unread (ReadFailureReason says
+// each in words).
+constexpr std::uint64_t kMostReadBytes = 256u << 20;
 bool ReadFileBytes(const std::string& system_path, std::string& bytes);
 // The same for a file that may not be larger than `most_bytes`: a larger one is not read
 // (false, errno EFBIG, its size in *larger).
 bool ReadFileBytes(const std::string& system_path, std::string& bytes, std::uint64_t most_bytes,
                    std::uint64_t* larger);
+// What the system says of a read that failed with `error`; a file that is no regular file, or
+// larger than kMostReadBytes, in words of its own ("it is a FIFO, not a regular file").
+std::string ReadFailureReason(int error);
 bool WriteFileBytes(const std::string& system_path, const std::string& bytes);
 bool AppendFileBytes(const std::string& system_path, const std::string& bytes);
 // The same for a writer that can only name the file it writes (an exchange library):
@@ -84,7 +96,8 @@ std::vector<std::string> RemoveAbandonedWriteFiles(const std::string& system_fol
 // refused with ELOOP (WriteFailureReason says it in words).
 void SetWorkingFolder(const std::string& system_folder);
 // What the system says of a write that failed with `error`, a link refused below the working
-// folder in words of its own.
+// folder and a file larger than the limit the process runs under (ulimit -f) in words of
+// their own.
 std::string WriteFailureReason(int error);
 
 // A working folder held by one host at a time: an advisory lock on the folder itself, which the
@@ -111,6 +124,8 @@ class FolderHold {
   bool Keep(const std::string& system_folder, std::string* why);
   void Release();
   bool Holds(const std::string& system_folder) const;
+  // Whether a folder is held (by its device and inode, whatever its path leads to now).
+  bool holding() const { return folder_fd_ >= 0; }
 
  private:
   // Writes the lock file anew in the held folder: who holds it, locked.

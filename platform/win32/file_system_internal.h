@@ -91,9 +91,13 @@ std::string JoinOs(const std::string& folder, const std::string& name);
 // The folder of an operating-system path ("/" separated, already resolved).
 std::string OsParent(const std::string& os_path);
 
+// Reads an open file whole from where it stands, when it is a regular file of at most `most`
+// bytes: false with errno otherwise (EFBIG for a larger one, its size in *larger when given;
+// EISDIR for a folder, EINVAL for anything else that is no regular file). The one reading of a
+// whole file: ReadFileBytes and every reader of the file layer come here.
+bool ReadOpenFile(int fd, std::uint64_t most, std::string* bytes, std::uint64_t* larger);
 // Reads a regular file of an open folder whole, opened without following a link or waiting on
-// it (a FIFO, a device), when it holds at most `most` bytes: false with errno otherwise (EFBIG
-// for a larger one, EISDIR for a folder, EINVAL for anything else that is no regular file).
+// it (a FIFO, a device), as ReadOpenFile reads it.
 bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most, std::string* bytes);
 
 }  // namespace win32::detail

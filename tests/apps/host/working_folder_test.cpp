@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,9 @@
 
 #include "apps/example_session.h"
 #include "runner.h"
+#include "signals.h"
 #include "support/temp_dir.h"
+#include "win32/file_set.h"
 #include "win32/file_system.h"
 
 namespace working_folder_test {
@@ -45,14 +48,17 @@ struct HostRun {
 };
 
 // The host program run on a script file with the words given, stopped when it has not ended
-// within the seconds given (what it printed, and -1).
-HostRun RunHostProgram(const std::vector<std::string>& words, int seconds = 120) {
+// within the seconds given (what it printed, and -1); under a file-size limit (ulimit -f) of
+// `most_file_bytes` when one is given (what it prints stays far below it).
+HostRun RunHostProgram(const std::vector<std::string>& words, int seconds = 120, rlim_t most_file_bytes = RLIM_INFINITY) {
   TempDir out;
   const pid_t child = fork();
   if (child == 0) {
     const int fd = open(out.Path("output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 1);
     dup2(fd, 2);
+    const rlimit limit{most_file_bytes, most_file_bytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
     std::vector<char*> argv{const_cast<char*>(TARNIS_HOST_PATH)};
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -301,8 +307,9 @@ TEST(WorkingFolder, APathThatReachesTheWorkingFolderAnotherWayFollowsNoLinkEithe
 
 // What the host is given that never ends, or that names nothing, holds it up at no point: an
 // empty word for a folder is refused (not an exception that aborts), a script that is no regular
-// file or never ends a line is refused, and what lies in the working folder under a journal's
-// name (a FIFO, a link to an endless device) is passed over as the session starts.
+// file or never ends a line is refused, so is a file `show` or `copy` reads that is no regular
+// file, and what lies in the working folder under a journal's name (a FIFO, a link to an endless
+// device) is passed over as the session starts.
 TEST(WorkingFolder, NothingTheHostIsGivenHoldsItUp) {
   TempDir work;
   work.WriteFile("s.tarnis", "models\n");
@@ -328,6 +335,25 @@ TEST(WorkingFolder, NothingTheHostIsGivenHoldsItUp) {
   const HostRun longer = RunHostProgram({"--work", work.path(), work.Path("long.tarnis")});
   EXPECT_EQ(longer.status, 2) << longer.output;
   EXPECT_NE(longer.output.find("long.tarnis: line 1: longer than 4096 bytes"), std::string::npos) << longer.output;
+
+  // A file a step reads that is no regular file (an endless device, a FIFO no one writes into, a
+  // link to a device) is refused at once, saying what it is; nothing is copied.
+  ASSERT_EQ(symlink("/dev/zero", work.Path("zero.txt").c_str()), 0);
+  const std::pair<std::string, std::string> reads[] = {
+      {"show /dev/zero", "cannot read /dev/zero: it is no regular file but a character device"},
+      {"copy /dev/zero x", "cannot read /dev/zero: it is no regular file but a character device"},
+      {"show fifo.tarnis", "fifo.tarnis: it is no regular file but a FIFO: only regular files are read"},
+      {"copy fifo.tarnis x", "fifo.tarnis: it is no regular file but a FIFO: only regular files are read"},
+      {"show zero.txt", "zero.txt: it is no regular file but a character device: only regular files are read"},
+  };
+  for (const auto& [step, said] : reads) {
+    SCOPED_TRACE(step);
+    work.WriteFile("read.tarnis", step + "\n");
+    const HostRun run = RunHostProgram({"--work", work.path(), work.Path("read.tarnis")}, 60);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+    EXPECT_FALSE(work.Exists("x"));
+  }
 
   ASSERT_EQ(mkfifo(work.Path(".tarnis-save-00c0ffee00000001-0.journal").c_str(), 0600), 0);
   ASSERT_EQ(symlink("/dev/zero", work.Path(".tarnis-save-00c0ffee00000002-0.journal").c_str()), 0);
@@ -355,18 +381,31 @@ TEST(WorkingFolder, ASessionWhoseSavesFailedEndsWithAFailure) {
   EXPECT_NE(build.output.find("the session ends with"), std::string::npos) << build.output;
 }
 
-// An installation whose menu file is empty or garbled gives the add-in no command: the start
-// fails, naming the file, rather than a session on an empty menu.
+// An installation whose menu file is empty, garbled or no regular file (a FIFO, a device) gives
+// the add-in no command: the start fails, naming the file, rather than a session on an empty
+// menu, a host waiting on the file or one reading it without end.
 TEST(WorkingFolder, AnInstallationWhoseMenuFileHoldsNoCommandIsNoSessionsStart) {
-  for (const std::string& menu : {std::string(), std::string("\x01\x02garbled\xff\xfe\n# #\n")}) {
+  const std::vector<std::pair<std::string, std::string>> menus = {
+      {"", ""}, {"\x01\x02garbled\xff\xfe\n# #\n", ""},
+      // No regular file: refused at once, said with what it is, never waited on nor read without end.
+      {"FIFO", "it is no regular file but a FIFO"}, {"/dev/zero", "it is no regular file but a character device"}};
+  for (const auto& [menu, said] : menus) {
+    SCOPED_TRACE(menu);
     TempDir install, work;
     LinkedInstallation(install, {{"text/Tarnis.txt", menu}});
+    if (!said.empty()) std::filesystem::remove(install.Path("text/Tarnis.txt"));
+    if (menu == "FIFO") ASSERT_EQ(mkfifo(install.Path("text/Tarnis.txt").c_str(), 0600), 0);
+    if (menu == "/dev/zero") ASSERT_EQ(symlink("/dev/zero", install.Path("text/Tarnis.txt").c_str()), 0);
     const HostRun run = RunIn("start\nmenu\n", work.path(), install.path());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("the add-in started with no command in its menu: its menu file " + install.path() +
                               "/text/Tarnis.txt"),
               std::string::npos)
         << run.output;
+    if (!said.empty()) {
+      EXPECT_NE(run.output.find("the installation file text/Tarnis.txt cannot be read (" + said), std::string::npos)
+          << run.output;
+    }
   }
 }
 
@@ -416,6 +455,134 @@ TEST(WorkingFolder, ABuildSaysSoWhenATemplateItFindsCannotBeRead) {
   EXPECT_NE(run.output.find("script error: line 6: the build of 示例/LKM_CI2530.txt was not carried out whole: "),
             std::string::npos)
       << run.output;
+}
+
+// The files of a folder that a save leaves while it goes on (its journal, its temporary files).
+std::vector<std::string> SaveFilesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".tarnis-save-", 0) == 0 || name.rfind(".tarnis-write-", 0) == 0) found.push_back(name);
+  }
+  return found;
+}
+
+// A model file another program changes after this host read it (opened it) or wrote it (saved
+// it), before the host saves it: the save fails before it writes a file, naming the file, and
+// keeps it as the other program left it; the session fails. The next save writes over it.
+TEST(WorkingFolder, AModelFileAnotherProgramChangedSinceTheHostReadOrWroteItIsKept) {
+  const std::string others = std::string(kPart).replace(std::string(kPart).find("BODY"), 4, "THE_OTHERS");
+  for (const char* before : {"open p.prt\n", "open p.prt\ndatum-point p SAVED 1 2 3\nsave\n"}) {
+    SCOPED_TRACE(before);
+    TempDir work;
+    work.WriteFile("p.prt", kPart);
+    std::ostringstream out;
+    tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+    tarnis_host::SessionRunner runner(options, out);
+    ASSERT_EQ(runner.Run(before), 0) << out.str();
+    work.WriteFile("p.prt", others);  // another program writes it in place
+    out.str("");
+    EXPECT_EQ(runner.Run("datum-point p MINE 1 2 3\nsave\n"), 1) << out.str();
+    EXPECT_NE(out.str().find("cannot save P.PRT: another program wrote p.prt since this host read or wrote it: kept as "
+                             "it is (the next save writes over it); saved: none; not saved: P.PRT"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("[model] saved"), std::string::npos) << out.str();
+    EXPECT_EQ(work.ReadFile("p.prt"), others);
+    EXPECT_EQ(SaveFilesIn(work.path()), std::vector<std::string>{});
+    out.str("");
+    EXPECT_EQ(runner.Run("save\n"), 0) << out.str();
+    EXPECT_NE(work.ReadFile("p.prt").find("MINE"), std::string::npos);
+  }
+}
+
+// The working folder moved away under a host and another put in its place, where another host
+// saved: the first host's save fails before it writes anything, naming the folder, and the other
+// host's save stays as it was, as does the folder moved away. The next save writes into the
+// folder there now.
+TEST(WorkingFolder, AWorkingFolderReplacedUnderTheHostFailsItsSave) {
+  TempDir place;
+  const std::string work = place.Path("w");
+  place.WriteFile("w/p.prt", kPart);
+  std::ostringstream out;
+  tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work};
+  tarnis_host::SessionRunner runner(options, out);
+  ASSERT_EQ(runner.Run("open p.prt\ndatum-point p MINE 1 2 3\n"), 0) << out.str();
+  std::filesystem::rename(work, place.Path("moved"));
+  place.WriteFile("w/p.prt", kPart);
+  place.WriteFile("other.tarnis", "open p.prt\ndatum-point p THEIRS 1 2 3\nsave\n");
+  const HostRun other = RunHostProgram({"--work", work, place.Path("other.tarnis")});
+  ASSERT_EQ(other.status, 0) << other.output;
+  const std::string theirs = place.ReadFile("w/p.prt");
+  ASSERT_NE(theirs.find("THEIRS"), std::string::npos);
+  out.str("");
+  EXPECT_EQ(runner.Run("save\n"), 1) << out.str();
+  EXPECT_NE(out.str().find("cannot save P.PRT: the working folder " + work +
+                           " is no longer the folder this host opened: it was moved away or replaced since; nothing "
+                           "is saved (the next save writes into the folder there now)"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(place.ReadFile("w/p.prt"), theirs);
+  EXPECT_EQ(place.ReadFile("moved/p.prt"), kPart);
+  out.str("");
+  EXPECT_EQ(runner.Run("save\n"), 0) << out.str();
+  EXPECT_NE(place.ReadFile("w/p.prt").find("MINE"), std::string::npos);
+}
+
+// A file-size limit (ulimit -f) that a save meets fails that save whole: the host says which file
+// it could not write and why, keeps the old file and leaves nothing for the next session to
+// settle. A signal that ends the host while a save goes on is said before the host goes, naming
+// the save; the next session rolls it back. Outside a save it ends the host as ever.
+TEST(WorkingFolder, AFileSizeLimitOrASignalThatEndsASaveIsSaid) {
+  TempDir work;
+  std::string big = R"({"format": "tarnis-model 1", "name": "big", "type": "part", "parameters": [)";
+  for (int i = 0; i < 800; ++i) big += (i ? ", " : "") + ("{\"name\": \"P" + std::to_string(i) + "\", \"type\": \"real\", \"value\": 1}");
+  big += "]}";
+  work.WriteFile("big.prt", big);
+  work.WriteFile("s.tarnis", "open big.prt\ndatum-point big MINE 1 2 3\nsave\n");
+  const HostRun limited = RunHostProgram({"--work", work.path(), work.Path("s.tarnis")}, 120, 16384);
+  EXPECT_EQ(limited.status, 1) << limited.output;
+  EXPECT_NE(limited.output.find("cannot save BIG.PRT: " + work.path() +
+                                "/big.prt: cannot be written (the file would be larger than the file-size limit the "
+                                "host runs under (ulimit -f) or the file system allows); saved: none; not saved: BIG.PRT"),
+            std::string::npos)
+      << limited.output;
+  EXPECT_EQ(work.ReadFile("big.prt"), big);
+  EXPECT_EQ(SaveFilesIn(work.path()), std::vector<std::string>{});
+  const HostRun next = RunHostProgram({"--work", work.path(), work.Path("s.tarnis")});
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_EQ(next.output.find("was interrupted"), std::string::npos) << next.output;
+
+  for (const bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "while a save goes on" : "outside a save");
+    TempDir folder, out;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int fd = open(out.Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, 2);
+      tarnis_host::TakeSignals();
+      win32::FileSet files(folder.path(), "P.PRT");
+      if (saving && !files.Write("p.prt", kPart)) _exit(3);
+      raise(SIGTERM);
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(out.ReadFile("stderr"),
+              saving ? "tarnis-host: ended by SIGTERM during the save of P.PRT in " + folder.path() +
+                           ": its files are not all in place; the next session in the folder finishes the save or "
+                           "rolls it back, and says which\n"
+                     : "");
+    const std::vector<win32::InterruptedSave> settled = win32::RecoverInterruptedSaves(folder.path());
+    ASSERT_EQ(settled.size(), saving ? 1u : 0u);
+    if (saving) {
+      EXPECT_EQ(settled[0].label, "P.PRT");
+      EXPECT_FALSE(settled[0].finished);
+    }
+    EXPECT_FALSE(folder.Exists("p.prt"));
+  }
 }
 
 }  // namespace working_folder_test

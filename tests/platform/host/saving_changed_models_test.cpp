@@ -1,7 +1,7 @@
 // A save writes the models that changed since the session last wrote them (or read them)
 // there, and leaves every other file as it was: whatever the change (anything the file keeps,
-// the name of a model it lists included), through a regeneration too, and whatever happened
-// to the file itself (gone, rewritten or touched by something else). A backup writes all.
+// the name of a model it lists included), through a regeneration too; a file gone is written
+// again, one another program changed is kept and named. A backup writes all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -332,15 +332,18 @@ TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
   EXPECT_NE(work().ReadFile("plate.prt").find("120"), std::string::npos);
 }
 
-// The file is written again when it is not the one written: removed, rewritten, touched or
-// replaced by something else; and a model saved into another working folder is written there.
-TEST_F(SavingChangedModels, AFileThatIsNotTheOneWrittenIsWrittenAgain) {
+// A model's file another program changed since this session wrote it (rewrote it in place,
+// touched it, put another file in its place) is kept: the save fails before it writes a file,
+// naming it, and the next save writes over it. A file removed is written again; a model saved
+// into another working folder is written there.
+TEST_F(SavingChangedModels, AFileAnotherProgramChangedIsKeptAndOneRemovedIsWrittenAgain) {
   struct Case {
     const char* what;
     std::function<void(const std::string& path)> happen;
+    bool kept;
   };
   const Case cases[] = {
-      {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"removed", [](const std::string& path) { std::filesystem::remove(path); }, false},
       {"rewritten in place",
        [](const std::string& path) {
          std::ifstream in(path);
@@ -349,21 +352,36 @@ TEST_F(SavingChangedModels, AFileThatIsNotTheOneWrittenIsWrittenAgain) {
          ASSERT_NE(f, nullptr);
          std::fputs(text.c_str(), f);
          std::fclose(f);
-       }},
-      {"touched", [](const std::string& path) { ASSERT_EQ(::utime(path.c_str(), nullptr), 0); }},
+       },
+       true},
+      {"touched", [](const std::string& path) { ASSERT_EQ(::utime(path.c_str(), nullptr), 0); }, true},
       {"replaced by a copy",
        [](const std::string& path) {
          std::filesystem::copy_file(path, path + ".copy");
          std::filesystem::rename(path + ".copy", path);
-       }},
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::Model* drawing = SavedProject();
     ASSERT_NE(drawing, nullptr);
+    testing_support::SetParameterReal(Pin(), "LENGTH", 30);
     c.happen(work().Path("pin.prt"));
+    if (c.kept) {
+      const std::string theirs = work().ReadFile("pin.prt");
+      const int failed = session().failed_saves();
+      EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
+      EXPECT_EQ(session().failed_saves(), failed + 1);
+      EXPECT_NE(session().messages().Last().find("cannot save TOPD.DRW: another program wrote pin.prt since this "
+                                                 "host read or wrote it: kept as it is (the next save writes over it)"),
+                std::string::npos)
+          << session().messages().Last();
+      EXPECT_EQ(work().ReadFile("pin.prt"), theirs);
+    }
     EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
     EXPECT_EQ(work().ReadFile("pin.prt"), host::SerializeModel(*Pin()));
+    EXPECT_EQ(WrittenBySave(drawing), Files{});
   }
 
   host::Model* drawing = SavedProject();

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,10 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
   WriteModel("sub.asm", Assembly("sub", {"gone.prt"}));
   WriteModel("odd.asm", Assembly("odd", {"gone"}));
   WriteModel("pin.prt", Part("pin"));
+  // Model files that are no regular files: a FIFO no one writes into, a link to an endless device.
+  ASSERT_EQ(mkfifo(work().Path("fifo.prt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", work().Path("zero.prt").c_str()), 0);
+  WriteModel("held.asm", Assembly("held", {"fifo.prt"}));
   struct Case {
     const char* reference;
     host::ModelType type;
@@ -151,6 +156,12 @@ TEST_F(SessionRetrieval, AFileThatCannotBeRetrievedIsNotedWithItsFault) {
        folder + "/odd.asm: features[0].component: a component model is a part or assembly name with its extension, "
                 "not \"gone\""},
       {"missing", host::ModelType::Part, host::kNotFound, ""},
+      {"fifo", host::ModelType::Part, host::kGeneralError,
+       folder + "/fifo.prt: cannot be read (it is no regular file but a FIFO: only regular files are read)"},
+      {"zero", host::ModelType::Part, host::kGeneralError,
+       folder + "/zero.prt: cannot be read (it is no regular file but a character device: only regular files are read)"},
+      {"held", host::ModelType::Assembly, host::kGeneralError,
+       folder + "/fifo.prt: cannot be read (it is no regular file but a FIFO: only regular files are read)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reference);
@@ -408,24 +419,31 @@ TEST_F(SessionRetrieval, TheWorkingFolderLosesTheLeftoversOfKilledWritesWhenASes
             std::vector<std::string>{"removed " + dead + ", left in the working folder by an interrupted save"});
 }
 
-// A file of the installation folder that a reader asked for and did not get is noted once a
-// session, by its path in the installation folder; files elsewhere are the caller's matter.
+// A file of the installation folder that a reader asked for and did not get (missing, empty, a
+// folder, a FIFO, a device) is noted once a session, by its path in the installation folder;
+// files elsewhere are the caller's matter.
 TEST_F(SessionRetrieval, AMissingOrEmptyInstallationFileIsNotedOnce) {
   testing_support::TempDir install;
   install.WriteFile("text/empty.txt", "");
   install.WriteFile("text/full.txt", "x");
   ASSERT_TRUE(std::filesystem::create_directory(install.Path("text/folder.txt")));
+  ASSERT_EQ(mkfifo(install.Path("text/fifo.txt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", install.Path("text/zero.txt").c_str()), 0);
   session().set_text_path(install.path());
   std::string bytes;
   for (int round = 0; round < 2; ++round)
     for (const char* file : {"\\text\\Tarnis_config.txt", "\\text\\empty.txt", "\\text\\full.txt", "\\text\\folder.txt",
-                             "\\gone\\ScrewData.txt"})
+                             "\\text\\fifo.txt", "\\text\\zero.txt", "\\gone\\ScrewData.txt"})
       win32::ReadFileBytes(install.path() + file, bytes);
   win32::ReadFileBytes(work().Path("missing.txt"), bytes);
   EXPECT_EQ(session().messages().Texts(),
             (std::vector<std::string>{"the installation file text/Tarnis_config.txt is missing",
                                       "the installation file text/empty.txt is empty",
                                       "the installation file text/folder.txt cannot be read (Is a directory)",
+                                      "the installation file text/fifo.txt cannot be read (it is no regular file but a "
+                                      "FIFO: only regular files are read)",
+                                      "the installation file text/zero.txt cannot be read (it is no regular file but a "
+                                      "character device: only regular files are read)",
                                       "the installation file gone/ScrewData.txt is missing"}));
   session().set_text_path(testing_support::InstallDir());
 }

@@ -3,6 +3,8 @@
 // an outline's component, a profile and a thread), a refusal naming its place. Placing one:
 // udf_test.cpp.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include "host/udf_template.h"
 #include "support/session_fixture.h"
@@ -75,6 +77,18 @@ TEST(UdfLibrary, TemplatesAreCheckedWhenRead) {
     std::string error;
     EXPECT_FALSE(host::ParseUdfTemplate(c.text, &udf, &error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
+  }
+  // A template file that is no regular file (a FIFO no one writes into, a link to an endless
+  // device) is refused at once by what it is.
+  testing_support::TempDir folder;
+  ASSERT_EQ(mkfifo(folder.Path("fifo.udf").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", folder.Path("zero.udf").c_str()), 0);
+  for (const auto& [name, kind] : {std::pair<const char*, const char*>{"fifo.udf", "a FIFO"}, {"zero.udf", "a character device"}}) {
+    host::UdfTemplate udf;
+    std::string error;
+    EXPECT_FALSE(host::LoadUdfTemplate(folder.Path(name), &udf, &error)) << name;
+    EXPECT_EQ(error, folder.Path(name) + ": cannot be read (it is no regular file but " + kind +
+                         ": only regular files are read)");
   }
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -188,6 +192,63 @@ TEST_F(Win32FileSystem, ReadsGbkAndUtf8TextAsUtf8) {
   EXPECT_EQ(errno, ENOENT);
   EXPECT_FALSE(win32::ReadFileBytes(Sys(""), untouched));  // a folder is not a file
   EXPECT_EQ(untouched, "untouched");
+}
+
+// A whole file is read only when it is a regular file within the bound: a device, a FIFO no one
+// writes into, a socket, one of them behind a link, a folder and a file larger than the bound are
+// refused at once by what they are (never waited on, nor read without end) and said in words; a
+// copy refuses them the same way.
+TEST_F(Win32FileSystem, OnlyRegularFilesWithinTheBoundAreRead) {
+  ASSERT_EQ(mkfifo(Os("fifo.txt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", Os("zero.txt").c_str()), 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(Os("socket.txt").size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, Os("socket.txt").c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  dir_.WriteFile("huge.txt", "");
+  ASSERT_EQ(truncate(Os("huge.txt").c_str(), static_cast<off_t>(win32::kMostReadBytes) + 1), 0);  // sparse
+  dir_.WriteFile("plain.txt", "plain");
+  ASSERT_EQ(symlink(Os("plain.txt").c_str(), Os("linked.txt").c_str()), 0);
+  struct Case {
+    std::string path;
+    int error;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"/dev/zero", EINVAL, "it is no regular file but a character device: only regular files are read"},
+      {Sys("zero.txt"), EINVAL, "it is no regular file but a character device: only regular files are read"},
+      {Sys("fifo.txt"), EINVAL, "it is no regular file but a FIFO: only regular files are read"},
+      {Sys("socket.txt"), EINVAL, "it is no regular file but a socket: only regular files are read"},
+      {Sys(""), EISDIR, std::strerror(EISDIR)},
+      {Sys("huge.txt"), EFBIG, "larger than 268435456 bytes, the most a file is read whole"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string bytes = "untouched";
+    EXPECT_FALSE(win32::ReadFileBytes(c.path, bytes));
+    EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(win32::ReadFailureReason(errno), c.reason);
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_FALSE(win32::ReadTextFile(c.path, bytes));
+    EXPECT_EQ(win32::ReadFailureReason(errno), c.reason);
+    if (c.error != EFBIG) {
+      EXPECT_FALSE(win32::CopyFilePath(c.path, Sys("copy.txt"), false));
+      EXPECT_EQ(win32::ReadFailureReason(errno), c.reason);
+    }
+  }
+  close(listener);
+  EXPECT_FALSE(dir_.Exists("copy.txt"));
+  // Within a bound of the caller's own, a larger file is the caller's to name: its size is told.
+  std::string bytes;
+  std::uint64_t larger = 0;
+  EXPECT_FALSE(win32::ReadFileBytes(Sys("plain.txt"), bytes, 4, &larger));
+  EXPECT_EQ(larger, 5u);
+  // A regular file behind a link is read.
+  ASSERT_TRUE(win32::ReadFileBytes(Sys("linked.txt"), bytes));
+  EXPECT_EQ(bytes, "plain");
 }
 
 TEST_F(Win32FileSystem, WritesReplaceWholeFilesAndNeverLeaveHalfDoneWork) {
