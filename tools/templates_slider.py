@@ -106,40 +106,51 @@ def turned_about_y(angle):
             (round(-math.sin(a), 12), 0, round(math.cos(a), 12)))
 
 
-def slider_models():
-    """The type A slider: the slider assembly (its body at component 48, its rails, two
-    angular pins and its locking block (144) as the template's members, the accessory values
-    on features 1 and 3, the member ids and PARTPREFIX on 7, STROKE and the adjustment plate
-    height d11 among its dimensions) and every member the build retrieves: the locking block,
-    the guide rails with their screws and dowel pins, the angular pin and its holder with two
-    screws, each with the datums it is assembled by, the symbols and positions the build sets
-    and its cut quilts; and the wear plate. The slider's frame is the one above: its BOTTOM
-    square to z, ADTM2 (the frame's x = 0) to x and SIDE to y, so that the accessory placers'
-    picked x and y stand along the slide and across it."""
-    def prefix_csys(m, name, params=()):
-        m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
+def prefix_csys(m, name, params=()):
+    """The coordinate system a member is placed by (feature 7), with its PARTPREFIX and `params`."""
+    m.csys(name, fid=7, params=[parameter("PARTPREFIX", "")] + list(params))
 
-    def cut_quilt(m, name="CUT_QUILT", **outline):
-        m.feature("datum_quilt", name, items=[dict({"type": "quilt", "name": name}, **outline)])
 
-    def reldriven(m, symbol, value, feature, drives=None, kind=None):
-        d = {"symbol": symbol, "value": float(value), "feature": feature, "reldriven": True}
-        if drives:
-            d["drives"] = drives
-        if kind:
-            d["kind"] = kind
-        m.dimensions.append(d)
+def cut_quilt(m, name="CUT_QUILT", **outline):
+    """A datum quilt of one quilt item, outlined as `outline` says."""
+    m.feature("datum_quilt", name, items=[dict({"type": "quilt", "name": name}, **outline)])
 
-    L, W, H1, H2, B, K = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER, SLIDER_FLAT
-    A = SLIDER_PIN_ANGLE + 2
-    tan_a = math.tan(math.radians(A))
-    front = -B - L                                  # the body's front
-    back = -B + max(H1 - K, 0) * tan_a              # its back at the bottom
-    wing_back = -B + min(H2, max(H1 - K, 0)) * tan_a  # where the wings end along the slide
-    normal = (round(math.cos(math.radians(A)), 12), 0, round(math.sin(math.radians(A)), 12))
-    pin1 = (front + SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
-    pin2 = (pin1[0], pin1[1] + SLIDER_PIN_DIST, 0)
-    lean = turned_about_y(SLIDER_PIN_ANGLE)
+
+def reldriven(m, symbol, value, feature, drives=None, kind=None):
+    """A dimension of `feature` that a relation sets."""
+    d = {"symbol": symbol, "value": float(value), "feature": feature, "reldriven": True}
+    if drives:
+        d["drives"] = drives
+    if kind:
+        d["kind"] = kind
+    m.dimensions.append(d)
+
+
+class SliderShape:
+    """The type A slider's sizes (L, W, H1, H2, the taper B, the flat K and the back's angle A,
+    the pins' angle and 2) and the places worked out from them: the body's front and its back at
+    the bottom, the inclined back's normal, the pins' points on the top and their lean."""
+
+    def __init__(self):
+        L, W, H1, H2, B, K = SLIDER_L, SLIDER_W, SLIDER_H1, SLIDER_H2, SLIDER_TAPER, SLIDER_FLAT
+        A = SLIDER_PIN_ANGLE + 2
+        tan_a = math.tan(math.radians(A))
+        front = -B - L                                  # the body's front
+        back = -B + max(H1 - K, 0) * tan_a              # its back at the bottom
+        normal = (round(math.cos(math.radians(A)), 12), 0, round(math.sin(math.radians(A)), 12))
+        pin1 = (front + SLIDER_PIN_X, -SLIDER_PIN_Y0, 0)
+        pin2 = (pin1[0], pin1[1] + SLIDER_PIN_DIST, 0)
+        lean = turned_about_y(SLIDER_PIN_ANGLE)
+        self.L, self.W, self.H1, self.H2, self.B, self.K, self.A = L, W, H1, H2, B, K, A
+        self.front, self.back, self.normal, self.pin1, self.pin2, self.lean = front, back, normal, pin1, pin2, lean
+
+
+def slider_body(shape):
+    """The slider's body (slider_typ_a.prt): its datums, its section with the inclined back and the
+    wings, the angular pins' holes, the faces the accessory placers pick and the symbols the build sets."""
+    L, W, H1, H2, B, K, A, front, back, normal, pin1, pin2, lean = (shape.L, shape.W, shape.H1, shape.H2, shape.B,
+                                                                    shape.K, shape.A, shape.front, shape.back,
+                                                                    shape.normal, shape.pin1, shape.pin2, shape.lean)
     body = Model("slider_typ_a", "part", "Slider_Body")
     for fid, item in zip((1, 3, 5), [surface("TOP_SURFACE", ORIGIN, Z),
                                      surface("RIGHT_SIDE_SURFACE", (front, -W / 2, 0), (0, -1, 0), on="-y"),
@@ -232,7 +243,15 @@ def slider_models():
                                 symbol != "d52"})
     body.relations += ["d48 = d21", "d49 = d21", "d51 = d21"]
     body.box = {"min": [front, -W / 2, -H1], "max": [back, W / 2, 0]}
+    return body
 
+
+def slider_assembly(shape):
+    """The slider assembly: its values and member ids, its datums, its seat's cut quilt and its
+    members placed, the body's wings following the rails."""
+    L, W, H1, H2, B, A, front, back, normal, pin1, pin2, lean = (shape.L, shape.W, shape.H1, shape.H2, shape.B, shape.A,
+                                                                 shape.front, shape.back, shape.normal, shape.pin1,
+                                                                 shape.pin2, shape.lean)
     slider = Model("slider_typ_a", "assembly", "Slider_TypeA")
     for name, value, type_ in [("SL_INDEX", "0", "string"), ("QTY_AGP", "2", "string"), ("DIA_AGP", "16", "string"),
                                ("LOCKING_BLOCK", "YES", "string"), ("AGP_HOLDER", "YES", "string"),
@@ -336,8 +355,11 @@ def slider_models():
     slider.relations += ["d57:48 = max(d5:48 - GR_H + num(GRR_H, 0) / 2, 0.5)",
                          "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)"]
     slider.box = {"min": [front, -W / 2, -H1], "max": [back, W / 2, 0]}
-    models = [body, slider]
+    return slider
 
+
+def lock_block_models():
+    """The locking block's part and assembly, and its screw."""
     # The locking block: the assembly (TOP, SIDE and the point APNT0 it is assembled by, its
     # switch TYP), the block and its screw.
     block = Model("lockblock", "part", "Lock_Block")
@@ -415,110 +437,119 @@ def slider_models():
         constrained(block_asm, fid, [("mate_offset", "TOP", "DTM1", "d60"), ("align_offset", "RIGHT", "RIGHT", at_x),
                                      ("mate_offset", "SIDE", "FRONT", at_y)])
     block_asm.box = {"min": [0, -30, -10], "max": [40, 30, 35]}
-    models += [block, block_asm, screw_by_position("screw_lb")]
+    return [block, block_asm, screw_by_position("screw_lb")]
 
-    # The guide rails: each assembly (FRONT, TOP and SIDE of the right rail, SIDE, TOP and
-    # FRONT of the left one, the datums it is assembled by) holds its rail, the rail's screw
-    # and its dowel pin.
-    # The right rail (-y) is set by its FRONT on the body's right side, its TOP on the
-    # slider's TOP and its SIDE on the slider's front; the left one by SIDE, TOP and FRONT.
-    # Each runs along the slide from the front, outside the body, W wide, H high below its
-    # TOP, L long.
-    for side, planes in [("r", [("FRONT", ORIGIN, (0, -1, 0)), ("TOP", ORIGIN, Z), ("SIDE", ORIGIN, (-1, 0, 0))]),
-                         ("l", [("SIDE", ORIGIN, Y), ("TOP", ORIGIN, Z), ("FRONT", ORIGIN, (-1, 0, 0))])]:
-        sign = -1 if side == "r" else 1
-        lo, hi = (0, -20, -20), (100, 0, 0)
-        if side == "l":
-            lo, hi = (0, 0, -20), (100, 20, 0)
-        rail = Model("guiderail_" + side, "part", "Guide_Rail")
-        prefix_csys(rail, "CS0")
-        for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", str(SLIDER_WING))]:
-            rail.param(name, value)
-        rail.solid("GUIDE_RAIL", lo, hi)
-        # An L across the slide, along it from the front: the step K wide (at most the rail's
-        # width less 1) under the lip, in from the inner face up from the rail's lower face by
-        # half its height, is where the slider's wing runs.
-        step, half = "min(max(num(K, 0), 0), d2 - 1)", "d4 / 2"
-        rail.find("GUIDE_RAIL")["solid"] = {
-            "kind": "extrusion", "origin": ["d3", 0, 0] if side == "r" else ORIGIN, "z": [sign, 0, 0],
-            "x": [0, sign, 0], "profile": "polygon",
-            "points": [[0, 0], ["d2", 0], ["d2", "-d4"], [step, "-d4"], [step, "%s - d4" % half], [0, "%s - d4" % half]],
-            "height": "d3"}
-        width = "-y" if side == "r" else "+y"
-        rail.dims([(s, v, "GUIDE_RAIL", None) + ((drv,) if drv else ()) for s, v, drv in [
-            ("d0", 0.2, None), ("d1", 0.2, None), ("d2", 20, width), ("d3", 100, "+x"), ("d4", 20, "-z"),
-            ("d5", 90, None), ("d6", 0, None), ("d7", 0, None), ("d8", 1, None), ("d9", 1, None),
-            ("d13", 12.5 if side == "r" else 15, None), ("d14", 12.5 if side == "r" else 15, None),
-            ("d15", 15 if side == "r" else 12.5, None), ("d16", 15 if side == "r" else 12.5, None),
-            ("d21", 12.5, None), ("d22", 15, None),
-            ("d26", 6, None), ("d27", 12.5 if side == "r" else 15, None), ("d28", 15 if side == "r" else 12.5, None),
-            ("d31", 12.5 if side == "r" else 15, None), ("d32", 15 if side == "r" else 12.5, None),
-            ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
-        # Its screws down through it, each head sunk 1 in a counterbore of its top (d45 across
-        # the hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the
-        # screw's), and its dowel pins (d26 across) through it into the plate below. Along the
-        # rail from its front: screw 1 a1 from the front, screw 2 a2 from the back, screw 3 (a
-        # third, d0 0.3) in the middle, moved along by as much as a3 differs from a1 (the
-        # catalogue gives a1, a2 and a3 alike, and keeps the middle clear of the dowel pins);
-        # dowel pin 1 e1 on from screw 1 towards the middle, dowel pin 2 e2 on from screw 2;
-        # across, each b or f out from the rail's inner face (the one against the body), which
-        # the catalogue keeps clear of the step. The left rail takes X and Y on each other's
-        # symbols.
-        if side == "r":
-            x1, y1, x2, y2, e1, f1, e2, f2 = "d15", "d13", "d16", "d14", "d28", "d27", "d32", "d31"
-        else:
-            x1, y1, x2, y2, e1, f1, e2, f2 = "d13", "d15", "d14", "d16", "d27", "d28", "d31", "d32"
-        screws = [(x1, y1), ("d3 - " + x2, y2), ("d3 / 2 + d22 - %s" % x1, "d21")]
-        dowels = [("%s + %s" % (x1, e1), f1), ("d3 - %s - %s" % (x2, e2), f2)]
-        rail.dims([("d45", 9, "GUIDE_RAIL"), ("d46", 14, "GUIDE_RAIL"), ("d47", 9, "GUIDE_RAIL")])
-        rail.feature("hole", "SCREW_HOLE")["solid"] = {
-            "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in screws], "count": "round(d0 * 10)",
-            "direction": [0, 0, -1], "diameter": "d45", "form": "counterbored", "counterbore_diameter": "d46",
-            "counterbore_depth": "d47"}
-        rail.feature("hole", "DOWEL_HOLE")["solid"] = {
-            "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in dowels], "count": "if(d1 > 0.1, 2, 0)",
-            "direction": [0, 0, -1], "diameter": "d26"}
-        rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
-        for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
-            rail_asm.plane(datum, origin, normal, fid=fid)
-        prefix_csys(rail_asm, "ASM_DEF_CSYS")
-        cut_quilt(rail_asm)
-        # The screw model in each screw hole (the third only for three screws), the dowel pin
-        # model in each dowel hole while the rail has dowel pins.
-        members = [(20, "guiderail_%s.prt" % side, None), (21, "screw_gr%s.prt" % side, None),
-                   (22, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1"), (23, "screw_gr%s.prt" % side, None),
-                   (24, "screw_gr%s.prt" % side, "d0:20 > 0.25"), (25, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1")]
-        for fid, model, when in members:
-            f = rail_asm.component(fid, model)
-            if fid == 20:
-                f["component"]["constraints"] = [{"type": "default"}]
-            if when:
-                f["component"]["when"] = when
-                if fid == 24:  # the template's rail has two screws
-                    f["status"] = "program_suppressed"
-        rail_asm.dimensions.append({"symbol": "d60", "value": -9.0, "feature": "CUT_QUILT", "reldriven": True})
-        rail_asm.relations += ["d60 = -(d0:21 + 1)", "d45:20 = d2:21 + 1", "d46:20 = d4:21 + 1", "d47:20 = d0:21 + 1"]
-        # The planes square to x and y: the right rail's SIDE (-x) and FRONT (-y), the left
-        # one's FRONT (-x) and SIDE (+y); an offset counts along the assembly plane's normal.
-        along_plane, across_plane = ("SIDE", "FRONT") if side == "r" else ("FRONT", "SIDE")
-        for n, (fid, (x, y), top) in enumerate([(21, screws[0], "DTM1"), (23, screws[1], "DTM1"),
-                                                 (24, screws[2], "DTM1"), (22, dowels[0], "TOP"),
-                                                 (25, dowels[1], "TOP")]):
-            at_x, at_y = "d%d" % (64 + 2 * n), "d%d" % (65 + 2 * n)
-            for symbol in (at_x, at_y):
-                rail_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
-            rail_asm.relations += ["%s = -(%s)" % (at_x, re.sub(r"(d\d+)", r"\1:20", x)),
-                                   "%s = %s" % (at_y, re.sub(r"(d\d+)", r"\1:20", y))]
-            constrained(rail_asm, fid, [("align_offset", "TOP", top, "d60" if top == "DTM1" else 0),
-                                        ("mate_offset", along_plane, "RIGHT", at_x),
-                                        ("mate_offset" if side == "r" else "align_offset", across_plane, "FRONT", at_y)])
-        rail_asm.box = {"min": vec(lo), "max": vec(hi)}
-        dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
-                            axes=["A_1"])
-        dowel.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
-                                       "length": "d1"}
-        models += [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
 
+# The guide rails: each assembly (FRONT, TOP and SIDE of the right rail, SIDE, TOP and
+# FRONT of the left one, the datums it is assembled by) holds its rail, the rail's screw
+# and its dowel pin.
+# The right rail (-y) is set by its FRONT on the body's right side, its TOP on the
+# slider's TOP and its SIDE on the slider's front; the left one by SIDE, TOP and FRONT.
+# Each runs along the slide from the front, outside the body, W wide, H high below its
+# TOP, L long.
+GUIDE_RAIL_SIDES = [("r", [("FRONT", ORIGIN, (0, -1, 0)), ("TOP", ORIGIN, Z), ("SIDE", ORIGIN, (-1, 0, 0))]),
+                    ("l", [("SIDE", ORIGIN, Y), ("TOP", ORIGIN, Z), ("FRONT", ORIGIN, (-1, 0, 0))])]
+
+
+def guide_rail_models(side, planes):
+    """A guide rail of `side` ("r" or "l"): its part, its assembly (assembled by `planes`), its
+    screw and its dowel pin."""
+    sign = -1 if side == "r" else 1
+    lo, hi = (0, -20, -20), (100, 0, 0)
+    if side == "l":
+        lo, hi = (0, 0, -20), (100, 20, 0)
+    rail = Model("guiderail_" + side, "part", "Guide_Rail")
+    prefix_csys(rail, "CS0")
+    for name, value in [("DIA_SCREW", "8"), ("DRW", "no"), ("TYPE", "H"), ("H1", "0"), ("K", str(SLIDER_WING))]:
+        rail.param(name, value)
+    rail.solid("GUIDE_RAIL", lo, hi)
+    # An L across the slide, along it from the front: the step K wide (at most the rail's
+    # width less 1) under the lip, in from the inner face up from the rail's lower face by
+    # half its height, is where the slider's wing runs.
+    step, half = "min(max(num(K, 0), 0), d2 - 1)", "d4 / 2"
+    rail.find("GUIDE_RAIL")["solid"] = {
+        "kind": "extrusion", "origin": ["d3", 0, 0] if side == "r" else ORIGIN, "z": [sign, 0, 0],
+        "x": [0, sign, 0], "profile": "polygon",
+        "points": [[0, 0], ["d2", 0], ["d2", "-d4"], [step, "-d4"], [step, "%s - d4" % half], [0, "%s - d4" % half]],
+        "height": "d3"}
+    width = "-y" if side == "r" else "+y"
+    rail.dims([(s, v, "GUIDE_RAIL", None) + ((drv,) if drv else ()) for s, v, drv in [
+        ("d0", 0.2, None), ("d1", 0.2, None), ("d2", 20, width), ("d3", 100, "+x"), ("d4", 20, "-z"),
+        ("d5", 90, None), ("d6", 0, None), ("d7", 0, None), ("d8", 1, None), ("d9", 1, None),
+        ("d13", 12.5 if side == "r" else 15, None), ("d14", 12.5 if side == "r" else 15, None),
+        ("d15", 15 if side == "r" else 12.5, None), ("d16", 15 if side == "r" else 12.5, None),
+        ("d21", 12.5, None), ("d22", 15, None),
+        ("d26", 6, None), ("d27", 12.5 if side == "r" else 15, None), ("d28", 15 if side == "r" else 12.5, None),
+        ("d31", 12.5 if side == "r" else 15, None), ("d32", 15 if side == "r" else 12.5, None),
+        ("d36", 3, None), ("d37", 3, None), ("d39", 2, None), ("d42", 2, None)]])
+    # Its screws down through it, each head sunk 1 in a counterbore of its top (d45 across
+    # the hole, d46 the counterbore, d47 its depth: the rail assembly keeps them the
+    # screw's), and its dowel pins (d26 across) through it into the plate below. Along the
+    # rail from its front: screw 1 a1 from the front, screw 2 a2 from the back, screw 3 (a
+    # third, d0 0.3) in the middle, moved along by as much as a3 differs from a1 (the
+    # catalogue gives a1, a2 and a3 alike, and keeps the middle clear of the dowel pins);
+    # dowel pin 1 e1 on from screw 1 towards the middle, dowel pin 2 e2 on from screw 2;
+    # across, each b or f out from the rail's inner face (the one against the body), which
+    # the catalogue keeps clear of the step. The left rail takes X and Y on each other's
+    # symbols.
+    if side == "r":
+        x1, y1, x2, y2, e1, f1, e2, f2 = "d15", "d13", "d16", "d14", "d28", "d27", "d32", "d31"
+    else:
+        x1, y1, x2, y2, e1, f1, e2, f2 = "d13", "d15", "d14", "d16", "d27", "d28", "d31", "d32"
+    screws = [(x1, y1), ("d3 - " + x2, y2), ("d3 / 2 + d22 - %s" % x1, "d21")]
+    dowels = [("%s + %s" % (x1, e1), f1), ("d3 - %s - %s" % (x2, e2), f2)]
+    rail.dims([("d45", 9, "GUIDE_RAIL"), ("d46", 14, "GUIDE_RAIL"), ("d47", 9, "GUIDE_RAIL")])
+    rail.feature("hole", "SCREW_HOLE")["solid"] = {
+        "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in screws], "count": "round(d0 * 10)",
+        "direction": [0, 0, -1], "diameter": "d45", "form": "counterbored", "counterbore_diameter": "d46",
+        "counterbore_depth": "d47"}
+    rail.feature("hole", "DOWEL_HOLE")["solid"] = {
+        "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in dowels], "count": "if(d1 > 0.1, 2, 0)",
+        "direction": [0, 0, -1], "diameter": "d26"}
+    rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
+    for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
+        rail_asm.plane(datum, origin, normal, fid=fid)
+    prefix_csys(rail_asm, "ASM_DEF_CSYS")
+    cut_quilt(rail_asm)
+    # The screw model in each screw hole (the third only for three screws), the dowel pin
+    # model in each dowel hole while the rail has dowel pins.
+    members = [(20, "guiderail_%s.prt" % side, None), (21, "screw_gr%s.prt" % side, None),
+               (22, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1"), (23, "screw_gr%s.prt" % side, None),
+               (24, "screw_gr%s.prt" % side, "d0:20 > 0.25"), (25, "dowelpin_gr%s.prt" % side, "d1:20 > 0.1")]
+    for fid, model, when in members:
+        f = rail_asm.component(fid, model)
+        if fid == 20:
+            f["component"]["constraints"] = [{"type": "default"}]
+        if when:
+            f["component"]["when"] = when
+            if fid == 24:  # the template's rail has two screws
+                f["status"] = "program_suppressed"
+    rail_asm.dimensions.append({"symbol": "d60", "value": -9.0, "feature": "CUT_QUILT", "reldriven": True})
+    rail_asm.relations += ["d60 = -(d0:21 + 1)", "d45:20 = d2:21 + 1", "d46:20 = d4:21 + 1", "d47:20 = d0:21 + 1"]
+    # The planes square to x and y: the right rail's SIDE (-x) and FRONT (-y), the left
+    # one's FRONT (-x) and SIDE (+y); an offset counts along the assembly plane's normal.
+    along_plane, across_plane = ("SIDE", "FRONT") if side == "r" else ("FRONT", "SIDE")
+    for n, (fid, (x, y), top) in enumerate([(21, screws[0], "DTM1"), (23, screws[1], "DTM1"),
+                                             (24, screws[2], "DTM1"), (22, dowels[0], "TOP"),
+                                             (25, dowels[1], "TOP")]):
+        at_x, at_y = "d%d" % (64 + 2 * n), "d%d" % (65 + 2 * n)
+        for symbol in (at_x, at_y):
+            rail_asm.dimensions.append({"symbol": symbol, "value": 0.0, "feature": "CUT_QUILT", "reldriven": True})
+        rail_asm.relations += ["%s = -(%s)" % (at_x, re.sub(r"(d\d+)", r"\1:20", x)),
+                               "%s = %s" % (at_y, re.sub(r"(d\d+)", r"\1:20", y))]
+        constrained(rail_asm, fid, [("align_offset", "TOP", top, "d60" if top == "DTM1" else 0),
+                                    ("mate_offset", along_plane, "RIGHT", at_x),
+                                    ("mate_offset" if side == "r" else "align_offset", across_plane, "FRONT", at_y)])
+    rail_asm.box = {"min": vec(lo), "max": vec(hi)}
+    dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
+                        axes=["A_1"])
+    dowel.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
+                                   "length": "d1"}
+    return [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
+
+
+def angular_pin():
+    """The angular pin (agp_pin.prt)."""
     # The angular pin (TOP, the axis A_1 and FRONT it is assembled by; its diameter "Dia";
     # the cut quilts of the holder's seat and of its way through the mold).
     # The pin runs along its z axis, A_1, from where it crosses the slider's DTM2 (its TOP):
@@ -539,6 +570,11 @@ def slider_models():
     pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN", None, "+z"), ("d7", 14.5, "PIN"),
               ("Dia", 16, "PIN", "diameter", "xy")])
 
+    return pin
+
+
+def angular_pin_holder_models():
+    """The angular pin holder's part and assembly, and its two screws."""
     # The angular pin holder: the assembly (TOP, the point APNT0 and FRONT it is assembled
     # by) with the holder and its two screws; the holder stands on the parting plane about
     # the pin, in the A plate.
@@ -613,8 +649,25 @@ def slider_models():
         constrained(holder_asm, fid, [("mate_offset", "TOP", "DTM1", down), ("align_offset", "RIGHT", "RIGHT", side),
                                       ("align_offset", "FRONT", "FRONT", front)])
     holder_asm.box = {"min": [-25, -20, 0], "max": [25, 20, 30]}
-    models += [pin, holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
+    return [holder, holder_asm, screw_by_position("screw_agph", 12), screw_by_position("screw_agph1", 12)]
 
+
+def slider_models():
+    """The type A slider: the slider assembly (its body at component 48, its rails, two
+    angular pins and its locking block (144) as the template's members, the accessory values
+    on features 1 and 3, the member ids and PARTPREFIX on 7, STROKE and the adjustment plate
+    height d11 among its dimensions) and every member the build retrieves: the locking block,
+    the guide rails with their screws and dowel pins, the angular pin and its holder with two
+    screws, each with the datums it is assembled by, the symbols and positions the build sets
+    and its cut quilts; and the wear plate. The slider's frame is the one above: its BOTTOM
+    square to z, ADTM2 (the frame's x = 0) to x and SIDE to y, so that the accessory placers'
+    picked x and y stand along the slide and across it."""
+    shape = SliderShape()
+    models = [slider_body(shape), slider_assembly(shape)]
+    models += lock_block_models()
+    for side, planes in GUIDE_RAIL_SIDES:
+        models += guide_rail_models(side, planes)
+    models += [angular_pin()] + angular_pin_holder_models()
     # The wear plate of the wear plate placer with cap screws, and the adjustment plate with
     # flat screws.
     models += [accessory_plate("wear_plate", "Wear Plate"), wear_plate_assembly("screw.prt"),

@@ -538,226 +538,295 @@ void SessionRunner::ReportChangedModels() {
   changes_.standing.clear();
 }
 
+const std::map<std::string, SessionRunner::StepRun>& SessionRunner::CommandSteps() {
+  static const std::map<std::string, StepRun> steps = {
+      {"start", &SessionRunner::StartStep},
+      {"quit", &SessionRunner::QuitStep},
+      {"stop", &SessionRunner::StopStep},
+      {"menu", &SessionRunner::MenuStep},
+      {"open", &SessionRunner::OpenStep},
+      {"run", &SessionRunner::RunStep},
+      {"messages", &SessionRunner::MessagesStep},
+      {"models", &SessionRunner::ModelsStep},
+      {"tree", &SessionRunner::TreeStep},
+      {"points", &SessionRunner::PointsStep},
+      {"datum-point", &SessionRunner::DatumStep},
+      {"datum-axis", &SessionRunner::DatumStep},
+      {"datum-csys", &SessionRunner::DatumStep},
+      {"show", &SessionRunner::ShowStep},
+      {"dimensions", &SessionRunner::DimensionsStep},
+      {"components", &SessionRunner::ComponentsStep},
+      {"clashes", &SessionRunner::ClashesStep},
+      {"check-mold", &SessionRunner::CheckMoldStep},
+      {"moldbase-build", &SessionRunner::DevelopmentStep},
+      {"moldbase-stack", &SessionRunner::MoldbaseStackStep},
+      {"copy", &SessionRunner::CopyStep},
+      {"save", &SessionRunner::SaveStep},
+      {"regenerate", &SessionRunner::RegenerateStep},
+      {"expect", &SessionRunner::ExpectStep},
+  };
+  return steps;
+}
+
 bool SessionRunner::RunCommandStep(const host::Step& step) {
-  host::Session& session = host::TheSession();
-  const std::string& verb = step.verb;
-  if (verb == "start") {
-    int status = 0;
-    std::string error;
-    if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
-    out_ << "add-in started (user_initialize returned " << status << ")\n";
-    // The add-in builds its menu from the installation's menu file: none of its commands there
-    // is an installation it cannot work with, not a session to go on with.
-    const std::vector<host::MenuItem>& items = session.menu_bar().Items();
-    if (std::none_of(items.begin(), items.end(), [](const host::MenuItem& item) { return !item.is_menu && !item.host_own; }))
-      return Fail(step, "the add-in started with no command in its menu: its menu file " + options_.install_dir +
-                            "/text/Tarnis.txt holds none it can read");
-    return true;
-  }
-  if (verb == "quit") {
-    // As the host's Exit: the session ends here.
-    quit_ = true;
-    out_ << "quit at line " << step.line << "\n";
-    return true;
-  }
-  if (verb == "stop") {
-    if (!module_.loaded()) return Fail(step, "the add-in is not started");
-    module_.Unload();
-    out_ << "add-in stopped\n";
-    return true;
-  }
-  if (verb == "menu") {
-    out_ << "menu bar:\n";
-    PrintMenu("", 1);
-    return true;
-  }
-  if (verb == "open") {
-    host::ModelType type;
-    std::string path = step.Arg(0);
-    // "$install/..." names a file of the installation folder the host reports.
-    const std::string install_mark = "$install";
-    if (path.compare(0, install_mark.size(), install_mark) == 0 &&
-        (path.size() == install_mark.size() || path[install_mark.size()] == '/' || path[install_mark.size()] == '\\'))
-      path = ScriptPath(path);
-    std::string type_name = step.Arg(1);
-    if (type_name.empty()) {
-      auto dot = path.rfind('.');
-      if (dot == std::string::npos || !host::ModelTypeFromExtension(path.substr(dot), &type))
-        return Fail(step, "say whether " + path + " is a part, an assembly or a drawing");
-    } else if (!host::ModelTypeFromName(type_name, &type)) {
-      return Fail(step, "unknown model type \"" + type_name + "\"");
-    }
-    // The reason: the system's text and every place the host looked.
-    if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path + ": " + session.retrieve_error());
-    return true;
-  }
-  if (verb == "run") {
-    host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(0));
-    if (!action) return Fail(step, "no command \"" + step.Arg(0) + "\" in the menu" + SuggestCommand(step.Arg(0)));
-    last_command_ = CommandTrace();
-    last_command_.name = step.Arg(0) == action->name ? action->name : step.Arg(0) + " (" + action->name + ")";
-    last_command_.line = step.line;
-    int access = AccessOf(*action);
-    if (access != static_cast<int>(host::AccessState::Available)) {
-      last_command_.not_run = true;
-      last_command_.last_words = AccessName(access);
-      session.journal().Add(host::JournalKind::Command, step.Arg(0) + " is " + AccessName(access) + ": not run");
-      return true;
-    }
-    session.journal().Add(host::JournalKind::Command, step.Arg(0) + " (" + action->name + ")");
-    TakeModelSnapshot(step.Arg(0));
-    last_command_.running = true;
-    action->run();
-    last_command_.running = false;
-    if (!mfc::DesignerTarget()) ReportChangedModels();
-    return true;
-  }
-  if (verb == "messages") {
-    out_ << "message area:\n";
-    for (const auto& text : session.messages().Texts()) out_ << "  " << text << "\n";
-    return true;
-  }
-  if (verb == "models") {
-    out_ << "models in session:\n";
-    for (host::Model* model : session.Models()) out_ << "  " << model->DisplayName() << "\n";
-    return true;
-  }
-  if (verb == "tree" || verb == "points" || verb == "datum-point" || verb == "datum-axis" || verb == "datum-csys") {
-    std::string error;
-    const bool done = verb == "tree"     ? PrintTree(step.args, &error)
-                      : verb == "points" ? PrintPoints(step.args, &error)
-                                         : MakeDatum(step, &error);
-    return done || Fail(step, error);
-  }
-  if (verb == "show") {
-    // A text file the session wrote (a data file ...), relative to the working folder.
-    const std::string& file = step.Arg(0);
-    const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
-    std::string text;
-    const std::string path = absolute ? file : options_.work_dir + "/" + file;
-    if (!win32::ReadTextFile(path, text)) return Fail(step, "cannot read " + path + ": " + win32::ReadFailureReason(errno));
-    out_ << "file " << file << ":\n";
-    for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
-    return true;
-  }
-  if (verb == "dimensions") {
-    const std::string& name = step.Arg(0);
-    host::Model* model = ModelNamed(name);
-    if (!model) return Fail(step, "no model " + name + " in session");
-    PrintDimensions(*model);
-    return true;
-  }
-  if (verb == "components") {
-    std::string error;
-    if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
-    return true;
-  }
-  // "clashes references" names no assembly either: the word is the flag that takes the reference bodies in.
-  const bool referencesOnly = verb == "clashes" && step.args.size() == 1 && step.args[0] == "references";
-  if ((verb == "clashes" || verb == "check-mold") && (step.args.empty() || referencesOnly)) {
-    // Without an assembly named, the one in the current window: the top assembly the
-    // designer has open, said before the result.
-    host::Model* current = session.CurrentModel();
-    if (!current || current->type() != host::ModelType::Assembly)
-      return Fail(step, verb + " without an assembly takes the current one, and the current model is " +
-                            (current ? current->DisplayName() + ", no assembly" : std::string("none")) +
-                            ": open the top assembly first, or name it (" + verb + " ASSEMBLY)");
-    out_ << verb << " of the current assembly, " << current->DisplayName() << ":\n";
-    host::Step named = step;
-    named.args = {current->DisplayName()};
-    if (referencesOnly) named.args.push_back("references");
-    return RunCommandStep(named);
-  }
-  if (verb == "clashes") {
-    std::string error;
-    clashes_.Start(step.line);
-    last_check_ = &clashes_;
-    if (!PrintClashes(step.args, out_, &error, &clashes_.findings)) return Fail(step, error);
-    clashes_.declared.assign(clashes_.findings.size(), false);
-    return true;
-  }
-  if (verb == "moldbase-build" || verb == "check-mold") {
-    std::string error;
-    if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
-    return true;
-  }
-  if (verb == "moldbase-stack") {
-    // The picture goes into the working folder, as a dialog's does.
-    host::Step inFolder = step;
-    std::string path, error;
-    if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
-    inFolder.args = {path};
-    if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
-    return true;
-  }
+  const auto found = CommandSteps().find(step.verb);
+  if (found != CommandSteps().end()) return (this->*found->second)(step);
   if (IsEditStep(step)) {
     std::string error;
     if (!RunEditStep(step, &error)) return Fail(step, error);
     return true;
   }
-  if (IsViewStep(verb)) {
+  if (IsViewStep(step.verb)) {
     std::string error;
     if (!RunViewStep(step, &error)) return Fail(step, error);
     return true;
   }
-  if (verb == "copy") {
-    // A file given to the session: copied into the working folder under a name of its own.
-    const std::string& name = step.Arg(1);
-    if (!win32::IsSafePathComponent(name)) return Fail(step, "copy needs a file name of the working folder, not " + name);
-    std::string bytes;
-    const std::string from = ScriptPath(step.Arg(0));
-    if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + win32::ReadFailureReason(errno));
-    if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
-      return Fail(step, "cannot write " + name + ": " + win32::WriteFailureReason(errno));
-    out_ << "copied " << step.Arg(0) << " to " << name << "\n";
+  return Fail(step, "unknown step \"" + step.verb + "\"");
+}
+
+bool SessionRunner::StartStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  int status = 0;
+  std::string error;
+  if (!module_.Load(options_.module_path, &status, &error)) return Fail(step, error);
+  out_ << "add-in started (user_initialize returned " << status << ")\n";
+  // The add-in builds its menu from the installation's menu file: none of its commands there
+  // is an installation it cannot work with, not a session to go on with.
+  const std::vector<host::MenuItem>& items = session.menu_bar().Items();
+  if (std::none_of(items.begin(), items.end(), [](const host::MenuItem& item) { return !item.is_menu && !item.host_own; }))
+    return Fail(step, "the add-in started with no command in its menu: its menu file " + options_.install_dir +
+                          "/text/Tarnis.txt holds none it can read");
+  return true;
+}
+
+bool SessionRunner::QuitStep(const host::Step& step) {
+  // As the host's Exit: the session ends here.
+  quit_ = true;
+  out_ << "quit at line " << step.line << "\n";
+  return true;
+}
+
+bool SessionRunner::StopStep(const host::Step& step) {
+  if (!module_.loaded()) return Fail(step, "the add-in is not started");
+  module_.Unload();
+  out_ << "add-in stopped\n";
+  return true;
+}
+
+bool SessionRunner::MenuStep(const host::Step&) {
+  out_ << "menu bar:\n";
+  PrintMenu("", 1);
+  return true;
+}
+
+bool SessionRunner::OpenStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  host::ModelType type;
+  std::string path = step.Arg(0);
+  // "$install/..." names a file of the installation folder the host reports.
+  const std::string install_mark = "$install";
+  if (path.compare(0, install_mark.size(), install_mark) == 0 &&
+      (path.size() == install_mark.size() || path[install_mark.size()] == '/' || path[install_mark.size()] == '\\'))
+    path = ScriptPath(path);
+  std::string type_name = step.Arg(1);
+  if (type_name.empty()) {
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || !host::ModelTypeFromExtension(path.substr(dot), &type))
+      return Fail(step, "say whether " + path + " is a part, an assembly or a drawing");
+  } else if (!host::ModelTypeFromName(type_name, &type)) {
+    return Fail(step, "unknown model type \"" + type_name + "\"");
+  }
+  // The reason: the system's text and every place the host looked.
+  if (!session.OpenModel(path, type)) return Fail(step, "cannot open " + path + ": " + session.retrieve_error());
+  return true;
+}
+
+bool SessionRunner::RunStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(0));
+  if (!action) return Fail(step, "no command \"" + step.Arg(0) + "\" in the menu" + SuggestCommand(step.Arg(0)));
+  last_command_ = CommandTrace();
+  last_command_.name = step.Arg(0) == action->name ? action->name : step.Arg(0) + " (" + action->name + ")";
+  last_command_.line = step.line;
+  int access = AccessOf(*action);
+  if (access != static_cast<int>(host::AccessState::Available)) {
+    last_command_.not_run = true;
+    last_command_.last_words = AccessName(access);
+    session.journal().Add(host::JournalKind::Command, step.Arg(0) + " is " + AccessName(access) + ": not run");
     return true;
   }
-  if (verb == "save") {
-    // A model named as the other steps name it: with its extension or without.
-    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
-    if (!model) return Fail(step, "no model to save");
-    // An assembly saves its project with it (a mold's top assembly and its mold-base assembly
-    // share the plates, drawings and the drawing assembly show and hold them), so that the
-    // project on disk is one save's; a part or a drawing saves itself and what is below it.
-    std::vector<host::Model*> models{model};
-    if (model->type() == host::ModelType::Assembly)
-      for (host::Model* top : session.ProjectOf(model))
-        if (top != model) models.push_back(top);
-    if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+  session.journal().Add(host::JournalKind::Command, step.Arg(0) + " (" + action->name + ")");
+  TakeModelSnapshot(step.Arg(0));
+  last_command_.running = true;
+  action->run();
+  last_command_.running = false;
+  if (!mfc::DesignerTarget()) ReportChangedModels();
+  return true;
+}
+
+bool SessionRunner::MessagesStep(const host::Step&) {
+  out_ << "message area:\n";
+  for (const auto& text : host::TheSession().messages().Texts()) out_ << "  " << text << "\n";
+  return true;
+}
+
+bool SessionRunner::ModelsStep(const host::Step&) {
+  out_ << "models in session:\n";
+  for (host::Model* model : host::TheSession().Models()) out_ << "  " << model->DisplayName() << "\n";
+  return true;
+}
+
+bool SessionRunner::TreeStep(const host::Step& step) {
+  std::string error;
+  return PrintTree(step.args, &error) || Fail(step, error);
+}
+
+bool SessionRunner::PointsStep(const host::Step& step) {
+  std::string error;
+  return PrintPoints(step.args, &error) || Fail(step, error);
+}
+
+bool SessionRunner::DatumStep(const host::Step& step) {
+  std::string error;
+  return MakeDatum(step, &error) || Fail(step, error);
+}
+
+bool SessionRunner::ShowStep(const host::Step& step) {
+  // A text file the session wrote (a data file ...), relative to the working folder.
+  const std::string& file = step.Arg(0);
+  const bool absolute = !file.empty() && (file[0] == '/' || file[0] == '\\');
+  std::string text;
+  const std::string path = absolute ? file : options_.work_dir + "/" + file;
+  if (!win32::ReadTextFile(path, text)) return Fail(step, "cannot read " + path + ": " + win32::ReadFailureReason(errno));
+  out_ << "file " << file << ":\n";
+  for (const std::string& line : win32::SplitLines(text)) out_ << "  " << line << "\n";
+  return true;
+}
+
+bool SessionRunner::DimensionsStep(const host::Step& step) {
+  const std::string& name = step.Arg(0);
+  host::Model* model = ModelNamed(name);
+  if (!model) return Fail(step, "no model " + name + " in session");
+  PrintDimensions(*model);
+  return true;
+}
+
+bool SessionRunner::ComponentsStep(const host::Step& step) {
+  std::string error;
+  if (!PrintComponents(step.Arg(0), &error)) return Fail(step, error);
+  return true;
+}
+
+bool SessionRunner::OnCurrentAssembly(const host::Step& step, bool references) {
+  // Without an assembly named, the one in the current window: the top assembly the
+  // designer has open, said before the result.
+  const std::string& verb = step.verb;
+  host::Model* current = host::TheSession().CurrentModel();
+  if (!current || current->type() != host::ModelType::Assembly)
+    return Fail(step, verb + " without an assembly takes the current one, and the current model is " +
+                          (current ? current->DisplayName() + ", no assembly" : std::string("none")) +
+                          ": open the top assembly first, or name it (" + verb + " ASSEMBLY)");
+  out_ << verb << " of the current assembly, " << current->DisplayName() << ":\n";
+  host::Step named = step;
+  named.args = {current->DisplayName()};
+  if (references) named.args.push_back("references");
+  return RunCommandStep(named);
+}
+
+bool SessionRunner::ClashesStep(const host::Step& step) {
+  // "clashes references" names no assembly either: the word is the flag that takes the reference bodies in.
+  const bool referencesOnly = step.args.size() == 1 && step.args[0] == "references";
+  if (step.args.empty() || referencesOnly) return OnCurrentAssembly(step, referencesOnly);
+  std::string error;
+  clashes_.Start(step.line);
+  last_check_ = &clashes_;
+  if (!PrintClashes(step.args, out_, &error, &clashes_.findings)) return Fail(step, error);
+  clashes_.declared.assign(clashes_.findings.size(), false);
+  return true;
+}
+
+bool SessionRunner::CheckMoldStep(const host::Step& step) {
+  if (step.args.empty()) return OnCurrentAssembly(step, false);
+  return DevelopmentStep(step);
+}
+
+bool SessionRunner::DevelopmentStep(const host::Step& step) {
+  std::string error;
+  if (!RunDevelopmentStep(step, &error)) return Fail(step, error);
+  return true;
+}
+
+bool SessionRunner::MoldbaseStackStep(const host::Step& step) {
+  // The picture goes into the working folder, as a dialog's does.
+  host::Step inFolder = step;
+  std::string path, error;
+  if (!InWorkingFolder(step.Arg(0), &path, &error)) return Fail(step, error);
+  inFolder.args = {path};
+  if (!RunDevelopmentStep(inFolder, &error)) return Fail(step, error);
+  return true;
+}
+
+bool SessionRunner::CopyStep(const host::Step& step) {
+  // A file given to the session: copied into the working folder under a name of its own.
+  const std::string& name = step.Arg(1);
+  if (!win32::IsSafePathComponent(name)) return Fail(step, "copy needs a file name of the working folder, not " + name);
+  std::string bytes;
+  const std::string from = ScriptPath(step.Arg(0));
+  if (!win32::ReadFileBytes(from, bytes)) return Fail(step, "cannot read " + from + ": " + win32::ReadFailureReason(errno));
+  if (!win32::WriteFileBytes(options_.work_dir + "/" + name, bytes))
+    return Fail(step, "cannot write " + name + ": " + win32::WriteFailureReason(errno));
+  out_ << "copied " << step.Arg(0) << " to " << name << "\n";
+  return true;
+}
+
+bool SessionRunner::SaveStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  // A model named as the other steps name it: with its extension or without.
+  host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
+  if (!model) return Fail(step, "no model to save");
+  // An assembly saves its project with it (a mold's top assembly and its mold-base assembly
+  // share the plates, drawings and the drawing assembly show and hold them), so that the
+  // project on disk is one save's; a part or a drawing saves itself and what is below it.
+  std::vector<host::Model*> models{model};
+  if (model->type() == host::ModelType::Assembly)
+    for (host::Model* top : session.ProjectOf(model))
+      if (top != model) models.push_back(top);
+  if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+  return true;
+}
+
+bool SessionRunner::RegenerateStep(const host::Step& step) {
+  // The designer's Regenerate on a model: its components, their groups and cuts follow what
+  // changed below it (a slider's seat takes the accessories placed in the slider's window).
+  host::Model* model = step.Arg(0).empty() ? host::TheSession().CurrentModel() : ModelNamed(step.Arg(0));
+  if (!model || (model->type() != host::ModelType::Part && model->type() != host::ModelType::Assembly))
+    return Fail(step, "no part or assembly " + step.Arg(0) + " in session");
+  std::vector<std::string> failures;
+  host::RegenerateSolid(model, &failures);
+  out_ << "regenerated " << model->DisplayName() << (failures.empty() ? "" : ":") << "\n";
+  for (const std::string& failure : failures) out_ << "  " << failure << "\n";
+  return true;
+}
+
+bool SessionRunner::ExpectStep(const host::Step& step) {
+  host::Session& session = host::TheSession();
+  const std::string what = step.Arg(0);
+  if ((what == "message" || what == "available" || what == "unavailable") && step.args.size() != 2)
+    return Fail(step, "expect " + what + " takes one word after it");
+  if (what == "message") {
+    std::string last = session.messages().Last();
+    if (last != step.Arg(1)) return Fail(step, "the message area shows \"" + last + "\", not \"" + step.Arg(1) + "\"");
     return true;
   }
-  if (verb == "regenerate") {
-    // The designer's Regenerate on a model: its components, their groups and cuts follow what
-    // changed below it (a slider's seat takes the accessories placed in the slider's window).
-    host::Model* model = step.Arg(0).empty() ? session.CurrentModel() : ModelNamed(step.Arg(0));
-    if (!model || (model->type() != host::ModelType::Part && model->type() != host::ModelType::Assembly))
-      return Fail(step, "no part or assembly " + step.Arg(0) + " in session");
-    std::vector<std::string> failures;
-    host::RegenerateSolid(model, &failures);
-    out_ << "regenerated " << model->DisplayName() << (failures.empty() ? "" : ":") << "\n";
-    for (const std::string& failure : failures) out_ << "  " << failure << "\n";
+  if (what == "available" || what == "unavailable") {
+    host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(1));
+    if (!action) return Fail(step, "no command \"" + step.Arg(1) + "\" in the menu" + SuggestCommand(step.Arg(1)));
+    std::string state = AccessName(AccessOf(*action));
+    if (state != what) return Fail(step, step.Arg(1) + " is " + state);
     return true;
   }
-  if (verb == "expect") {
-    const std::string what = step.Arg(0);
-    if ((what == "message" || what == "available" || what == "unavailable") && step.args.size() != 2)
-      return Fail(step, "expect " + what + " takes one word after it");
-    if (what == "message") {
-      std::string last = session.messages().Last();
-      if (last != step.Arg(1)) return Fail(step, "the message area shows \"" + last + "\", not \"" + step.Arg(1) + "\"");
-      return true;
-    }
-    if (what == "available" || what == "unavailable") {
-      host::MenuAction* action = session.menu_bar().FindCommand(step.Arg(1));
-      if (!action) return Fail(step, "no command \"" + step.Arg(1) + "\" in the menu" + SuggestCommand(step.Arg(1)));
-      std::string state = AccessName(AccessOf(*action));
-      if (state != what) return Fail(step, step.Arg(1) + " is " + state);
-      return true;
-    }
-    std::string error;
-    return ExpectOfCheck(step, &error) || Fail(step, error);
-  }
-  return Fail(step, "unknown step \"" + verb + "\"");
+  std::string error;
+  return ExpectOfCheck(step, &error) || Fail(step, error);
 }
 
 void SessionRunner::PrintMenu(const std::string& parent, int depth) {

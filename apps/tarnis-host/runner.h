@@ -53,7 +53,37 @@ class SessionRunner {
   int Run(const std::string& script_text);
 
  private:
+  // A step of the session's own (not a dialog's): the member its verb names in CommandSteps,
+  // else an edit or view step; false after Fail.
   bool RunCommandStep(const host::Step& step);
+  using StepRun = bool (SessionRunner::*)(const host::Step&);
+  static const std::map<std::string, StepRun>& CommandSteps();
+  bool StartStep(const host::Step& step);
+  bool QuitStep(const host::Step& step);
+  bool StopStep(const host::Step& step);
+  bool MenuStep(const host::Step& step);
+  bool OpenStep(const host::Step& step);
+  bool RunStep(const host::Step& step);
+  bool MessagesStep(const host::Step& step);
+  bool ModelsStep(const host::Step& step);
+  bool TreeStep(const host::Step& step);
+  bool PointsStep(const host::Step& step);
+  bool DatumStep(const host::Step& step);
+  bool ShowStep(const host::Step& step);
+  bool DimensionsStep(const host::Step& step);
+  bool ComponentsStep(const host::Step& step);
+  // "clashes" and "check-mold" without an assembly named run on the current window's (with
+  // "references" when `references`).
+  bool OnCurrentAssembly(const host::Step& step, bool references);
+  bool ClashesStep(const host::Step& step);
+  bool CheckMoldStep(const host::Step& step);
+  // "moldbase-build" and a named "check-mold": RunDevelopmentStep.
+  bool DevelopmentStep(const host::Step& step);
+  bool MoldbaseStackStep(const host::Step& step);
+  bool CopyStep(const host::Step& step);
+  bool SaveStep(const host::Step& step);
+  bool RegenerateStep(const host::Step& step);
+  bool ExpectStep(const host::Step& step);
   // A path a script names: "$install/..." in the installation folder, an absolute path as it
   // stands, anything else in the working folder.
   std::string ScriptPath(const std::string& path) const;

@@ -1,7 +1,7 @@
 // What the search of the solids near a box reads of a part (its settled solid less the tools of
 // its last cuts near the box, the boxes and round tools those cuts are made of), and the spaces
-// a quilt's cut describes (host/solids.h).
-#include "host/solids.h"
+// a quilt's cut describes.
+#include "host/solid_search.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +18,7 @@
 #include "host/geometry.h"
 #include "host/relations.h"
 #include "host/solid_plans.h"
+#include "host/solids.h"
 #include "solid/part.h"
 #include "solid/soundness.h"
 

@@ -468,6 +468,166 @@ bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
   return true;
 }
 
+namespace {
+
+// A stepped cylinder (a screw's or a pin's outline): its steps, and its thread where it has one.
+bool SteppedOf(Evaluation& e, const json& d, solid::Feature* f) {
+  solid::SteppedCylinder s;
+  if (!e.Vector(d, "base", {0, 0, 0}, &s.base) || !e.Vector(d, "axis", {0, 0, 1}, &s.axis)) return false;
+  for (const json& step : d["steps"]) {
+    solid::Step one;
+    if (!e.Quantity(step[0], &one.diameter) || !e.Quantity(step[1], &one.length)) return false;
+    s.steps.push_back(one);
+  }
+  if (d.contains("thread")) {
+    const json& t = d["thread"];
+    if (!e.Quantity(t, "diameter", 0, &s.thread_diameter) || !e.Quantity(t, "pitch", 0, &s.thread_pitch))
+      return false;
+    s.thread_at_base = t["tip"] == "base";
+  }
+  f->kind = s;
+  return true;
+}
+
+// An extrusion of a rectangle, a circle or a polygon, twisted and tapered as it asks.
+bool ExtrusionOf(Evaluation& e, const json& d, solid::Feature* f) {
+  solid::Extrusion x;
+  if (!FrameOfDescription(e, d, &x.frame) || !e.Quantity(d, "width", 0, &x.width) ||
+      !e.Quantity(d, "length", 0, &x.length) || !e.Quantity(d, "diameter", 0, &x.diameter) ||
+      !e.Quantity(d, "height", 0, &x.height))
+    return false;
+  const std::string profile = d.value("profile", std::string("rectangle"));
+  x.profile = profile == "circle"    ? solid::Profile::Circle
+              : profile == "polygon" ? solid::Profile::Polygon
+                                     : solid::Profile::Rectangle;
+  if (x.profile == solid::Profile::Polygon)
+    for (const json& point : d["points"]) {
+      std::pair<double, double> p;
+      if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
+      x.points.push_back(p);
+    }
+  double turns = 1;
+  if (!e.Quantity(d, "turns", 1, &turns) || !e.Quantity(d, "top_scale", 1, &x.top_scale)) return false;
+  // A count the modeller refuses stays one it refuses (0 for what is no number).
+  x.turns = !std::isfinite(turns) ? 0 : static_cast<int>(std::lround(std::clamp(turns, -1.0, 1e6)));
+  if (d.contains("radii"))
+    for (size_t i = 0; i < 4; ++i)
+      if (!e.Quantity(d["radii"][i], &x.corner_radii[i])) return false;
+  f->kind = x;
+  return true;
+}
+
+// Holes of one form at the first `count` of its points; none asked for gives no feature (*skipped).
+bool HoleOf(Evaluation& e, const json& d, solid::Feature* f, bool* skipped) {
+  solid::Hole h;
+  double count = static_cast<double>(d["at"].size());
+  if (!e.Vector(d, "direction", {0, 0, -1}, &h.direction) || !e.Quantity(d, "diameter", 0, &h.diameter) ||
+      !e.Switch(d, "through", true, &h.through) || !e.Quantity(d, "depth", 0, &h.depth) ||
+      !e.Quantity(d, "tip_angle", 0, &h.tip_angle) ||
+      !e.Quantity(d, "counterbore_diameter", 0, &h.counterbore_diameter) ||
+      !e.Quantity(d, "counterbore_depth", 0, &h.counterbore_depth) ||
+      !e.Quantity(d, "countersink_diameter", 0, &h.countersink_diameter) ||
+      !e.Quantity(d, "countersink_angle", 90, &h.countersink_angle) ||
+      !e.Quantity(d, "thread_diameter", 0, &h.thread_diameter) ||
+      !e.Quantity(d, "thread_depth", 0, &h.thread_depth) || !e.Quantity(d, "thread_pitch", 0, &h.thread_pitch) ||
+      !e.Quantity(d, "drill_diameter", 0, &h.drill_diameter) || !e.Quantity(d, "count", count, &count))
+    return false;
+  if (d.value("thread_form", std::string("metric")) == "pipe") h.thread_form = solid::ThreadForm::Pipe;
+  const std::string form = d.value("form", std::string("simple"));
+  h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
+           : form == "countersunk" ? solid::HoleForm::Countersunk
+                                   : solid::HoleForm::Simple;
+  // The holes a quantity asks for: the first `count` of the points.
+  const size_t wanted = std::isfinite(count) && count > 0 ? static_cast<size_t>(std::lround(count)) : 0;
+  for (size_t i = 0; i < d["at"].size() && i < wanted; ++i) {
+    solid::Vec3 at;
+    if (!e.Vector(d["at"][i], &at)) return false;
+    h.at.push_back(at);
+  }
+  if (h.at.empty()) {
+    *skipped = true;
+    return true;
+  }
+  f->kind = h;
+  return true;
+}
+
+// A cut by a quilt: a revolved profile, bodies (each a description of its own) or a block,
+// placed by its frame; a screw's outline among the bodies gives its tapped holes (`tapped`).
+bool QuiltCutOf(Evaluation& e, const Model& model, const json& d, solid::Feature* f,
+                std::vector<solid::Feature>* tapped) {
+  solid::QuiltCut q;
+  if (d.contains("profile")) {
+    solid::Revolution r;
+    for (const json& point : d["profile"]) {
+      std::pair<double, double> p;
+      if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
+      r.profile.push_back(p);
+    }
+    q.volume = r;
+  } else if (d.contains("bodies")) {
+    solid::Bodies bodies;
+    for (const json& body : d["bodies"]) {
+      solid::Feature one;
+      bool none = false;
+      if (!FeatureOf(e, model, body, &one, &none)) return false;
+      if (none) continue;  // its "when" leaves it out
+      std::visit(
+          [&](const auto& k) {
+            using T = std::decay_t<decltype(k)>;
+            if constexpr (std::is_same_v<T, solid::Block> || std::is_same_v<T, solid::Cylinder> ||
+                          std::is_same_v<T, solid::SteppedCylinder> || std::is_same_v<T, solid::Extrusion>)
+              bodies.bodies.push_back(k);
+          },
+          one.kind);
+    }
+    q.volume = bodies;
+  } else {
+    solid::Block b;
+    if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
+    q.volume = b;
+  }
+  if (d.contains("placement")) {
+    const json& p = d["placement"];
+    for (size_t i = 0; i < 3; ++i) {
+      q.frame.origin[i] = p["origin"][i].get<double>();
+      q.frame.x[i] = p["x"][i].get<double>();
+      q.frame.y[i] = p["y"][i].get<double>();
+      q.frame.z[i] = p["z"][i].get<double>();
+    }
+    for (const char* k : {"origin", "x", "y", "z"})
+      for (size_t i = 0; i < 3; ++i) e.Note(p[k][i].get<double>());
+  }
+  // The outline of a screw among its bodies cuts the screw's tapped hole where it stands in
+  // the part: as far as the part's box reaches, which it reads.
+  const auto* list = std::get_if<solid::Bodies>(&q.volume);
+  if (tapped && list && std::any_of(list->bodies.begin(), list->bodies.end(), [](const solid::Body& b) {
+        const auto* st = std::get_if<solid::SteppedCylinder>(&b);
+        return st && st->thread_diameter > 0;
+      })) {
+    e.ReadsModel();
+    const Box& outline = model.box();
+    solid::Box box;
+    if (outline.valid) {
+      box.empty = false;
+      for (size_t i = 0; i < 3; ++i) {
+        box.min[i] = outline.min[i], box.max[i] = outline.max[i];
+        e.Note(box.min[i]), e.Note(box.max[i]);
+      }
+    }
+    for (solid::Hole& h : ThreadedBodiesAsHoles(&q, box)) tapped->push_back({f->name, std::move(h)});
+    if (std::get<solid::Bodies>(q.volume).bodies.empty() && !tapped->empty()) {
+      f->kind = std::move(tapped->front().kind);
+      tapped->erase(tapped->begin());
+      return true;
+    }
+  }
+  f->kind = q;
+  return true;
+}
+
+}  // namespace
+
 // One description worked out into a feature of the modeller; false with the reason. A
 // description whose "when" works out to 0 gives no feature (*skipped).
 bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature* f, bool* skipped,
@@ -507,82 +667,9 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     f->kind = c;
     return true;
   }
-  if (kind == "stepped") {
-    solid::SteppedCylinder s;
-    if (!e.Vector(d, "base", {0, 0, 0}, &s.base) || !e.Vector(d, "axis", {0, 0, 1}, &s.axis)) return false;
-    for (const json& step : d["steps"]) {
-      solid::Step one;
-      if (!e.Quantity(step[0], &one.diameter) || !e.Quantity(step[1], &one.length)) return false;
-      s.steps.push_back(one);
-    }
-    if (d.contains("thread")) {
-      const json& t = d["thread"];
-      if (!e.Quantity(t, "diameter", 0, &s.thread_diameter) || !e.Quantity(t, "pitch", 0, &s.thread_pitch))
-        return false;
-      s.thread_at_base = t["tip"] == "base";
-    }
-    f->kind = s;
-    return true;
-  }
-  if (kind == "extrusion") {
-    solid::Extrusion x;
-    if (!FrameOfDescription(e, d, &x.frame) || !e.Quantity(d, "width", 0, &x.width) ||
-        !e.Quantity(d, "length", 0, &x.length) || !e.Quantity(d, "diameter", 0, &x.diameter) ||
-        !e.Quantity(d, "height", 0, &x.height))
-      return false;
-    const std::string profile = d.value("profile", std::string("rectangle"));
-    x.profile = profile == "circle"    ? solid::Profile::Circle
-                : profile == "polygon" ? solid::Profile::Polygon
-                                       : solid::Profile::Rectangle;
-    if (x.profile == solid::Profile::Polygon)
-      for (const json& point : d["points"]) {
-        std::pair<double, double> p;
-        if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
-        x.points.push_back(p);
-      }
-    double turns = 1;
-    if (!e.Quantity(d, "turns", 1, &turns) || !e.Quantity(d, "top_scale", 1, &x.top_scale)) return false;
-    // A count the modeller refuses stays one it refuses (0 for what is no number).
-    x.turns = !std::isfinite(turns) ? 0 : static_cast<int>(std::lround(std::clamp(turns, -1.0, 1e6)));
-    if (d.contains("radii"))
-      for (size_t i = 0; i < 4; ++i)
-        if (!e.Quantity(d["radii"][i], &x.corner_radii[i])) return false;
-    f->kind = x;
-    return true;
-  }
-  if (kind == "hole") {
-    solid::Hole h;
-    double count = static_cast<double>(d["at"].size());
-    if (!e.Vector(d, "direction", {0, 0, -1}, &h.direction) || !e.Quantity(d, "diameter", 0, &h.diameter) ||
-        !e.Switch(d, "through", true, &h.through) || !e.Quantity(d, "depth", 0, &h.depth) ||
-        !e.Quantity(d, "tip_angle", 0, &h.tip_angle) ||
-        !e.Quantity(d, "counterbore_diameter", 0, &h.counterbore_diameter) ||
-        !e.Quantity(d, "counterbore_depth", 0, &h.counterbore_depth) ||
-        !e.Quantity(d, "countersink_diameter", 0, &h.countersink_diameter) ||
-        !e.Quantity(d, "countersink_angle", 90, &h.countersink_angle) ||
-        !e.Quantity(d, "thread_diameter", 0, &h.thread_diameter) ||
-        !e.Quantity(d, "thread_depth", 0, &h.thread_depth) || !e.Quantity(d, "thread_pitch", 0, &h.thread_pitch) ||
-        !e.Quantity(d, "drill_diameter", 0, &h.drill_diameter) || !e.Quantity(d, "count", count, &count))
-      return false;
-    if (d.value("thread_form", std::string("metric")) == "pipe") h.thread_form = solid::ThreadForm::Pipe;
-    const std::string form = d.value("form", std::string("simple"));
-    h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
-             : form == "countersunk" ? solid::HoleForm::Countersunk
-                                     : solid::HoleForm::Simple;
-    // The holes a quantity asks for: the first `count` of the points.
-    const size_t wanted = std::isfinite(count) && count > 0 ? static_cast<size_t>(std::lround(count)) : 0;
-    for (size_t i = 0; i < d["at"].size() && i < wanted; ++i) {
-      solid::Vec3 at;
-      if (!e.Vector(d["at"][i], &at)) return false;
-      h.at.push_back(at);
-    }
-    if (h.at.empty()) {
-      *skipped = true;
-      return true;
-    }
-    f->kind = h;
-    return true;
-  }
+  if (kind == "stepped") return SteppedOf(e, d, f);
+  if (kind == "extrusion") return ExtrusionOf(e, d, f);
+  if (kind == "hole") return HoleOf(e, d, f, skipped);
   if (kind == "pocket") {
     solid::Pocket p;
     if (!FrameOfDescription(e, d, &p.frame) || !e.Quantity(d, "width", 0, &p.width) ||
@@ -610,76 +697,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     f->kind = c;
     return true;
   }
-  if (kind == "quilt_cut") {
-    solid::QuiltCut q;
-    if (d.contains("profile")) {
-      solid::Revolution r;
-      for (const json& point : d["profile"]) {
-        std::pair<double, double> p;
-        if (!e.Quantity(point[0], &p.first) || !e.Quantity(point[1], &p.second)) return false;
-        r.profile.push_back(p);
-      }
-      q.volume = r;
-    } else if (d.contains("bodies")) {
-      solid::Bodies bodies;
-      for (const json& body : d["bodies"]) {
-        solid::Feature one;
-        bool none = false;
-        if (!FeatureOf(e, model, body, &one, &none)) return false;
-        if (none) continue;  // its "when" leaves it out
-        std::visit(
-            [&](const auto& k) {
-              using T = std::decay_t<decltype(k)>;
-              if constexpr (std::is_same_v<T, solid::Block> || std::is_same_v<T, solid::Cylinder> ||
-                            std::is_same_v<T, solid::SteppedCylinder> || std::is_same_v<T, solid::Extrusion>)
-                bodies.bodies.push_back(k);
-            },
-            one.kind);
-      }
-      q.volume = bodies;
-    } else {
-      solid::Block b;
-      if (!e.Vector(d, "min", {0, 0, 0}, &b.min) || !e.Vector(d, "max", {0, 0, 0}, &b.max)) return false;
-      q.volume = b;
-    }
-    if (d.contains("placement")) {
-      const json& p = d["placement"];
-      for (size_t i = 0; i < 3; ++i) {
-        q.frame.origin[i] = p["origin"][i].get<double>();
-        q.frame.x[i] = p["x"][i].get<double>();
-        q.frame.y[i] = p["y"][i].get<double>();
-        q.frame.z[i] = p["z"][i].get<double>();
-      }
-      for (const char* k : {"origin", "x", "y", "z"})
-        for (size_t i = 0; i < 3; ++i) e.Note(p[k][i].get<double>());
-    }
-    // The outline of a screw among its bodies cuts the screw's tapped hole where it stands in
-    // the part: as far as the part's box reaches, which it reads.
-    const auto* list = std::get_if<solid::Bodies>(&q.volume);
-    if (tapped && list && std::any_of(list->bodies.begin(), list->bodies.end(), [](const solid::Body& b) {
-          const auto* st = std::get_if<solid::SteppedCylinder>(&b);
-          return st && st->thread_diameter > 0;
-        })) {
-      e.ReadsModel();
-      const Box& outline = model.box();
-      solid::Box box;
-      if (outline.valid) {
-        box.empty = false;
-        for (size_t i = 0; i < 3; ++i) {
-          box.min[i] = outline.min[i], box.max[i] = outline.max[i];
-          e.Note(box.min[i]), e.Note(box.max[i]);
-        }
-      }
-      for (solid::Hole& h : ThreadedBodiesAsHoles(&q, box)) tapped->push_back({f->name, std::move(h)});
-      if (std::get<solid::Bodies>(q.volume).bodies.empty() && !tapped->empty()) {
-        f->kind = std::move(tapped->front().kind);
-        tapped->erase(tapped->begin());
-        return true;
-      }
-    }
-    f->kind = q;
-    return true;
-  }
+  if (kind == "quilt_cut") return QuiltCutOf(e, model, d, f, tapped);
   if (kind == "round" || kind == "chamfer") {
     double size = 0;
     if (!e.Quantity(d, kind == "round" ? "radius" : "distance", 0, &size)) return false;

@@ -554,29 +554,28 @@ const UdfTemplate* TemplateOfFile(const std::string& file, UdfTemplate* unkept, 
   return &read.emplace(file, std::move(fresh)).first->second.udf;
 }
 
-}  // namespace
+// A request checked against its template and its target: what the group is made of.
+struct CheckedUdf {
+  const UdfTemplate* udf = nullptr;
+  std::string shown;  // the name refusals give
+  std::vector<UdfIntersection> intersections;
+  std::vector<Resolved> resolved;
+  std::vector<UdfReference> records;
+  // Every variable dimension's value, in the template's order: the request's, else the template's.
+  std::vector<double> values;
+  std::vector<UdfValue> value_records;
+  std::vector<Model*> component_models;  // one a component feature of the template, in its order
+  std::vector<int> built_on;
+};
 
-int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
-  std::string shown = win32::PathLeaf(request.template_path);
-  if (!target || (target->type() != ModelType::Part && target->type() != ModelType::Assembly))
-    return Refuse(shown, kBadInputs, "the target is not a part or an assembly");
-  if (request.template_path.empty()) return Refuse(shown, kBadInputs, "no template path was given");
-  std::string file = UdfTemplateFile(request.template_path);
-  if (!win32::FileExists(file)) return Refuse(shown, kNotFound, "no template " + file);
-  std::string error;
-  UdfTemplate unkept;
-  const UdfTemplate* read = TemplateOfFile(file, &unkept, &error);
-  if (!read) return Refuse(shown, kInvalidFile, error);
-  const UdfTemplate& udf = *read;
-  shown = udf.name;
-
-  // The assembly context and the intersected parts.
+// The assembly context and the intersected parts.
+int CheckContext(Model* target, const UdfRequest& request, CheckedUdf* checked) {
+  const std::string& shown = checked->shown;
   if (request.has_context) {
     Model* end = nullptr;
     if (!FollowPath(request.context, &end) || end != target)
       return Refuse(shown, kBadContext, "the context path does not lead to " + target->DisplayName());
   }
-  std::vector<UdfIntersection> intersections;
   for (const auto& x : request.intersections) {
     Model* part = nullptr;
     if (!IsUnder(x.path, target, &part))
@@ -584,12 +583,32 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (x.visibility < 0 || x.visibility > static_cast<int>(x.path.ids.size()))
       return Refuse(shown, kBadInputs, "an intersection shows down to level " + std::to_string(x.visibility) +
                                            " of a path of " + std::to_string(x.path.ids.size()));
-    intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}, part->identity()});
+    checked->intersections.push_back({RecordPath(x.path), part->DisplayName(), x.visibility, {}, part->identity()});
   }
+  return kOk;
+}
 
-  // The references: each prompt of the template exactly once, each item of a kind it takes.
-  std::vector<Resolved> resolved;
-  std::vector<UdfReference> records;
+// What the group records of a reference: the item presented for it, where it lies.
+UdfReference ReferenceRecord(const UdfRequestReference& ref, const GeomItem& item, ItemType presented) {
+  UdfReference record;
+  record.prompt = ref.prompt;
+  record.model = ref.item.owner->DisplayName();
+  record.model_identity = ref.item.owner->identity();
+  record.item_type = presented;
+  record.item_id = item.id;
+  record.item_name = item.name;
+  record.has_path = ref.item.has_path;
+  if (ref.item.has_path) record.path = RecordPath(ref.item.path);
+  record.external = ref.external;
+  record.end = ref.item.edge_end == EdgeEnd::Start ? 1 : ref.item.edge_end == EdgeEnd::End ? 2 : 0;
+  return record;
+}
+
+// The references: each prompt of the template exactly once, each item of a kind it takes.
+int ResolveReferences(Model* target, const UdfRequest& request, CheckedUdf* checked) {
+  const UdfTemplate& udf = *checked->udf;
+  const std::string& shown = checked->shown;
+  std::vector<Resolved>& resolved = checked->resolved;
   for (const auto& ref : request.references) {
     const UdfTemplateReference* wanted = udf.FindReference(ref.prompt);
     if (!wanted) return Refuse(shown, kInvalidName, "no prompt \"" + ref.prompt + "\"");
@@ -611,44 +630,38 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (LocateItem(ref.item, target, via, &r.geometry) != kOk) r.geometry = presented;
     r.name = item->name.empty() ? std::to_string(item->id) : item->name;
     resolved.push_back(r);
-
-    UdfReference record;
-    record.prompt = ref.prompt;
-    record.model = ref.item.owner->DisplayName();
-    record.model_identity = ref.item.owner->identity();
-    record.item_type = presented.type;
-    record.item_id = item->id;
-    record.item_name = item->name;
-    record.has_path = ref.item.has_path;
-    if (ref.item.has_path) record.path = RecordPath(ref.item.path);
-    record.external = ref.external;
-    record.end = ref.item.edge_end == EdgeEnd::Start ? 1 : ref.item.edge_end == EdgeEnd::End ? 2 : 0;
-    records.push_back(std::move(record));
+    checked->records.push_back(ReferenceRecord(ref, *item, presented.type));
   }
   for (const auto& wanted : udf.references)
     if (!FindResolved(resolved, wanted.prompt))
       return Refuse(shown, kNotValid, "no selection for \"" + wanted.prompt + "\"");
+  return kOk;
+}
 
-  // The values: symbols of the template, each once, each one it can take.
-  std::vector<double> values;
-  for (const auto& d : udf.dimensions) values.push_back(d.value);
-  std::vector<UdfValue> value_records;
+// The values: symbols of the template, each once, each one it can take.
+int TakeValues(const UdfRequest& request, CheckedUdf* checked) {
+  const UdfTemplate& udf = *checked->udf;
+  const std::string& shown = checked->shown;
+  for (const auto& d : udf.dimensions) checked->values.push_back(d.value);
   for (const auto& v : request.values) {
     const UdfTemplateDimension* d = udf.FindDimension(v.symbol);
     if (!d) return Refuse(shown, kInvalidName, "no variable dimension \"" + v.symbol + "\"");
-    for (const auto& earlier : value_records)
+    for (const auto& earlier : checked->value_records)
       if (win32::EqualsNoCase(earlier.symbol, v.symbol))
         return Refuse(shown, kAmbiguous, "variable dimension \"" + v.symbol + "\" twice");
     std::string why;
     if (!UdfValueFits(*d, v.value, &why))
       return Refuse(shown, kBadInputs, "\"" + v.symbol + "\" cannot take " + std::to_string(v.value) + ": " + why);
-    values[static_cast<size_t>(d - udf.dimensions.data())] = v.value;
-    value_records.push_back({v.symbol, v.value, 0});
+    checked->values[static_cast<size_t>(d - udf.dimensions.data())] = v.value;
+    checked->value_records.push_back({v.symbol, v.value, 0});
   }
+  return kOk;
+}
 
-  // Components come from models in session, and only into an assembly.
-  std::vector<Model*> component_models;
-  for (const auto& f : udf.features) {
+// Components come from models in session, and only into an assembly.
+int FindComponentModels(Model* target, CheckedUdf* checked) {
+  const std::string& shown = checked->shown;
+  for (const auto& f : checked->udf->features) {
     if (f.type != feature_type::kComponent) continue;
     if (target->type() != ModelType::Assembly)
       return Refuse(shown, kBadContext, "a part cannot take the component " + f.model);
@@ -660,12 +673,15 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     if (Holds(model, target)) return Refuse(shown, kBadContext, "the component " + f.model + " holds the target");
     if (!f.seat.empty() && !model->FindItemByName(f.seat, ItemType::Surface))
       return Refuse(shown, kNotFound, "the component " + f.model + " has no plane " + f.seat + " to stand on");
-    component_models.push_back(model);
+    checked->component_models.push_back(model);
   }
+  return kOk;
+}
 
-  // What the group is built on inside the target: the features owning its internal
-  // references, and the target's components that references and intersections reach into.
-  std::vector<int> built_on;
+// What the group is built on inside the target: the features owning its internal
+// references, and the target's components that references and intersections reach into.
+void FindBuiltOn(Model* target, const UdfRequest& request, CheckedUdf* checked) {
+  std::vector<int>& built_on = checked->built_on;
   auto depend_on = [&built_on](int id) {
     if (id > 0 && std::find(built_on.begin(), built_on.end(), id) == built_on.end()) built_on.push_back(id);
   };
@@ -675,142 +691,175 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
     else if (ref.item.has_path) depend_on(ComponentBelow(ref.item.path, target));
   }
   for (const auto& x : request.intersections) depend_on(ComponentBelow(x.path, target));
+}
 
-  // Everything fits: create the group.
+// The group as its features are made in the target, one template feature after another.
+struct GroupMaking {
   UdfGroup group;
-  group.id = target->NewId();
-  group.name = NormalizeName(udf.name);
-  group.template_path = request.template_path;
-  group.references = std::move(records);
-  group.has_context = request.has_context;
-  if (request.has_context) group.context = RecordPath(request.context);
-  group.intersections = std::move(intersections);
-
-  std::vector<std::pair<std::string, std::string>> names;
-  for (const auto& r : resolved) names.emplace_back(r.prompt, r.name);
-  std::vector<int> dimension_ids(udf.dimensions.size(), 0);
-  long long next_symbol = NextSymbolNumber(*target);
+  std::vector<std::pair<std::string, std::string>> names;  // each prompt's item name
+  std::vector<int> dimension_ids;                          // the target's dimension made for each variable one
+  long long next_symbol = 0;
   size_t component_index = 0;
   std::vector<std::pair<std::string, const Feature*>> components;  // by the template's feature name
   std::vector<Space> own_spaces;  // the spaces the group's quilts close off, in the target's frame
+};
+
+// An item of a template feature made in the target for the feature `made`: placed by its rule,
+// sized, outlined by the components before it; the spaces its quilt or its profile closes off
+// go to the group's own.
+GeomItem MakeGroupItem(Model* target, const UdfTemplateItem& ti, const CheckedUdf& checked, GroupMaking* making,
+                       Feature* made) {
+  const UdfTemplate& udf = *checked.udf;
+  const std::vector<double>& values = checked.values;
+  const std::vector<Resolved>& resolved = checked.resolved;
+  const auto& components = making->components;
+  GeomItem item = ti.geometry;
+  item.id = target->NewId();
+  item.name = ExpandUdfName(ti.name, making->names);
+  ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, udf, values), resolved), &item);
+  if (!ti.diameter_symbol.empty()) {
+    const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
+    item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
+  }
+  if (!ti.outline.empty()) {
+    // The quilt follows the component's outline at every regeneration.
+    int member = 0;
+    if (const Feature* outlined = OutlinedComponent(ti.outline, components, &member)) {
+      item.extent = ComponentOutline(*outlined, member);
+      item.outline_feature = outlined->id;
+      item.outline_member = member;
+    }
+  }
+  for (const std::string& name : ti.solids) {
+    // The quilt closes off the components' solids; its box is theirs together.
+    for (const auto& [component, named] : components) {
+      if (component != name) continue;
+      item.outline.push_back(named->id);
+      AddGrownOutline(&item.extent, ComponentOutline(*named, 0), ti.clearance);
+    }
+  }
+  item.clearance = ti.clearance;
+  if (item.type == ItemType::Quilt && item.extent.valid) making->own_spaces.push_back(QuiltSpace(target, item, made));
+  if (!ti.profile.empty() || ti.has_thread) {
+    Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), made, {}, false, {}};
+    std::string why;
+    if (!WorkOutSpace(udf, ti, values, resolved, components, &space, &why))
+      TheJournal().Add(JournalKind::Note, "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
+    else
+      making->own_spaces.push_back(std::move(space));
+  }
+  return item;
+}
+
+// The component a template's component feature brings, placed by the group's references.
+void MakeGroupComponent(const UdfTemplateFeature& tf, const CheckedUdf& checked, GroupMaking* making, Feature* made) {
+  const UdfTemplate& udf = *checked.udf;
+  const std::vector<double>& values = checked.values;
+  Model* model = checked.component_models[making->component_index++];
+  made->component = std::make_unique<Component>();
+  made->component->model = model;
+  made->component->model_name = model->FileName();
+  made->component->came = ComponentComing();
+  GroupPlacing& p = made->component->by_group.Edit();
+  p.group = making->group.id;
+  p.at = tf.rule.at;
+  p.along = tf.rule.along;
+  p.reverse = tf.rule.reverse;
+  p.frame = tf.rule.frame;
+  p.offsets = OffsetDistances(tf.rule, udf, values);
+  p.turn = tf.turn;
+  p.seat = tf.seat;
+  if (!tf.slide_by.empty()) {
+    const UdfTemplateDimension* by = udf.FindDimension(tf.slide_by);
+    p.slide_across = tf.slide_across;
+    p.slide = values[static_cast<size_t>(by - udf.dimensions.data())];
+    p.slide_plus = tf.slide_plus;
+  }
+  GroupComponentFrame(p, checked.resolved, *model, &made->component->placement);  // the seat was checked above
+  if (!tf.stretch.empty()) {
+    p.stretch = tf.stretch;
+    p.stretch_from = tf.stretch_from;
+    p.stretch_to = tf.stretch_to;
+    p.measured = StretchDistance(p, checked.resolved, made->component->placement.z);
+  }
+  made->component->placed = true;
+  making->components.emplace_back(tf.name, made);
+}
+
+// The target's dimensions of a template feature's variable dimensions, each with a symbol of
+// its own and the placement's value.
+void AddGroupDimensions(Model* target, const UdfTemplateFeature& tf, const Feature& f, const CheckedUdf& checked,
+                        GroupMaking* making) {
+  const UdfTemplate& udf = *checked.udf;
+  for (const auto& symbol : tf.dimensions) {
+    const UdfTemplateDimension* td = udf.FindDimension(symbol);
+    size_t index = static_cast<size_t>(td - udf.dimensions.data());
+    Dimension d;
+    d.id = target->NewId();
+    d.symbol = "d" + std::to_string(making->next_symbol++);
+    d.feature_id = f.id;
+    d.kind = td->kind;
+    d.value = checked.values[index];
+    if (d.kind == DimensionKind::Linear && d.value < 0) {
+      // A negative length turns the dimension round and keeps its size.
+      d.value = -d.value;
+      d.flipped = true;
+    }
+    target->AddDimension(d);
+    making->dimension_ids[index] = d.id;
+  }
+}
+
+// The group's features made in the target, each with its items, its component and its
+// dimensions.
+void MakeGroupFeatures(Model* target, const CheckedUdf& checked, GroupMaking* making) {
+  const UdfTemplate& udf = *checked.udf;
+  UdfGroup& group = making->group;
+  for (const auto& r : checked.resolved) making->names.emplace_back(r.prompt, r.name);
+  making->dimension_ids.assign(udf.dimensions.size(), 0);
+  making->next_symbol = NextSymbolNumber(*target);
   for (const auto& tf : udf.features) {
     // The feature made whole before the target takes its revision.
-    const Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, names), [&](Feature* made) {
+    const Feature* f = target->AddFeature(tf.type, ExpandUdfName(tf.name, making->names), [&](Feature* made) {
       made->group_id = group.id;
       made->group_name = group.name;
       // Each feature stands on the group's references and on the group's features before it.
-      made->parents = built_on;
+      made->parents = checked.built_on;
       made->parents.insert(made->parents.end(), group.feature_ids.begin(), group.feature_ids.end());
-      for (const auto& ti : tf.items) {
-        GeomItem item = ti.geometry;
-        item.id = target->NewId();
-        item.name = ExpandUdfName(ti.name, names);
-        ApplyRule(ti.rule, MovedByOffsets(OffsetDistances(ti.rule, udf, values), resolved), &item);
-        if (!ti.diameter_symbol.empty()) {
-          const UdfTemplateDimension* d = udf.FindDimension(ti.diameter_symbol);
-          item.diameter = std::fabs(values[static_cast<size_t>(d - udf.dimensions.data())]);
-        }
-        if (!ti.outline.empty()) {
-          // The quilt follows the component's outline at every regeneration.
-          int member = 0;
-          if (const Feature* outlined = OutlinedComponent(ti.outline, components, &member)) {
-            item.extent = ComponentOutline(*outlined, member);
-            item.outline_feature = outlined->id;
-            item.outline_member = member;
-          }
-        }
-        for (const std::string& name : ti.solids) {
-          // The quilt closes off the components' solids; its box is theirs together.
-          for (const auto& [component, named] : components) {
-            if (component != name) continue;
-            item.outline.push_back(named->id);
-            AddGrownOutline(&item.extent, ComponentOutline(*named, 0), ti.clearance);
-          }
-        }
-        item.clearance = ti.clearance;
-        if (item.type == ItemType::Quilt && item.extent.valid) own_spaces.push_back(QuiltSpace(target, item, made));
-        if (!ti.profile.empty() || ti.has_thread) {
-          Space space{{}, {}, SpaceFrame(ti.rule, resolved, item), made, {}, false, {}};
-          std::string why;
-          if (!WorkOutSpace(udf, ti, values, resolved, components, &space, &why))
-            TheJournal().Add(JournalKind::Note,
-                             "UDF " + udf.name + ": the space of " + item.name + " not worked out: " + why);
-          else
-            own_spaces.push_back(std::move(space));
-        }
-        made->items.push_back(item);
-      }
-      if (tf.type == feature_type::kComponent) {
-        Model* model = component_models[component_index++];
-        made->component = std::make_unique<Component>();
-        made->component->model = model;
-        made->component->model_name = model->FileName();
-        made->component->came = ComponentComing();
-        GroupPlacing& p = made->component->by_group.Edit();
-        p.group = group.id;
-        p.at = tf.rule.at;
-        p.along = tf.rule.along;
-        p.reverse = tf.rule.reverse;
-        p.frame = tf.rule.frame;
-        p.offsets = OffsetDistances(tf.rule, udf, values);
-        p.turn = tf.turn;
-        p.seat = tf.seat;
-        if (!tf.slide_by.empty()) {
-          const UdfTemplateDimension* by = udf.FindDimension(tf.slide_by);
-          p.slide_across = tf.slide_across;
-          p.slide = values[static_cast<size_t>(by - udf.dimensions.data())];
-          p.slide_plus = tf.slide_plus;
-        }
-        GroupComponentFrame(p, resolved, *model, &made->component->placement);  // the seat was checked above
-        if (!tf.stretch.empty()) {
-          p.stretch = tf.stretch;
-          p.stretch_from = tf.stretch_from;
-          p.stretch_to = tf.stretch_to;
-          p.measured = StretchDistance(p, resolved, made->component->placement.z);
-        }
-        made->component->placed = true;
-        components.emplace_back(tf.name, made);
-      }
+      for (const auto& ti : tf.items) made->items.push_back(MakeGroupItem(target, ti, checked, making, made));
+      if (tf.type == feature_type::kComponent) MakeGroupComponent(tf, checked, making, made);
     });
-    for (const auto& symbol : tf.dimensions) {
-      const UdfTemplateDimension* td = udf.FindDimension(symbol);
-      size_t index = static_cast<size_t>(td - udf.dimensions.data());
-      Dimension d;
-      d.id = target->NewId();
-      d.symbol = "d" + std::to_string(next_symbol++);
-      d.feature_id = f->id;
-      d.kind = td->kind;
-      d.value = values[index];
-      if (d.kind == DimensionKind::Linear && d.value < 0) {
-        // A negative length turns the dimension round and keeps its size.
-        d.value = -d.value;
-        d.flipped = true;
-      }
-      target->AddDimension(d);
-      dimension_ids[index] = d.id;
-    }
+    AddGroupDimensions(target, tf, *f, checked, making);
     group.feature_ids.push_back(f->id);
   }
-  for (auto& v : value_records) {
-    const UdfTemplateDimension* d = udf.FindDimension(v.symbol);
-    v.dimension_id = dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
-  }
-  group.values = std::move(value_records);
-  // The template's relations join the target's, each variable dimension's symbol replaced by
-  // the symbol of the dimension the placement made for it.
-  for (const std::string& relation : udf.relations)
-    target->AddRelation(WithSymbols(relation, udf, dimension_ids, *target));
+}
 
-  // A group that cuts removes the spaces its quilts close off from every part it intersects,
-  // or from the target itself when that is a part: the spaces of its own quilts (a component's
-  // outline, a drilled channel's revolution), or else the quilts it was handed to cut with.
+// The values the group records, each with its dimension; the template's relations joining the
+// target's, each variable dimension's symbol replaced by the symbol of the dimension the
+// placement made for it.
+void RecordValuesAndRelations(Model* target, CheckedUdf* checked, GroupMaking* making) {
+  const UdfTemplate& udf = *checked->udf;
+  for (auto& v : checked->value_records) {
+    const UdfTemplateDimension* d = udf.FindDimension(v.symbol);
+    v.dimension_id = making->dimension_ids[static_cast<size_t>(d - udf.dimensions.data())];
+  }
+  making->group.values = std::move(checked->value_records);
+  for (const std::string& relation : udf.relations)
+    target->AddRelation(WithSymbols(relation, udf, making->dimension_ids, *target));
+}
+
+// A group that cuts removes the spaces its quilts close off from every part it intersects,
+// or from the target itself when that is a part: the spaces of its own quilts (a component's
+// outline, a drilled channel's revolution), or else the quilts it was handed to cut with.
+void CutGroupSpaces(Model* target, const UdfRequest& request, GroupMaking* making) {
+  UdfGroup& group = making->group;
   const Feature* first_cut = nullptr;
   for (int id : group.feature_ids) {
     const Feature* f = target->FindFeature(id);
     if (!first_cut && (f->type == feature_type::kCut || f->type == feature_type::kHole)) first_cut = f;
   }
   std::vector<Space> spaces;
-  if (first_cut) spaces = own_spaces;
+  if (first_cut) spaces = making->own_spaces;
   const bool from_quilts = first_cut && spaces.empty();
   if (from_quilts) {
     std::vector<ItemLocation> quilts;
@@ -853,6 +902,42 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
       group.intersections[i].cuts.push_back(f->id);
     }
   }
+}
+
+}  // namespace
+
+int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
+  CheckedUdf checked;
+  checked.shown = win32::PathLeaf(request.template_path);
+  if (!target || (target->type() != ModelType::Part && target->type() != ModelType::Assembly))
+    return Refuse(checked.shown, kBadInputs, "the target is not a part or an assembly");
+  if (request.template_path.empty()) return Refuse(checked.shown, kBadInputs, "no template path was given");
+  std::string file = UdfTemplateFile(request.template_path);
+  if (!win32::FileExists(file)) return Refuse(checked.shown, kNotFound, "no template " + file);
+  std::string error;
+  UdfTemplate unkept;
+  checked.udf = TemplateOfFile(file, &unkept, &error);
+  if (!checked.udf) return Refuse(checked.shown, kInvalidFile, error);
+  checked.shown = checked.udf->name;
+  if (int status = CheckContext(target, request, &checked); status != kOk) return status;
+  if (int status = ResolveReferences(target, request, &checked); status != kOk) return status;
+  if (int status = TakeValues(request, &checked); status != kOk) return status;
+  if (int status = FindComponentModels(target, &checked); status != kOk) return status;
+  FindBuiltOn(target, request, &checked);
+
+  // Everything fits: create the group.
+  GroupMaking making;
+  UdfGroup& group = making.group;
+  group.id = target->NewId();
+  group.name = NormalizeName(checked.udf->name);
+  group.template_path = request.template_path;
+  group.references = std::move(checked.records);
+  group.has_context = request.has_context;
+  if (request.has_context) group.context = RecordPath(request.context);
+  group.intersections = std::move(checked.intersections);
+  MakeGroupFeatures(target, checked, &making);
+  RecordValuesAndRelations(target, &checked, &making);
+  CutGroupSpaces(target, request, &making);
 
   std::string list;
   for (int id : group.feature_ids) list += (list.empty() ? "" : ", ") + std::to_string(id);

@@ -485,197 +485,273 @@ solid::Box PartsBox(Model* model) {
   return box;
 }
 
-}  // namespace
-
-RenderedDrawing RenderDrawing(Model* drawing) {
-  RenderedDrawing out;
-  if (!drawing || drawing->type() != ModelType::Drawing) {
-    out.failure = "only a drawing is rendered";
-    return out;
-  }
-  if (!drawing->sheet().valid) {
-    out.failure = drawing->DisplayName() + " has no sheet";
-    return out;
-  }
-  const DrawingSheet& sheet = drawing->sheet();
-  if (!(sheet.width >= 50 && sheet.height >= 50 && sheet.width <= 5000 && sheet.height <= 5000)) {
-    out.failure = "the sheet must be 50 to 5000 mm each way";
-    return out;
-  }
-  Model* shown = drawing->drawing_models().empty() ? nullptr : drawing->drawing_models().front().model;
-  const bool part = shown && shown->type() == ModelType::Part;
-
-  // The views as this drawing lays them out: the template's, a section through the shown
-  // part's holes where it asks for one, each in the area the host gives it where the sheet
-  // asks the host to arrange them.
-  std::vector<DrawingView> views = sheet.views;
+// What rendering a drawing works out before it writes the sheet, step by step (RenderDrawing):
+// the views as laid out, what stands round them, and the scales they are drawn at.
+struct SheetPlan {
+  explicit SheetPlan(Model* d) : drawing(d), sheet(d->sheet()) {}
+  Model* drawing;
+  const DrawingSheet& sheet;
+  Model* shown = nullptr;
+  bool part = false;
+  std::vector<DrawingView> views;
   PartSizes sizes;
+  bool hole_table = false;
+  std::vector<Model*> holders;
+  std::map<const Model*, int> numbers;
+  size_t mass_column = 0;
+  // The title block: in the sheet's bottom-right corner, two cells to a row.
+  double block_w = 0, block_h = 0, block_top = 0;
+  std::vector<solid::PictureItem> items, with_references;
+  std::vector<solid::Projection> projections;
+  std::vector<double> marks;
+  bool top_and_front = false;
+  HoleTableLayout holes_laid;
+  double hole_rows_height = 0;
+  double arranged = 0;
+  std::vector<double> view_scales;
+  double scale = 0;
+  std::vector<SheetView> placed_views;
+
+  // The views that carry the overall dimensions (OverallDimensions): the top and front views, and
+  // the view from the right where one of them is missing.
+  bool Dimensioned(const DrawingView& v) const {
+    return sheet.dimensions &&
+           (v.projection == "top" || v.projection == "front" || (v.projection == "right" && !top_and_front));
+  }
+  ViewMargin MarginOf(size_t i) const {
+    return ViewMargin{3 + marks[i] + (Dimensioned(views[i]) ? kDimensionBand : 0), 8};
+  }
+};
+
+// Why a model is not a drawing that can be rendered ("" when it is).
+std::string SheetRefusal(Model* drawing) {
+  if (!drawing || drawing->type() != ModelType::Drawing) return "only a drawing is rendered";
+  if (!drawing->sheet().valid) return drawing->DisplayName() + " has no sheet";
+  const DrawingSheet& sheet = drawing->sheet();
+  if (!(sheet.width >= 50 && sheet.height >= 50 && sheet.width <= 5000 && sheet.height <= 5000))
+    return "the sheet must be 50 to 5000 mm each way";
+  return "";
+}
+
+// The views as this drawing lays them out: the template's, a section through the shown
+// part's holes where it asks for one, each in the area the host gives it where the sheet
+// asks the host to arrange them.
+void PlanViews(SheetPlan* plan) {
+  const DrawingSheet& sheet = plan->sheet;
+  Model* drawing = plan->drawing;
+  plan->shown = drawing->drawing_models().empty() ? nullptr : drawing->drawing_models().front().model;
+  plan->part = plan->shown && plan->shown->type() == ModelType::Part;
+  const bool part = plan->part;
+  std::vector<DrawingView>& views = plan->views;
+  views = sheet.views;
   if (part && (sheet.dimensions || std::any_of(views.begin(), views.end(), [](const DrawingView& v) {
                  return v.has_section && v.section_through_holes;
                })))
-    sizes = SizesOfPart(shown);
+    plan->sizes = SizesOfPart(plan->shown);
   for (DrawingView& v : views)
     if (part && v.has_section && v.section_through_holes)
-      v.section_offset = SectionThroughHoles(sizes, v.section_axis, v.section_offset);
-  const bool hole_table = part && sheet.dimensions && !sizes.kinds.empty();
-  const std::vector<Model*> holders = HoldersOf(shown);
-  const std::map<const Model*, int> numbers = ItemNumbers(shown);
+      v.section_offset = SectionThroughHoles(plan->sizes, v.section_axis, v.section_offset);
+  plan->hole_table = part && sheet.dimensions && !plan->sizes.kinds.empty();
+  plan->holders = HoldersOf(plan->shown);
+  plan->numbers = ItemNumbers(plan->shown);
+}
 
-  // The table's rows and weights, before the views: a parts list over the title block takes
-  // room the views then leave it.
-  size_t mass_column = sheet.table.columns.size();
+// The table's rows and weights, before the views: a parts list over the title block takes
+// room the views then leave it.
+void PlanTable(SheetPlan* plan, RenderedDrawing* out) {
+  const DrawingSheet& sheet = plan->sheet;
+  plan->mass_column = sheet.table.columns.size();
   if (sheet.table.valid) {
     const DrawingTable& t = sheet.table;
-    out.table_rows = TableRows(t, shown, numbers);
+    out->table_rows = TableRows(t, plan->shown, plan->numbers);
     for (size_t c = 0; c < t.columns.size(); ++c)
-      if (t.columns[c].kind == "mass") mass_column = c;
-    if (shown && mass_column < t.columns.size() && mass_column > 0) out.totals = TotalRows(shown);
+      if (t.columns[c].kind == "mass") plan->mass_column = c;
+    if (plan->shown && plan->mass_column < t.columns.size() && plan->mass_column > 0) out->totals = TotalRows(plan->shown);
   }
-  // The title block: in the sheet's bottom-right corner, two cells to a row.
-  const double block_w = 2 * (kLabelWidth + kValueWidth);
-  const double block_h = static_cast<double>((sheet.title_block.size() + 1) / 2) * kCellHeight;
-  const double block_top = sheet.height - kMargin - block_h;
+  plan->block_w = 2 * (kLabelWidth + kValueWidth);
+  plan->block_h = static_cast<double>((sheet.title_block.size() + 1) / 2) * kCellHeight;
+  plan->block_top = sheet.height - kMargin - plan->block_h;
+}
 
-  // The views: worked out first, then drawn at the sheet's scale. The mold's parts frame
-  // every view; a view that asks for the reference bodies draws them beside it.
-  std::vector<solid::Projection> projections;
-  std::vector<solid::PictureItem> items, with_references;
-  if (shown && !views.empty()) {
-    items = PictureItemsOf(shown, nullptr);
+// The views worked out, to be drawn at the sheet's scale later. The mold's parts frame every
+// view; a view that asks for the reference bodies draws them beside it. False with the
+// failure of a view that cannot be drawn.
+bool ProjectSheetViews(SheetPlan* plan, RenderedDrawing* out) {
+  const std::vector<DrawingView>& views = plan->views;
+  if (plan->shown && !views.empty()) {
+    plan->items = PictureItemsOf(plan->shown, nullptr);
     if (std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.references; })) {
       PictureChoice references;
       references.references = true;
-      with_references = PictureItemsOf(shown, &references);
+      plan->with_references = PictureItemsOf(plan->shown, &references);
     }
   }
-  // Each view's own scale: the one it is given, the largest at which it fits its area, or 0
-  // for the sheet's: the largest at which every such view fits (a sheet of fitting views alone
-  // names the smallest of theirs).
-  std::vector<double> view_scales;
-  double scale = 0, smallest_fit = 0;
   std::vector<solid::ViewAsked> asked;
   for (const DrawingView& v : views) {
     solid::ViewAsked a;
-    a.items = v.references ? &with_references : &items;
+    a.items = v.references ? &plan->with_references : &plan->items;
     a.view = *solid::ViewByName(v.projection);
     if (v.has_section) a.section = solid::Section{*solid::AxisByName(v.section_axis), v.section_offset};
     a.hidden_edges = v.hidden_edges;
     asked.push_back(a);
   }
-  projections = solid::ProjectViews(asked);
+  plan->projections = solid::ProjectViews(asked);
   for (size_t i = 0; i < views.size(); ++i) {
     const DrawingView& v = views[i];
-    if (!projections[i].failure().empty()) {
-      out.failure = "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + projections[i].failure();
-      return out;
+    if (!plan->projections[i].failure().empty()) {
+      out->failure =
+          "the view " + (v.name.empty() ? v.projection : v.name) + " cannot be drawn: " + plan->projections[i].failure();
+      return false;
     }
   }
-  // The room round each view: its item numbers' band, its dimensions', its name under it.
-  // The band a view's marks take beside what it draws: the balloons', the cutting lines'
-  // ends and arrows (of the sections whose plane it sees edge-on), then its dimensions'.
-  std::vector<double> marks(views.size(), 0);
+  return true;
+}
+
+// The room round each view: its item numbers' band, its dimensions', its name under it.
+// The band a view's marks take beside what it draws: the balloons', the cutting lines'
+// ends and arrows (of the sections whose plane it sees edge-on), then its dimensions'.
+void PlanMarks(SheetPlan* plan) {
+  const std::vector<DrawingView>& views = plan->views;
+  plan->marks.assign(views.size(), 0);
   for (size_t i = 0; i < views.size(); ++i) {
     bool cut_seen = false;
-    const solid::Vec3 looks = projections[i].Direction();
+    const solid::Vec3 looks = plan->projections[i].Direction();
     for (size_t j = 0; j < views.size(); ++j)
       if (j != i && views[j].has_section && !views[i].has_section && views[i].projection != "iso")
         cut_seen = cut_seen || std::fabs(looks[views[j].section_axis == "x" ? 0 : views[j].section_axis == "y" ? 1 : 2]) < 1e-9;
-    marks[i] = (views[i].balloons ? kBalloonBand : 0) + (cut_seen && sheet.dimensions ? 8 : 0);
+    plan->marks[i] = (views[i].balloons ? kBalloonBand : 0) + (cut_seen && plan->sheet.dimensions ? 8 : 0);
   }
-  // The views that carry the overall dimensions (OverallDimensions): the top and front views, and
-  // the view from the right where one of them is missing.
   const auto has = [&](const char* projection) {
     return std::any_of(views.begin(), views.end(), [&](const DrawingView& v) { return v.projection == projection; });
   };
-  const bool top_and_front = has("top") && has("front");
-  auto dimensioned = [&](const DrawingView& v) {
-    return sheet.dimensions &&
-           (v.projection == "top" || v.projection == "front" || (v.projection == "right" && !top_and_front));
-  };
-  auto margin_of = [&](size_t i) {
-    return ViewMargin{3 + marks[i] + (dimensioned(views[i]) ? kDimensionBand : 0), 8};
-  };
-  // The hole table over the title block, as wide, its rows as high as leave the pictorial view
-  // room above it.
-  HoleTableLayout holes_laid;
-  if (hole_table) holes_laid = LayOutHoleTable(sizes, block_top - kMargin - 6, 70);
-  const double hole_rows_height = holes_laid.Height();
-  double arranged = 0;
-  if (sheet.arrange) {
-    std::vector<ViewMargin> margins;
-    for (size_t i = 0; i < views.size(); ++i) margins.push_back(margin_of(i));
-    // What stands over the title block, as wide: the parts list, the hole table.
-    double over_block = block_top - 3;
-    if (sheet.table.valid && sheet.table.upward)
-      over_block = std::min(over_block, sheet.table.y - static_cast<double>(out.table_rows.size() + 1 + out.totals.size()) *
-                                                            sheet.table.row_height - 3);
-    if (hole_table) over_block -= hole_rows_height + 3;
-    const SheetRoom sheet_room{kMargin + 2, kMargin + 2, sheet.width - kMargin - 2, sheet.height - kMargin - 2};
-    if (sheet.title_block.empty()) {
-      arranged = ArrangeViews(&views, projections, margins, sheet_room, nullptr);
-    } else {
-      // Left of the title block's column, the pictorial view over the block; or over the block
-      // and the sheet wide: whichever draws the projections larger.
-      SheetRoom beside = sheet_room, above = sheet_room;
-      beside.right = sheet.width - kMargin - block_w - 2;
-      above.bottom = over_block;
-      const SheetRoom side{sheet.width - kMargin - block_w, kMargin, sheet.width - kMargin, over_block};
-      std::vector<DrawingView> other = views;
-      arranged = ArrangeViews(&views, projections, margins, beside, &side);
-      const double over = ArrangeViews(&other, projections, margins, above, nullptr);
-      if (over > arranged * 1.0001) arranged = over, views = std::move(other);
-    }
+  plan->top_and_front = has("top") && has("front");
+}
+
+// The hole table over the title block, as wide, its rows as high as leave the pictorial view
+// room above it; then the views arranged where the sheet asks the host to.
+void ArrangeSheetViews(SheetPlan* plan, const RenderedDrawing& out) {
+  const DrawingSheet& sheet = plan->sheet;
+  std::vector<DrawingView>& views = plan->views;
+  if (plan->hole_table) plan->holes_laid = LayOutHoleTable(plan->sizes, plan->block_top - kMargin - 6, 70);
+  plan->hole_rows_height = plan->holes_laid.Height();
+  if (!sheet.arrange) return;
+  std::vector<ViewMargin> margins;
+  for (size_t i = 0; i < views.size(); ++i) margins.push_back(plan->MarginOf(i));
+  // What stands over the title block, as wide: the parts list, the hole table.
+  double over_block = plan->block_top - 3;
+  if (sheet.table.valid && sheet.table.upward)
+    over_block = std::min(over_block, sheet.table.y - static_cast<double>(out.table_rows.size() + 1 + out.totals.size()) *
+                                                          sheet.table.row_height - 3);
+  if (plan->hole_table) over_block -= plan->hole_rows_height + 3;
+  const SheetRoom sheet_room{kMargin + 2, kMargin + 2, sheet.width - kMargin - 2, sheet.height - kMargin - 2};
+  if (sheet.title_block.empty()) {
+    plan->arranged = ArrangeViews(&views, plan->projections, margins, sheet_room, nullptr);
+    return;
   }
-  for (size_t i = 0; i < views.size(); ++i) {
-    const DrawingView& v = views[i];
-    const solid::Projection& p = projections[i];
+  // Left of the title block's column, the pictorial view over the block; or over the block
+  // and the sheet wide: whichever draws the projections larger.
+  SheetRoom beside = sheet_room, above = sheet_room;
+  beside.right = sheet.width - kMargin - plan->block_w - 2;
+  above.bottom = over_block;
+  const SheetRoom side{sheet.width - kMargin - plan->block_w, kMargin, sheet.width - kMargin, over_block};
+  std::vector<DrawingView> other = views;
+  plan->arranged = ArrangeViews(&views, plan->projections, margins, beside, &side);
+  const double over = ArrangeViews(&other, plan->projections, margins, above, nullptr);
+  if (over > plan->arranged * 1.0001) plan->arranged = over, views = std::move(other);
+}
+
+// Each view's own scale: the one it is given, the largest at which it fits its area, or 0
+// for the sheet's: the largest at which every such view fits (a sheet of fitting views alone
+// names the smallest of theirs).
+void ChooseScales(SheetPlan* plan, RenderedDrawing* out) {
+  double scale = 0, smallest_fit = 0;
+  for (size_t i = 0; i < plan->views.size(); ++i) {
+    const DrawingView& v = plan->views[i];
+    const solid::Projection& p = plan->projections[i];
     // A view that carries item numbers leaves them a band round it.
     const double band = v.balloons ? 2 * kBalloonBand : 0;
     const double fits = solid::FittingScale(p.width(), p.height(), v.width - band, v.height - band);
-    view_scales.push_back(v.scale != 0 ? v.scale : v.fit ? fits : 0);
+    plan->view_scales.push_back(v.scale != 0 ? v.scale : v.fit ? fits : 0);
     if (v.fit && (smallest_fit == 0 || fits < smallest_fit)) smallest_fit = fits;
     if (v.scale == 0 && !v.fit && (scale == 0 || fits < scale)) scale = fits;
   }
   if (scale == 0) scale = smallest_fit;
-  if (arranged > 0) scale = arranged;
+  if (plan->arranged > 0) scale = plan->arranged;
   if (scale == 0) scale = 1;
-  out.scale = scale;
-  out.scale_text = solid::ScaleText(scale);
+  plan->scale = scale;
+  out->scale = scale;
+  out->scale_text = solid::ScaleText(scale);
+}
 
+// The sheet's picture opened: its size, its title, the border, and the format's name in its
+// bottom-left corner.
+std::string SheetFrame(const SheetPlan& plan) {
+  const DrawingSheet& sheet = plan.sheet;
   const std::string w = solid::SvgNumber(sheet.width), h = solid::SvgNumber(sheet.height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w +
          " " + h + "\">\n";
   svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
-  svg += "<title>" + solid::SvgText(drawing->DisplayName()) + "</title>\n";
-  // The border, and the format's name in its bottom-left corner.
+  svg += "<title>" + solid::SvgText(plan.drawing->DisplayName()) + "</title>\n";
   svg += "<path class=\"border\" d=\"" + Line(kMargin, kMargin, sheet.width - kMargin, kMargin) + " L" +
          solid::SvgNumber(sheet.width - kMargin) + " " + solid::SvgNumber(sheet.height - kMargin) + " L" +
          solid::SvgNumber(kMargin) + " " + solid::SvgNumber(sheet.height - kMargin) +
          " Z\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.7\"/>\n";
   if (!sheet.format.empty()) svg += TextAt(kMargin + 2, sheet.height - kMargin - 2, 2.5, sheet.format);
+  return svg;
+}
 
-  // Each view as it stands on the sheet, for the marks round them; the parts its item numbers
-  // name, each by its first place in the shown model.
-  std::vector<SheetView> placed_views;
+// Each view as it stands on the sheet, for the marks round them; and the parts its item numbers
+// name, each by its first place in the shown model.
+std::vector<ItemToNumber> PlaceViews(SheetPlan* plan) {
+  const std::vector<DrawingView>& views = plan->views;
   for (size_t i = 0; i < views.size(); ++i) {
     const DrawingView& v = views[i];
-    placed_views.push_back({&v, &projections[i], view_scales[i] != 0 ? view_scales[i] : scale, v.x + v.width / 2,
-                            v.y + v.height / 2});
+    plan->placed_views.push_back({&v, &plan->projections[i], plan->view_scales[i] != 0 ? plan->view_scales[i] : plan->scale,
+                                  v.x + v.width / 2, v.y + v.height / 2});
   }
   std::vector<ItemToNumber> to_number;
-  if (shown && std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.balloons; })) {
-    for (const BomRow& row : BomRowsOf(shown))
-      to_number.push_back({numbers.at(row.part), row.part->name(), row.part->DisplayName()});
+  if (plan->shown && std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.balloons; })) {
+    for (const BomRow& row : BomRowsOf(plan->shown))
+      to_number.push_back({plan->numbers.at(row.part), row.part->name(), row.part->DisplayName()});
   }
-  out.items.resize(views.size());
-  out.cutting_lines.resize(views.size());
+  return to_number;
+}
 
+// The item numbers of the parts view i draws that no view before numbered, and on a section
+// of the parts it cuts; `numbered` gains them.
+std::string NumberView(const SheetPlan& plan, size_t i, const std::string& picture, const std::vector<ItemToNumber>& to_number,
+                       std::set<int>* numbered, RenderedDrawing* out) {
+  const DrawingView& v = plan.views[i];
+  const std::map<std::string, DrawnPart> drawn = DrawnParts(picture);
+  std::vector<ItemToNumber> here;
+  for (const ItemToNumber& item : to_number) {
+    const auto part_drawn = drawn.find(item.title);
+    const bool cut = v.has_section && part_drawn != drawn.end() && !part_drawn->second.sections.empty();
+    if (!numbered->count(item.number) || cut) here.push_back(item);
+  }
+  std::vector<int> ballooned;
+  const std::string svg = Balloons(plan.placed_views[i], here, drawn, &ballooned);
+  std::sort(ballooned.begin(), ballooned.end());
+  out->items[i] = ballooned;
+  numbered->insert(ballooned.begin(), ballooned.end());
+  return svg;
+}
+
+// The views drawn, each with its marks: the cutting lines of the sections it sees edge-on, its
+// item numbers, a part's hole tags and pocket sizes, and its name.
+std::string DrawViews(SheetPlan* plan, RenderedDrawing* out) {
+  const std::vector<ItemToNumber> to_number = PlaceViews(plan);
+  const std::vector<DrawingView>& views = plan->views;
+  const std::vector<SheetView>& placed_views = plan->placed_views;
+  out->items.resize(views.size());
+  out->cutting_lines.resize(views.size());
+  std::string svg;
   bool tagged = false;
   std::set<int> numbered;
   for (size_t i = 0; i < views.size(); ++i) {
     const DrawingView& v = views[i];
-    const solid::Projection& p = projections[i];
+    const solid::Projection& p = plan->projections[i];
     const double view_scale = placed_views[i].scale;
     const std::string id = "view" + std::to_string(i);
     svg += "<g class=\"view\" id=\"" + id + "\">\n<title>" + solid::SvgText(v.name) + "</title>\n";
@@ -693,124 +769,145 @@ RenderedDrawing RenderDrawing(Model* drawing) {
     for (const SheetView& other : placed_views)
       if (other.view->has_section && &other != &placed_views[i]) {
         const std::string line = SectionLines(placed_views[i], {other});
-        if (!line.empty()) out.cutting_lines[i].push_back(other.view->name);
+        if (!line.empty()) out->cutting_lines[i].push_back(other.view->name);
         svg += line;
       }
-    if (v.balloons) {
-      const std::map<std::string, DrawnPart> drawn = DrawnParts(picture);
-      std::vector<ItemToNumber> here;
-      for (const ItemToNumber& item : to_number) {
-        const auto part_drawn = drawn.find(item.title);
-        const bool cut = v.has_section && part_drawn != drawn.end() && !part_drawn->second.sections.empty();
-        if (!numbered.count(item.number) || cut) here.push_back(item);
-      }
-      std::vector<int> ballooned;
-      svg += Balloons(placed_views[i], here, drawn, &ballooned);
-      std::sort(ballooned.begin(), ballooned.end());
-      out.items[i] = ballooned;
-      numbered.insert(ballooned.begin(), ballooned.end());
-    }
+    if (v.balloons) svg += NumberView(*plan, i, picture, to_number, &numbered, out);
     // A part's holes tagged on its first top view; its pockets sized on the views that look
     // into them (a section's cut shows no opening).
-    if (hole_table && !tagged && v.projection == "top") {
-      svg += HoleTags(placed_views[i], sizes);
+    if (plan->hole_table && !tagged && v.projection == "top") {
+      svg += HoleTags(placed_views[i], plan->sizes);
       tagged = true;
     }
-    if (part && sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], sizes);
+    if (plan->part && plan->sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], plan->sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;
-    if (view_scale != scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
+    if (view_scale != plan->scale) label += (label.empty() ? "" : "  ") + solid::ScaleText(view_scale);
     const double drawn_bottom = v.y + v.height / 2 + std::min(p.height() * view_scale, v.height) / 2 +
                                 (v.balloons ? kBalloonBand : 0) +
-                                (dimensioned(v) ? kDimensionBand + marks[i] - (v.balloons ? kBalloonBand : 0) : 0);
+                                (plan->Dimensioned(v) ? kDimensionBand + plan->marks[i] - (v.balloons ? kBalloonBand : 0) : 0);
     if (!label.empty()) svg += TextAt(v.x + v.width / 2, drawn_bottom + 6, 3.5, label, "middle");
     svg += "</g>\n";
-    out.views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
+    out->views.push_back({v.name, p.solids_drawn(), p.hatched_faces(), view_scale});
   }
+  return svg;
+}
 
-  // The table: a header row, then one row per part, then the weights where it has a mass
-  // column: the whole bill of materials' and each half's. Downward from its top-left corner, or
-  // upward from its bottom-left one as a parts list over a title block.
-  // The overall dimensions on the views; a part's hole table over the title block.
-  if (sheet.dimensions && shown) {
+// The overall dimensions on the views; a part's hole table over the title block.
+std::string DimensionsAndHoleTable(const SheetPlan& plan) {
+  std::string svg;
+  if (plan.sheet.dimensions && plan.shown) {
     std::vector<double> outside;
-    for (size_t i = 0; i < views.size(); ++i) outside.push_back(marks[i]);
-    svg += OverallDimensions(placed_views, part ? sizes.box : PartsBox(shown), outside);
+    for (size_t i = 0; i < plan.views.size(); ++i) outside.push_back(plan.marks[i]);
+    svg += OverallDimensions(plan.placed_views, plan.part ? plan.sizes.box : PartsBox(plan.shown), outside);
   }
-  if (hole_table)
-    svg += HoleTable(sizes, holes_laid, sheet.width - kMargin - block_w, block_top - 3 - hole_rows_height, block_w);
+  if (plan.hole_table)
+    svg += HoleTable(plan.sizes, plan.holes_laid, plan.sheet.width - kMargin - plan.block_w,
+                     plan.block_top - 3 - plan.hole_rows_height, plan.block_w);
+  return svg;
+}
 
-  if (sheet.table.valid) {
-    const DrawingTable& t = sheet.table;
-    double width = 0;
-    for (const TableColumn& c : t.columns) width += c.width;
-    const size_t parts = out.table_rows.size() + 1, rows = parts + out.totals.size();
-    auto top = [&t](size_t r) {
-      return t.upward ? t.y - static_cast<double>(r + 1) * t.row_height : t.y + static_cast<double>(r) * t.row_height;
-    };
-    std::string grid;
-    for (size_t r = 0; r <= rows; ++r) {
-      const double y = t.upward ? t.y - static_cast<double>(r) * t.row_height : top(r);
-      grid += (grid.empty() ? "" : " ") + Line(t.x, y, t.x + width, y);
-    }
-    // The far edge of the parts' rows and of the weights' rows.
-    const double last = t.upward ? top(parts - 1) : top(parts), end = t.upward ? top(rows - 1) : top(rows);
-    double x = t.x;
-    for (size_t c = 0; c <= t.columns.size(); ++c) {
-      // The weights' rows: a label over the columns before the mass, the weight under it.
-      const bool through = c == 0 || c == t.columns.size() || c == mass_column || c == mass_column + 1;
-      grid += " " + Line(x, t.y, x, through && !out.totals.empty() ? end : last);
-      if (c < t.columns.size()) x += t.columns[c].width;
-    }
-    svg += "<g class=\"table\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.25\"/>\n";
-    const double text_size = std::min(3.5, t.row_height * 0.5);
-    auto baseline = [&](size_t r) { return top(r) + t.row_height * 0.7; };
-    x = t.x;
-    double mass_x = t.x;
-    for (size_t c = 0; c < t.columns.size(); ++c) {
-      const double middle = x + t.columns[c].width / 2;
-      if (c == mass_column) mass_x = middle;
-      svg += TextAt(middle, baseline(0), text_size, t.columns[c].title, "middle");
-      for (size_t r = 0; r < out.table_rows.size(); ++r)
-        svg += TextAt(middle, baseline(r + 1), text_size, out.table_rows[r][c], "middle");
-      x += t.columns[c].width;
-    }
-    for (size_t k = 0; k < out.totals.size(); ++k) {
-      svg += "<g class=\"weight\">" + TextAt(t.x + 2, baseline(parts + k), text_size, out.totals[k].first) +
-             TextAt(mass_x, baseline(parts + k), text_size, out.totals[k].second, "middle") + "</g>\n";
-    }
-    svg += "</g>\n";
+// The table: a header row, then one row per part, then the weights where it has a mass
+// column: the whole bill of materials' and each half's. Downward from its top-left corner, or
+// upward from its bottom-left one as a parts list over a title block.
+std::string PartsTable(const SheetPlan& plan, const RenderedDrawing& out) {
+  if (!plan.sheet.table.valid) return "";
+  const DrawingTable& t = plan.sheet.table;
+  const size_t mass_column = plan.mass_column;
+  double width = 0;
+  for (const TableColumn& c : t.columns) width += c.width;
+  const size_t parts = out.table_rows.size() + 1, rows = parts + out.totals.size();
+  auto top = [&t](size_t r) {
+    return t.upward ? t.y - static_cast<double>(r + 1) * t.row_height : t.y + static_cast<double>(r) * t.row_height;
+  };
+  std::string grid;
+  for (size_t r = 0; r <= rows; ++r) {
+    const double y = t.upward ? t.y - static_cast<double>(r) * t.row_height : top(r);
+    grid += (grid.empty() ? "" : " ") + Line(t.x, y, t.x + width, y);
   }
+  // The far edge of the parts' rows and of the weights' rows.
+  const double last = t.upward ? top(parts - 1) : top(parts), end = t.upward ? top(rows - 1) : top(rows);
+  double x = t.x;
+  for (size_t c = 0; c <= t.columns.size(); ++c) {
+    // The weights' rows: a label over the columns before the mass, the weight under it.
+    const bool through = c == 0 || c == t.columns.size() || c == mass_column || c == mass_column + 1;
+    grid += " " + Line(x, t.y, x, through && !out.totals.empty() ? end : last);
+    if (c < t.columns.size()) x += t.columns[c].width;
+  }
+  std::string svg = "<g class=\"table\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.25\"/>\n";
+  const double text_size = std::min(3.5, t.row_height * 0.5);
+  auto baseline = [&](size_t r) { return top(r) + t.row_height * 0.7; };
+  x = t.x;
+  double mass_x = t.x;
+  for (size_t c = 0; c < t.columns.size(); ++c) {
+    const double middle = x + t.columns[c].width / 2;
+    if (c == mass_column) mass_x = middle;
+    svg += TextAt(middle, baseline(0), text_size, t.columns[c].title, "middle");
+    for (size_t r = 0; r < out.table_rows.size(); ++r)
+      svg += TextAt(middle, baseline(r + 1), text_size, out.table_rows[r][c], "middle");
+    x += t.columns[c].width;
+  }
+  for (size_t k = 0; k < out.totals.size(); ++k) {
+    svg += "<g class=\"weight\">" + TextAt(t.x + 2, baseline(parts + k), text_size, out.totals[k].first) +
+           TextAt(mass_x, baseline(parts + k), text_size, out.totals[k].second, "middle") + "</g>\n";
+  }
+  svg += "</g>\n";
+  return svg;
+}
 
-  // The title block: in the sheet's bottom-right corner, two cells to a row.
-  if (!sheet.title_block.empty()) {
-    HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), "", holders};
-    for (Model* m : AssembliesBelow(shown)) host_values.holders.push_back(m);
-    if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
-          return c.parameter.find("&extent") != std::string::npos;
-        }))
-      host_values.extent = ExtentText(PartsBox(shown));
-    const size_t rows = (sheet.title_block.size() + 1) / 2;
-    const double left = sheet.width - kMargin - block_w, top = block_top;
-    std::string grid = Line(left, top, left + block_w, top);
-    for (size_t r = 1; r < rows; ++r) {
-      const double y = top + static_cast<double>(r) * kCellHeight;
-      grid += " " + Line(left, y, left + block_w, y);
-    }
-    for (double x : {left, left + kLabelWidth, left + kLabelWidth + kValueWidth, left + 2 * kLabelWidth + kValueWidth})
-      grid += " " + Line(x, top, x, top + block_h);
-    svg += "<g class=\"title-block\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\"/>\n";
-    for (size_t i = 0; i < sheet.title_block.size(); ++i) {
-      const TitleBlockCell& cell = sheet.title_block[i];
-      const double x = left + static_cast<double>(i % 2) * (kLabelWidth + kValueWidth);
-      const double y = top + static_cast<double>(i / 2) * kCellHeight + kCellHeight * 0.7;
-      svg += TextAt(x + 1.5, y, 3, cell.label);
-      const std::string value = CellValue(cell, *drawing, shown, host_values);
-      if (!value.empty()) svg += TextAt(x + kLabelWidth + 1.5, y, 3, value);
-    }
-    svg += "</g>\n";
+// The title block: in the sheet's bottom-right corner, two cells to a row.
+std::string TitleBlock(const SheetPlan& plan, const RenderedDrawing& out) {
+  const DrawingSheet& sheet = plan.sheet;
+  if (sheet.title_block.empty()) return "";
+  Model* shown = plan.shown;
+  HostValues host_values{out.scale_text, shown ? shown->name() : "", Today(), "", plan.holders};
+  for (Model* m : AssembliesBelow(shown)) host_values.holders.push_back(m);
+  if (shown && std::any_of(sheet.title_block.begin(), sheet.title_block.end(), [](const TitleBlockCell& c) {
+        return c.parameter.find("&extent") != std::string::npos;
+      }))
+    host_values.extent = ExtentText(PartsBox(shown));
+  const size_t rows = (sheet.title_block.size() + 1) / 2;
+  const double block_w = plan.block_w, left = sheet.width - kMargin - block_w, top = plan.block_top;
+  std::string grid = Line(left, top, left + block_w, top);
+  for (size_t r = 1; r < rows; ++r) {
+    const double y = top + static_cast<double>(r) * kCellHeight;
+    grid += " " + Line(left, y, left + block_w, y);
   }
+  for (double x : {left, left + kLabelWidth, left + kLabelWidth + kValueWidth, left + 2 * kLabelWidth + kValueWidth})
+    grid += " " + Line(x, top, x, top + plan.block_h);
+  std::string svg =
+      "<g class=\"title-block\">\n<path d=\"" + grid + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.35\"/>\n";
+  for (size_t i = 0; i < sheet.title_block.size(); ++i) {
+    const TitleBlockCell& cell = sheet.title_block[i];
+    const double x = left + static_cast<double>(i % 2) * (kLabelWidth + kValueWidth);
+    const double y = top + static_cast<double>(i / 2) * kCellHeight + kCellHeight * 0.7;
+    svg += TextAt(x + 1.5, y, 3, cell.label);
+    const std::string value = CellValue(cell, *plan.drawing, shown, host_values);
+    if (!value.empty()) svg += TextAt(x + kLabelWidth + 1.5, y, 3, value);
+  }
+  svg += "</g>\n";
+  return svg;
+}
+
+}  // namespace
+
+RenderedDrawing RenderDrawing(Model* drawing) {
+  RenderedDrawing out;
+  out.failure = SheetRefusal(drawing);
+  if (!out.failure.empty()) return out;
+  SheetPlan plan(drawing);
+  PlanViews(&plan);
+  PlanTable(&plan, &out);
+  if (!ProjectSheetViews(&plan, &out)) return out;
+  PlanMarks(&plan);
+  ArrangeSheetViews(&plan, out);
+  ChooseScales(&plan, &out);
+  std::string svg = SheetFrame(plan);
+  svg += DrawViews(&plan, &out);
+  svg += DimensionsAndHoleTable(plan);
+  svg += PartsTable(plan, out);
+  svg += TitleBlock(plan, out);
   svg += "</svg>\n";
   out.svg = std::move(svg);
   return out;

@@ -879,200 +879,250 @@ void KeyDown(HWND hwnd, WPARAM key) {
   if ((s = StateOf(hwnd)) != nullptr) EnsureVisible(hwnd, *s, s->mark >= 0 ? s->mark : target, false);
 }
 
-}  // namespace
+// A message's answer, for the families of messages below.
+bool Answer(LRESULT* result, LRESULT value) {
+  *result = value;
+  return true;
+}
 
-LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  ListViewState* s = StateOf(hwnd);
-  if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+// A message about the items (inserted, deleted, set and read, their states, the selection, a
+// search, a sort): true with its answer in *result, false for a message of another kind.
+bool ItemMessage(HWND hwnd, ListViewState* s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const int index = static_cast<int>(wParam);
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LVM_GETITEMCOUNT:
-      return s->Count();
+      return Answer(result, s->Count());
     case LVM_INSERTITEM:
-      return InsertItem(hwnd, reinterpret_cast<const LVITEM*>(lParam));
+      return Answer(result, InsertItem(hwnd, reinterpret_cast<const LVITEM*>(lParam)));
     case LVM_DELETEITEM:
-      return DeleteItem(hwnd, index) ? TRUE : FALSE;
+      return Answer(result, DeleteItem(hwnd, index) ? TRUE : FALSE);
     case LVM_DELETEALLITEMS:
       DeleteAllItems(hwnd, true);
-      return TRUE;
+      return Answer(result, TRUE);
     case LVM_SETITEM:
-      return SetItem(hwnd, reinterpret_cast<const LVITEM*>(lParam)) ? TRUE : FALSE;
+      return Answer(result, SetItem(hwnd, reinterpret_cast<const LVITEM*>(lParam)) ? TRUE : FALSE);
     case LVM_GETITEM:
-      return GetItem(*s, reinterpret_cast<LVITEM*>(lParam)) ? TRUE : FALSE;
+      return Answer(result, GetItem(*s, reinterpret_cast<LVITEM*>(lParam)) ? TRUE : FALSE);
     case LVM_SETITEMTEXT: {
       const LVITEM* in = reinterpret_cast<const LVITEM*>(lParam);
-      if (!in) return FALSE;
+      if (!in) return Answer(result, FALSE);
       LVITEM item;
       item.mask = LVIF_TEXT;
       item.iItem = index;
       item.iSubItem = in->iSubItem;
       item.pszText = in->pszText;
-      return SetItem(hwnd, &item) ? TRUE : FALSE;
+      return Answer(result, SetItem(hwnd, &item) ? TRUE : FALSE);
     }
     case LVM_GETITEMTEXT: {
       LVITEM* out = reinterpret_cast<LVITEM*>(lParam);
-      if (!out) return 0;
+      if (!out) return Answer(result, 0);
       if (out->pszText && out->cchTextMax > 0) out->pszText[0] = '\0';
-      if (!s->Valid(index) || out->iSubItem < 0) return 0;
-      return CopyTextOut(s->At(index).Cell(out->iSubItem), out->pszText, out->cchTextMax);
+      if (!s->Valid(index) || out->iSubItem < 0) return Answer(result, 0);
+      return Answer(result, CopyTextOut(s->At(index).Cell(out->iSubItem), out->pszText, out->cchTextMax));
     }
     case LVM_SETITEMSTATE: {
       const LVITEM* in = reinterpret_cast<const LVITEM*>(lParam);
-      if (!in) return FALSE;
-      if (index == -1) return SetAllItemsState(hwnd, in->state, in->stateMask) ? TRUE : FALSE;
-      return SetItemState(hwnd, index, in->state, in->stateMask) ? TRUE : FALSE;
+      if (!in) return Answer(result, FALSE);
+      if (index == -1) return Answer(result, SetAllItemsState(hwnd, in->state, in->stateMask) ? TRUE : FALSE);
+      return Answer(result, SetItemState(hwnd, index, in->state, in->stateMask) ? TRUE : FALSE);
     }
     case LVM_GETITEMSTATE:
-      return s->Valid(index) ? static_cast<LRESULT>(s->At(index).state & static_cast<UINT>(lParam)) : 0;
+      return Answer(result, s->Valid(index) ? static_cast<LRESULT>(s->At(index).state & static_cast<UINT>(lParam)) : 0);
     case LVM_GETNEXTITEM:
-      return NextItem(hwnd, *s, index, static_cast<UINT>(lParam));
+      return Answer(result, NextItem(hwnd, *s, index, static_cast<UINT>(lParam)));
     case LVM_GETSELECTEDCOUNT:
-      return static_cast<LRESULT>(std::count_if(s->items.begin(), s->items.end(),
-                                                [](const LvItem& i) { return (i.state & LVIS_SELECTED) != 0; }));
+      return Answer(result, static_cast<LRESULT>(std::count_if(s->items.begin(), s->items.end(), [](const LvItem& i) {
+                      return (i.state & LVIS_SELECTED) != 0;
+                    })));
     case LVM_GETSELECTIONMARK:
-      return s->mark;
+      return Answer(result, s->mark);
     case LVM_SETSELECTIONMARK: {
       const int old = s->mark;
       s->mark = s->Valid(static_cast<int>(lParam)) ? static_cast<int>(lParam) : -1;
-      return old;
+      return Answer(result, old);
     }
     case LVM_FINDITEM:
-      return FindItem(*s, index, reinterpret_cast<const LVFINDINFO*>(lParam));
+      return Answer(result, FindItem(*s, index, reinterpret_cast<const LVFINDINFO*>(lParam)));
+    case LVM_SORTITEMS:
+      return Answer(result, SortItems(hwnd, static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam)) ? TRUE : FALSE);
+    default:
+      return false;
+  }
+}
+
+// A message about where the items stand (their rectangles, a hit test, scrolling, the page):
+// true with its answer in *result, false for a message of another kind.
+bool PlaceMessage(HWND hwnd, ListViewState* s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const int index = static_cast<int>(wParam);
+  switch (message) {
     case LVM_GETITEMRECT: {
       RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r) return FALSE;
+      if (!r) return Answer(result, FALSE);
       CRect out;
-      if (!ItemRect(hwnd, *s, index, r->left, &out)) return FALSE;
+      if (!ItemRect(hwnd, *s, index, r->left, &out)) return Answer(result, FALSE);
       *r = out;
-      return TRUE;
+      return Answer(result, TRUE);
     }
     case LVM_GETSUBITEMRECT: {
       RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r) return FALSE;
+      if (!r) return Answer(result, FALSE);
       CRect out;
-      if (!SubItemRect(hwnd, *s, index, r->top, r->left, &out)) return FALSE;
+      if (!SubItemRect(hwnd, *s, index, r->top, r->left, &out)) return Answer(result, FALSE);
       *r = out;
-      return TRUE;
+      return Answer(result, TRUE);
     }
     case LVM_GETITEMPOSITION: {
       POINT* p = reinterpret_cast<POINT*>(lParam);
       CRect bounds;
-      if (!p || !ItemRect(hwnd, *s, index, LVIR_BOUNDS, &bounds)) return FALSE;
+      if (!p || !ItemRect(hwnd, *s, index, LVIR_BOUNDS, &bounds)) return Answer(result, FALSE);
       *p = bounds.TopLeft();
-      return TRUE;
+      return Answer(result, TRUE);
     }
     case LVM_HITTEST:
     case LVM_SUBITEMHITTEST: {
       LVHITTESTINFO* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
-      if (!info) return -1;
+      if (!info) return Answer(result, -1);
       int sub = -1;
       info->iItem = HitTest(hwnd, *s, info->pt, &info->flags, &sub, message == LVM_SUBITEMHITTEST);
       if (message == LVM_SUBITEMHITTEST) info->iSubItem = sub;
-      return info->iItem;
+      return Answer(result, info->iItem);
     }
     case LVM_ENSUREVISIBLE:
-      return EnsureVisible(hwnd, *s, index, lParam != 0);
+      return Answer(result, EnsureVisible(hwnd, *s, index, lParam != 0));
     case LVM_SCROLL:
       Scroll(hwnd, *s, static_cast<int>(static_cast<LONG_PTR>(wParam)), static_cast<int>(lParam));
-      return TRUE;
+      return Answer(result, TRUE);
     case LVM_GETTOPINDEX: {
       const Layout l = LayoutOf(hwnd, *s);
-      if (l.view == LVS_REPORT) return s->top;
-      if (l.view == LVS_LIST) return s->top * l.per_line;
-      return 0;
+      if (l.view == LVS_REPORT) return Answer(result, s->top);
+      if (l.view == LVS_LIST) return Answer(result, s->top * l.per_line);
+      return Answer(result, 0);
     }
     case LVM_GETCOUNTPERPAGE: {
       const Layout l = LayoutOf(hwnd, *s);
-      if (l.view == LVS_REPORT) return LinesPerPage(l);
-      if (l.view == LVS_LIST) return LinesPerPage(l) * l.per_line;
-      return s->Count();
+      if (l.view == LVS_REPORT) return Answer(result, LinesPerPage(l));
+      if (l.view == LVS_LIST) return Answer(result, LinesPerPage(l) * l.per_line);
+      return Answer(result, s->Count());
     }
     case LVM_GETSTRINGWIDTH:
-      return lParam ? TextWidth(reinterpret_cast<LPCSTR>(lParam)) : 0;
+      return Answer(result, lParam ? TextWidth(reinterpret_cast<LPCSTR>(lParam)) : 0);
+    case LVM_GETITEMSPACING: {
+      Layout l = LayoutOf(hwnd, *s);
+      CSize normal = ImageListSize(s->images[LVSIL_NORMAL]);
+      if (normal.cx == 0 && normal.cy == 0) normal = CSize(kDefaultIcon, kDefaultIcon);
+      if (wParam) return Answer(result, MAKELONG(s->list_column_width, l.row_height));
+      return Answer(result, MAKELONG(normal.cx + kIconExtraX, normal.cy + kIconExtraY));
+    }
+    default:
+      return false;
+  }
+}
+
+// A message about the report view's columns: true with its answer in *result, false for a
+// message of another kind.
+bool ColumnMessage(HWND hwnd, ListViewState* s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const int index = static_cast<int>(wParam);
+  switch (message) {
     case LVM_INSERTCOLUMN:
-      return InsertColumn(hwnd, index, reinterpret_cast<const LVCOLUMN*>(lParam));
+      return Answer(result, InsertColumn(hwnd, index, reinterpret_cast<const LVCOLUMN*>(lParam)));
     case LVM_DELETECOLUMN:
-      return DeleteColumn(hwnd, index) ? TRUE : FALSE;
+      return Answer(result, DeleteColumn(hwnd, index) ? TRUE : FALSE);
     case LVM_GETCOLUMN:
-      return GetColumn(*s, index, reinterpret_cast<LVCOLUMN*>(lParam)) ? TRUE : FALSE;
+      return Answer(result, GetColumn(*s, index, reinterpret_cast<LVCOLUMN*>(lParam)) ? TRUE : FALSE);
     case LVM_SETCOLUMN: {
       const LVCOLUMN* in = reinterpret_cast<const LVCOLUMN*>(lParam);
-      if (!in || index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
+      if (!in || index < 0 || index >= static_cast<int>(s->columns.size())) return Answer(result, FALSE);
       ReadColumn(in, &s->columns[static_cast<size_t>(index)]);
       Invalidate(hwnd);
-      return TRUE;
+      return Answer(result, TRUE);
     }
     case LVM_GETCOLUMNWIDTH: {
       const UINT view = ViewOf(hwnd);
-      if (view == LVS_LIST) return s->list_column_width;
-      if (view != LVS_REPORT || index < 0 || index >= static_cast<int>(s->columns.size())) return 0;
-      return s->columns[static_cast<size_t>(index)].width;
+      if (view == LVS_LIST) return Answer(result, s->list_column_width);
+      if (view != LVS_REPORT || index < 0 || index >= static_cast<int>(s->columns.size())) return Answer(result, 0);
+      return Answer(result, s->columns[static_cast<size_t>(index)].width);
     }
     case LVM_SETCOLUMNWIDTH:
-      return SetColumnWidth(hwnd, index, static_cast<short>(LOWORD(lParam))) ? TRUE : FALSE;
+      return Answer(result, SetColumnWidth(hwnd, index, static_cast<short>(LOWORD(lParam))) ? TRUE : FALSE);
+    default:
+      return false;
+  }
+}
+
+// A message about how the list looks (its image lists, styles, view and colours): true with
+// its answer in *result, false for a message of another kind.
+bool LookMessage(HWND hwnd, ListViewState* s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const int index = static_cast<int>(wParam);
+  switch (message) {
     case LVM_GETHEADER:
     case LVM_GETEDITCONTROL:
     case LVM_EDITLABEL:
-      return 0;
+      return Answer(result, 0);
     case LVM_SETIMAGELIST: {
-      if (index < LVSIL_NORMAL || index > LVSIL_STATE) return 0;
+      if (index < LVSIL_NORMAL || index > LVSIL_STATE) return Answer(result, 0);
       const HIMAGELIST old = s->images[index];
       s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
       Invalidate(hwnd);
-      return reinterpret_cast<LRESULT>(old);
+      return Answer(result, reinterpret_cast<LRESULT>(old));
     }
     case LVM_GETIMAGELIST:
-      if (index < LVSIL_NORMAL || index > LVSIL_STATE) return 0;
-      return reinterpret_cast<LRESULT>(s->images[index]);
+      if (index < LVSIL_NORMAL || index > LVSIL_STATE) return Answer(result, 0);
+      return Answer(result, reinterpret_cast<LRESULT>(s->images[index]));
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
       const DWORD old = s->ex_style;
       const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
       s->ex_style = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
       Invalidate(hwnd);
-      return old;
+      return Answer(result, old);
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
-      return s->ex_style;
+      return Answer(result, s->ex_style);
     case LVM_SETVIEW: {
       Window* w = Find(hwnd);
-      if (wParam > LV_VIEW_LIST) return -1;
+      if (wParam > LV_VIEW_LIST) return Answer(result, -1);
       w->style = (w->style & ~LVS_TYPEMASK) | static_cast<DWORD>(wParam);
       w->invalid = true;
-      return 1;
+      return Answer(result, 1);
     }
     case LVM_GETVIEW:
-      return ViewOf(hwnd);
-    case LVM_SORTITEMS:
-      return SortItems(hwnd, static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam)) ? TRUE : FALSE;
+      return Answer(result, ViewOf(hwnd));
     case LVM_GETBKCOLOR:
-      return s->bk_color;
+      return Answer(result, s->bk_color);
     case LVM_SETBKCOLOR:
       s->bk_color = static_cast<COLORREF>(lParam);
-      return TRUE;
+      return Answer(result, TRUE);
     case LVM_GETTEXTCOLOR:
-      return s->text_color;
+      return Answer(result, s->text_color);
     case LVM_SETTEXTCOLOR:
       s->text_color = static_cast<COLORREF>(lParam);
-      return TRUE;
+      return Answer(result, TRUE);
     case LVM_GETTEXTBKCOLOR:
-      return s->text_bk_color;
+      return Answer(result, s->text_bk_color);
     case LVM_SETTEXTBKCOLOR:
       s->text_bk_color = static_cast<COLORREF>(lParam);
-      return TRUE;
+      return Answer(result, TRUE);
     case LVM_GETCALLBACKMASK:
-      return s->callback_mask;
+      return Answer(result, s->callback_mask);
     case LVM_SETCALLBACKMASK:
       s->callback_mask = static_cast<UINT>(wParam);
-      return TRUE;
-    case LVM_GETITEMSPACING: {
-      Layout l = LayoutOf(hwnd, *s);
-      CSize normal = ImageListSize(s->images[LVSIL_NORMAL]);
-      if (normal.cx == 0 && normal.cy == 0) normal = CSize(kDefaultIcon, kDefaultIcon);
-      if (wParam) return MAKELONG(s->list_column_width, l.row_height);
-      return MAKELONG(normal.cx + kIconExtraX, normal.cy + kIconExtraY);
-    }
+      return Answer(result, TRUE);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListViewState* s = StateOf(hwnd);
+  if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+  LRESULT result = 0;
+  if (ItemMessage(hwnd, s, message, wParam, lParam, &result) || PlaceMessage(hwnd, s, message, wParam, lParam, &result) ||
+      ColumnMessage(hwnd, s, message, wParam, lParam, &result) || LookMessage(hwnd, s, message, wParam, lParam, &result))
+    return result;
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LVM_SETITEMCOUNT:
     case LVM_ARRANGE:
     case LVM_UPDATE:

@@ -64,6 +64,21 @@ const char* kAdjustmentPlate = R"({"format": "tarnis-model 1", "name": "sap", "t
 const char* kWedge = R"({"format": "tarnis-model 1", "name": "wedge", "type": "assembly"})";
 const char* kWedgeWithWashers = R"({"format": "tarnis-model 1", "name": "wedge_w", "type": "assembly"})";
 
+struct PlacerCase;
+
+// The items, context and intersections the rows of the table name again and again.
+const std::string mold_pnt = "MOLD.ASM:MOLD_PNT", p1 = "PLATE.PRT:P1";
+const std::vector<int> c40{40};
+const std::vector<std::vector<int>> x40{{40}}, none{};
+
+// What the placers of the table are called with: their values, the plate's path and the mold's
+// root path (copies: a placer may not change the caller's), and the two plates' paths.
+struct PlacerArgs {
+  const double d[7] = {11, 12, 13, 14, 15, 16, 17};
+  ProAsmcomppath path{}, root{};
+  ProAsmcomppath* paths = nullptr;
+};
+
 class UdfPlacers : public testing_support::SessionTest {
  protected:
   void SetUp() override {
@@ -125,6 +140,12 @@ class UdfPlacers : public testing_support::SessionTest {
   host::Model* Mold() { return toolkit::ModelOf(mold_); }
   host::Model* Plate() { return toolkit::ModelOf(plate_); }
 
+  // The table of placers, in three parts, and the check of a row.
+  std::vector<PlacerCase> PocketAndPillarRows(PlacerArgs& a);
+  std::vector<PlacerCase> EjectorAndHoleRows(PlacerArgs& a);
+  std::vector<PlacerCase> GateLockAndSurfaceRows(PlacerArgs& a);
+  void ExpectGroupAsRowSays(const PlacerCase& c);
+
   ProMdl mold_ = nullptr, plate_ = nullptr;
   ProAsmcomppath plate_path_{}, other_plate_path_{}, mold_root_{};
   std::vector<ProSelection> selections_;
@@ -150,73 +171,70 @@ struct PlacerCase {
   int id_position;                  // 0: the placer reports the status
 };
 
-TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
-  const double d[] = {11, 12, 13, 14, 15, 16, 17};
-  ProAsmcomppath path = plate_path_, root = mold_root_;
-  ProAsmcomppath* paths = nullptr;
-  ASSERT_EQ(ProArrayAlloc(0, sizeof(ProAsmcomppath), 1, reinterpret_cast<ProArray*>(&paths)), PRO_TK_NO_ERROR);
-  ProArrayObjectAdd(reinterpret_cast<ProArray*>(&paths), PRO_VALUE_UNUSED, 1, &plate_path_);
-  ProArrayObjectAdd(reinterpret_cast<ProArray*>(&paths), PRO_VALUE_UNUSED, 1, &other_plate_path_);
-
-  const std::string mold_pnt = "MOLD.ASM:MOLD_PNT", p1 = "PLATE.PRT:P1";
-  const std::vector<int> c40{40};
-  const std::vector<std::vector<int>> x40{{40}}, none{};
-  const std::vector<PlacerCase> cases = {
+// The rows of the pockets, the plates' screw holes, the parting lock, the pillars and the centre rail.
+std::vector<PlacerCase> UdfPlacers::PocketAndPillarRows(PlacerArgs& a) {
+  return {
       {"PlaceUdfWedgePocket",
-       [&] { return PlaceUdfWedgePocket(mold_, path, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
-                                        M(PRO_SURFACE, L"MOLD_SIDE"), d, "wedge_cr_y"); },
+       [&] { return PlaceUdfWedgePocket(mold_, a.path, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                                        M(PRO_SURFACE, L"MOLD_SIDE"), a.d, "wedge_cr_y"); },
        true, "wedge_cr_y",
        {{"surface_top", "PLATE.PRT:TOP", true}, {"surface_front", "MOLD.ASM:MOLD_FRONT", false},
         {"surface_side", "MOLD.ASM:MOLD_SIDE", false}},
        {{"d0", 11}, {"d1", 12}, {"d2", 13}}, false, {}, x40, false, 0},
       {"PlaceUdfPlStrHole",
-       [&] { return PlaceUdfPlStrHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), d, true); },
+       [&] { return PlaceUdfPlStrHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), a.d, true); },
        false, "pl_str_hole", {{"location_piont", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false}},
        {{"d5", 11}, {"d6", 12}, {"d7", 13}}, true, c40, none, false, 0},
       {"PlaceUdfPlScrewHole",
-       [&] { return PlaceUdfPlScrewHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_POINT, L"P1"), d, false); },
+       [&] { return PlaceUdfPlScrewHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_POINT, L"P1"), a.d, false); },
        false, "pl_screw_hole", {{"location_piont", p1, false}, {"bottom_surface", "PLATE.PRT:BOTTOM", false}},
        {{"d5", 11}, {"d6", 12}, {"d7", 13}, {"d8", 14}, {"d9", 15}, {"d11", 16}, {"d12", 17}}, true, c40, none,
        false, 0},
       {"PlaceUdfPartingLock",
-       [&] { return PlaceUdfPartingLock(mold_, root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+       [&] { return PlaceUdfPartingLock(mold_, a.root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                         P(PRO_POINT, L"P1")); },
        true, "partinglock",
        {{"top_plane", "MOLD.ASM:MOLD_TOP", false}, {"front_plane", "MOLD.ASM:MOLD_FRONT", false},
         {"location_piont", p1, true}},
        {}, true, {}, none, true, 0},
       {"PlaceUdfBalancePlatePocket",
-       [&] { return PlaceUdfBalancePlatePocket(mold_, path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
-                                               M(PRO_SURFACE, L"MOLD_SIDE"), d, "balanceplt_v"); },
+       [&] { return PlaceUdfBalancePlatePocket(mold_, a.path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+                                               M(PRO_SURFACE, L"MOLD_SIDE"), a.d, "balanceplt_v"); },
        true, "balanceplt_v",
        {{"front", "MOLD.ASM:MOLD_FRONT", false}, {"side", "MOLD.ASM:MOLD_SIDE", false},
         {"top", "MOLD.ASM:MOLD_TOP", false}},
        {{"d0", 11}, {"d1", 12}}, false, {}, x40, false, 0},
       {"PlaceUdfPillar",
-       [&] { return PlaceUdfPillar(mold_, root, P(PRO_POINT, L"P1"), P(PRO_SURFACE, L"TOP"),
+       [&] { return PlaceUdfPillar(mold_, a.root, P(PRO_POINT, L"P1"), P(PRO_SURFACE, L"TOP"),
                                    P(PRO_SURFACE, L"BOTTOM"), 21); },
        true, "pillar",
        {{"top_surface", "PLATE.PRT:TOP", true}, {"location_point", p1, true},
         {"bottom_surface", "PLATE.PRT:BOTTOM", true}},
        {{"d0", 21}}, true, {}, none, false, 2},
       {"PlaceUdfPillarHole",
-       [&] { return PlaceUdfPillarHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), 21); },
+       [&] { return PlaceUdfPillarHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), 21); },
        false, "pillar_hole", {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:BOTTOM", false}},
        {{"d2", 21}}, true, c40, none, false, 2},
       {"PlaceUdfAdjustPlatePocket",
-       [&] { return PlaceUdfAdjustPlatePocket(mold_, path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_SIDE"),
-                                              P(PRO_POINT, L"P1"), d, "sap_h"); },
+       [&] { return PlaceUdfAdjustPlatePocket(mold_, a.path, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_SIDE"),
+                                              P(PRO_POINT, L"P1"), a.d, "sap_h"); },
        true, "sap_h",
        {{"bottom", "MOLD.ASM:MOLD_TOP", false}, {"loc_plane", "MOLD.ASM:MOLD_SIDE", false},
         {"loc_point", p1, true}},
        {{"d0", 11}, {"d1", 12}}, false, {}, x40, false, 0},
       {"PlaceUdfCenterRail",
-       [&] { return PlaceUdfCenterRail(mold_, path, M(PRO_SURFACE, L"MOLD_FRONT"), M(PRO_SURFACE, L"MOLD_SIDE"),
-                                       P(PRO_SURFACE, L"BOTTOM"), d); },
+       [&] { return PlaceUdfCenterRail(mold_, a.path, M(PRO_SURFACE, L"MOLD_FRONT"), M(PRO_SURFACE, L"MOLD_SIDE"),
+                                       P(PRO_SURFACE, L"BOTTOM"), a.d); },
        true, "center_rail",
        {{"front", "MOLD.ASM:MOLD_FRONT", false}, {"side", "MOLD.ASM:MOLD_SIDE", false},
         {"bottom", "PLATE.PRT:BOTTOM", true}},
        {{"d0", 11}, {"d1", 12}}, false, {}, x40, false, 2},
+  };
+}
+
+// The rows of the ejectors, the assembly's quilt cut, and the holes of screws and pins.
+std::vector<PlacerCase> UdfPlacers::EjectorAndHoleRows(PlacerArgs& a) {
+  return {
       {"PlaceUdfEjectorPin",
        [&] { return PlaceUdfEjectorPin(mold_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                        P(PRO_POINT, L"P1"), 21); },
@@ -224,7 +242,7 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        {{"Bottom_surface", "MOLD.ASM:MOLD_TOP", false}, {"orient_surface", "MOLD.ASM:MOLD_FRONT", false},
         {"Location_Point", p1, true}},
        {{"d1", 21}}, false, {}, none, true, 2},
-      {"PlaceUdfAsmQuiltCut", [&] { return PlaceUdfAsmQuiltCut(mold_, M(PRO_QUILT, L"MOLD_QUILT"), paths); }, true,
+      {"PlaceUdfAsmQuiltCut", [&] { return PlaceUdfAsmQuiltCut(mold_, M(PRO_QUILT, L"MOLD_QUILT"), a.paths); }, true,
        "asmquiltcut", {{"cut_quilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, false, {}, {{40}, {41}}, true, 2},
       {"PlaceUdfEjectorPinShoulder",
        [&] { return PlaceUdfEjectorPinShoulder(mold_, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
@@ -248,103 +266,110 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
         {"Location_Point", p1, true}, {"Bottom1_surface", "MOLD.ASM:MOLD_SIDE", false}},
        {{"d2", 21}, {"d3", 22}}, false, {}, none, false, 4},
       {"PlaceUdfShdHole",
-       [&] { return PlaceUdfShdHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), d, true); },
+       [&] { return PlaceUdfShdHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), a.d, true); },
        false, "shd_hole", {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:BOTTOM", false}},
        {{"d2", 11}, {"d3", 12}, {"d4", 13}}, true, c40, none, false, 2},
       {"PlaceUdfStrHole",
-       [&] { return PlaceUdfStrHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_POINT, L"P1"), 21, false); },
+       [&] { return PlaceUdfStrHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_POINT, L"P1"), 21, false); },
        false, "str_hole", {{"location_point", p1, false}, {"surface", "PLATE.PRT:BOTTOM", false}},
        {{"d2", 21}}, true, c40, none, false, 2},
       {"PlaceUdfFlatScrewHole",
-       [&] { return PlaceUdfFlatScrewHole(plate_, path, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"),
-                                          M(PRO_SURFACE, L"MOLD_TOP"), d, true); },
+       [&] { return PlaceUdfFlatScrewHole(plate_, a.path, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"),
+                                          M(PRO_SURFACE, L"MOLD_TOP"), a.d, true); },
        false, "flatscrew_hole",
        {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:TOP", false},
         {"bottom_surface", "MOLD.ASM:MOLD_TOP", true}},
        {{"d2", 11}, {"d3", 12}}, true, c40, none, false, 2},
       {"PlaceUdfThreadHole",
-       [&] { return PlaceUdfThreadHole(plate_, path, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfThreadHole(plate_, a.path, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "thread_hole", {{"location_point", mold_pnt, true}, {"surface", "PLATE.PRT:TOP", false}},
        {{"d2", 11}, {"d3", 12}, {"d4", 13}, {"d6", 14}, {"d7", 12}}, true, c40, none, false, 2},
       {"PlaceUdfScrewBody",
-       [&] { return PlaceUdfScrewBody(mold_, root, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"), 21,
+       [&] { return PlaceUdfScrewBody(mold_, a.root, P(PRO_SURFACE, L"TOP"), M(PRO_POINT, L"MOLD_PNT"), 21,
                                       "screw_f_washer"); },
        true, "screw_f_washer", {{"surface", "PLATE.PRT:TOP", true}, {"location_point", mold_pnt, true}},
        {{"d0", 21}}, true, {}, none, false, 2},
       {"PlaceUdfScrewHole",
-       [&] { return PlaceUdfScrewHole(plate_, path, M(PRO_AXIS, L"MOLD_AXIS"), P(PRO_SURFACE, L"TOP"),
-                                      M(PRO_SURFACE, L"MOLD_TOP"), d); },
+       [&] { return PlaceUdfScrewHole(plate_, a.path, M(PRO_AXIS, L"MOLD_AXIS"), P(PRO_SURFACE, L"TOP"),
+                                      M(PRO_SURFACE, L"MOLD_TOP"), a.d); },
        false, "screw_hole",
        {{"screw_axis", "MOLD.ASM:MOLD_AXIS", true}, {"start_surface", "PLATE.PRT:TOP", false},
         {"end_surface", "MOLD.ASM:MOLD_TOP", true}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}, {"d7", 14}, {"d8", 11}}, true, c40, none, false, 0},
       {"PlaceUdfRlpHole",
-       [&] { return PlaceUdfRlpHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
-                                    M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfRlpHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
+                                    M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "rlp_hole",
        {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false},
         {"top_surface", "PLATE.PRT:TOP", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}}, true, c40, none, true, 0},
       {"PlaceUdfRlpScrewHole",
-       [&] { return PlaceUdfRlpScrewHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
-                                         M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfRlpScrewHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
+                                         M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "rlp_screwhole",
        {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false},
         {"top_surface", "PLATE.PRT:TOP", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}, {"d7", 14}, {"d8", 15}}, true, c40, none, false, 0},
       {"PlaceUdfRlpHoleRsp",
-       [&] { return PlaceUdfRlpHoleRsp(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
-                                       M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfRlpHoleRsp(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
+                                       M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "rlp_hole_rsp",
        {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false},
         {"top_surface", "PLATE.PRT:TOP", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}}, true, c40, none, true, 0},
       {"PlaceUdfRlpHole1Rsp",
-       [&] { return PlaceUdfRlpHole1Rsp(plate_, path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
-                                        M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfRlpHole1Rsp(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), P(PRO_SURFACE, L"TOP"),
+                                        M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "rlp_hole1_rsp",
        {{"locating point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false},
         {"top_surface", "PLATE.PRT:TOP", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}, {"d6", 14}}, true, c40, none, true, 0},
+  };
+}
+
+// The rows of the gates, the lock pins, the taper lock, the quilt and surface copies, the springs
+// and a pocket's corners.
+std::vector<PlacerCase> UdfPlacers::GateLockAndSurfaceRows(PlacerArgs& a) {
+  return {
       {"PlaceUdfPointGate",
-       [&] { return PlaceUdfPointGate(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), d, true); },
+       [&] { return PlaceUdfPointGate(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), a.d, true); },
        false, "point_gate", {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}, {"d6", 14}}, true, c40, none, true, 0},
       {"PlaceUdfSprueHole",
-       [&] { return PlaceUdfSprueHole(plate_, path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), d); },
+       [&] { return PlaceUdfSprueHole(plate_, a.path, P(PRO_SURFACE, L"BOTTOM"), M(PRO_POINT, L"MOLD_PNT"), a.d); },
        false, "sprue_hole", {{"location_point", mold_pnt, true}, {"bottom_surface", "PLATE.PRT:BOTTOM", false}},
        {{"d3", 11}, {"d4", 12}, {"d5", 13}}, true, c40, none, true, 0},
       // The lock pin groups bring parts, so their target is an assembly (the sprue system).
       {"PlaceUdfLockPin",
-       [&] { return PlaceUdfLockPin(mold_, root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
+       [&] { return PlaceUdfLockPin(mold_, a.root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                     M(PRO_POINT, L"MOLD_PNT"), 21); },
        true, "lockpin",
        {{"bottom_surface", "PLATE.PRT:BOTTOM", true}, {"location_point", mold_pnt, true},
         {"front", "MOLD.ASM:MOLD_FRONT", false}},
        {{"d0", 21}}, true, {}, none, true, 0},
       {"PlaceUdfRlpSetScrew",
-       [&] { return PlaceUdfRlpSetScrew(mold_, root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
+       [&] { return PlaceUdfRlpSetScrew(mold_, a.root, P(PRO_SURFACE, L"BOTTOM"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                         M(PRO_POINT, L"MOLD_PNT"), 21); },
        true, "rlp_setscrew",
        {{"bottom_surface", "PLATE.PRT:BOTTOM", true}, {"location_point", mold_pnt, true},
         {"front", "MOLD.ASM:MOLD_FRONT", false}},
        {{"d0", 21}}, true, {}, none, false, 0},
-      {"PlaceUdfCutQuilt", [&] { return PlaceUdfCutQuilt(plate_, path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
+      {"PlaceUdfCutQuilt", [&] { return PlaceUdfCutQuilt(plate_, a.path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
        "cut_quilt", {{"cutquilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfTaperLock",
        [&] {
          InterlockPlacement.Position = "c";
-         return PlaceUdfTaperLock(mold_, root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
+         return PlaceUdfTaperLock(mold_, a.root, M(PRO_SURFACE, L"MOLD_TOP"), M(PRO_SURFACE, L"MOLD_FRONT"),
                                   M(PRO_SURFACE, L"MOLD_SIDE"), 21, 22);
        },
        true, "taperlock_c",
        {{"front", "MOLD.ASM:MOLD_FRONT", false}, {"side", "MOLD.ASM:MOLD_SIDE", false},
         {"top", "MOLD.ASM:MOLD_TOP", false}},
        {{"d4", 21}, {"d5", 22}}, true, {}, none, false, 2},
-      {"PlaceUdfQuiltCopy", [&] { return PlaceUdfQuiltCopy(plate_, path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
+      {"PlaceUdfQuiltCopy", [&] { return PlaceUdfQuiltCopy(plate_, a.path, M(PRO_QUILT, L"MOLD_QUILT")); }, false,
        "quilt_copy", {{"quilt", "MOLD.ASM:MOLD_QUILT", true}}, {}, true, c40, none, true, 0},
       {"PlaceUdfDatumSymbol",
-       [&] { return PlaceUdfDatumSymbol(plate_, path, "datumsymbol_cr", P(PRO_SURFACE, L"BOTTOM"),
+       [&] { return PlaceUdfDatumSymbol(plate_, a.path, "datumsymbol_cr", P(PRO_SURFACE, L"BOTTOM"),
                                         P(PRO_SURFACE, L"FRONT"), M(PRO_SURFACE, L"MOLD_SIDE"), true); },
        false, "datumsymbol_cr",
        {{"请选择镶件的底面", "PLATE.PRT:BOTTOM", false}, {"请选择长度方向的基准面", "PLATE.PRT:FRONT", false},
@@ -359,18 +384,18 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
        "surface_copy_merge", {{"surface_merge", "PLATE.PRT:PQ", true}, {"surface_original", "MOLD.ASM:MOLD_QUILT", false}},
        {}, false, {}, none, true, 2},
       {"PlaceUdfReplace",
-       [&] { return PlaceUdfReplace(plate_, path, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_TOP"), true, false); },
+       [&] { return PlaceUdfReplace(plate_, a.path, P(PRO_SURFACE, L"TOP"), M(PRO_SURFACE, L"MOLD_TOP"), true, false); },
        false, "replace", {{"replace_surface", "PLATE.PRT:TOP", false}, {"surface", "MOLD.ASM:MOLD_TOP", true}}, {},
        true, c40, none, false, 0},
       {"PlaceUdfSpringAxisSur",
-       [&] { return PlaceUdfSpringAxisSur(mold_, path, P(PRO_SURFACE, L"TOP"), P(PRO_AXIS, L"PAX"), 21); }, true,
+       [&] { return PlaceUdfSpringAxisSur(mold_, a.path, P(PRO_SURFACE, L"TOP"), P(PRO_AXIS, L"PAX"), 21); }, true,
        "spring_axis_sur", {{"locating_axis", "PLATE.PRT:PAX", true}, {"surface", "PLATE.PRT:TOP", true}},
        {{"d0", 21}}, false, {}, x40, true, 0},
       {"PlaceUdfSpringPnt",
-       [&] { return PlaceUdfSpringPnt(mold_, path, P(PRO_SURFACE, L"TOP"), P(PRO_POINT, L"P1"), 21); }, true,
+       [&] { return PlaceUdfSpringPnt(mold_, a.path, P(PRO_SURFACE, L"TOP"), P(PRO_POINT, L"P1"), 21); }, true,
        "spring_pnt", {{"locating_point", p1, true}, {"surface", "PLATE.PRT:TOP", true}}, {{"d0", 21}}, false, {}, x40,
        false, 0},
-      {"PlaceUdfCsysCopy", [&] { return PlaceUdfCsysCopy(plate_, path, M(PRO_CSYS, L"MOLD_CSYS")); }, false,
+      {"PlaceUdfCsysCopy", [&] { return PlaceUdfCsysCopy(plate_, a.path, M(PRO_CSYS, L"MOLD_CSYS")); }, false,
        "csys_copy", {{"CSYS", "MOLD.ASM:MOLD_CSYS", true}}, {}, true, c40, none, true, 2},
       {"PlaceUdfPocketDelCorner",
        [&] { return PlaceUdfPocketDelCorner(plate_, Own(PRO_SURFACE, L"BOTTOM"), Own(PRO_SURFACE, L"FRONT"),
@@ -396,47 +421,65 @@ TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
         {"right_up_point", p1, false}, {"left_down_point", "PLATE.PRT:P2", false}},
        {{"d2", 21}, {"d3", 22}}, false, {}, none, true, 0},
   };
+}
+
+// The group a row's placer made, as the row says it: its template, references, values, context,
+// intersections, and what the placer answered.
+void UdfPlacers::ExpectGroupAsRowSays(const PlacerCase& c) {
+  host::Model* target = c.in_mold ? Mold() : Plate();
+  size_t groups = target->groups().size();
+  int result = c.call();
+  ASSERT_EQ(target->groups().size(), groups + 1) << "nothing placed: " << result;
+  const host::UdfGroup& g = target->groups().back();
+  EXPECT_EQ(g.template_path, std::string(AddInRootFolder.GetString()) + "udf\\udf_for_system\\" + c.template_name);
+  EXPECT_EQ(g.name, host::NormalizeName(c.template_name));
+  ASSERT_EQ(g.references.size(), c.refs.size());
+  for (size_t i = 0; i < c.refs.size(); ++i) {
+    EXPECT_EQ(g.references[i].prompt, c.refs[i].prompt) << i;
+    EXPECT_EQ(g.references[i].model + ":" + g.references[i].item_name, c.refs[i].item) << i;
+    EXPECT_EQ(g.references[i].external, c.refs[i].external) << i;
+  }
+  ASSERT_EQ(g.values.size(), c.values.size());
+  for (size_t i = 0; i < c.values.size(); ++i) {
+    EXPECT_EQ(g.values[i].symbol, c.values[i].first) << i;
+    EXPECT_EQ(g.values[i].value, c.values[i].second) << i;
+  }
+  EXPECT_EQ(g.has_context, c.has_context);
+  if (c.has_context) {
+    EXPECT_EQ(g.context.ids, c.context);
+  }
+  ASSERT_EQ(g.intersections.size(), c.intersections.size());
+  for (size_t i = 0; i < c.intersections.size(); ++i) {
+    EXPECT_EQ(g.intersections[i].path.ids, c.intersections[i]);
+    EXPECT_EQ(g.intersections[i].visibility, 1);
+  }
+  EXPECT_EQ(g.dissolved, c.dissolved);
+  for (int id : g.feature_ids) EXPECT_EQ(target->FindFeature(id)->group_id, c.dissolved ? 0 : g.id);
+  if (c.id_position == 0) {
+    EXPECT_EQ(result, PRO_TK_NO_ERROR);
+  } else {
+    ASSERT_GE(g.feature_ids.size(), static_cast<size_t>(c.id_position));
+    EXPECT_EQ(result, g.feature_ids[static_cast<size_t>(c.id_position - 1)]);
+  }
+}
+
+TEST_F(UdfPlacers, EveryPlacerHandsTheHostWhatItsRowSays) {
+  PlacerArgs a;
+  a.path = plate_path_;
+  a.root = mold_root_;
+  ASSERT_EQ(ProArrayAlloc(0, sizeof(ProAsmcomppath), 1, reinterpret_cast<ProArray*>(&a.paths)), PRO_TK_NO_ERROR);
+  ProArrayObjectAdd(reinterpret_cast<ProArray*>(&a.paths), PRO_VALUE_UNUSED, 1, &plate_path_);
+  ProArrayObjectAdd(reinterpret_cast<ProArray*>(&a.paths), PRO_VALUE_UNUSED, 1, &other_plate_path_);
+  std::vector<PlacerCase> cases = PocketAndPillarRows(a);
+  for (std::vector<PlacerCase> more : {EjectorAndHoleRows(a), GateLockAndSurfaceRows(a)})
+    cases.insert(cases.end(), more.begin(), more.end());
   ASSERT_EQ(cases.size(), 41u);
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.placer);
-    host::Model* target = c.in_mold ? Mold() : Plate();
-    size_t groups = target->groups().size();
-    int result = c.call();
-    ASSERT_EQ(target->groups().size(), groups + 1) << "nothing placed: " << result;
-    const host::UdfGroup& g = target->groups().back();
-    EXPECT_EQ(g.template_path, std::string(AddInRootFolder.GetString()) + "udf\\udf_for_system\\" + c.template_name);
-    EXPECT_EQ(g.name, host::NormalizeName(c.template_name));
-    ASSERT_EQ(g.references.size(), c.refs.size());
-    for (size_t i = 0; i < c.refs.size(); ++i) {
-      EXPECT_EQ(g.references[i].prompt, c.refs[i].prompt) << i;
-      EXPECT_EQ(g.references[i].model + ":" + g.references[i].item_name, c.refs[i].item) << i;
-      EXPECT_EQ(g.references[i].external, c.refs[i].external) << i;
-    }
-    ASSERT_EQ(g.values.size(), c.values.size());
-    for (size_t i = 0; i < c.values.size(); ++i) {
-      EXPECT_EQ(g.values[i].symbol, c.values[i].first) << i;
-      EXPECT_EQ(g.values[i].value, c.values[i].second) << i;
-    }
-    EXPECT_EQ(g.has_context, c.has_context);
-    if (c.has_context) {
-      EXPECT_EQ(g.context.ids, c.context);
-    }
-    ASSERT_EQ(g.intersections.size(), c.intersections.size());
-    for (size_t i = 0; i < c.intersections.size(); ++i) {
-      EXPECT_EQ(g.intersections[i].path.ids, c.intersections[i]);
-      EXPECT_EQ(g.intersections[i].visibility, 1);
-    }
-    EXPECT_EQ(g.dissolved, c.dissolved);
-    for (int id : g.feature_ids) EXPECT_EQ(target->FindFeature(id)->group_id, c.dissolved ? 0 : g.id);
-    if (c.id_position == 0) {
-      EXPECT_EQ(result, PRO_TK_NO_ERROR);
-    } else {
-      ASSERT_GE(g.feature_ids.size(), static_cast<size_t>(c.id_position));
-      EXPECT_EQ(result, g.feature_ids[static_cast<size_t>(c.id_position - 1)]);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectGroupAsRowSays(c));
   }
-  ProArrayFree(reinterpret_cast<ProArray*>(&paths));
+  ProArrayFree(reinterpret_cast<ProArray*>(&a.paths));
 
   // The caller's selections are still the caller's.
   for (ProSelection s : selections_) {
