@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "ejection/ejector_symbols.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
@@ -42,12 +43,13 @@ struct EjectorKind {
   bool corePin;             // held in the bottom clamp plate
 };
 
+namespace ej = ejector_templates;
 const EjectorKind kKinds[] = {
-    {"ejpin", "round ejector pin", "d4", "d5", false},
-    {"ShoulderEJP", "shoulder ejector pin", "d4", "d7", false},
-    {"FlatEJP", "flat ejector pin", "d2", "d3", false},
-    {"Sleeve", "ejector sleeve", "d5", "d6", false},
-    {"Sleeve_Core_Pin", "sleeve core pin", "d4", "d5", true},
+    {"ejpin", "round ejector pin", ej::round_pin::kLength, ej::round_pin::kHeadHeight, false},
+    {"ShoulderEJP", "shoulder ejector pin", ej::shoulder_pin::kLength, ej::shoulder_pin::kHeadHeight, false},
+    {"FlatEJP", "flat ejector pin", ej::flat_pin::kLength, ej::flat_pin::kHeadHeight, false},
+    {"Sleeve", "ejector sleeve", ej::sleeve::kLength, ej::sleeve::kHeadHeight, false},
+    {"Sleeve_Core_Pin", "sleeve core pin", ej::core_pin::kLength, ej::core_pin::kHeadHeight, true},
 };
 
 const EjectorKind* KindOf(const PlacedComponent& part) {

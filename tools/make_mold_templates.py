@@ -43,6 +43,9 @@ Python 3 standard library only. Writes, below the installation folder:
                                  with their title blocks)
   examples/bom_and_toolbox/      the split of the bill-of-materials and tool box example's mold:
                                  a manufacturing model, its assembly, inserts and quilts
+  template_symbols.json          the meaning of each dimension symbol the add-in's commands name,
+                                 by template (no command reads it; the add-in's tests compare
+                                 its tables of the templates' symbols with it)
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -104,6 +107,9 @@ from templates_examples import example_inserts, example_split  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
 
+# The models' named dimensions as write_models wrote them: (folder, file name, meanings).
+named_symbols = []
+
 
 def write_models(folder, models):
     names = [m.file_name for m in models]
@@ -118,10 +124,28 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        if m.meanings:
+            named_symbols.append((folder, m.file_name, m.meanings))
         template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
+
+
+def write_template_symbols(install):
+    """template_symbols.json: for each template whose dimensions the add-in's commands name, the
+    meaning of each such symbol, by the template's path below the installation folder. No
+    command reads it: the add-in's tests compare its tables of the templates' symbols
+    (ejection/ejector_symbols.h ...) with it, so that a symbol named there is the template's
+    dimension of that meaning."""
+    templates = {}
+    for folder, file_name, meanings in named_symbols:
+        path = os.path.relpath(os.path.join(folder, file_name), install).replace(os.sep, "/")
+        templates[path] = meanings
+    document = {"about": "the meaning of each dimension symbol the add-in's commands name, by template",
+                "templates": dict(sorted(templates.items()))}
+    write_bytes(os.path.join(install, "template_symbols.json"),
+                (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
 
 
 def main():
@@ -211,6 +235,8 @@ def main():
     split = os.path.join(install, "examples", "bom_and_toolbox")
     write_models(split, example_split())
     owned.append(split)
+
+    write_template_symbols(install)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])
