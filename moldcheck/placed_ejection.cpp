@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ejection/ejector_symbols.h"
+#include "ejection/lifter_symbols.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
@@ -200,15 +201,15 @@ bool AnyDimension(ProMdl model, const char* symbol, double* value) {
   return wanted.found;
 }
 
-// The head of each lifter's body (d30, its length, up its axis from its foot) at the pocket
-// floor its command ended it at.
+// The head of each lifter's body (its length, up its axis from its foot) at the pocket floor
+// its command ended it at.
 void CheckLifterHeads(const PlacedCheck& check) {
   if (!check.reading.hasRecord || !check.Plate(K::EjectorRetainerPlate)) return;
   const double floor = -RecordNumber(check.reading.record.POCKETDPB);
   for (const PlacedComponent& part : check.reading.placed) {
     double length = 0;
     if (!part.hasBox || PlacedCheck::Param(part, "DESCRIPTION") != "Lifter_Body" ||
-        !AnyDimension(part.handle, "d30", &length))
+        !AnyDimension(part.handle, lifter_templates::body::kLength, &length))
       continue;
     // The head's middle, on the body's axis its length up from the middle of its foot.
     const double head = part.origin[2] + part.z[2] * length;

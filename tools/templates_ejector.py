@@ -226,6 +226,13 @@ def lifter_assembly(name, description, side, front, components, rows, params, qu
 
 LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
 
+# The meanings of the symbols the lifter dialogs name (the add-in's table,
+# ejection/lifter_symbols.h), those both types share: the assemblies' heights from the ejector
+# plate's upper face (H_EP - H_SB to the space blocks' top, then H_SB less the B plate's pocket
+# depth to the pocket floor) and the bodies' incline, section and length.
+LIFTER_ASSEMBLY_SYMBOLS = [("d0", "space blocks' top"), ("d1", "pocket floor")]
+LIFTER_BODY_SYMBOLS = [("d0", "incline"), ("d1", "B"), ("d2", "T")]
+
 
 def screw_head(size):
     """The head's diameter of a socket-head screw of the size M (a quantity of the relation
@@ -264,6 +271,9 @@ def guide_blocks():
                        ("d30", 40, None, "x")])
     screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6),
                                       [("d0", GUIDE_SCREW_M, None, "xy")], params=[("LL", "28")]), GUIDE_SCREW_M, 28)
+    gb1.name_symbols([("d0", "split"), ("d1", "H1"), ("d2", "L1"), ("d3", "W1"), ("d5", "incline"), ("d6", "T"),
+                      ("d8", "B"), ("d13", "C2"), ("d14", "C3"), ("d15", "C4"), ("d16", "C1")])
+    gb2.name_symbols([("d0", "H1"), ("d2", "incline"), ("d3", "W1"), ("d12", "C1"), ("d13", "C2")])
     return [gb1, gb2, screw]
 
 
@@ -358,6 +368,13 @@ def lifter_a_models():
                            ("mate", "ADTM4", "FRONT", None)])
     constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM3", "RIGHT", "d23"),
                            ("mate_offset", "ADTM4", "FRONT", "d28")])
+    body.name_symbols(LIFTER_BODY_SYMBOLS + [("d3", "β"), ("d10", "t1"), ("d11", "t2"), ("d12", "E"),
+                                             ("d30", "length")])
+    tblock.name_symbols([("d0", "W"), ("d1", "L"), ("d2", "H"), ("d4", "body angle"), ("d5", "B"), ("d6", "t2 offset"),
+                         ("d7", "t1"), ("d8", "slot depth"), ("d18", "a"), ("d19", "c3"), ("d20", "screw size"),
+                         ("d21", "drill depth"), ("d24", "thread depth"), ("d25", "thread size")])
+    screw.name_symbols([("d0", "screw size")])
+    asm.name_symbols(LIFTER_ASSEMBLY_SYMBOLS + [("d3", "K"), ("d4", "screw seat")])
     return [asm, body, tblock, screw] + guide_blocks()
 
 
@@ -449,6 +466,13 @@ def lifter_b_models():
                                ("align_offset", "ADTM6", "FRONT", y)])
     constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                            ("mate_offset", "ADTM6", "FRONT", "d28")])
+    body.name_symbols(LIFTER_BODY_SYMBOLS + [("d6", "c3"), ("d7", "drill depth"), ("d9", "thread depth"),
+                                             ("d10", "screw size"), ("d30", "length")])
+    slide.name_symbols([("d0", "L"), ("d1", "H"), ("d2", "W"), ("d3", "F"), ("d4", "E"), ("d6", "incline"), ("d7", "T"),
+                        ("d8", "G"), ("d9", "J"), ("d12", "screw hole"), ("d13", "counterbore"), ("d14", "X")])
+    screw.name_symbols([("d0", "head height"), ("d2", "screw size"), ("d3", "length"), ("d4", "head diameter"),
+                        ("d5", "c4"), ("d6", "c3"), ("d17", "c6")])
+    asm.name_symbols(LIFTER_ASSEMBLY_SYMBOLS + [("d2", "K")])
     return [asm, body, slide, screw] + guide_blocks()
 
 

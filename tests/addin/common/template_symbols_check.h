@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,13 +33,22 @@ inline const nlohmann::json& Meanings() {
   return meanings;
 }
 
+inline std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
 inline void ExpectGeneratorAgrees(const TemplateSymbols& table) {
-  std::string path = table.file;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  SCOPED_TRACE(path);
+  std::string wanted = table.file;
+  std::replace(wanted.begin(), wanted.end(), '\\', '/');
+  SCOPED_TRACE(wanted);
   const nlohmann::json& all = Meanings();
   ASSERT_TRUE(all.is_object() && all.contains("templates")) << "install/template_symbols.json does not read";
-  ASSERT_TRUE(all["templates"].contains(path)) << "the generator names no symbols of the template";
+  // The add-in's paths find their files without regard to letter case.
+  std::string path;
+  for (const auto& [key, value] : all["templates"].items())
+    if (Lower(key) == Lower(wanted)) path = key;
+  ASSERT_FALSE(path.empty()) << "the generator names no symbols of the template";
   const nlohmann::json& named = all["templates"][path];
   std::unique_ptr<host::Model> model;
   std::string error;
