@@ -96,7 +96,7 @@ from templates_config import MODEL_NAMES, OPTIONS  # noqa: E402
 from templates_components import INTERLOCK_TEMPLATES, catalogue_spring, cooling_models, cylinder_model  # noqa: E402
 from templates_components import gear_models, interlock_models, latch_models, lock_pin_part, parting_lock  # noqa: E402
 from templates_components import screw_models, support_pillar, wedge_assembly, wedge_part  # noqa: E402
-from templates_slider import accessory_folders, slider_models  # noqa: E402
+from templates_slider import accessory_folders, name_slider_symbols, slider_models  # noqa: E402
 from templates_ejector import ejector_models, lifter_a_models, lifter_b_models, vf_models  # noqa: E402
 from templates_drawings import drawing_templates  # noqa: E402
 from templates_top import customer_models, parting_models  # noqa: E402
@@ -167,7 +167,7 @@ def main():
         owned.append(os.path.join(install, folder))
 
     slider = os.path.join(install, "component_model", "slider_type_A")
-    write_models(slider, slider_models())
+    write_models(slider, name_slider_symbols(slider_models()))
     owned.append(slider)
 
     ejectors = os.path.join(install, "component_model", "ejector_pins")
@@ -193,7 +193,7 @@ def main():
 
     for parts, models in accessory_folders():
         folder = os.path.join(install, "component_model", *parts)
-        write_models(folder, models)
+        write_models(folder, name_slider_symbols(models))
         owned.append(folder)
 
     cooling_comp = os.path.join(install, "component_model", "Cooling_comp")

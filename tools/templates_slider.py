@@ -832,3 +832,38 @@ def accessory_folders():
                                  wear_plate_assembly("flat_screw.prt")]),
             (("slider", "CenterRail"), center_rail_models()),
             (("balance_plt",), balance_plate_models())]
+
+
+# The meanings of the symbols the slider build, the slider dialog and the accessory placers
+# name (the add-in's table, slider/slider_symbols.h), by the model's file name; the wear and
+# adjustment plates share theirs in both folders. name_slider_symbols gives them to the models
+# once they are built.
+ACCESSORY_PLATE_SYMBOLS = (
+    [("d0", "screw count"), ("d1", "thickness"), ("d2", "direction"), ("d3", "width"), ("d4", "length")] +
+    [("d%d" % (5 + i), "corner %d code" % (i + 1)) for i in range(4)] +
+    [("d%d" % (9 + i), "corner %d radius" % (i + 1)) for i in range(4)] +
+    [("d14", "counterbore depth"), ("d15", "seat"), ("d16", "hole 1 b"), ("d17", "hole 1 a"), ("d19", "cap screw hole"),
+     ("d20", "countersink 1"), ("d22", "hole 2 a"), ("d23", "hole 2 b"), ("d25", "countersink 2"), ("d27", "hole 3 a"),
+     ("d28", "hole 3 b"), ("d30", "countersink 3"), ("d32", "hole 4 b"), ("d33", "hole 4 a"), ("d35", "countersink 4"),
+     ("d37", "R1"), ("d42", "R2")])
+SLIDER_SYMBOLS = {
+    "slider_typ_a.asm": [("d11", "adjustment plate height"), ("STROKE", "stroke"), ("d13", "adjustment plate side"),
+                         ("d32", "wear plates")],
+    "slider_typ_a.prt": [("d0", "pin count"), ("d2", "width"), ("d3", "length"), ("d4", "height"),
+                         ("d5", "flange height"), ("d6", "bottom angle"), ("d7", "right wing"), ("d8", "right wing top"),
+                         ("d9", "left wing"), ("d10", "left wing top"), ("d11", "taper location"),
+                         ("d12", "flat height"), ("d14", "taper angle"), ("d15", "adjustment plate recess"),
+                         ("d18", "side angle"), ("d20", "first pin"), ("d21", "pin location"), ("d22", "pin distance"),
+                         ("p23", "pin points"), ("d26", "pin angle"), ("d28", "pin hole"), ("d42", "stroke"),
+                         ("d45", "pin diameter"), ("d46", "second quilt low"), ("d47", "second quilt high")],
+    "agp_pin.prt": [("d0", "shoulder"), ("d2", "angle"), ("d4", "height"), ("d7", "stroke"), ("Dia", "diameter")],
+    "wear_plate.prt": ACCESSORY_PLATE_SYMBOLS,
+    "sap.prt": ACCESSORY_PLATE_SYMBOLS,
+}
+
+
+def name_slider_symbols(models):
+    for m in models:
+        if m.file_name in SLIDER_SYMBOLS:
+            m.name_symbols(SLIDER_SYMBOLS[m.file_name])
+    return models

@@ -13,6 +13,7 @@
 #include "common/series.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "slider/slider_build_run.h"
+#include "slider/slider_symbols.h"
 
 namespace slider_build {
 
@@ -68,29 +69,30 @@ void BuildBody(Run& run) {
   const double dia = Num(v.DIA_AGP), angle = Num(v.AGP_ANGLE), mount = std::fabs(Num(v.GR_H));
   const double left = std::fabs(Num(a.GRL_H)) + mount - (a.GRL_TYPE == "H" ? 0.0 : Num(a.GRL_H1));
   const double right = std::fabs(Num(a.GRR_H)) + mount - (a.GRR_TYPE == "H" ? 0.0 : Num(a.GRR_H1));
-  SetDimensionsBySymbol(body.model, {{"d0", Num(v.QTY_AGP) / 10},
-                       {"d2", Num(v.SL_W)},
-                       {"d3", Num(v.SL_L)},
-                       {"d4", Num(v.SL_H1)},
-                       {"d5", Num(v.SL_H2)},
-                       {"d6", Num(v.SL_BOTTOM_ANG)},
-                       {"d11", Num(v.SL_TAPER_LOC)},
-                       {"d12", Num(v.SL_FLAT_H)},
-                       {"d14", angle + 2},
-                       {"d21", Num(v.AGP_LOC)},
-                       {"d26", angle},
-                       {"d28", dia < 21 ? dia + 1 : dia + 2},
-                       {"d10", left},
-                       {"d8", right},
-                       {"d9", std::fabs(Num(a.GRL_K))},
-                       {"d7", std::fabs(Num(a.GRR_K))},
-                       {"d20", Num(v.AGP1_LOC)},
-                       {"d22", Num(v.AGP_DIST)},
-                       {"d18", Num(v.SL_SIDE_ANG)},
-                       {"d42", Num(v.STROKE)},
-                       {"d45", dia}});
+  namespace b = slider_templates::body;
+  SetDimensionsBySymbol(body.model, {{b::kPinCount, Num(v.QTY_AGP) / 10},
+                       {b::kWidth, Num(v.SL_W)},
+                       {b::kLength, Num(v.SL_L)},
+                       {b::kHeight, Num(v.SL_H1)},
+                       {b::kFlangeHeight, Num(v.SL_H2)},
+                       {b::kBottomAngle, Num(v.SL_BOTTOM_ANG)},
+                       {b::kTaperLocation, Num(v.SL_TAPER_LOC)},
+                       {b::kFlatHeight, Num(v.SL_FLAT_H)},
+                       {b::kTaperAngle, angle + 2},
+                       {b::kPinLocation, Num(v.AGP_LOC)},
+                       {b::kPinAngle, angle},
+                       {b::kPinHole, dia < 21 ? dia + 1 : dia + 2},
+                       {b::kLeftWingTop, left},
+                       {b::kRightWingTop, right},
+                       {b::kLeftWing, std::fabs(Num(a.GRL_K))},
+                       {b::kRightWing, std::fabs(Num(a.GRR_K))},
+                       {b::kFirstPin, Num(v.AGP1_LOC)},
+                       {b::kPinDistance, Num(v.AGP_DIST)},
+                       {b::kSideAngle, Num(v.SL_SIDE_ANG)},
+                       {b::kStroke, Num(v.STROKE)},
+                       {b::kPinDiameter, dia}});
   ProSolidRegenerate(body.model, 0);
-  run.quilt_b = DimBySymbol(body.model, "d47") - 2.0 > DimBySymbol(body.model, "d46");
+  run.quilt_b = DimBySymbol(body.model, b::kSecondQuiltHigh) - 2.0 > DimBySymbol(body.model, b::kSecondQuiltLow);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -245,12 +247,13 @@ void BuildPins(Run& run) {
     return;
   }
   if (Member& pin = run.members[kPin]) {
-    std::vector<std::pair<const char*, double>> rows = {{"d2", Num(v.AGP_ANGLE)}, {"Dia", Num(v.DIA_AGP)}};
+    namespace p = slider_templates::angular_pin;
+    std::vector<std::pair<const char*, double>> rows = {{p::kAngle, Num(v.AGP_ANGLE)}, {p::kDiameter, Num(v.DIA_AGP)}};
     if (v.AGP_HOLDER == "NO")
-      rows.push_back({"d4", Num(v.AGPIN_H)});
+      rows.push_back({p::kHeight, Num(v.AGPIN_H)});
     else if (Num(run.a.AGPH_H) > 0)
-      rows.push_back({"d4", Num(run.a.AGPH_H)});
-    rows.insert(rows.end(), {{"d7", Num(v.STROKE) - 0.5}, {"d0", v.AGPIN_TYPE == "带托(H)" ? 0.0 : 0.1}});
+      rows.push_back({p::kHeight, Num(run.a.AGPH_H)});
+    rows.insert(rows.end(), {{p::kStroke, Num(v.STROKE) - 0.5}, {p::kShoulder, v.AGPIN_TYPE == "带托(H)" ? 0.0 : 0.1}});
     SetDimensionsBySymbol(pin.model, rows);
     CString shoulder, screw_hole;
     if (v.AGPIN_TYPE == "直身") shoulder = "NO", screw_hole = "NO";

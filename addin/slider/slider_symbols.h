@@ -1,0 +1,131 @@
+// The dimension symbols of the type A slider's templates (component_model\slider_type_A\) and
+// of the accessory plates (there and in component_model\slider\sap\): the slider assembly,
+// the slider body, the angular pin, and the wear and adjustment plates. The slider build
+// writes them, the slider dialog reads them back when it opens a slider, the accessory
+// placers and the wear plate redefinition write and read the plates. The sources are the
+// slider record's fields (SL_W ...) and the accessory dialogs' values.
+#pragma once
+
+#include "common/template_symbol.h"
+
+namespace slider_templates {
+
+// The slider assembly.
+namespace assembly {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\slider_typ_a.asm";
+inline constexpr TemplateSymbol kPlateHeight{"d11", "adjustment plate height", "SL_SAP_H"};
+inline constexpr TemplateSymbol kStroke{"STROKE", "stroke", "STROKE"};
+inline constexpr TemplateSymbol kPlateSide{"d13", "adjustment plate side",
+                                           "0 on the slider's side, 180 on the locking block's"};
+inline constexpr TemplateSymbol kWearPlates{"d32", "wear plates", "0.5 once a wear plate was placed"};
+inline constexpr TemplateSymbol kAll[] = {kPlateHeight, kStroke, kPlateSide, kWearPlates};
+}  // namespace assembly
+
+// The slider body.
+namespace body {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\slider_typ_a.prt";
+inline constexpr TemplateSymbol kPinCount{"d0", "pin count", "QTY_AGP / 10"};
+inline constexpr TemplateSymbol kWidth{"d2", "width", "SL_W"};
+inline constexpr TemplateSymbol kLength{"d3", "length", "SL_L"};
+inline constexpr TemplateSymbol kHeight{"d4", "height", "SL_H1"};
+inline constexpr TemplateSymbol kFlangeHeight{"d5", "flange height", "SL_H2"};
+inline constexpr TemplateSymbol kBottomAngle{"d6", "bottom angle", "SL_BOTTOM_ANG"};
+inline constexpr TemplateSymbol kRightWing{"d7", "right wing", "|GRR_K|"};
+inline constexpr TemplateSymbol kRightWingTop{"d8", "right wing top", "the right rail's height and mount"};
+inline constexpr TemplateSymbol kLeftWing{"d9", "left wing", "|GRL_K|"};
+inline constexpr TemplateSymbol kLeftWingTop{"d10", "left wing top", "the left rail's height and mount"};
+inline constexpr TemplateSymbol kTaperLocation{"d11", "taper location", "SL_TAPER_LOC"};
+inline constexpr TemplateSymbol kFlatHeight{"d12", "flat height", "SL_FLAT_H"};
+inline constexpr TemplateSymbol kTaperAngle{"d14", "taper angle", "AGP_ANGLE + 2"};
+inline constexpr TemplateSymbol kPlateRecess{"d15", "adjustment plate recess", "0.5 for a plate on the slider's side"};
+inline constexpr TemplateSymbol kSideAngle{"d18", "side angle", "SL_SIDE_ANG"};
+inline constexpr TemplateSymbol kFirstPin{"d20", "first pin", "AGP1_LOC"};
+inline constexpr TemplateSymbol kPinLocation{"d21", "pin location", "AGP_LOC"};
+inline constexpr TemplateSymbol kPinDistance{"d22", "pin distance", "AGP_DIST"};
+inline constexpr TemplateSymbol kPinPoints{"p23", "pin points", "the number of pins placed"};
+inline constexpr TemplateSymbol kPinAngle{"d26", "pin angle", "AGP_ANGLE"};
+inline constexpr TemplateSymbol kPinHole{"d28", "pin hole", "DIA_AGP + 1 (+ 2 from 21 up)"};
+inline constexpr TemplateSymbol kStroke{"d42", "stroke", "STROKE"};
+inline constexpr TemplateSymbol kPinDiameter{"d45", "pin diameter", "DIA_AGP"};
+inline constexpr TemplateSymbol kSecondQuiltLow{"d46", "second quilt low", "the template's"};
+inline constexpr TemplateSymbol kSecondQuiltHigh{"d47", "second quilt high", "the template's"};
+inline constexpr TemplateSymbol kAll[] = {
+    kPinCount,     kWidth,      kLength,     kHeight,      kFlangeHeight, kBottomAngle,    kRightWing,
+    kRightWingTop, kLeftWing,   kLeftWingTop, kTaperLocation, kFlatHeight, kTaperAngle,    kPlateRecess,
+    kSideAngle,    kFirstPin,   kPinLocation, kPinDistance, kPinPoints,   kPinAngle,       kPinHole,
+    kStroke,       kPinDiameter, kSecondQuiltLow, kSecondQuiltHigh};
+}  // namespace body
+
+// The angular pin.
+namespace angular_pin {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\agp_pin.prt";
+inline constexpr TemplateSymbol kShoulder{"d0", "shoulder", "0 for a pin with a shoulder (带托(H)), else 0.1"};
+inline constexpr TemplateSymbol kAngle{"d2", "angle", "AGP_ANGLE"};
+inline constexpr TemplateSymbol kHeight{"d4", "height", "AGPIN_H, or the holder's AGPH_H"};
+inline constexpr TemplateSymbol kStroke{"d7", "stroke", "STROKE - 0.5"};
+inline constexpr TemplateSymbol kDiameter{"Dia", "diameter", "DIA_AGP"};
+inline constexpr TemplateSymbol kAll[] = {kShoulder, kAngle, kHeight, kStroke, kDiameter};
+}  // namespace angular_pin
+
+// The wear plate and the adjustment plate, one template of both in both folders: the plate
+// hangs below its top face by its thickness, its length along x and its width across; its
+// corners 1 to 4 and its screw holes 1 to 4 (1 at +x +y, 2 at -x +y, 3 at +x -y, 4 at -x -y),
+// a hole a in from the side across the width and b in from the end along the length.
+namespace accessory_plate {
+inline constexpr char kWearPlateFile[] = "component_model\\slider_type_A\\wear_plate.prt";
+inline constexpr char kAdjustmentPlateFile[] = "component_model\\slider_type_A\\sap.prt";
+inline constexpr char kSapWearPlateFile[] = "component_model\\slider\\sap\\wear_plate.prt";
+inline constexpr char kSapAdjustmentPlateFile[] = "component_model\\slider\\sap\\sap.prt";
+inline constexpr TemplateSymbol kScrewCount{"d0", "screw count", "the screws' count / 10"};
+inline constexpr TemplateSymbol kThickness{"d1", "thickness", "the thickness"};
+inline constexpr TemplateSymbol kDirection{"d2", "direction", "90 lengthwise, else 0"};
+inline constexpr TemplateSymbol kWidth{"d3", "width", "the width"};
+inline constexpr TemplateSymbol kLength{"d4", "length", "the length"};
+inline constexpr TemplateSymbol kCorner1Code{"d5", "corner 1 code", "0 sharp, 0.1 round, 0.2 lug"};
+inline constexpr TemplateSymbol kCorner2Code{"d6", "corner 2 code", "0 sharp, 0.1 round, 0.2 lug"};
+inline constexpr TemplateSymbol kCorner3Code{"d7", "corner 3 code", "0 sharp, 0.1 round, 0.2 lug"};
+inline constexpr TemplateSymbol kCorner4Code{"d8", "corner 4 code", "0 sharp, 0.1 round, 0.2 lug"};
+inline constexpr TemplateSymbol kCorner1Radius{"d9", "corner 1 radius", "R1 for a round corner, else 1"};
+inline constexpr TemplateSymbol kCorner2Radius{"d10", "corner 2 radius", "R1 for a round corner, else 1"};
+inline constexpr TemplateSymbol kCorner3Radius{"d11", "corner 3 radius", "R1 for a round corner, else 1"};
+inline constexpr TemplateSymbol kCorner4Radius{"d12", "corner 4 radius", "R1 for a round corner, else 1"};
+inline constexpr TemplateSymbol kCounterboreDepth{"d14", "counterbore depth", "a cap screw's value 7"};
+inline constexpr TemplateSymbol kSeat{"d15", "seat", "a cap screw's counterbore (value 6), a flat screw's hole (5)"};
+inline constexpr TemplateSymbol kHole1B{"d16", "hole 1 b", "b"};
+inline constexpr TemplateSymbol kHole1A{"d17", "hole 1 a", "a"};
+inline constexpr TemplateSymbol kCapScrewHole{"d19", "cap screw hole", "a cap screw's value 5"};
+inline constexpr TemplateSymbol kCountersink1{"d20", "countersink 1", "a flat screw's value 7"};
+inline constexpr TemplateSymbol kHole2A{"d22", "hole 2 a", "a"};
+inline constexpr TemplateSymbol kHole2B{"d23", "hole 2 b", "b"};
+inline constexpr TemplateSymbol kCountersink2{"d25", "countersink 2", "a flat screw's value 7"};
+inline constexpr TemplateSymbol kHole3A{"d27", "hole 3 a", "a"};
+inline constexpr TemplateSymbol kHole3B{"d28", "hole 3 b", "b"};
+inline constexpr TemplateSymbol kCountersink3{"d30", "countersink 3", "a flat screw's value 7"};
+inline constexpr TemplateSymbol kHole4B{"d32", "hole 4 b", "b"};
+inline constexpr TemplateSymbol kHole4A{"d33", "hole 4 a", "a"};
+inline constexpr TemplateSymbol kCountersink4{"d35", "countersink 4", "a flat screw's value 7"};
+inline constexpr TemplateSymbol kR1{"d37", "R1", "R1"};
+inline constexpr TemplateSymbol kR2{"d42", "R2", "R2"};
+inline constexpr TemplateSymbol kCornerCodes[] = {kCorner1Code, kCorner2Code, kCorner3Code, kCorner4Code};
+inline constexpr TemplateSymbol kCornerRadii[] = {kCorner1Radius, kCorner2Radius, kCorner3Radius, kCorner4Radius};
+inline constexpr TemplateSymbol kHoleA[] = {kHole1A, kHole2A, kHole3A, kHole4A};
+inline constexpr TemplateSymbol kHoleB[] = {kHole1B, kHole2B, kHole3B, kHole4B};
+inline constexpr TemplateSymbol kAll[] = {
+    kScrewCount,   kThickness,    kDirection,     kWidth,          kLength,         kCorner1Code,   kCorner2Code,
+    kCorner3Code,  kCorner4Code,  kCorner1Radius, kCorner2Radius,  kCorner3Radius,  kCorner4Radius, kCounterboreDepth,
+    kSeat,         kHole1B,       kHole1A,        kCapScrewHole,   kCountersink1,   kHole2A,        kHole2B,
+    kCountersink2, kHole3A,       kHole3B,        kCountersink3,   kHole4B,         kHole4A,        kCountersink4,
+    kR1,           kR2};
+}  // namespace accessory_plate
+
+inline constexpr TemplateSymbols kTables[] = {
+    TemplateTable(assembly::kFile, assembly::kAll),
+    TemplateTable(body::kFile, body::kAll),
+    TemplateTable(angular_pin::kFile, angular_pin::kAll),
+    TemplateTable(accessory_plate::kWearPlateFile, accessory_plate::kAll),
+    TemplateTable(accessory_plate::kAdjustmentPlateFile, accessory_plate::kAll),
+    TemplateTable(accessory_plate::kSapWearPlateFile, accessory_plate::kAll),
+    TemplateTable(accessory_plate::kSapAdjustmentPlateFile, accessory_plate::kAll),
+};
+
+}  // namespace slider_templates
