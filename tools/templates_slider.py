@@ -857,6 +857,15 @@ SLIDER_SYMBOLS = {
                          ("p23", "pin points"), ("d26", "pin angle"), ("d28", "pin hole"), ("d42", "stroke"),
                          ("d45", "pin diameter"), ("d46", "second quilt low"), ("d47", "second quilt high")],
     "agp_pin.prt": [("d0", "shoulder"), ("d2", "angle"), ("d4", "height"), ("d7", "stroke"), ("Dia", "diameter")],
+    "lockblock.prt": [("d0", "type"), ("d3", "length"), ("d4", "width"), ("d5", "H1"), ("d6", "H2"),
+                      ("d7", "locking angle"), ("d8", "adjustment plate recess"), ("d11", "angle"), ("d12", "angle 1"),
+                      ("d14", "A"), ("d15", "B"), ("d16", "H"), ("d17", "screw spacing"), ("p18", "screw count"),
+                      ("d26", "W1 step"), ("d27", "angle 1 back"), ("d29", "F step"), ("d32", "J"),
+                      ("d33", "angle complement"), ("d34", "K"), ("d39", "screw size"), ("d42", "screw depth"),
+                      ("d47", "thread size")] +
+                     [("d%d" % n, "C%d" % c) for n, c in [(57, 1), (58, 2), (59, 3), (60, 4), (61, 1), (62, 2), (63, 3),
+                                                          (64, 4), (68, 3), (69, 4), (71, 3), (72, 4), (74, 1), (75, 2),
+                                                          (76, 1), (77, 2)]],
     "wear_plate.prt": ACCESSORY_PLATE_SYMBOLS,
     "sap.prt": ACCESSORY_PLATE_SYMBOLS,
 }

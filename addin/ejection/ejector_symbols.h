@@ -26,7 +26,8 @@ inline constexpr TemplateSymbol kLength{"d4", "length", "L"};
 inline constexpr TemplateSymbol kHeadHeight{"d5", "head height", "the catalogue's head thickness (CatValue3)"};
 inline constexpr TemplateSymbol kHeadDiameter{"d6", "head diameter", "the catalogue's (CatValue2)"};
 inline constexpr TemplateSymbol kHeadRadius{"d8", "head radius", "the catalogue's (CatValue4)"};
-inline constexpr TemplateSymbol kShankClearance{"d9", "shank clearance", "BD / 2, round the shank in the retainer plate"};
+inline constexpr TemplateSymbol kShankClearance{"d9", "shank clearance",
+                                                "BD / 2, round the shank in the retainer plate"};
 inline constexpr TemplateSymbol kHeadClearance{"d10", "head clearance", "CD / 2, round the head in its counterbore"};
 inline constexpr TemplateSymbol kAngle{"d12", "anti-rotation angle", "the dialog's angle"};
 inline constexpr TemplateSymbol kT1{"d15", "T1", "the dialog's T1"};
@@ -34,9 +35,9 @@ inline constexpr TemplateSymbol kT2{"d16", "T2", "the dialog's T2"};
 inline constexpr TemplateSymbol kRetainerReach{"d17", "retainer reach", "the retainer plate's thickness + 5"};
 inline constexpr TemplateSymbol kHoleClearance{"d19", "hole clearance", "AD / 2, round the pin over the fitted length"};
 inline constexpr TemplateSymbol kFittedLength{"d20", "fitted length", "LL"};
-inline constexpr TemplateSymbol kAll[] = {kAntiRotation,  kHeadCode,      kDiameter,      kLength,     kHeadHeight,
-                                          kHeadDiameter,  kHeadRadius,    kShankClearance, kHeadClearance, kAngle,
-                                          kT1,            kT2,            kRetainerReach, kHoleClearance, kFittedLength};
+inline constexpr TemplateSymbol kAll[] = {
+    kAntiRotation, kHeadCode, kDiameter, kLength, kHeadHeight, kHeadDiameter, kHeadRadius, kShankClearance,
+    kHeadClearance, kAngle, kT1, kT2, kRetainerReach, kHoleClearance, kFittedLength};
 }  // namespace round_pin
 
 // The shoulder ejector pin: its head, its shoulder and its small diameter, support length l
@@ -47,7 +48,8 @@ inline constexpr TemplateSymbol kHeadCode{"d0", "head code", "0.1 for the suppli
 inline constexpr TemplateSymbol kAntiRotation{"d1", "anti-rotation code", "0, 0.1 or 0.2 by the anti-rotation choice"};
 inline constexpr TemplateSymbol kDiameter{"d3", "diameter", "the catalogue's small diameter (CatValue6)"};
 inline constexpr TemplateSymbol kLength{"d4", "length", "L"};
-inline constexpr TemplateSymbol kShoulderDiameter{"d5", "shoulder diameter", "the catalogue's outer diameter (CatValue1)"};
+inline constexpr TemplateSymbol kShoulderDiameter{"d5", "shoulder diameter",
+                                                  "the catalogue's outer diameter (CatValue1)"};
 inline constexpr TemplateSymbol kSupportLength{"d6", "support length", "l"};
 inline constexpr TemplateSymbol kHeadHeight{"d7", "head height", "the catalogue's head thickness (CatValue3)"};
 inline constexpr TemplateSymbol kHeadDiameter{"d8", "head diameter", "the catalogue's (CatValue2)"};
@@ -60,10 +62,9 @@ inline constexpr TemplateSymbol kT2{"d21", "T2", "the dialog's T2"};
 inline constexpr TemplateSymbol kRetainerReach{"d22", "retainer reach", "the retainer plate's thickness + 5"};
 inline constexpr TemplateSymbol kHoleClearance{"d24", "hole clearance", "AD / 2"};
 inline constexpr TemplateSymbol kFittedLength{"d25", "fitted length", "LL"};
-inline constexpr TemplateSymbol kAll[] = {kHeadCode,    kAntiRotation,  kDiameter,    kLength,         kShoulderDiameter,
-                                          kSupportLength, kHeadHeight,  kHeadDiameter, kHeadRadius,    kShoulderHole,
-                                          kAngle,       kHeadClearance, kT1,          kT2,             kRetainerReach,
-                                          kHoleClearance, kFittedLength};
+inline constexpr TemplateSymbol kAll[] = {
+    kHeadCode, kAntiRotation, kDiameter, kLength, kShoulderDiameter, kSupportLength, kHeadHeight, kHeadDiameter,
+    kHeadRadius, kShoulderHole, kAngle, kHeadClearance, kT1, kT2, kRetainerReach, kHoleClearance, kFittedLength};
 }  // namespace shoulder_pin
 
 // The flat (blade) ejector pin: its head, its round shank and its blade, a x b across and
@@ -86,10 +87,9 @@ inline constexpr TemplateSymbol kT2{"d21", "T2", "the dialog's T2"};
 inline constexpr TemplateSymbol kRetainerReach{"d22", "retainer reach", "the retainer plate's thickness + 5"};
 inline constexpr TemplateSymbol kHoleClearance{"d24", "hole clearance", "AD / 2, round the blade on both sides"};
 inline constexpr TemplateSymbol kFittedLength{"d25", "fitted length", "LL"};
-inline constexpr TemplateSymbol kAll[] = {kShankDiameter, kLength,        kHeadHeight,    kHeadDiameter,  kHeadRadius,
-                                          kAngle,         kBladeThickness, kSupportLength, kBladeWidth,   kShankClearance,
-                                          kHeadClearance, kT1,            kT2,            kRetainerReach, kHoleClearance,
-                                          kFittedLength};
+inline constexpr TemplateSymbol kAll[] = {
+    kShankDiameter, kLength, kHeadHeight, kHeadDiameter, kHeadRadius, kAngle, kBladeThickness, kSupportLength,
+    kBladeWidth, kShankClearance, kHeadClearance, kT1, kT2, kRetainerReach, kHoleClearance, kFittedLength};
 }  // namespace flat_pin
 
 // The ejector sleeve: its head and its tube, bored for its core pin.
@@ -111,10 +111,9 @@ inline constexpr TemplateSymbol kRetainerReach{"d20", "retainer reach", "the ret
 inline constexpr TemplateSymbol kHoleClearance{"d22", "hole clearance", "AD / 2"};
 inline constexpr TemplateSymbol kExtensionReach{"d23", "extension reach", "the core pin's extension L2 + 8"};
 inline constexpr TemplateSymbol kFittedLength{"d24", "fitted length", "LL"};
-inline constexpr TemplateSymbol kAll[] = {kHeadCode,      kDiameter, kBoreDiameter,  kLength,         kHeadHeight,
-                                          kHeadDiameter,  kBoreRelief, kShankHole,   kAngle,          kHeadClearance,
-                                          kT1,            kT2,       kRetainerReach, kHoleClearance,  kExtensionReach,
-                                          kFittedLength};
+inline constexpr TemplateSymbol kAll[] = {
+    kHeadCode, kDiameter, kBoreDiameter, kLength, kHeadHeight, kHeadDiameter, kBoreRelief, kShankHole, kAngle,
+    kHeadClearance, kT1, kT2, kRetainerReach, kHoleClearance, kExtensionReach, kFittedLength};
 }  // namespace sleeve
 
 // The sleeve's core pin: its head, held in the bottom clamp plate, at the foot of its length,
@@ -132,8 +131,9 @@ inline constexpr TemplateSymbol kHeadClearance{"d10", "head clearance", "the sle
 inline constexpr TemplateSymbol kAngle{"d12", "anti-rotation angle", "the dialog's angle"};
 inline constexpr TemplateSymbol kT3{"d15", "T3", "the dialog's T3"};
 inline constexpr TemplateSymbol kPlateReach{"d16", "plate reach", "BP height - EP height + 5"};
-inline constexpr TemplateSymbol kAll[] = {kAntiRotation,   kDiameter,      kLength, kHeadHeight, kHeadDiameter, kHeadRadius,
-                                          kShankClearance, kHeadClearance, kAngle,  kT3,         kPlateReach};
+inline constexpr TemplateSymbol kAll[] = {
+    kAntiRotation, kDiameter, kLength, kHeadHeight, kHeadDiameter, kHeadRadius, kShankClearance, kHeadClearance,
+    kAngle, kT3, kPlateReach};
 }  // namespace core_pin
 
 inline constexpr TemplateSymbols kTables[] = {

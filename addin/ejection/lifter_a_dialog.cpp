@@ -168,9 +168,9 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
   jobs->push_back({LookupNames("Lifter_T_Block.prt", PartName(m_strTBlockModelName, "_" + i)),
                    PartName(m_strTBlockModelName, "_" + n),
                    {{tb::kL, l}, {tb::kH, Num(m_strH)}, {tb::kW, Num(m_strW)}, {tb::kSlotDepth, e - Num(m_strDelta)},
-                    {tb::kB, b}, {tb::kT1, t1}, {tb::kT2Offset, LifterATBlockD6(t2, beta, l)}, {tb::kAngle, 180.0 - beta},
-                    {tb::kA, Num(m_strA)}, {tb::kC3, c3}, {tb::kScrewSize, m}, {tb::kThreadSize, m},
-                    {tb::kDrillDepth, tb_screw.d21}, {tb::kThreadDepth, tb_screw.d24}},
+                    {tb::kB, b}, {tb::kT1, t1}, {tb::kT2Offset, LifterATBlockD6(t2, beta, l)},
+                    {tb::kAngle, 180.0 - beta}, {tb::kA, Num(m_strA)}, {tb::kC3, c3}, {tb::kScrewSize, m},
+                    {tb::kThreadSize, m}, {tb::kDrillDepth, tb_screw.d21}, {tb::kThreadDepth, tb_screw.d24}},
                    {}});
   PlanGuideBlocks(alpha, jobs);
   jobs->push_back({LookupNames("Screw_TB.prt", PartName("Screw_TB", i)), PartName("Screw_TB", n),

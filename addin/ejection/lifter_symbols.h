@@ -55,8 +55,8 @@ inline constexpr TemplateSymbol kC3{"d6", "c3", "the screw data's c3"};
 inline constexpr TemplateSymbol kDrillDepth{"d7", "drill depth", "S - X + c10 + c11"};
 inline constexpr TemplateSymbol kThreadDepth{"d9", "thread depth", "S - X + c10"};
 inline constexpr TemplateSymbol kScrewSize{"d10", "screw size", "M"};
-inline constexpr TemplateSymbol kAll[] = {body::kIncline, body::kB,     body::kT,     kC3,
-                                          kDrillDepth,    kThreadDepth, kScrewSize,   body::kLength};
+inline constexpr TemplateSymbol kAll[] = {
+    body::kIncline, body::kB, body::kT, kC3, kDrillDepth, kThreadDepth, kScrewSize, body::kLength};
 }  // namespace body_b
 
 // The type A lifter's T-block, on the ejector plate, the body's foot in its slot.
@@ -76,8 +76,8 @@ inline constexpr TemplateSymbol kScrewSize{"d20", "screw size", "M"};
 inline constexpr TemplateSymbol kDrillDepth{"d21", "drill depth", "S - TEP + M + 1 + c10 + c11"};
 inline constexpr TemplateSymbol kThreadDepth{"d24", "thread depth", "S - TEP + M + 1 + c10"};
 inline constexpr TemplateSymbol kThreadSize{"d25", "thread size", "M"};
-inline constexpr TemplateSymbol kAll[] = {kW,  kL,  kH,         kAngle,      kB,           kT2Offset,  kT1,
-                                          kSlotDepth, kA, kC3, kScrewSize, kDrillDepth, kThreadDepth, kThreadSize};
+inline constexpr TemplateSymbol kAll[] = {
+    kW, kL, kH, kAngle, kB, kT2Offset, kT1, kSlotDepth, kA, kC3, kScrewSize, kDrillDepth, kThreadDepth, kThreadSize};
 }  // namespace t_block
 
 // The T-block's screw, up from the ejector plate's lower face (its length the parameter LL).

@@ -315,7 +315,7 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
     ProMdl other = nullptr;
     if (!ComponentPathTo(slider, {kOtherSideAssemblyId, kOtherSidePartId}, &path, &other))
       return Stopped(true, Missing("144/41"));
-    SetDimensionsBySymbol(other, {{"d8", 0.5}});
+    SetDimensionsBySymbol(other, {{slider_templates::lock_block::kPlateRecess, 0.5}});
     Regenerate(other);
   }
 

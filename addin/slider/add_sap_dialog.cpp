@@ -176,7 +176,8 @@ void CDlgAddSap::OnCbnSelchangeSide() {
     // plates on one side.
     const double wanted = m_PlateOnSlider == "YES" ? 0.0 : 180.0;
     double now = wanted;
-    if (DimensionBySymbol(model, slider_templates::assembly::kPlateSide, &now) && std::fabs(now - wanted) > 1.0 && HoldsAdjustmentPlates(model)) {
+    if (DimensionBySymbol(model, slider_templates::assembly::kPlateSide, &now) && std::fabs(now - wanted) > 1.0 &&
+        HoldsAdjustmentPlates(model)) {
       AfxMessageBox(kSapSideTakenMessage, MB_OK | MB_ICONWARNING);
       m_PlateOnSlider = now < 90.0 ? "YES" : "NO";
     } else {

@@ -118,31 +118,33 @@ void BuildLockBlock(Run& run) {
   if (Member& part = run.members[kLockPart]) {
     const double w = Num(a.LB_W), w1 = Num(a.LB_W1), f = Num(a.LB_F), m = Num(a.LB_M), h = Num(a.LB_H);
     const double c1 = Num(a.LB_C1), c2 = Num(a.LB_C2), c3 = Num(a.LB_C3), c4 = Num(a.LB_C4);
+    namespace lb = slider_templates::lock_block;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d7", Num(run.v.AGP_ANGLE) + 2}, {"d0", Num(type) / 10}, {"d3", Num(a.LB_L)}, {"d4", w},
-        {"d5", Num(a.LB_H1)}, {"d6", Num(a.LB_H2)}};
+        {lb::kLockingAngle, Num(run.v.AGP_ANGLE) + 2}, {lb::kType, Num(type) / 10}, {lb::kLength, Num(a.LB_L)},
+        {lb::kWidth, w}, {lb::kH1, Num(a.LB_H1)}, {lb::kH2, Num(a.LB_H2)}};
     if (!any({"5", "9", "10"}))
-      rows.push_back({"d11", Num(a.LB_ANGLE)});
+      rows.push_back({lb::kAngle, Num(a.LB_ANGLE)});
     else
-      rows.push_back({"d33", 90 - Num(a.LB_ANGLE)});
-    if (any({"1", "5"})) rows.push_back({"d26", w1});
-    if (any({"6", "7"})) rows.push_back({"d26", (w1 + w) * 0.5});
-    if (any({"8"})) rows.push_back({"d26", w - w1});
-    if (any({"9", "10"})) rows.push_back({"d26", w1 + f});
-    if (any({"2"})) rows.push_back({"d29", w - w1});
-    if (any({"6", "7"})) rows.push_back({"d29", (w - w1) * 0.5});
-    if (any({"9", "10"})) rows.push_back({"d29", f});
-    rows.insert(rows.end(), {{"d12", Num(a.LB_ANGLE1)}, {"d32", Num(a.LB_J)}, {"d34", Num(a.LB_K)},
-                             {"d27", Num(a.LB_ANGLE1)}, {"d14", Num(a.LB_A)}, {"d15", Num(a.LB_B)},
-                             {"p18", Num(a.LB_N)}});
-    rows.push_back({"d16", any({"4", "5", "6", "9"}) ? Num(a.LB_H1) + h : h});
+      rows.push_back({lb::kAngleComplement, 90 - Num(a.LB_ANGLE)});
+    if (any({"1", "5"})) rows.push_back({lb::kW1Step, w1});
+    if (any({"6", "7"})) rows.push_back({lb::kW1Step, (w1 + w) * 0.5});
+    if (any({"8"})) rows.push_back({lb::kW1Step, w - w1});
+    if (any({"9", "10"})) rows.push_back({lb::kW1Step, w1 + f});
+    if (any({"2"})) rows.push_back({lb::kFStep, w - w1});
+    if (any({"6", "7"})) rows.push_back({lb::kFStep, (w - w1) * 0.5});
+    if (any({"9", "10"})) rows.push_back({lb::kFStep, f});
+    rows.insert(rows.end(), {{lb::kAngle1, Num(a.LB_ANGLE1)}, {lb::kJ, Num(a.LB_J)}, {lb::kK, Num(a.LB_K)},
+                             {lb::kAngle1Back, Num(a.LB_ANGLE1)}, {lb::kA, Num(a.LB_A)}, {lb::kB, Num(a.LB_B)},
+                             {lb::kScrewCount, Num(a.LB_N)}});
+    rows.push_back({lb::kHeight, any({"4", "5", "6", "9"}) ? Num(a.LB_H1) + h : h});
     // The spacing of a row of one screw is no length at all: the template keeps its own.
-    if (Num(a.LB_N) > 1) rows.push_back({"d17", (Num(a.LB_L) - 2 * Num(a.LB_A)) / (Num(a.LB_N) - 1)});
-    rows.insert(rows.end(), {{"d39", m}, {"d47", m}});
-    if (any({"1", "2", "3", "7", "8", "10"})) rows.push_back({"d42", m < 11 ? h - m - 1 : h - m - 2});
-    rows.insert(rows.end(), {{"d57", c1}, {"d58", c2}, {"d59", c3}, {"d60", c4}, {"d68", c3}, {"d69", c4},
-                             {"d74", c1}, {"d75", c2}, {"d61", c1}, {"d62", c2}, {"d63", c3}, {"d64", c4},
-                             {"d71", c3}, {"d72", c4}, {"d76", c1}, {"d77", c2}});
+    if (Num(a.LB_N) > 1) rows.push_back({lb::kScrewSpacing, (Num(a.LB_L) - 2 * Num(a.LB_A)) / (Num(a.LB_N) - 1)});
+    rows.insert(rows.end(), {{lb::kScrewSize, m}, {lb::kThreadSize, m}});
+    if (any({"1", "2", "3", "7", "8", "10"})) rows.push_back({lb::kScrewDepth, m < 11 ? h - m - 1 : h - m - 2});
+    rows.insert(rows.end(), {{lb::kC1a, c1}, {lb::kC2a, c2}, {lb::kC3a, c3}, {lb::kC4a, c4}, {lb::kC3c, c3},
+                             {lb::kC4c, c4}, {lb::kC1c, c1}, {lb::kC2c, c2}, {lb::kC1b, c1}, {lb::kC2b, c2},
+                             {lb::kC3b, c3}, {lb::kC4b, c4}, {lb::kC3d, c3}, {lb::kC4d, c4}, {lb::kC1d, c1},
+                             {lb::kC2d, c2}});
     SetDimensionsBySymbol(part.model, rows);
   }
   if (Member& screw = run.members[kLockScrew]) {

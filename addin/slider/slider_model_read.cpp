@@ -80,13 +80,20 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
     return false;
   }
   namespace b = slider_templates::body;
-  ReadDims(body, {{b::kWidth, &f.SL_W, Form::kNumber},              {b::kLength, &f.SL_L, Form::kNumber},
-                  {b::kHeight, &f.SL_H1, Form::kZeroBelow},         {b::kFlangeHeight, &f.SL_H2, Form::kNumber},
-                  {b::kBottomAngle, &f.SL_BOTTOM_ANG, Form::kNumber}, {b::kRightWing, &v.accessory.GRR_K, Form::kNumber},
-                  {b::kLeftWing, &v.accessory.GRL_K, Form::kNumber}, {b::kTaperLocation, &f.SL_TAPER_LOC, Form::kNumber},
-                  {b::kFlatHeight, &f.SL_FLAT_H, Form::kZeroBelow}, {b::kPinLocation, &f.AGP_LOC, Form::kNumber},
-                  {b::kPinAngle, &f.AGP_ANGLE, Form::kNumber},      {b::kFirstPin, &f.AGP1_LOC, Form::kFixed},
-                  {b::kPinDistance, &f.AGP_DIST, Form::kNumber},    {b::kSideAngle, &f.SL_SIDE_ANG, Form::kNumber}});
+  ReadDims(body, {{b::kWidth, &f.SL_W, Form::kNumber},
+                  {b::kLength, &f.SL_L, Form::kNumber},
+                  {b::kHeight, &f.SL_H1, Form::kZeroBelow},
+                  {b::kFlangeHeight, &f.SL_H2, Form::kNumber},
+                  {b::kBottomAngle, &f.SL_BOTTOM_ANG, Form::kNumber},
+                  {b::kRightWing, &v.accessory.GRR_K, Form::kNumber},
+                  {b::kLeftWing, &v.accessory.GRL_K, Form::kNumber},
+                  {b::kTaperLocation, &f.SL_TAPER_LOC, Form::kNumber},
+                  {b::kFlatHeight, &f.SL_FLAT_H, Form::kZeroBelow},
+                  {b::kPinLocation, &f.AGP_LOC, Form::kNumber},
+                  {b::kPinAngle, &f.AGP_ANGLE, Form::kNumber},
+                  {b::kFirstPin, &f.AGP1_LOC, Form::kFixed},
+                  {b::kPinDistance, &f.AGP_DIST, Form::kNumber},
+                  {b::kSideAngle, &f.SL_SIDE_ANG, Form::kNumber}});
   v.first_pin_loc = f.AGP1_LOC;
   f.AGPIN_TYPE = "带托(Z)";
 

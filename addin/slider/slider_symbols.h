@@ -1,6 +1,6 @@
 // The dimension symbols of the type A slider's templates (component_model\slider_type_A\) and
 // of the accessory plates (there and in component_model\slider\sap\): the slider assembly,
-// the slider body, the angular pin, and the wear and adjustment plates. The slider build
+// the slider body, the angular pin, the locking block, and the wear and adjustment plates. The slider build
 // writes them, the slider dialog reads them back when it opens a slider, the accessory
 // placers and the wear plate redefinition write and read the plates. The sources are the
 // slider record's fields (SL_W ...) and the accessory dialogs' values.
@@ -50,10 +50,9 @@ inline constexpr TemplateSymbol kPinDiameter{"d45", "pin diameter", "DIA_AGP"};
 inline constexpr TemplateSymbol kSecondQuiltLow{"d46", "second quilt low", "the template's"};
 inline constexpr TemplateSymbol kSecondQuiltHigh{"d47", "second quilt high", "the template's"};
 inline constexpr TemplateSymbol kAll[] = {
-    kPinCount,     kWidth,      kLength,     kHeight,      kFlangeHeight, kBottomAngle,    kRightWing,
-    kRightWingTop, kLeftWing,   kLeftWingTop, kTaperLocation, kFlatHeight, kTaperAngle,    kPlateRecess,
-    kSideAngle,    kFirstPin,   kPinLocation, kPinDistance, kPinPoints,   kPinAngle,       kPinHole,
-    kStroke,       kPinDiameter, kSecondQuiltLow, kSecondQuiltHigh};
+    kPinCount, kWidth, kLength, kHeight, kFlangeHeight, kBottomAngle, kRightWing, kRightWingTop, kLeftWing,
+    kLeftWingTop, kTaperLocation, kFlatHeight, kTaperAngle, kPlateRecess, kSideAngle, kFirstPin, kPinLocation,
+    kPinDistance, kPinPoints, kPinAngle, kPinHole, kStroke, kPinDiameter, kSecondQuiltLow, kSecondQuiltHigh};
 }  // namespace body
 
 // The angular pin.
@@ -66,6 +65,57 @@ inline constexpr TemplateSymbol kStroke{"d7", "stroke", "STROKE - 0.5"};
 inline constexpr TemplateSymbol kDiameter{"Dia", "diameter", "DIA_AGP"};
 inline constexpr TemplateSymbol kAll[] = {kShoulder, kAngle, kHeight, kStroke, kDiameter};
 }  // namespace angular_pin
+
+// The locking block behind the slider's back: W along the slide, L across, H1 high of which H2
+// reaches down past the parting plane, its heel inclined by the locking angle; its screws in
+// a row across; its edges chamfered by C1 ... C4. The sources are the accessory record's
+// LB_ fields and the slider's pin angle.
+namespace lock_block {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\lockblock.prt";
+inline constexpr TemplateSymbol kType{"d0", "type", "LB_TYPE / 10"};
+inline constexpr TemplateSymbol kLength{"d3", "length", "LB_L"};
+inline constexpr TemplateSymbol kWidth{"d4", "width", "LB_W"};
+inline constexpr TemplateSymbol kH1{"d5", "H1", "LB_H1"};
+inline constexpr TemplateSymbol kH2{"d6", "H2", "LB_H2"};
+inline constexpr TemplateSymbol kLockingAngle{"d7", "locking angle", "AGP_ANGLE + 2"};
+inline constexpr TemplateSymbol kPlateRecess{"d8", "adjustment plate recess", "0.5 for a plate on the block's side"};
+inline constexpr TemplateSymbol kAngle{"d11", "angle", "LB_ANGLE"};
+inline constexpr TemplateSymbol kAngle1{"d12", "angle 1", "LB_ANGLE1"};
+inline constexpr TemplateSymbol kA{"d14", "A", "LB_A, the first screw in from the end"};
+inline constexpr TemplateSymbol kB{"d15", "B", "LB_B, the screws in from the back"};
+inline constexpr TemplateSymbol kHeight{"d16", "H", "LB_H (LB_H1 + LB_H for types 4, 5, 6, 9)"};
+inline constexpr TemplateSymbol kScrewSpacing{"d17", "screw spacing", "(LB_L - 2 LB_A) / (LB_N - 1)"};
+inline constexpr TemplateSymbol kScrewCount{"p18", "screw count", "LB_N"};
+inline constexpr TemplateSymbol kW1Step{"d26", "W1 step", "LB_W1 and LB_W, LB_F by the type"};
+inline constexpr TemplateSymbol kAngle1Back{"d27", "angle 1 back", "LB_ANGLE1"};
+inline constexpr TemplateSymbol kFStep{"d29", "F step", "LB_W - LB_W1, LB_F by the type"};
+inline constexpr TemplateSymbol kJ{"d32", "J", "LB_J"};
+inline constexpr TemplateSymbol kAngleComplement{"d33", "angle complement", "90 - LB_ANGLE (types 5, 9, 10)"};
+inline constexpr TemplateSymbol kK{"d34", "K", "LB_K"};
+inline constexpr TemplateSymbol kScrewSize{"d39", "screw size", "LB_M"};
+inline constexpr TemplateSymbol kScrewDepth{"d42", "screw depth", "LB_H - LB_M - 1 (- 2 from M11 up)"};
+inline constexpr TemplateSymbol kThreadSize{"d47", "thread size", "LB_M"};
+inline constexpr TemplateSymbol kC1a{"d57", "C1", "LB_C1"};
+inline constexpr TemplateSymbol kC2a{"d58", "C2", "LB_C2"};
+inline constexpr TemplateSymbol kC3a{"d59", "C3", "LB_C3"};
+inline constexpr TemplateSymbol kC4a{"d60", "C4", "LB_C4"};
+inline constexpr TemplateSymbol kC1b{"d61", "C1", "LB_C1"};
+inline constexpr TemplateSymbol kC2b{"d62", "C2", "LB_C2"};
+inline constexpr TemplateSymbol kC3b{"d63", "C3", "LB_C3"};
+inline constexpr TemplateSymbol kC4b{"d64", "C4", "LB_C4"};
+inline constexpr TemplateSymbol kC3c{"d68", "C3", "LB_C3"};
+inline constexpr TemplateSymbol kC4c{"d69", "C4", "LB_C4"};
+inline constexpr TemplateSymbol kC3d{"d71", "C3", "LB_C3"};
+inline constexpr TemplateSymbol kC4d{"d72", "C4", "LB_C4"};
+inline constexpr TemplateSymbol kC1c{"d74", "C1", "LB_C1"};
+inline constexpr TemplateSymbol kC2c{"d75", "C2", "LB_C2"};
+inline constexpr TemplateSymbol kC1d{"d76", "C1", "LB_C1"};
+inline constexpr TemplateSymbol kC2d{"d77", "C2", "LB_C2"};
+inline constexpr TemplateSymbol kAll[] = {
+    kType, kLength, kWidth, kH1, kH2, kLockingAngle, kPlateRecess, kAngle, kAngle1, kA, kB, kHeight, kScrewSpacing,
+    kScrewCount, kW1Step, kAngle1Back, kFStep, kJ, kAngleComplement, kK, kScrewSize, kScrewDepth, kThreadSize, kC1a,
+    kC2a, kC3a, kC4a, kC1b, kC2b, kC3b, kC4b, kC3c, kC4c, kC3d, kC4d, kC1c, kC2c, kC1d, kC2d};
+}  // namespace lock_block
 
 // The wear plate and the adjustment plate, one template of both in both folders: the plate
 // hangs below its top face by its thickness, its length along x and its width across; its
@@ -111,17 +161,17 @@ inline constexpr TemplateSymbol kCornerRadii[] = {kCorner1Radius, kCorner2Radius
 inline constexpr TemplateSymbol kHoleA[] = {kHole1A, kHole2A, kHole3A, kHole4A};
 inline constexpr TemplateSymbol kHoleB[] = {kHole1B, kHole2B, kHole3B, kHole4B};
 inline constexpr TemplateSymbol kAll[] = {
-    kScrewCount,   kThickness,    kDirection,     kWidth,          kLength,         kCorner1Code,   kCorner2Code,
-    kCorner3Code,  kCorner4Code,  kCorner1Radius, kCorner2Radius,  kCorner3Radius,  kCorner4Radius, kCounterboreDepth,
-    kSeat,         kHole1B,       kHole1A,        kCapScrewHole,   kCountersink1,   kHole2A,        kHole2B,
-    kCountersink2, kHole3A,       kHole3B,        kCountersink3,   kHole4B,         kHole4A,        kCountersink4,
-    kR1,           kR2};
+    kScrewCount, kThickness, kDirection, kWidth, kLength, kCorner1Code, kCorner2Code, kCorner3Code, kCorner4Code,
+    kCorner1Radius, kCorner2Radius, kCorner3Radius, kCorner4Radius, kCounterboreDepth, kSeat, kHole1B, kHole1A,
+    kCapScrewHole, kCountersink1, kHole2A, kHole2B, kCountersink2, kHole3A, kHole3B, kCountersink3, kHole4B, kHole4A,
+    kCountersink4, kR1, kR2};
 }  // namespace accessory_plate
 
 inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(assembly::kFile, assembly::kAll),
     TemplateTable(body::kFile, body::kAll),
     TemplateTable(angular_pin::kFile, angular_pin::kAll),
+    TemplateTable(lock_block::kFile, lock_block::kAll),
     TemplateTable(accessory_plate::kWearPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kAdjustmentPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kSapWearPlateFile, accessory_plate::kAll),
