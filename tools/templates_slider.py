@@ -846,6 +846,12 @@ ACCESSORY_PLATE_SYMBOLS = (
      ("d20", "countersink 1"), ("d22", "hole 2 a"), ("d23", "hole 2 b"), ("d25", "countersink 2"), ("d27", "hole 3 a"),
      ("d28", "hole 3 b"), ("d30", "countersink 3"), ("d32", "hole 4 b"), ("d33", "hole 4 a"), ("d35", "countersink 4"),
      ("d37", "R1"), ("d42", "R2")])
+# The guide rails' symbols but for screws 1 and 2 and the dowel pins, whose x (along the rail)
+# and y (out from its inner face) the left rail takes on each other's symbols.
+GUIDE_RAIL_SYMBOLS = [("d0", "screw count"), ("d1", "dowel pins"), ("d2", "width"), ("d3", "length"), ("d4", "height"),
+                      ("d5", "bottom angle"), ("d6", "front clearance"), ("d7", "back clearance"),
+                      ("d8", "front radius"), ("d9", "back radius"), ("d21", "screw 3 y"), ("d22", "screw 3 x"),
+                      ("d26", "dowel diameter"), ("d36", "R1"), ("d37", "R1"), ("d39", "R2"), ("d42", "R2")]
 SLIDER_SYMBOLS = {
     "slider_typ_a.asm": [("d11", "adjustment plate height"), ("STROKE", "stroke"), ("d13", "adjustment plate side"),
                          ("d32", "wear plates")],
@@ -866,6 +872,20 @@ SLIDER_SYMBOLS = {
                      [("d%d" % n, "C%d" % c) for n, c in [(57, 1), (58, 2), (59, 3), (60, 4), (61, 1), (62, 2), (63, 3),
                                                           (64, 4), (68, 3), (69, 4), (71, 3), (72, 4), (74, 1), (75, 2),
                                                           (76, 1), (77, 2)]],
+    "agp_holder.prt": [("d1", "screw count"), ("d2", "width"), ("d3", "length"), ("d4", "height"), ("d5", "H1"),
+                       ("d6", "angle 1"), ("d7", "angle 2"), ("d9", "E"), ("d10", "pin angle"), ("d12", "pin diameter"),
+                       ("d15", "locking angle"), ("d16", "F")] +
+                      [("d%d" % (17 + i), "C%d large" % (i + 1)) for i in range(4)] +
+                      [("d%d" % (21 + i), "C%d" % (i + 1)) for i in range(4)] +
+                      [("d28", "screw size"), ("d30", "A1"), ("d31", "B1"), ("d32", "A2"), ("d33", "B2"), ("d41", "A4"),
+                       ("d42", "B4"), ("d43", "A3"), ("d44", "B3")] +
+                      [("d%d" % (50 + i), "C%d" % (i + 1)) for i in range(4)],
+    "guiderail_r.prt": GUIDE_RAIL_SYMBOLS + [("d13", "screw 1 y"), ("d14", "screw 2 y"), ("d15", "screw 1 x"),
+                                             ("d16", "screw 2 x"), ("d27", "dowel 1 y"), ("d28", "dowel 1 x"),
+                                             ("d31", "dowel 2 y"), ("d32", "dowel 2 x")],
+    "guiderail_l.prt": GUIDE_RAIL_SYMBOLS + [("d13", "screw 1 x"), ("d14", "screw 2 x"), ("d15", "screw 1 y"),
+                                             ("d16", "screw 2 y"), ("d27", "dowel 1 x"), ("d28", "dowel 1 y"),
+                                             ("d31", "dowel 2 x"), ("d32", "dowel 2 y")],
     "wear_plate.prt": ACCESSORY_PLATE_SYMBOLS,
     "sap.prt": ACCESSORY_PLATE_SYMBOLS,
 }

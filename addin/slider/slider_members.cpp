@@ -177,35 +177,39 @@ void BuildRail(Run& run, const RailFields& r) {
   }
   if (Member& part = run.members[r.part]) {
     double front = 0.0, back = 0.0;
+    namespace g = slider_templates::guide_rail;
+    namespace gr = slider_templates::guide_rail_r;
+    namespace gl = slider_templates::guide_rail_l;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d5", Num(run.v.SL_BOTTOM_ANG)}, {"d2", Num(r.w)}, {"d3", Num(r.l)}, {"d4", Num(r.h)}};
-    if (RailClearanceCode(r.front, &front)) rows.push_back({"d6", front});
-    if (RailClearanceCode(r.back, &back)) rows.push_back({"d7", back});
+        {g::kBottomAngle, Num(run.v.SL_BOTTOM_ANG)}, {g::kWidth, Num(r.w)}, {g::kLength, Num(r.l)},
+        {g::kHeight, Num(r.h)}};
+    if (RailClearanceCode(r.front, &front)) rows.push_back({g::kFrontClearance, front});
+    if (RailClearanceCode(r.back, &back)) rows.push_back({g::kBackClearance, back});
     // The left rail is the right one turned round: its screws' and dowel pins' X and Y
     // stand on each other's symbol (screw 3 excepted).
     const double a1 = Num(r.a1), b1 = Num(r.b1), a2 = Num(r.a2), b2 = Num(r.b2);
     const double e1 = Num(r.e1), f1 = Num(r.f1), e2 = Num(r.e2), f2 = Num(r.f2);
-    rows.insert(rows.end(), {{"d15", r.left ? b1 : a1},
-                             {"d13", r.left ? a1 : b1},
-                             {"d16", r.left ? b2 : a2},
-                             {"d14", r.left ? a2 : b2},
-                             {"d22", Num(r.a3)},
-                             {"d21", Num(r.b3)},
-                             {"d0", Num(r.n) / 10},
-                             {"d26", Num(r.d)},
-                             {"d28", r.left ? f1 : e1},
-                             {"d27", r.left ? e1 : f1},
-                             {"d32", r.left ? f2 : e2},
-                             {"d31", r.left ? e2 : f2}});
-    if (r.dowel == "NO") rows.push_back({"d1", 0.0});
-    if (r.dowel == "YES") rows.push_back({"d1", 0.2});
+    rows.insert(rows.end(), {{r.left ? gl::kScrew1Y : gr::kScrew1X, r.left ? b1 : a1},
+                             {r.left ? gl::kScrew1X : gr::kScrew1Y, r.left ? a1 : b1},
+                             {r.left ? gl::kScrew2Y : gr::kScrew2X, r.left ? b2 : a2},
+                             {r.left ? gl::kScrew2X : gr::kScrew2Y, r.left ? a2 : b2},
+                             {g::kScrew3X, Num(r.a3)},
+                             {g::kScrew3Y, Num(r.b3)},
+                             {g::kScrewCount, Num(r.n) / 10},
+                             {g::kDowelDiameter, Num(r.d)},
+                             {r.left ? gl::kDowel1Y : gr::kDowel1X, r.left ? f1 : e1},
+                             {r.left ? gl::kDowel1X : gr::kDowel1Y, r.left ? e1 : f1},
+                             {r.left ? gl::kDowel2Y : gr::kDowel2X, r.left ? f2 : e2},
+                             {r.left ? gl::kDowel2X : gr::kDowel2Y, r.left ? e2 : f2}});
+    if (r.dowel == "NO") rows.push_back({g::kDowelPins, 0.0});
+    if (r.dowel == "YES") rows.push_back({g::kDowelPins, 0.2});
     const double r1 = Num(r.r1), r2 = Num(r.r2);
-    rows.insert(rows.end(), {{"d36", r1},
-                             {"d37", r1},
-                             {"d8", r.front == "R位" ? r1 : 1.0},
-                             {"d9", r.back == "R位" ? r1 : 1.0},
-                             {"d39", r2},
-                             {"d42", r2}});
+    rows.insert(rows.end(), {{g::kR1a, r1},
+                             {g::kR1b, r1},
+                             {g::kFrontRadius, r.front == "R位" ? r1 : 1.0},
+                             {g::kBackRadius, r.back == "R位" ? r1 : 1.0},
+                             {g::kR2a, r2},
+                             {g::kR2b, r2}});
     SetDimensionsBySymbol(part.model, rows);
     std::vector<std::pair<const char*, CString>> params = {{"DIA_SCREW", r.m}};
     if (r.drw == "NO") params.push_back({"DRW", "no"});
@@ -291,20 +295,22 @@ void BuildHolder(Run& run) {
   }
   if (Member& part = run.members[kHolderPart]) {
     const double angle = Num(v.AGP_ANGLE);
+    namespace ph = slider_templates::pin_holder;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d10", angle},           {"d12", Num(v.DIA_AGP)}, {"d15", angle + 2.0},   {"d1", Num(a.AGPH_N) / 10},
-        {"d28", Num(a.AGPH_M)},   {"d3", Num(a.AGPH_L)},   {"d2", Num(a.AGPH_W)},  {"d4", Num(a.AGPH_H)},
-        {"d5", a.AGPH_TYP == "YES" ? Num(a.AGPH_H1) : 0.0}, {"d9", Num(a.AGPH_E)}, {"d16", Num(a.AGPH_F)},
-        {"d30", Num(a.AGPH_A1)},  {"d31", Num(a.AGPH_B1)}, {"d32", Num(a.AGPH_A2)}, {"d33", Num(a.AGPH_B2)},
-        {"d43", Num(a.AGPH_A3)},  {"d44", Num(a.AGPH_B3)}, {"d41", Num(a.AGPH_A4)}, {"d42", Num(a.AGPH_B4)}};
+        {ph::kPinAngle, angle},          {ph::kPinDiameter, Num(v.DIA_AGP)}, {ph::kLockingAngle, angle + 2.0},
+        {ph::kScrewCount, Num(a.AGPH_N) / 10}, {ph::kScrewSize, Num(a.AGPH_M)}, {ph::kLength, Num(a.AGPH_L)},
+        {ph::kWidth, Num(a.AGPH_W)},     {ph::kHeight, Num(a.AGPH_H)},
+        {ph::kH1, a.AGPH_TYP == "YES" ? Num(a.AGPH_H1) : 0.0}, {ph::kE, Num(a.AGPH_E)}, {ph::kF, Num(a.AGPH_F)},
+        {ph::kA1, Num(a.AGPH_A1)},       {ph::kB1, Num(a.AGPH_B1)},         {ph::kA2, Num(a.AGPH_A2)},
+        {ph::kB2, Num(a.AGPH_B2)},       {ph::kA3, Num(a.AGPH_A3)},         {ph::kB3, Num(a.AGPH_B3)},
+        {ph::kA4, Num(a.AGPH_A4)},       {ph::kB4, Num(a.AGPH_B4)}};
     const CString* chamfers[] = {&a.AGPH_C1, &a.AGPH_C2, &a.AGPH_C3, &a.AGPH_C4};
-    static const char* const kChamfer[4][3] = {
-        {"d21", "d50", "d17"}, {"d22", "d51", "d18"}, {"d23", "d52", "d19"}, {"d24", "d53", "d20"}};
     for (int i = 0; i < 4; ++i) {
       const double c = Num(*chamfers[i]);
-      rows.insert(rows.end(), {{kChamfer[i][0], c}, {kChamfer[i][1], c}, {kChamfer[i][2], c > 2.0 ? 0.1 : 0.0}});
+      rows.insert(rows.end(), {{ph::kChamfers[i][0], c}, {ph::kChamfers[i][1], c},
+                               {ph::kChamfers[i][2], c > 2.0 ? 0.1 : 0.0}});
     }
-    rows.insert(rows.end(), {{"d6", Num(a.AGPH_ANG1)}, {"d7", Num(a.AGPH_ANG2)}});
+    rows.insert(rows.end(), {{ph::kAngle1, Num(a.AGPH_ANG1)}, {ph::kAngle2, Num(a.AGPH_ANG2)}});
     SetDimensionsBySymbol(part.model, rows);
     SetModelParameters(part.model, {{"AGP_TYPE", v.AGPIN_TYPE == "带托(H)" ? "H" : "Z"}, {"LOCK", a.AGPH_TYP},
                            {"TYPE", a.AGPH_TYPE}});

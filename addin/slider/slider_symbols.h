@@ -1,6 +1,7 @@
 // The dimension symbols of the type A slider's templates (component_model\slider_type_A\) and
 // of the accessory plates (there and in component_model\slider\sap\): the slider assembly,
-// the slider body, the angular pin, the locking block, and the wear and adjustment plates. The slider build
+// the slider body, the angular pin and its holder, the locking block, the guide rails, and the
+// wear and adjustment plates. The slider build
 // writes them, the slider dialog reads them back when it opens a slider, the accessory
 // placers and the wear plate redefinition write and read the plates. The sources are the
 // slider record's fields (SL_W ...) and the accessory dialogs' values.
@@ -117,6 +118,115 @@ inline constexpr TemplateSymbol kAll[] = {
     kC2a, kC3a, kC4a, kC1b, kC2b, kC3b, kC4b, kC3c, kC4c, kC3d, kC4d, kC1c, kC2c, kC1d, kC2d};
 }  // namespace lock_block
 
+// The guide rails along the slide beside the body, W wide, H high, L long, the step under
+// their lip where the slider's wing runs; their screws and dowel pins along the rail (x, the
+// rail's a and e) and out from its inner face (y, b and f). The left rail is the right one
+// turned round: screws 1 and 2 and the dowel pins take x and y on each other's symbols.
+namespace guide_rail {
+inline constexpr TemplateSymbol kScrewCount{"d0", "screw count", "the rail's screw count / 10"};
+inline constexpr TemplateSymbol kDowelPins{"d1", "dowel pins", "0.2 with dowel pins, else 0"};
+inline constexpr TemplateSymbol kWidth{"d2", "width", "W"};
+inline constexpr TemplateSymbol kLength{"d3", "length", "L"};
+inline constexpr TemplateSymbol kHeight{"d4", "height", "H"};
+inline constexpr TemplateSymbol kBottomAngle{"d5", "bottom angle", "SL_BOTTOM_ANG"};
+inline constexpr TemplateSymbol kFrontClearance{"d6", "front clearance", "the front end's clearance code"};
+inline constexpr TemplateSymbol kBackClearance{"d7", "back clearance", "the back end's clearance code"};
+inline constexpr TemplateSymbol kFrontRadius{"d8", "front radius", "R1 for a round front end (R位), else 1"};
+inline constexpr TemplateSymbol kBackRadius{"d9", "back radius", "R1 for a round back end (R位), else 1"};
+inline constexpr TemplateSymbol kScrew3Y{"d21", "screw 3 y", "b3"};
+inline constexpr TemplateSymbol kScrew3X{"d22", "screw 3 x", "a3"};
+inline constexpr TemplateSymbol kDowelDiameter{"d26", "dowel diameter", "D"};
+inline constexpr TemplateSymbol kR1a{"d36", "R1", "R1"};
+inline constexpr TemplateSymbol kR1b{"d37", "R1", "R1"};
+inline constexpr TemplateSymbol kR2a{"d39", "R2", "R2"};
+inline constexpr TemplateSymbol kR2b{"d42", "R2", "R2"};
+}  // namespace guide_rail
+
+namespace guide_rail_r {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\guiderail_r.prt";
+inline constexpr TemplateSymbol kScrew1Y{"d13", "screw 1 y", "b1"};
+inline constexpr TemplateSymbol kScrew2Y{"d14", "screw 2 y", "b2"};
+inline constexpr TemplateSymbol kScrew1X{"d15", "screw 1 x", "a1"};
+inline constexpr TemplateSymbol kScrew2X{"d16", "screw 2 x", "a2"};
+inline constexpr TemplateSymbol kDowel1Y{"d27", "dowel 1 y", "f1"};
+inline constexpr TemplateSymbol kDowel1X{"d28", "dowel 1 x", "e1"};
+inline constexpr TemplateSymbol kDowel2Y{"d31", "dowel 2 y", "f2"};
+inline constexpr TemplateSymbol kDowel2X{"d32", "dowel 2 x", "e2"};
+}  // namespace guide_rail_r
+
+namespace guide_rail_l {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\guiderail_l.prt";
+inline constexpr TemplateSymbol kScrew1X{"d13", "screw 1 x", "a1"};
+inline constexpr TemplateSymbol kScrew2X{"d14", "screw 2 x", "a2"};
+inline constexpr TemplateSymbol kScrew1Y{"d15", "screw 1 y", "b1"};
+inline constexpr TemplateSymbol kScrew2Y{"d16", "screw 2 y", "b2"};
+inline constexpr TemplateSymbol kDowel1X{"d27", "dowel 1 x", "e1"};
+inline constexpr TemplateSymbol kDowel1Y{"d28", "dowel 1 y", "f1"};
+inline constexpr TemplateSymbol kDowel2X{"d31", "dowel 2 x", "e2"};
+inline constexpr TemplateSymbol kDowel2Y{"d32", "dowel 2 y", "f2"};
+}  // namespace guide_rail_l
+
+namespace guide_rail {
+inline constexpr TemplateSymbol kAllR[] = {
+    kScrewCount, kDowelPins, kWidth, kLength, kHeight, kBottomAngle, kFrontClearance, kBackClearance, kFrontRadius,
+    kBackRadius, guide_rail_r::kScrew1Y, guide_rail_r::kScrew2Y, guide_rail_r::kScrew1X, guide_rail_r::kScrew2X,
+    kScrew3Y, kScrew3X, kDowelDiameter, guide_rail_r::kDowel1Y, guide_rail_r::kDowel1X, guide_rail_r::kDowel2Y,
+    guide_rail_r::kDowel2X, kR1a, kR1b, kR2a, kR2b};
+inline constexpr TemplateSymbol kAllL[] = {
+    kScrewCount, kDowelPins, kWidth, kLength, kHeight, kBottomAngle, kFrontClearance, kBackClearance, kFrontRadius,
+    kBackRadius, guide_rail_l::kScrew1X, guide_rail_l::kScrew2X, guide_rail_l::kScrew1Y, guide_rail_l::kScrew2Y,
+    kScrew3Y, kScrew3X, kDowelDiameter, guide_rail_l::kDowel1X, guide_rail_l::kDowel1Y, guide_rail_l::kDowel2X,
+    guide_rail_l::kDowel2Y, kR1a, kR1b, kR2a, kR2b};
+}  // namespace guide_rail
+
+// The angular pins' holder: L along the slide, W across, H high (H1 more for a locking holder),
+// bored for the pin at its angle; its screws at A1/B1 ... A4/B4; its edges chamfered by C1 ...
+// C4 (each chamfer on two edges, with a switch for one above 2). The sources are the accessory
+// record's AGPH_ fields and the slider's pin.
+namespace pin_holder {
+inline constexpr char kFile[] = "component_model\\slider_type_A\\agp_holder.prt";
+inline constexpr TemplateSymbol kScrewCount{"d1", "screw count", "AGPH_N / 10"};
+inline constexpr TemplateSymbol kWidth{"d2", "width", "AGPH_W"};
+inline constexpr TemplateSymbol kLength{"d3", "length", "AGPH_L"};
+inline constexpr TemplateSymbol kHeight{"d4", "height", "AGPH_H"};
+inline constexpr TemplateSymbol kH1{"d5", "H1", "AGPH_H1 for a locking holder (AGPH_TYP), else 0"};
+inline constexpr TemplateSymbol kAngle1{"d6", "angle 1", "AGPH_ANG1"};
+inline constexpr TemplateSymbol kAngle2{"d7", "angle 2", "AGPH_ANG2"};
+inline constexpr TemplateSymbol kE{"d9", "E", "AGPH_E"};
+inline constexpr TemplateSymbol kPinAngle{"d10", "pin angle", "AGP_ANGLE"};
+inline constexpr TemplateSymbol kPinDiameter{"d12", "pin diameter", "DIA_AGP"};
+inline constexpr TemplateSymbol kLockingAngle{"d15", "locking angle", "AGP_ANGLE + 2"};
+inline constexpr TemplateSymbol kF{"d16", "F", "AGPH_F"};
+inline constexpr TemplateSymbol kC1Large{"d17", "C1 large", "0.1 when AGPH_C1 is above 2, else 0"};
+inline constexpr TemplateSymbol kC2Large{"d18", "C2 large", "0.1 when AGPH_C2 is above 2, else 0"};
+inline constexpr TemplateSymbol kC3Large{"d19", "C3 large", "0.1 when AGPH_C3 is above 2, else 0"};
+inline constexpr TemplateSymbol kC4Large{"d20", "C4 large", "0.1 when AGPH_C4 is above 2, else 0"};
+inline constexpr TemplateSymbol kC1a{"d21", "C1", "AGPH_C1"};
+inline constexpr TemplateSymbol kC2a{"d22", "C2", "AGPH_C2"};
+inline constexpr TemplateSymbol kC3a{"d23", "C3", "AGPH_C3"};
+inline constexpr TemplateSymbol kC4a{"d24", "C4", "AGPH_C4"};
+inline constexpr TemplateSymbol kScrewSize{"d28", "screw size", "AGPH_M"};
+inline constexpr TemplateSymbol kA1{"d30", "A1", "AGPH_A1"};
+inline constexpr TemplateSymbol kB1{"d31", "B1", "AGPH_B1"};
+inline constexpr TemplateSymbol kA2{"d32", "A2", "AGPH_A2"};
+inline constexpr TemplateSymbol kB2{"d33", "B2", "AGPH_B2"};
+inline constexpr TemplateSymbol kA4{"d41", "A4", "AGPH_A4"};
+inline constexpr TemplateSymbol kB4{"d42", "B4", "AGPH_B4"};
+inline constexpr TemplateSymbol kA3{"d43", "A3", "AGPH_A3"};
+inline constexpr TemplateSymbol kB3{"d44", "B3", "AGPH_B3"};
+inline constexpr TemplateSymbol kC1b{"d50", "C1", "AGPH_C1"};
+inline constexpr TemplateSymbol kC2b{"d51", "C2", "AGPH_C2"};
+inline constexpr TemplateSymbol kC3b{"d52", "C3", "AGPH_C3"};
+inline constexpr TemplateSymbol kC4b{"d53", "C4", "AGPH_C4"};
+// Each chamfer's two edges and its switch, C1 to C4.
+inline constexpr TemplateSymbol kChamfers[4][3] = {
+    {kC1a, kC1b, kC1Large}, {kC2a, kC2b, kC2Large}, {kC3a, kC3b, kC3Large}, {kC4a, kC4b, kC4Large}};
+inline constexpr TemplateSymbol kAll[] = {
+    kScrewCount, kWidth, kLength, kHeight, kH1, kAngle1, kAngle2, kE, kPinAngle, kPinDiameter, kLockingAngle, kF,
+    kC1Large, kC2Large, kC3Large, kC4Large, kC1a, kC2a, kC3a, kC4a, kScrewSize, kA1, kB1, kA2, kB2, kA4, kB4, kA3,
+    kB3, kC1b, kC2b, kC3b, kC4b};
+}  // namespace pin_holder
+
 // The wear plate and the adjustment plate, one template of both in both folders: the plate
 // hangs below its top face by its thickness, its length along x and its width across; its
 // corners 1 to 4 and its screw holes 1 to 4 (1 at +x +y, 2 at -x +y, 3 at +x -y, 4 at -x -y),
@@ -172,6 +282,9 @@ inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(body::kFile, body::kAll),
     TemplateTable(angular_pin::kFile, angular_pin::kAll),
     TemplateTable(lock_block::kFile, lock_block::kAll),
+    TemplateTable(guide_rail_r::kFile, guide_rail::kAllR),
+    TemplateTable(guide_rail_l::kFile, guide_rail::kAllL),
+    TemplateTable(pin_holder::kFile, pin_holder::kAll),
     TemplateTable(accessory_plate::kWearPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kAdjustmentPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kSapWearPlateFile, accessory_plate::kAll),
