@@ -1,10 +1,10 @@
 // The dimension symbols of the type A slider's templates (component_model\slider_type_A\) and
 // of the accessory plates (there and in component_model\slider\sap\): the slider assembly,
 // the slider body, the angular pin and its holder, the locking block, the guide rails, and the
-// wear and adjustment plates. The slider build
-// writes them, the slider dialog reads them back when it opens a slider, the accessory
-// placers and the wear plate redefinition write and read the plates. The sources are the
-// slider record's fields (SL_W ...) and the accessory dialogs' values.
+// wear and adjustment plates. The slider build writes them, the slider dialog reads them back
+// when it opens a slider, the accessory placers and the wear plate redefinition write and read
+// the plates. The sources are the slider record's fields (SL_W ...) and the accessory dialogs'
+// values.
 #pragma once
 
 #include "common/template_symbol.h"
