@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "ejection/ejector_symbols.h"
+#include "ejection/lifter_symbols.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
@@ -42,12 +44,13 @@ struct EjectorKind {
   bool corePin;             // held in the bottom clamp plate
 };
 
+namespace ej = ejector_templates;
 const EjectorKind kKinds[] = {
-    {"ejpin", "round ejector pin", "d4", "d5", false},
-    {"ShoulderEJP", "shoulder ejector pin", "d4", "d7", false},
-    {"FlatEJP", "flat ejector pin", "d2", "d3", false},
-    {"Sleeve", "ejector sleeve", "d5", "d6", false},
-    {"Sleeve_Core_Pin", "sleeve core pin", "d4", "d5", true},
+    {"ejpin", "round ejector pin", ej::round_pin::kLength, ej::round_pin::kHeadHeight, false},
+    {"ShoulderEJP", "shoulder ejector pin", ej::shoulder_pin::kLength, ej::shoulder_pin::kHeadHeight, false},
+    {"FlatEJP", "flat ejector pin", ej::flat_pin::kLength, ej::flat_pin::kHeadHeight, false},
+    {"Sleeve", "ejector sleeve", ej::sleeve::kLength, ej::sleeve::kHeadHeight, false},
+    {"Sleeve_Core_Pin", "sleeve core pin", ej::core_pin::kLength, ej::core_pin::kHeadHeight, true},
 };
 
 const EjectorKind* KindOf(const PlacedComponent& part) {
@@ -198,15 +201,15 @@ bool AnyDimension(ProMdl model, const char* symbol, double* value) {
   return wanted.found;
 }
 
-// The head of each lifter's body (d30, its length, up its axis from its foot) at the pocket
-// floor its command ended it at.
+// The head of each lifter's body (its length, up its axis from its foot) at the pocket floor
+// its command ended it at.
 void CheckLifterHeads(const PlacedCheck& check) {
   if (!check.reading.hasRecord || !check.Plate(K::EjectorRetainerPlate)) return;
   const double floor = -RecordNumber(check.reading.record.POCKETDPB);
   for (const PlacedComponent& part : check.reading.placed) {
     double length = 0;
     if (!part.hasBox || PlacedCheck::Param(part, "DESCRIPTION") != "Lifter_Body" ||
-        !AnyDimension(part.handle, "d30", &length))
+        !AnyDimension(part.handle, lifter_templates::body::kLength, &length))
       continue;
     // The head's middle, on the body's axis its length up from the middle of its foot.
     const double head = part.origin[2] + part.z[2] * length;

@@ -19,6 +19,7 @@
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
 #include "placement/quilt_cut.h"
+#include "slider/slider_symbols.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ void CheckPin(const PlacedCheck& check, const PlacedComponent& pin, const Placed
               const double slide[3]) {
   double written = 0;
   const double lean = std::acos(std::min(1.0, std::fabs(pin.z[2]))) * 180 / kPi;
-  if (PlacedCheck::Dim(pin, "d2", &written) && std::fabs(lean - written) > kAngleTolerance)
+  if (PlacedCheck::Dim(pin, slider_templates::angular_pin::kAngle.symbol, &written) &&
+      std::fabs(lean - written) > kAngleTolerance)
     check.Add(PlacedCheck::At(pin) + ": the angular pin leans " + FormatLength(lean) + " degrees; its angle " +
               FormatLength(written) + " wants it");
   // Its upper end leans towards the mold's centre, so that opening the mold draws the slider out.

@@ -43,6 +43,9 @@ Python 3 standard library only. Writes, below the installation folder:
                                  with their title blocks)
   examples/bom_and_toolbox/      the split of the bill-of-materials and tool box example's mold:
                                  a manufacturing model, its assembly, inserts and quilts
+  template_symbols.json          the meaning of each dimension symbol the add-in's commands name,
+                                 by template (no command reads it; the add-in's tests compare
+                                 its tables of the templates' symbols with it)
   text/model_name_config.txt     the 29 configured model names
   text/Tarnis_config.txt         the 14 add-in options
 
@@ -93,7 +96,7 @@ from templates_config import MODEL_NAMES, OPTIONS  # noqa: E402
 from templates_components import INTERLOCK_TEMPLATES, catalogue_spring, cooling_models, cylinder_model  # noqa: E402
 from templates_components import gear_models, interlock_models, latch_models, lock_pin_part, parting_lock  # noqa: E402
 from templates_components import screw_models, support_pillar, wedge_assembly, wedge_part  # noqa: E402
-from templates_slider import accessory_folders, slider_models  # noqa: E402
+from templates_slider import accessory_folders, name_slider_symbols, slider_models  # noqa: E402
 from templates_ejector import ejector_models, lifter_a_models, lifter_b_models, vf_models  # noqa: E402
 from templates_drawings import drawing_templates  # noqa: E402
 from templates_top import customer_models, parting_models  # noqa: E402
@@ -103,6 +106,9 @@ from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, exampl
 from templates_examples import example_inserts, example_split  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
+
+# The models' named dimensions as write_models wrote them: (folder, file name, meanings).
+named_symbols = []
 
 
 def write_models(folder, models):
@@ -118,10 +124,28 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        if m.meanings:
+            named_symbols.append((folder, m.file_name, m.meanings))
         template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
         document = m.document()
         write_bytes(os.path.join(folder, m.file_name),
                     (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
+
+
+def write_template_symbols(install):
+    """template_symbols.json: for each template whose dimensions the add-in's commands name, the
+    meaning of each such symbol, by the template's path below the installation folder. No
+    command reads it: the add-in's tests compare its tables of the templates' symbols
+    (ejection/ejector_symbols.h ...) with it, so that a symbol named there is the template's
+    dimension of that meaning."""
+    templates = {}
+    for folder, file_name, meanings in named_symbols:
+        path = os.path.relpath(os.path.join(folder, file_name), install).replace(os.sep, "/")
+        templates[path] = meanings
+    document = {"about": "the meaning of each dimension symbol the add-in's commands name, by template",
+                "templates": dict(sorted(templates.items()))}
+    write_bytes(os.path.join(install, "template_symbols.json"),
+                (json.dumps(document, ensure_ascii=False, indent=2) + "\n").encode("utf-8"))
 
 
 def main():
@@ -143,7 +167,7 @@ def main():
         owned.append(os.path.join(install, folder))
 
     slider = os.path.join(install, "component_model", "slider_type_A")
-    write_models(slider, slider_models())
+    write_models(slider, name_slider_symbols(slider_models()))
     owned.append(slider)
 
     ejectors = os.path.join(install, "component_model", "ejector_pins")
@@ -169,7 +193,7 @@ def main():
 
     for parts, models in accessory_folders():
         folder = os.path.join(install, "component_model", *parts)
-        write_models(folder, models)
+        write_models(folder, name_slider_symbols(models))
         owned.append(folder)
 
     cooling_comp = os.path.join(install, "component_model", "Cooling_comp")
@@ -211,6 +235,8 @@ def main():
     split = os.path.join(install, "examples", "bom_and_toolbox")
     write_models(split, example_split())
     owned.append(split)
+
+    write_template_symbols(install)
 
     text = os.path.join(install, "text")
     write_lines(os.path.join(text, "model_name_config.txt"), ["%s  %s" % row for row in MODEL_NAMES])

@@ -15,28 +15,42 @@ EJECTOR_PARAMS = ["SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "CL
 CORE_PIN_PARAMS = ["SUPPLIER", "SUPPLIER_STD", "SPECIFICATION", "ORD_NUMBER", "EX_LENGTH"]
 
 # Each ejector part: its role, parameters, whether it carries a cutting quilt, its outline
-# (radius, length) and its dimensions, the length driving the bottom of the outline. The
-# part's origin is the top of the pin, where it meets its locating point; the pin runs down
-# its -z axis. Values are those of a plain size; the definition sets them.
+# (radius, length) and its dimensions (symbol, meaning, value[, kind]), the length driving the
+# bottom of the outline. The part's origin is the top of the pin, where it meets its locating
+# point; the pin runs down its -z axis. Values are those of a plain size; the definition sets
+# them (the meanings are those of the add-in's table, ejection/ejector_symbols.h: AD, BD and CD
+# the catalogue's diametral clearances of the pin's hole, its shank's and its head's, LL the
+# fitted length, l the support length, T1, T2 and T3 the dialog's).
 EJECTOR_PARTS = [
     ("ejpin", "ejpin", EJECTOR_PARAMS, True, 5, 150, "d4",
-     [("d0", 0), ("d1", 0.1), ("d3", 5, "diameter"), ("d4", 150), ("d5", 3), ("d6", 10), ("d8", 0.4), ("d9", 0.5),
-      ("d10", 0.5), ("d12", 90, "angular"), ("d15", 0), ("d16", 0), ("d17", 40), ("d19", 0.5), ("d20", 15)]),
+     [("d0", "anti-rotation code", 0), ("d1", "head code", 0.1), ("d3", "diameter", 5, "diameter"),
+      ("d4", "length", 150), ("d5", "head height", 3), ("d6", "head diameter", 10), ("d8", "head radius", 0.4),
+      ("d9", "shank clearance", 0.5), ("d10", "head clearance", 0.5), ("d12", "anti-rotation angle", 90, "angular"),
+      ("d15", "T1", 0), ("d16", "T2", 0), ("d17", "retainer reach", 40), ("d19", "hole clearance", 0.5),
+      ("d20", "fitted length", 15)]),
     ("ejpshd", "ShoulderEJP", EJECTOR_PARAMS, True, 4, 150, "d4",
-     [("d0", 0), ("d1", 0), ("d3", 2, "diameter"), ("d4", 150), ("d5", 4, "diameter"), ("d6", 40), ("d7", 3),
-      ("d8", 8), ("d12", 0.3), ("d14", 5), ("d15", 90, "angular"), ("d19", 0.5), ("d20", 0), ("d21", 0), ("d22", 40),
-      ("d24", 0.25), ("d25", 10)]),
+     [("d0", "head code", 0), ("d1", "anti-rotation code", 0), ("d3", "diameter", 2, "diameter"),
+      ("d4", "length", 150), ("d5", "shoulder diameter", 4, "diameter"), ("d6", "support length", 40),
+      ("d7", "head height", 3), ("d8", "head diameter", 8), ("d12", "head radius", 0.3), ("d14", "shoulder hole", 5),
+      ("d15", "anti-rotation angle", 90, "angular"), ("d19", "head clearance", 0.5), ("d20", "T1", 0),
+      ("d21", "T2", 0), ("d22", "retainer reach", 40), ("d24", "hole clearance", 0.25), ("d25", "fitted length", 10)]),
     ("flat_ejp", "FlatEJP", EJECTOR_PARAMS, True, 6, 150, "d2",
-     [("d1", 6, "diameter"), ("d2", 150), ("d3", 5), ("d4", 12), ("d5", 0.4), ("d6", 90, "angular"), ("d9", 1.5),
-      ("d10", 75), ("d13", 6), ("d18", 0.5), ("d19", 0.5), ("d20", 0), ("d21", 0), ("d22", 40), ("d24", 0.25),
-      ("d25", 15)]),
+     [("d1", "shank diameter", 6, "diameter"), ("d2", "length", 150), ("d3", "head height", 5),
+      ("d4", "head diameter", 12), ("d5", "head radius", 0.4), ("d6", "anti-rotation angle", 90, "angular"),
+      ("d9", "blade thickness", 1.5), ("d10", "support length", 75), ("d13", "blade width", 6),
+      ("d18", "shank clearance", 0.5), ("d19", "head clearance", 0.5), ("d20", "T1", 0), ("d21", "T2", 0),
+      ("d22", "retainer reach", 40), ("d24", "hole clearance", 0.25), ("d25", "fitted length", 15)]),
     ("ejsl", "Sleeve", EJECTOR_PARAMS + ["SLPIN_NAME"], False, 5, 150, "d5",
-     [("d1", 0.1), ("d3", 5, "diameter"), ("d4", 2.5, "diameter"), ("d5", 150), ("d6", 3), ("d7", 10), ("d10", 3),
-      ("d12", 6), ("d13", 90, "angular"), ("d17", 0.5), ("d18", 0), ("d19", 0), ("d20", 40), ("d22", 0.25),
-      ("d23", 28), ("d24", 20)]),
+     [("d1", "head code", 0.1), ("d3", "diameter", 5, "diameter"), ("d4", "bore diameter", 2.5, "diameter"),
+      ("d5", "length", 150), ("d6", "head height", 3), ("d7", "head diameter", 10), ("d10", "bore relief", 3),
+      ("d12", "shank hole", 6), ("d13", "anti-rotation angle", 90, "angular"), ("d17", "head clearance", 0.5),
+      ("d18", "T1", 0), ("d19", "T2", 0), ("d20", "retainer reach", 40), ("d22", "hole clearance", 0.25),
+      ("d23", "extension reach", 28), ("d24", "fitted length", 20)]),
     ("pinsl", "Sleeve_Core_Pin", CORE_PIN_PARAMS, False, 2.5, 200, "d4",
-     [("d0", 0), ("d3", 2.5, "diameter"), ("d4", 200), ("d5", 2), ("d6", 5), ("d8", 0.2), ("d9", 0.5), ("d10", 0.5),
-      ("d12", 90, "angular"), ("d15", 0), ("d16", 55)]),
+     [("d0", "anti-rotation code", 0), ("d3", "diameter", 2.5, "diameter"), ("d4", "length", 200),
+      ("d5", "head height", 2), ("d6", "head diameter", 5), ("d8", "head radius", 0.2), ("d9", "shank clearance", 0.5),
+      ("d10", "head clearance", 0.5), ("d12", "anti-rotation angle", 90, "angular"), ("d15", "T3", 0),
+      ("d16", "plate reach", 55)]),
 ]
 
 
@@ -142,8 +156,9 @@ def ejector_part(name, description, params, quilt, radius, length, length_symbol
         m.feature("protrusion", "BLADE")["solid"] = EJECTOR_BLADES[name]
     if name in EJECTOR_BORES:
         m.feature("hole", "BORE")["solid"] = EJECTOR_BORES[name]
-    m.dims([(r[0], r[1], "BODY", r[2] if len(r) > 2 else None) + (("-z",) if r[0] == length_symbol else ())
+    m.dims([(r[0], r[2], "BODY", r[3] if len(r) > 3 else None) + (("-z",) if r[0] == length_symbol else ())
             for r in rows])
+    m.name_symbols([(r[0], r[1]) for r in rows])
     return m
 
 
@@ -211,6 +226,13 @@ def lifter_assembly(name, description, side, front, components, rows, params, qu
 
 LIFTER_PARAMS = [("LIFTER_INDEX", "0"), ("INTEGER_GB", "NO"), ("EJECTOR_STROKE", "20")]
 
+# The meanings of the symbols the lifter dialogs name (the add-in's table,
+# ejection/lifter_symbols.h), those both types share: the assemblies' heights from the ejector
+# plate's upper face (H_EP - H_SB to the space blocks' top, then H_SB less the B plate's pocket
+# depth to the pocket floor) and the bodies' incline, section and length.
+LIFTER_ASSEMBLY_SYMBOLS = [("d0", "space blocks' top"), ("d1", "pocket floor")]
+LIFTER_BODY_SYMBOLS = [("d0", "incline"), ("d1", "B"), ("d2", "T")]
+
 
 def screw_head(size):
     """The head's diameter of a socket-head screw of the size M (a quantity of the relation
@@ -249,6 +271,9 @@ def guide_blocks():
                        ("d30", 40, None, "x")])
     screw = screw_outline(lifter_part("Screw_GB", "Screw", (-3, -3, -28), (3, 3, 6),
                                       [("d0", GUIDE_SCREW_M, None, "xy")], params=[("LL", "28")]), GUIDE_SCREW_M, 28)
+    gb1.name_symbols([("d0", "split"), ("d1", "H1"), ("d2", "L1"), ("d3", "W1"), ("d5", "incline"), ("d6", "T"),
+                      ("d8", "B"), ("d13", "C2"), ("d14", "C3"), ("d15", "C4"), ("d16", "C1")])
+    gb2.name_symbols([("d0", "H1"), ("d2", "incline"), ("d3", "W1"), ("d12", "C1"), ("d13", "C2")])
     return [gb1, gb2, screw]
 
 
@@ -343,6 +368,13 @@ def lifter_a_models():
                            ("mate", "ADTM4", "FRONT", None)])
     constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM3", "RIGHT", "d23"),
                            ("mate_offset", "ADTM4", "FRONT", "d28")])
+    body.name_symbols(LIFTER_BODY_SYMBOLS + [("d3", "β"), ("d10", "t1"), ("d11", "t2"), ("d12", "E"),
+                                             ("d30", "length")])
+    tblock.name_symbols([("d0", "W"), ("d1", "L"), ("d2", "H"), ("d4", "body angle"), ("d5", "B"), ("d6", "t2 offset"),
+                         ("d7", "t1"), ("d8", "slot depth"), ("d18", "a"), ("d19", "c3"), ("d20", "screw size"),
+                         ("d21", "drill depth"), ("d24", "thread depth"), ("d25", "thread size")])
+    screw.name_symbols([("d0", "screw size")])
+    asm.name_symbols(LIFTER_ASSEMBLY_SYMBOLS + [("d3", "K"), ("d4", "screw seat")])
     return [asm, body, tblock, screw] + guide_blocks()
 
 
@@ -434,6 +466,13 @@ def lifter_b_models():
                                ("align_offset", "ADTM6", "FRONT", y)])
     constrained(asm, 105, [("mate_offset", "TOP", "TOP", "d27"), ("align_offset", "ADTM5", "RIGHT", "d23"),
                            ("mate_offset", "ADTM6", "FRONT", "d28")])
+    body.name_symbols(LIFTER_BODY_SYMBOLS + [("d6", "c3"), ("d7", "drill depth"), ("d9", "thread depth"),
+                                             ("d10", "screw size"), ("d30", "length")])
+    slide.name_symbols([("d0", "L"), ("d1", "H"), ("d2", "W"), ("d3", "F"), ("d4", "E"), ("d6", "incline"), ("d7", "T"),
+                        ("d8", "G"), ("d9", "J"), ("d12", "screw hole"), ("d13", "counterbore"), ("d14", "X")])
+    screw.name_symbols([("d0", "head height"), ("d2", "screw size"), ("d3", "length"), ("d4", "head diameter"),
+                        ("d5", "c4"), ("d6", "c3"), ("d17", "c6")])
+    asm.name_symbols(LIFTER_ASSEMBLY_SYMBOLS + [("d2", "K")])
     return [asm, body, slide, screw] + guide_blocks()
 
 

@@ -42,6 +42,7 @@ class Model:
         self.mass = None  # a solid: {"density", "mass"}
         self.version = None  # a file kept under a versioned name ("a3.drw.2")
         self.relations = []  # "TARGET = EXPRESSION" texts, evaluated at each regeneration
+        self.meanings = {}  # symbol -> what the dimension is, for the dimensions the commands name
         if description is not None:
             self.param("DESCRIPTION", description)
 
@@ -107,6 +108,15 @@ class Model:
             if len(row) > 4:
                 d["drives"] = row[4]
             self.dimensions.append(d)
+        return self
+
+    def name_symbols(self, meanings):
+        """What the dimensions the commands write or read are, (symbol, meaning) pairs, in the
+        words of the add-in's tables of the template's symbols (make_mold_templates.py writes
+        them to template_symbols.json, which the add-in's tests compare with its tables)."""
+        for symbol, meaning in meanings:
+            assert any(d["symbol"] == symbol for d in self.dimensions), "%s has no %s" % (self.name, symbol)
+            self.meanings[symbol] = meaning
         return self
 
     def solid(self, name, lo, hi):

@@ -885,3 +885,67 @@ def accessory_folders():
                                  wear_plate_assembly("flat_screw.prt")]),
             (("slider", "CenterRail"), center_rail_models()),
             (("balance_plt",), balance_plate_models())]
+
+
+# The meanings of the symbols the slider build, the slider dialog and the accessory placers
+# name (the add-in's table, slider/slider_symbols.h), by the model's file name; the wear and
+# adjustment plates share theirs in both folders. name_slider_symbols gives them to the models
+# once they are built.
+ACCESSORY_PLATE_SYMBOLS = (
+    [("d0", "screw count"), ("d1", "thickness"), ("d2", "direction"), ("d3", "width"), ("d4", "length")] +
+    [("d%d" % (5 + i), "corner %d code" % (i + 1)) for i in range(4)] +
+    [("d%d" % (9 + i), "corner %d radius" % (i + 1)) for i in range(4)] +
+    [("d14", "counterbore depth"), ("d15", "seat"), ("d16", "hole 1 b"), ("d17", "hole 1 a"), ("d19", "cap screw hole"),
+     ("d20", "countersink 1"), ("d22", "hole 2 a"), ("d23", "hole 2 b"), ("d25", "countersink 2"), ("d27", "hole 3 a"),
+     ("d28", "hole 3 b"), ("d30", "countersink 3"), ("d32", "hole 4 b"), ("d33", "hole 4 a"), ("d35", "countersink 4"),
+     ("d37", "R1"), ("d42", "R2")])
+# The guide rails' symbols but for screws 1 and 2 and the dowel pins, whose x (along the rail)
+# and y (out from its inner face) the left rail takes on each other's symbols.
+GUIDE_RAIL_SYMBOLS = [("d0", "screw count"), ("d1", "dowel pins"), ("d2", "width"), ("d3", "length"), ("d4", "height"),
+                      ("d5", "bottom angle"), ("d6", "front clearance"), ("d7", "back clearance"),
+                      ("d8", "front radius"), ("d9", "back radius"), ("d21", "screw 3 y"), ("d22", "screw 3 x"),
+                      ("d26", "dowel diameter"), ("d36", "R1"), ("d37", "R1"), ("d39", "R2"), ("d42", "R2")]
+SLIDER_SYMBOLS = {
+    "slider_typ_a.asm": [("d11", "adjustment plate height"), ("STROKE", "stroke"), ("d13", "adjustment plate side"),
+                         ("d32", "wear plates")],
+    "slider_typ_a.prt": [("d0", "pin count"), ("d2", "width"), ("d3", "length"), ("d4", "height"),
+                         ("d5", "flange height"), ("d6", "bottom angle"), ("d7", "right wing"), ("d8", "right wing top"),
+                         ("d9", "left wing"), ("d10", "left wing top"), ("d11", "taper location"),
+                         ("d12", "flat height"), ("d14", "taper angle"), ("d15", "adjustment plate recess"),
+                         ("d18", "side angle"), ("d20", "first pin"), ("d21", "pin location"), ("d22", "pin distance"),
+                         ("p23", "pin points"), ("d26", "pin angle"), ("d28", "pin hole"), ("d42", "stroke"),
+                         ("d45", "pin diameter"), ("d46", "second quilt low"), ("d47", "second quilt high")],
+    "agp_pin.prt": [("d0", "shoulder"), ("d2", "angle"), ("d4", "height"), ("d7", "stroke"), ("Dia", "diameter")],
+    "lockblock.prt": [("d0", "type"), ("d3", "length"), ("d4", "width"), ("d5", "H1"), ("d6", "H2"),
+                      ("d7", "locking angle"), ("d8", "adjustment plate recess"), ("d11", "angle"), ("d12", "angle 1"),
+                      ("d14", "A"), ("d15", "B"), ("d16", "H"), ("d17", "screw spacing"), ("p18", "screw count"),
+                      ("d26", "W1 step"), ("d27", "angle 1 back"), ("d29", "F step"), ("d32", "J"),
+                      ("d33", "angle complement"), ("d34", "K"), ("d39", "screw size"), ("d42", "screw depth"),
+                      ("d47", "thread size")] +
+                     [("d%d" % n, "C%d" % c) for n, c in [(57, 1), (58, 2), (59, 3), (60, 4), (61, 1), (62, 2), (63, 3),
+                                                          (64, 4), (68, 3), (69, 4), (71, 3), (72, 4), (74, 1), (75, 2),
+                                                          (76, 1), (77, 2)]],
+    "agp_holder.prt": [("d1", "screw count"), ("d2", "width"), ("d3", "length"), ("d4", "height"), ("d5", "H1"),
+                       ("d6", "angle 1"), ("d7", "angle 2"), ("d9", "E"), ("d10", "pin angle"), ("d12", "pin diameter"),
+                       ("d15", "locking angle"), ("d16", "F")] +
+                      [("d%d" % (17 + i), "C%d large" % (i + 1)) for i in range(4)] +
+                      [("d%d" % (21 + i), "C%d" % (i + 1)) for i in range(4)] +
+                      [("d28", "screw size"), ("d30", "A1"), ("d31", "B1"), ("d32", "A2"), ("d33", "B2"), ("d41", "A4"),
+                       ("d42", "B4"), ("d43", "A3"), ("d44", "B3")] +
+                      [("d%d" % (50 + i), "C%d" % (i + 1)) for i in range(4)],
+    "guiderail_r.prt": GUIDE_RAIL_SYMBOLS + [("d13", "screw 1 y"), ("d14", "screw 2 y"), ("d15", "screw 1 x"),
+                                             ("d16", "screw 2 x"), ("d27", "dowel 1 y"), ("d28", "dowel 1 x"),
+                                             ("d31", "dowel 2 y"), ("d32", "dowel 2 x")],
+    "guiderail_l.prt": GUIDE_RAIL_SYMBOLS + [("d13", "screw 1 x"), ("d14", "screw 2 x"), ("d15", "screw 1 y"),
+                                             ("d16", "screw 2 y"), ("d27", "dowel 1 x"), ("d28", "dowel 1 y"),
+                                             ("d31", "dowel 2 x"), ("d32", "dowel 2 y")],
+    "wear_plate.prt": ACCESSORY_PLATE_SYMBOLS,
+    "sap.prt": ACCESSORY_PLATE_SYMBOLS,
+}
+
+
+def name_slider_symbols(models):
+    for m in models:
+        if m.file_name in SLIDER_SYMBOLS:
+            m.name_symbols(SLIDER_SYMBOLS[m.file_name])
+    return models

@@ -13,13 +13,14 @@
 #include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
+#include "ejection/ejector_symbols.h"
 #include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
 
 const char* const kNoPlacementPlanesMessage = "当前装配缺少放置顶出件所需的基准面FRONT、ADTM1（司筒还需ADTM2）";
 const char* const kNoTemplateMessage = "未能调入顶出件的模板零件";
 const char* const kPointSkippedMessage = "有一个定位点未能放置顶出件，已跳过";
-const char* const kCorePinTemplate = "component_model\\ejector_pins\\pinsl.prt";
+const char* const kCorePinTemplate = ejector_templates::core_pin::kFile;
 
 namespace {
 
@@ -150,49 +151,60 @@ std::vector<Row> Build::PartRows(double h) const {
   std::vector<Row> rows;
   const CString& type = c_.m_strEjectorType;
   if (type == kRoundEJP) {
-    if (coded) rows.push_back({"d0", code});
-    rows.insert(rows.end(), {{"d1", Num(c_.m_strCatValue5) / 10}, {"d3", Num(c_.m_strSpec)}, {"d4", length},
-                             {"d5", Num(c_.m_strCatValue3)}, {"d6", Num(c_.m_strCatValue2)},
-                             {"d8", Num(c_.m_strCatValue4)}, {"d9", Num(c_.m_strBD) * 0.5},
-                             {"d10", Num(c_.m_strCD) * 0.5}, {"d12", Num(d_.angle)}, {"d15", Num(d_.t1)},
-                             {"d16", Num(d_.t2)}, {"d17", retainer}, {"d19", Num(c_.m_strAD) * 0.5},
-                             {"d20", Num(d_.ll)}});
+    namespace p = ejector_templates::round_pin;
+    if (coded) rows.push_back({p::kAntiRotation, code});
+    rows.insert(rows.end(), {{p::kHeadCode, Num(c_.m_strCatValue5) / 10}, {p::kDiameter, Num(c_.m_strSpec)},
+                             {p::kLength, length}, {p::kHeadHeight, Num(c_.m_strCatValue3)},
+                             {p::kHeadDiameter, Num(c_.m_strCatValue2)}, {p::kHeadRadius, Num(c_.m_strCatValue4)},
+                             {p::kShankClearance, Num(c_.m_strBD) * 0.5}, {p::kHeadClearance, Num(c_.m_strCD) * 0.5},
+                             {p::kAngle, Num(d_.angle)}, {p::kT1, Num(d_.t1)}, {p::kT2, Num(d_.t2)},
+                             {p::kRetainerReach, retainer}, {p::kHoleClearance, Num(c_.m_strAD) * 0.5},
+                             {p::kFittedLength, Num(d_.ll)}});
   } else if (type == kShoulderEJP) {
-    rows.push_back({"d0", IsHascoSupplier(c_.m_strSupplier) ? 0.1 : 0.0});
-    if (coded) rows.push_back({"d1", code});
-    rows.insert(rows.end(), {{"d3", Num(c_.m_strCatValue6)}, {"d4", length}, {"d5", Num(c_.m_strCatValue1)},
-                             {"d6", Num(c_.m_strSmallL)}, {"d7", Num(c_.m_strCatValue3)},
-                             {"d8", Num(c_.m_strCatValue2)}, {"d12", Num(c_.m_strCatValue4)},
-                             {"d14", Num(c_.m_strCatValue1) + Num(c_.m_strBD)}, {"d15", Num(d_.angle)},
-                             {"d19", Num(c_.m_strCD) * 0.5}, {"d20", Num(d_.t1)}, {"d21", Num(d_.t2)},
-                             {"d22", retainer}, {"d24", Num(c_.m_strAD) * 0.5}, {"d25", Num(d_.ll)}});
+    namespace p = ejector_templates::shoulder_pin;
+    rows.push_back({p::kHeadCode, IsHascoSupplier(c_.m_strSupplier) ? 0.1 : 0.0});
+    if (coded) rows.push_back({p::kAntiRotation, code});
+    rows.insert(rows.end(), {{p::kDiameter, Num(c_.m_strCatValue6)}, {p::kLength, length},
+                             {p::kShoulderDiameter, Num(c_.m_strCatValue1)}, {p::kSupportLength, Num(c_.m_strSmallL)},
+                             {p::kHeadHeight, Num(c_.m_strCatValue3)}, {p::kHeadDiameter, Num(c_.m_strCatValue2)},
+                             {p::kHeadRadius, Num(c_.m_strCatValue4)},
+                             {p::kShoulderHole, Num(c_.m_strCatValue1) + Num(c_.m_strBD)}, {p::kAngle, Num(d_.angle)},
+                             {p::kHeadClearance, Num(c_.m_strCD) * 0.5}, {p::kT1, Num(d_.t1)}, {p::kT2, Num(d_.t2)},
+                             {p::kRetainerReach, retainer}, {p::kHoleClearance, Num(c_.m_strAD) * 0.5},
+                             {p::kFittedLength, Num(d_.ll)}});
   } else if (type == kSleeve) {
-    rows = {{"d1", Num(c_.m_strCatValue5) / 10}, {"d3", Num(c_.m_strSpec)}, {"d4", Num(c_.m_strSmallL)},
-            {"d5", length}, {"d6", Num(c_.m_strCatValue3)}, {"d7", Num(c_.m_strCatValue2)},
-            {"d10", Num(c_.m_strCatValue4)}, {"d12", Num(c_.m_strCatValue1) + Num(c_.m_strBD)},
-            {"d13", Num(d_.angle)}, {"d17", Num(c_.m_strCD) * 0.5}, {"d18", Num(d_.t1)}, {"d19", Num(d_.t2)},
-            {"d20", retainer}, {"d22", Num(c_.m_strAD) * 0.5}, {"d23", Num(c_.m_strA) + 8.0}, {"d24", Num(d_.ll)}};
+    namespace p = ejector_templates::sleeve;
+    rows = {{p::kHeadCode, Num(c_.m_strCatValue5) / 10}, {p::kDiameter, Num(c_.m_strSpec)},
+            {p::kBoreDiameter, Num(c_.m_strSmallL)}, {p::kLength, length}, {p::kHeadHeight, Num(c_.m_strCatValue3)},
+            {p::kHeadDiameter, Num(c_.m_strCatValue2)}, {p::kBoreRelief, Num(c_.m_strCatValue4)},
+            {p::kShankHole, Num(c_.m_strCatValue1) + Num(c_.m_strBD)}, {p::kAngle, Num(d_.angle)},
+            {p::kHeadClearance, Num(c_.m_strCD) * 0.5}, {p::kT1, Num(d_.t1)}, {p::kT2, Num(d_.t2)},
+            {p::kRetainerReach, retainer}, {p::kHoleClearance, Num(c_.m_strAD) * 0.5},
+            {p::kExtensionReach, Num(c_.m_strA) + 8.0}, {p::kFittedLength, Num(d_.ll)}};
   } else {
-    rows = {{"d1", Num(c_.m_strCatValue1)}, {"d2", length}, {"d3", Num(c_.m_strCatValue3)},
-            {"d4", Num(c_.m_strCatValue2)}, {"d5", Num(c_.m_strCatValue4)}, {"d6", Num(d_.angle)},
-            {"d9", Num(c_.m_strB)}, {"d10", Num(c_.m_strSmallL)}, {"d13", Num(c_.m_strA)},
-            {"d18", Num(c_.m_strBD) * 0.5}, {"d19", Num(c_.m_strCD) * 0.5}, {"d20", Num(d_.t1)},
-            {"d21", Num(d_.t2)}, {"d22", retainer}, {"d24", Num(c_.m_strAD) * 0.5}, {"d25", Num(d_.ll)}};
+    namespace p = ejector_templates::flat_pin;
+    rows = {{p::kShankDiameter, Num(c_.m_strCatValue1)}, {p::kLength, length}, {p::kHeadHeight, Num(c_.m_strCatValue3)},
+            {p::kHeadDiameter, Num(c_.m_strCatValue2)}, {p::kHeadRadius, Num(c_.m_strCatValue4)},
+            {p::kAngle, Num(d_.angle)}, {p::kBladeThickness, Num(c_.m_strB)}, {p::kSupportLength, Num(c_.m_strSmallL)},
+            {p::kBladeWidth, Num(c_.m_strA)}, {p::kShankClearance, Num(c_.m_strBD) * 0.5},
+            {p::kHeadClearance, Num(c_.m_strCD) * 0.5}, {p::kT1, Num(d_.t1)}, {p::kT2, Num(d_.t2)},
+            {p::kRetainerReach, retainer}, {p::kHoleClearance, Num(c_.m_strAD) * 0.5}, {p::kFittedLength, Num(d_.ll)}};
   }
   return rows;
 }
 
 // A sleeve's core pin reaches from ADTM2 to the point, less T3, plus L1.
 std::vector<Row> Build::CorePinRows(double h) const {
+  namespace p = ejector_templates::core_pin;
   double code = 0.0;
   std::vector<Row> rows;
-  if (AntiRotationCode(d_.antiRotation, &code)) rows.push_back({"d0", code});
-  rows.insert(rows.end(), {{"d3", Num(c_.m_strSmallL)},
-                           {"d4", Num(d_.bpHeight) + h + Num(d_.l1) - Num(c_.m_strB)},
-                           {"d5", Num(c_.m_strPinCatValue3)}, {"d6", Num(c_.m_strPinCatValue2)},
-                           {"d8", Num(c_.m_strPinCatValue4)}, {"d9", Num(c_.m_strBD) * 0.5},
-                           {"d10", Num(c_.m_strCD) * 0.5}, {"d12", Num(d_.angle)}, {"d15", Num(c_.m_strB)},
-                           {"d16", Num(d_.bpHeight) - Num(d_.epHeight) + 5.0}});
+  if (AntiRotationCode(d_.antiRotation, &code)) rows.push_back({p::kAntiRotation, code});
+  rows.insert(rows.end(), {{p::kDiameter, Num(c_.m_strSmallL)},
+                           {p::kLength, Num(d_.bpHeight) + h + Num(d_.l1) - Num(c_.m_strB)},
+                           {p::kHeadHeight, Num(c_.m_strPinCatValue3)}, {p::kHeadDiameter, Num(c_.m_strPinCatValue2)},
+                           {p::kHeadRadius, Num(c_.m_strPinCatValue4)}, {p::kShankClearance, Num(c_.m_strBD) * 0.5},
+                           {p::kHeadClearance, Num(c_.m_strCD) * 0.5}, {p::kAngle, Num(d_.angle)},
+                           {p::kT3, Num(c_.m_strB)}, {p::kPlateReach, Num(d_.bpHeight) - Num(d_.epHeight) + 5.0}});
   return rows;
 }
 
@@ -370,10 +382,10 @@ void Build::Finish() {
 }  // namespace
 
 CString EjectorTemplate(const CString& type) {
-  if (type == kRoundEJP) return "component_model\\ejector_pins\\ejpin.prt";
-  if (type == kShoulderEJP) return "component_model\\ejector_pins\\ejpshd.prt";
-  if (type == kFlatEJP) return "component_model\\ejector_pins\\flat_ejp.prt";
-  if (type == kSleeve) return "component_model\\ejector_pins\\ejsl.prt";
+  if (type == kRoundEJP) return ejector_templates::round_pin::kFile;
+  if (type == kShoulderEJP) return ejector_templates::shoulder_pin::kFile;
+  if (type == kFlatEJP) return ejector_templates::flat_pin::kFile;
+  if (type == kSleeve) return ejector_templates::sleeve::kFile;
   return CString();
 }
 

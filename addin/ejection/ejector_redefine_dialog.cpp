@@ -13,6 +13,7 @@
 #include "common/picks.h"
 #include "common/wide_text.h"
 #include "ejection/ejector_dialog_parts.h"
+#include "ejection/ejector_symbols.h"
 #include "moldbase/record/catalogue_paths.h"
 
 EjRedefineModels EjRedefine;
@@ -223,52 +224,57 @@ void CDlgEjPinRedefine::ReadPart() {
   const Dimensions d(EjRedefine.EjRedefinePart);
   const CString& type = m_strEjectorType;
   if (type == kRoundEJP) {
-    m_strAntiRotation = AntiRotationOf(d["d0"]);
-    m_dPinLength = d["d4"];
-    m_strL = Shown(d["d20"]);
-    m_strT = Shown(d["d16"]);
-    m_strAD = Shown(d["d19"] * 2);
-    m_strBD = Shown(d["d9"] * 2);
-    m_strCD = Shown(d["d10"] * 2);
-    m_strAngle = Shown(d["d12"]);
+    namespace p = ejector_templates::round_pin;
+    m_strAntiRotation = AntiRotationOf(d[p::kAntiRotation]);
+    m_dPinLength = d[p::kLength];
+    m_strL = Shown(d[p::kFittedLength]);
+    m_strT = Shown(d[p::kT2]);
+    m_strAD = Shown(d[p::kHoleClearance] * 2);
+    m_strBD = Shown(d[p::kShankClearance] * 2);
+    m_strCD = Shown(d[p::kHeadClearance] * 2);
+    m_strAngle = Shown(d[p::kAngle]);
   } else if (type == kShoulderEJP) {
-    m_strAntiRotation = AntiRotationOf(d["d1"]);
-    m_dPinLength = d["d4"];
-    m_dShoulderDia = d["d5"];
-    m_strL = Shown(d["d25"]);
-    m_strT = Shown(d["d21"]);
-    m_strAD = Shown(d["d24"] * 2);
-    m_strBD = Shown(d["d14"] - d["d5"]);
-    m_strCD = Shown(d["d19"] * 2);
-    m_strAngle = Shown(d["d15"]);
-    m_strSmallL = Shown(d["d6"]);
+    namespace p = ejector_templates::shoulder_pin;
+    m_strAntiRotation = AntiRotationOf(d[p::kAntiRotation]);
+    m_dPinLength = d[p::kLength];
+    m_dShoulderDia = d[p::kShoulderDiameter];
+    m_strL = Shown(d[p::kFittedLength]);
+    m_strT = Shown(d[p::kT2]);
+    m_strAD = Shown(d[p::kHoleClearance] * 2);
+    m_strBD = Shown(d[p::kShoulderHole] - d[p::kShoulderDiameter]);
+    m_strCD = Shown(d[p::kHeadClearance] * 2);
+    m_strAngle = Shown(d[p::kAngle]);
+    m_strSmallL = Shown(d[p::kSupportLength]);
   } else if (type == kFlatEJP) {
+    namespace p = ejector_templates::flat_pin;
     m_strAntiRotation = "NO";
-    m_dPinLength = d["d2"];
-    m_strL = Shown(d["d25"]);
-    m_strT = Shown(d["d21"]);
-    m_strAD = Shown(d["d24"] * 2);
-    m_strBD = Shown(d["d18"] * 2);
-    m_strCD = Shown(d["d19"] * 2);
-    m_strAngle = Shown(d["d6"]);
-    m_strSmallL = Shown(d["d10"]);
-    m_strA = Shown(d["d13"]);
-    m_strB = Shown(d["d9"]);
+    m_dPinLength = d[p::kLength];
+    m_strL = Shown(d[p::kFittedLength]);
+    m_strT = Shown(d[p::kT2]);
+    m_strAD = Shown(d[p::kHoleClearance] * 2);
+    m_strBD = Shown(d[p::kShankClearance] * 2);
+    m_strCD = Shown(d[p::kHeadClearance] * 2);
+    m_strAngle = Shown(d[p::kAngle]);
+    m_strSmallL = Shown(d[p::kSupportLength]);
+    m_strA = Shown(d[p::kBladeWidth]);
+    m_strB = Shown(d[p::kBladeThickness]);
   } else {
-    m_dPinLength = d["d5"];
-    m_dSleeveDia = d["d3"];
-    m_strL = Shown(d["d24"]);
-    m_strT = Shown(d["d19"]);
-    m_strAD = Shown(d["d22"] * 2);
-    m_strBD = Shown(d["d12"] - d["d3"]);  // d12 holds the outer diameter and BD
-    m_strCD = Shown(d["d17"] * 2);
-    m_strAngle = Shown(d["d13"]);
+    namespace p = ejector_templates::sleeve;
+    m_dPinLength = d[p::kLength];
+    m_dSleeveDia = d[p::kDiameter];
+    m_strL = Shown(d[p::kFittedLength]);
+    m_strT = Shown(d[p::kT2]);
+    m_strAD = Shown(d[p::kHoleClearance] * 2);
+    m_strBD = Shown(d[p::kShankHole] - d[p::kDiameter]);  // the shank hole holds the outer diameter and BD
+    m_strCD = Shown(d[p::kHeadClearance] * 2);
+    m_strAngle = Shown(d[p::kAngle]);
     ReadCorePin();
   }
 }
 
 // A sleeve's core pin, found in memory by the name the sleeve keeps.
 void CDlgEjPinRedefine::ReadCorePin() {
+  namespace p = ejector_templates::core_pin;
   const CString name = ParamOf(EjRedefine.EjRedefinePart, "SLPIN_NAME") + ".prt";
   ProMdl pin = nullptr;
   if (!IsSafeName(name) || ProMdlInit(ToWide(name.str()).c_str(), PRO_MDL_PART, &pin) != PRO_TK_NO_ERROR) return;
@@ -276,10 +282,10 @@ void CDlgEjPinRedefine::ReadCorePin() {
   m_strSleevePinSpec = m_strSmallL = ParamOf(pin, "SPECIFICATION");
   m_strSleevePinExLength = m_strA = ParamOf(pin, "EX_LENGTH");
   const Dimensions d(pin);
-  m_strAntiRotation = AntiRotationOf(d["d0"]);
-  m_dSleevePinLength = d["d4"];
-  m_strAngle = Shown(d["d12"]);
-  m_strB = Shown(d["d15"]);  // T3: written back as it is, so an unchanged OK keeps it
+  m_strAntiRotation = AntiRotationOf(d[p::kAntiRotation]);
+  m_dSleevePinLength = d[p::kLength];
+  m_strAngle = Shown(d[p::kAngle]);
+  m_strB = Shown(d[p::kT3]);  // T3: written back as it is, so an unchanged OK keeps it
 }
 
 void CDlgEjPinRedefine::UpdateClearance() {
@@ -418,72 +424,76 @@ void CDlgEjPinRedefine::WritePart() {
   order.width = m_strA;
   order.thickness = m_strB;
   if (type == kRoundEJP) {
-    if (coded) d.Set("d0", code);
-    d.Set("d9", Num(m_strBD) * 0.5);
-    d.Set("d10", Num(m_strCD) * 0.5);
-    d.Set("d12", Num(m_strAngle));
-    d.Set("d16", Num(m_strT));
-    d.Set("d19", Num(m_strAD) * 0.5);
-    d.Set("d20", Num(m_strL));
+    namespace p = ejector_templates::round_pin;
+    if (coded) d.Set(p::kAntiRotation, code);
+    d.Set(p::kShankClearance, Num(m_strBD) * 0.5);
+    d.Set(p::kHeadClearance, Num(m_strCD) * 0.5);
+    d.Set(p::kAngle, Num(m_strAngle));
+    d.Set(p::kT2, Num(m_strT));
+    d.Set(p::kHoleClearance, Num(m_strAD) * 0.5);
+    d.Set(p::kFittedLength, Num(m_strL));
     if (size) {
-      d.Set("d1", Num(m_strCatValue5) / 10);
-      d.Set("d3", Num(m_strCatValue1));
-      d.Set("d5", Num(m_strCatValue3));
-      d.Set("d6", Num(m_strCatValue2));
-      d.Set("d8", Num(m_strCatValue4));
+      d.Set(p::kHeadCode, Num(m_strCatValue5) / 10);
+      d.Set(p::kDiameter, Num(m_strCatValue1));
+      d.Set(p::kHeadHeight, Num(m_strCatValue3));
+      d.Set(p::kHeadDiameter, Num(m_strCatValue2));
+      d.Set(p::kHeadRadius, Num(m_strCatValue4));
     }
   } else if (type == kShoulderEJP) {
-    if (coded) d.Set("d1", code);
-    d.Set("d6", Num(m_strSmallL));
-    d.Set("d15", Num(m_strAngle));
-    d.Set("d19", Num(m_strCD) * 0.5);
-    d.Set("d21", Num(m_strT));
-    d.Set("d24", Num(m_strAD) * 0.5);
-    d.Set("d25", Num(m_strL));
+    namespace p = ejector_templates::shoulder_pin;
+    if (coded) d.Set(p::kAntiRotation, code);
+    d.Set(p::kSupportLength, Num(m_strSmallL));
+    d.Set(p::kAngle, Num(m_strAngle));
+    d.Set(p::kHeadClearance, Num(m_strCD) * 0.5);
+    d.Set(p::kT2, Num(m_strT));
+    d.Set(p::kHoleClearance, Num(m_strAD) * 0.5);
+    d.Set(p::kFittedLength, Num(m_strL));
     if (size) {
-      d.Set("d0", IsHascoSupplier(m_strSupplier) ? 0.1 : 0.0);
-      d.Set("d3", Num(m_strCatValue6));
-      d.Set("d5", Num(m_strCatValue1));
-      d.Set("d7", Num(m_strCatValue3));
-      d.Set("d8", Num(m_strCatValue2));
-      d.Set("d12", Num(m_strCatValue4));
-      d.Set("d14", Num(m_strBD) + Num(m_strCatValue1));
+      d.Set(p::kHeadCode, IsHascoSupplier(m_strSupplier) ? 0.1 : 0.0);
+      d.Set(p::kDiameter, Num(m_strCatValue6));
+      d.Set(p::kShoulderDiameter, Num(m_strCatValue1));
+      d.Set(p::kHeadHeight, Num(m_strCatValue3));
+      d.Set(p::kHeadDiameter, Num(m_strCatValue2));
+      d.Set(p::kHeadRadius, Num(m_strCatValue4));
+      d.Set(p::kShoulderHole, Num(m_strBD) + Num(m_strCatValue1));
     } else {
-      d.Set("d14", Num(m_strBD) + m_dShoulderDia);
+      d.Set(p::kShoulderHole, Num(m_strBD) + m_dShoulderDia);
     }
   } else if (type == kSleeve) {
+    namespace p = ejector_templates::sleeve;
     // The outer diameter and BD: the sleeve's own at the opening, the catalogue's after a
     // size was picked.
-    d.Set("d12", (size ? Num(m_strCatValue1) : m_dSleeveDia) + Num(m_strBD));
-    d.Set("d13", Num(m_strAngle));
-    d.Set("d17", Num(m_strCD) * 0.5);
-    d.Set("d19", Num(m_strT));
-    d.Set("d22", Num(m_strAD) * 0.5);
-    d.Set("d23", Num(m_strA) + 8.0);
-    d.Set("d24", Num(m_strL));
+    d.Set(p::kShankHole, (size ? Num(m_strCatValue1) : m_dSleeveDia) + Num(m_strBD));
+    d.Set(p::kAngle, Num(m_strAngle));
+    d.Set(p::kHeadClearance, Num(m_strCD) * 0.5);
+    d.Set(p::kT2, Num(m_strT));
+    d.Set(p::kHoleClearance, Num(m_strAD) * 0.5);
+    d.Set(p::kExtensionReach, Num(m_strA) + 8.0);
+    d.Set(p::kFittedLength, Num(m_strL));
     if (size) {
-      d.Set("d1", Num(m_strCatValue5) / 10);
-      d.Set("d3", Num(m_strCatValue1));
-      d.Set("d4", Num(m_strSmallL));
-      d.Set("d6", Num(m_strCatValue3));
-      d.Set("d7", Num(m_strCatValue2));
-      d.Set("d10", Num(m_strCatValue4));
+      d.Set(p::kHeadCode, Num(m_strCatValue5) / 10);
+      d.Set(p::kDiameter, Num(m_strCatValue1));
+      d.Set(p::kBoreDiameter, Num(m_strSmallL));
+      d.Set(p::kHeadHeight, Num(m_strCatValue3));
+      d.Set(p::kHeadDiameter, Num(m_strCatValue2));
+      d.Set(p::kBoreRelief, Num(m_strCatValue4));
     }
   } else {
-    d.Set("d6", Num(m_strAngle));
-    d.Set("d9", Num(m_strB));
-    d.Set("d10", Num(m_strSmallL));
-    d.Set("d13", Num(m_strA));
-    d.Set("d18", Num(m_strBD) * 0.5);
-    d.Set("d19", Num(m_strCD) * 0.5);
-    d.Set("d21", Num(m_strT));
-    d.Set("d24", Num(m_strAD) * 0.5);
-    d.Set("d25", Num(m_strL));
+    namespace p = ejector_templates::flat_pin;
+    d.Set(p::kAngle, Num(m_strAngle));
+    d.Set(p::kBladeThickness, Num(m_strB));
+    d.Set(p::kSupportLength, Num(m_strSmallL));
+    d.Set(p::kBladeWidth, Num(m_strA));
+    d.Set(p::kShankClearance, Num(m_strBD) * 0.5);
+    d.Set(p::kHeadClearance, Num(m_strCD) * 0.5);
+    d.Set(p::kT2, Num(m_strT));
+    d.Set(p::kHoleClearance, Num(m_strAD) * 0.5);
+    d.Set(p::kFittedLength, Num(m_strL));
     if (size) {
-      d.Set("d1", Num(m_strCatValue1));
-      d.Set("d3", Num(m_strCatValue3));
-      d.Set("d4", Num(m_strCatValue2));
-      d.Set("d5", Num(m_strCatValue4));
+      d.Set(p::kShankDiameter, Num(m_strCatValue1));
+      d.Set(p::kHeadHeight, Num(m_strCatValue3));
+      d.Set(p::kHeadDiameter, Num(m_strCatValue2));
+      d.Set(p::kHeadRadius, Num(m_strCatValue4));
     }
   }
   if (size) SetParam(part, "ORD_NUMBER", ComposeOrderNumber(m_strOrderCodeTemplate, type, order));
@@ -491,14 +501,15 @@ void CDlgEjPinRedefine::WritePart() {
 }
 
 void CDlgEjPinRedefine::WriteCorePin() {
+  namespace p = ejector_templates::core_pin;
   ProMdl pin = EjRedefine.EjRedefineSleevePin;
   Dimensions d(pin);
   double code = 0.0;
-  if (AntiRotationCode(m_strAntiRotation, &code)) d.Set("d0", code);
-  d.Set("d9", Num(m_strBD) * 0.5);
-  d.Set("d10", Num(m_strCD) * 0.5);
-  d.Set("d12", Num(m_strAngle));
-  if (!m_strB.IsEmpty()) d.Set("d15", Num(m_strB));
+  if (AntiRotationCode(m_strAntiRotation, &code)) d.Set(p::kAntiRotation, code);
+  d.Set(p::kShankClearance, Num(m_strBD) * 0.5);
+  d.Set(p::kHeadClearance, Num(m_strCD) * 0.5);
+  d.Set(p::kAngle, Num(m_strAngle));
+  if (!m_strB.IsEmpty()) d.Set(p::kT3, Num(m_strB));
   SetParam(pin, "EX_LENGTH", m_strA);
   if (CorePinChanged()) {
     UpdateCorePinLength();
@@ -507,10 +518,10 @@ void CDlgEjPinRedefine::WriteCorePin() {
       SetParam(pin, "ORD_NUMBER", ComposeCorePinOrderNumber(m_strOrderCodeTemplate, m_strSmallL, m_strPinTotalLength));
   }
   if (CorePinSizeChanged()) {
-    d.Set("d3", Num(m_strSmallL));
-    d.Set("d5", Num(m_strPinCatValue3));
-    d.Set("d6", Num(m_strPinCatValue2));
-    d.Set("d8", Num(m_strPinCatValue4));
+    d.Set(p::kDiameter, Num(m_strSmallL));
+    d.Set(p::kHeadHeight, Num(m_strPinCatValue3));
+    d.Set(p::kHeadDiameter, Num(m_strPinCatValue2));
+    d.Set(p::kHeadRadius, Num(m_strPinCatValue4));
     SetParam(pin, "SPECIFICATION", m_strSmallL);
   }
   ProSolidRegenerate(pin, 0);

@@ -29,9 +29,9 @@ class CDlgEjPinRedefine : public CModelessDialog, public EjectorCatalogueValues 
   ~CDlgEjPinRedefine() override;
 
   double m_dPinLength = 0.0;        // the picked part's length dimension
-  double m_dSleevePinLength = 0.0;  // a sleeve's core pin's "d4"
-  double m_dShoulderDia = 0.0;      // a shoulder pin's "d5"
-  double m_dSleeveDia = 0.0;        // a sleeve's outer diameter "d3" (its BD is d12 less it)
+  double m_dSleevePinLength = 0.0;  // a sleeve's core pin's length
+  double m_dShoulderDia = 0.0;      // a shoulder pin's shoulder diameter
+  double m_dSleeveDia = 0.0;        // a sleeve's outer diameter (its BD is its shank hole less it)
   CBitmap m_bmpPreview;
   CBitmap m_bmpAntiRotation[3];
   CString m_strSleevePinSpec;       // the core pin's SPECIFICATION as opened

@@ -11,6 +11,7 @@
 #include "common/series.h"
 #include "ejection/lifter_common.h"
 #include "ejection/lifter_placement.h"
+#include "ejection/lifter_symbols.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ enum : int {
 
 }  // namespace
 
-const LifterType CDlgLifterA::kType = {"lifter_a", "component_model\\lifter\\lifter_type_A\\", "lifter_a.asm", 28, "d3",
+const LifterType CDlgLifterA::kType = {"lifter_a", "component_model\\lifter\\lifter_type_A\\", "lifter_a.asm", 28,
+                                       lifter_templates::assembly_a::kK,
                                        kCut,       2284,  "ADTM3",  "ADTM4", true};
 
 double LifterAThreadFactor(double m) { return m <= 6.5 ? 1.0 : (m <= 8.5 ? 0.9 : 0.7); }
@@ -103,21 +105,23 @@ bool CDlgLifterA::ReadDesign(ProMdl assembly, const CString& index) {
     ShowMessage(kNoModelFileMessage);
     return false;
   }
+  namespace lt = lifter_templates;
   ReadAssemblyValues(assembly);
-  ReadDimensions(body, {{"d0", &m_strAlpha},
-                        {"d1", &m_strB},
-                        {"d2", &m_strT},
-                        {"d3", &m_strBeta},
-                        {"d10", &m_strT1},
-                        {"d11", &m_strT2, 0.5},
-                        {"d12", &m_strE}});
-  ReadDimensions(tblock, {{"d1", &m_strL}, {"d2", &m_strH}, {"d0", &m_strW}});
+  ReadDimensions(body, {{lt::body::kIncline, &m_strAlpha},
+                        {lt::body::kB, &m_strB},
+                        {lt::body::kT, &m_strT},
+                        {lt::body_a::kBeta, &m_strBeta},
+                        {lt::body_a::kT1, &m_strT1},
+                        {lt::body_a::kT2, &m_strT2, 0.5},
+                        {lt::body_a::kE, &m_strE}});
+  ReadDimensions(tblock, {{lt::t_block::kL, &m_strL}, {lt::t_block::kH, &m_strH}, {lt::t_block::kW, &m_strW}});
   double e = 0.0, d8 = 0.0;
-  if (DimensionBySymbol(body, "d12", &e) && DimensionBySymbol(tblock, "d8", &d8)) m_strDelta = FormatNumber(e - d8, 2);
-  ReadDimensions(tblock, {{"d18", &m_strA}});
+  if (DimensionBySymbol(body, lt::body_a::kE, &e) && DimensionBySymbol(tblock, lt::t_block::kSlotDepth, &d8))
+    m_strDelta = FormatNumber(e - d8, 2);
+  ReadDimensions(tblock, {{lt::t_block::kA, &m_strA}});
   ReadGuideBlock(guide);
   double m = 0.0;
-  if (DimensionBySymbol(screw, "d0", &m)) m_strM.Format("%0.0f", m);
+  if (DimensionBySymbol(screw, lt::t_block_screw::kSize, &m)) m_strM.Format("%0.0f", m);
   return true;
 }
 
@@ -154,23 +158,27 @@ bool CDlgLifterA::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
   const CString& n = m_strLifterNo;
   const CString i = m_strCurLifterIndex;
   (void)renumber;
+  namespace lt = lifter_templates;
+  namespace tb = lifter_templates::t_block;
 
   jobs->push_back({LookupNames("lifter_a.prt", PartName(m_strLifterModelName, "_" + i)), PartName(m_strLifterModelName, "_" + n),
-                   {{"d0", std::fabs(alpha)}, {"d1", b}, {"d2", t}, {"d3", beta}, {"d10", t1}, {"d11", t2 + 0.5},
-                    {"d12", e}},
+                   {{lt::body::kIncline, std::fabs(alpha)}, {lt::body::kB, b}, {lt::body::kT, t},
+                    {lt::body_a::kBeta, beta}, {lt::body_a::kT1, t1}, {lt::body_a::kT2, t2 + 0.5}, {lt::body_a::kE, e}},
                    {}});
   jobs->push_back({LookupNames("Lifter_T_Block.prt", PartName(m_strTBlockModelName, "_" + i)),
                    PartName(m_strTBlockModelName, "_" + n),
-                   {{"d1", l}, {"d2", Num(m_strH)}, {"d0", Num(m_strW)}, {"d8", e - Num(m_strDelta)}, {"d5", b},
-                    {"d7", t1}, {"d6", LifterATBlockD6(t2, beta, l)}, {"d4", 180.0 - beta}, {"d18", Num(m_strA)},
-                    {"d19", c3}, {"d20", m}, {"d25", m}, {"d21", tb_screw.d21}, {"d24", tb_screw.d24}},
+                   {{tb::kL, l}, {tb::kH, Num(m_strH)}, {tb::kW, Num(m_strW)}, {tb::kSlotDepth, e - Num(m_strDelta)},
+                    {tb::kB, b}, {tb::kT1, t1}, {tb::kT2Offset, LifterATBlockD6(t2, beta, l)},
+                    {tb::kAngle, 180.0 - beta}, {tb::kA, Num(m_strA)}, {tb::kC3, c3}, {tb::kScrewSize, m},
+                    {tb::kThreadSize, m}, {tb::kDrillDepth, tb_screw.d21}, {tb::kThreadDepth, tb_screw.d24}},
                    {}});
   PlanGuideBlocks(alpha, jobs);
-  jobs->push_back({LookupNames("Screw_TB.prt", PartName("Screw_TB", i)), PartName("Screw_TB", n), {{"d0", m}}, {{"LL", s_text}}});
+  jobs->push_back({LookupNames("Screw_TB.prt", PartName("Screw_TB", i)), PartName("Screw_TB", n),
+                   {{lt::t_block_screw::kSize, m}}, {{"LL", s_text}}});
   jobs->push_back(PlanGuideScrew());
 
   *assembly_params = {{"LIFTER_INDEX", n}, {"INTEGER_GB", m_strIntegralGuide}, {"EJECTOR_STROKE", m_strEjectorStroke}};
-  *assembly_dims = {{"d3", std::fabs(Num(m_strK))}};
+  *assembly_dims = {{lt::assembly_a::kK, std::fabs(Num(m_strK))}};
   for (const auto& row : LifterStackDims(true, {Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), tep}, m))
     assembly_dims->push_back(row);
   return true;

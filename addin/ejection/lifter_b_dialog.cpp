@@ -11,6 +11,7 @@
 #include "common/series.h"
 #include "ejection/lifter_common.h"
 #include "ejection/lifter_placement.h"
+#include "ejection/lifter_symbols.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ CString Clearance(const char* label, double value, bool finite) {
 
 }  // namespace
 
-const LifterType CDlgLifterB::kType = {"lifter_b", "component_model\\lifter\\lifter_type_B\\", "lifter_b.asm", 29, "d2",
+const LifterType CDlgLifterB::kType = {"lifter_b", "component_model\\lifter\\lifter_type_B\\", "lifter_b.asm", 29,
+                                       lifter_templates::assembly_b::kK,
                                        kCut,       2285,  "ADTM5",  "ADTM6", false};
 
 bool LifterBStroke(double stroke, double alpha, double* value) {
@@ -136,20 +138,22 @@ bool CDlgLifterB::ReadDesign(ProMdl assembly, const CString& index) {
     ShowMessage(kNoModelFileMessage);
     return false;
   }
+  namespace lt = lifter_templates;
+  namespace sb = lifter_templates::slide_block;
   double m = 0.0;
   CString size = m_strM;
-  if (DimensionBySymbol(screw, "d2", &m)) size.Format("%0.0f", m);
+  if (DimensionBySymbol(screw, lt::slide_block_screw::kSize, &m)) size.Format("%0.0f", m);
   if (!ReadScrewData(size)) return false;  // said so; no field changes
   m_strM = size;
   ReadAssemblyValues(assembly);
-  ReadDimensions(body, {{"d0", &m_strAlpha}, {"d1", &m_strB}, {"d2", &m_strT}});
-  ReadDimensions(slide, {{"d0", &m_strL},
-                         {"d1", &m_strH},
-                         {"d2", &m_strW},
-                         {"d3", &m_strF},
-                         {"d4", &m_strE},
-                         {"d8", &m_strG},
-                         {"d9", &m_strJ}});
+  ReadDimensions(body, {{lt::body::kIncline, &m_strAlpha}, {lt::body::kB, &m_strB}, {lt::body::kT, &m_strT}});
+  ReadDimensions(slide, {{sb::kL, &m_strL},
+                         {sb::kH, &m_strH},
+                         {sb::kW, &m_strW},
+                         {sb::kF, &m_strF},
+                         {sb::kE, &m_strE},
+                         {sb::kG, &m_strG},
+                         {sb::kJ, &m_strJ}});
   ReadGuideBlock(guide);
   return true;
 }
@@ -246,20 +250,25 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
   const CString& n = m_strLifterNo;
   const CString i = m_strCurLifterIndex;
   (void)renumber;
+  namespace lt = lifter_templates;
+  namespace sb = lifter_templates::slide_block;
+  namespace sc = lifter_templates::slide_block_screw;
 
   jobs->push_back({LookupNames("lifter_b.prt", PartName(m_strLifterModelName, "_" + i)), PartName(m_strLifterModelName, "_" + n),
-                   {{"d0", std::fabs(alpha)}, {"d1", b}, {"d2", t}, {"d6", c3}, {"d7", s - x + c10 + c11},
-                    {"d9", s - x + c10}, {"d10", m}},
+                   {{lt::body::kIncline, std::fabs(alpha)}, {lt::body::kB, b}, {lt::body::kT, t},
+                    {lt::body_b::kC3, c3}, {lt::body_b::kDrillDepth, s - x + c10 + c11},
+                    {lt::body_b::kThreadDepth, s - x + c10}, {lt::body_b::kScrewSize, m}},
                    {}});
   jobs->push_back({LookupNames("lifter_sl_block.prt", PartName(m_strSlideBlockModelName, "_" + i)),
                    PartName(m_strSlideBlockModelName, "_" + n),
-                   {{"d0", Num(m_strL)}, {"d1", Num(m_strH)}, {"d2", Num(m_strW)}, {"d3", Num(m_strF)}, {"d4", Num(m_strE)},
-                    {"d6", std::fabs(alpha)}, {"d7", t}, {"d8", Num(m_strG)}, {"d9", j}, {"d12", c7}, {"d13", c8},
-                    {"d14", x}},
+                   {{sb::kL, Num(m_strL)}, {sb::kH, Num(m_strH)}, {sb::kW, Num(m_strW)}, {sb::kF, Num(m_strF)},
+                    {sb::kE, Num(m_strE)}, {sb::kIncline, std::fabs(alpha)}, {sb::kT, t}, {sb::kG, Num(m_strG)},
+                    {sb::kJ, j}, {sb::kScrewHole, c7}, {sb::kCounterbore, c8}, {sb::kX, x}},
                    {}});
   PlanGuideBlocks(std::fabs(alpha), jobs);
   jobs->push_back({LookupNames("Screw_SLB.prt", PartName("Screw_SLB", i)), PartName("Screw_SLB", n),
-                   {{"d2", m}, {"d0", c9}, {"d3", s}, {"d4", c5}, {"d5", c4}, {"d6", c3}, {"d17", c6}},
+                   {{sc::kSize, m}, {sc::kHeadHeight, c9}, {sc::kLength, s}, {sc::kHeadDiameter, c5}, {sc::kC4, c4},
+                    {sc::kC3, c3}, {sc::kC6, c6}},
                    {{"ORD_NUMBER", "M" + m_strM + "x" + s_text}}});
   jobs->push_back(PlanGuideScrew());
 
@@ -269,7 +278,7 @@ bool CDlgLifterB::PlanBuild(bool renumber, std::vector<LifterPartJob>* jobs,
                       {"INTEGER_GB", m_strIntegralGuide},
                       {"EJECTOR_STROKE", m_strEjectorStroke},
                       {"STROKE", stroke}};
-  *assembly_dims = {{"d2", std::fabs(Num(m_strK))}};
+  *assembly_dims = {{lt::assembly_b::kK, std::fabs(Num(m_strK))}};
   const LifterStack stack{Num(m_strHEP), Num(m_strHSB), Num(m_strPocketDepthB), Num(m_strThicknessEP)};
   for (const auto& row : LifterStackDims(false, stack, 0.0)) assembly_dims->push_back(row);
   return true;

@@ -16,6 +16,7 @@
 #include "ejection/ejector_dialog_parts.h"
 #include "ejection/lifter_common.h"
 #include "ejection/lifter_placement.h"
+#include "ejection/lifter_symbols.h"
 #include "moldbase/record/injector_model_params.h"
 
 const char* const kLifterAnglesMessage = "当前的角度不能计算斜顶行程，请修改角度";
@@ -77,25 +78,28 @@ void CLifterDialog::ReadDimensions(ProMdl model, std::initializer_list<Dimension
 }
 
 void CLifterDialog::ReadGuideBlock(ProMdl guide) {
-  ReadDimensions(guide, {{"d1", &m_strH1},
-                         {"d2", &m_strL1},
-                         {"d3", &m_strW1},
-                         {"d16", &m_strC1},
-                         {"d13", &m_strC2},
-                         {"d14", &m_strC3},
-                         {"d15", &m_strC4}});
+  namespace g = lifter_templates::guide_block_1;
+  ReadDimensions(guide, {{g::kH1, &m_strH1},
+                         {g::kL1, &m_strL1},
+                         {g::kW1, &m_strW1},
+                         {g::kC1, &m_strC1},
+                         {g::kC2, &m_strC2},
+                         {g::kC3, &m_strC3},
+                         {g::kC4, &m_strC4}});
 }
 
 void CLifterDialog::PlanGuideBlocks(double gb1_angle, std::vector<LifterPartJob>* jobs) const {
   const double h1 = std::atof(m_strH1), w1 = std::atof(m_strW1), c1 = std::atof(m_strC1), c2 = std::atof(m_strC2);
   const bool integral = m_strIntegralGuide == "YES";
+  namespace g1 = lifter_templates::guide_block_1;
+  namespace g2 = lifter_templates::guide_block_2;
   const CString& n = m_strLifterNo;
   const CString& i = m_strCurLifterIndex;
   jobs->push_back({LookupNames("Lifter_GB_1.prt", PartName(m_strGuideModelName, "1_" + i)),
                    PartName(m_strGuideModelName, "1_" + n),
-                   {{"d1", h1}, {"d2", std::atof(m_strL1)}, {"d3", w1}, {"d16", c1}, {"d13", c2},
-                    {"d14", std::atof(m_strC3)}, {"d15", std::atof(m_strC4)}, {"d5", gb1_angle},
-                    {"d6", std::atof(m_strT)}, {"d8", std::atof(m_strB)}, {"d0", integral ? 0.0 : 0.1}},
+                   {{g1::kH1, h1}, {g1::kL1, std::atof(m_strL1)}, {g1::kW1, w1}, {g1::kC1, c1}, {g1::kC2, c2},
+                    {g1::kC3, std::atof(m_strC3)}, {g1::kC4, std::atof(m_strC4)}, {g1::kIncline, gb1_angle},
+                    {g1::kT, std::atof(m_strT)}, {g1::kB, std::atof(m_strB)}, {g1::kSplit, integral ? 0.0 : 0.1}},
                    {}});
   // The second guide block takes the lifter's number even when the guide is one piece, so
   // that no lifter keeps a model under its template name; its values follow only a guide
@@ -103,7 +107,7 @@ void CLifterDialog::PlanGuideBlocks(double gb1_angle, std::vector<LifterPartJob>
   LifterPartJob gb2{LookupNames("Lifter_GB_2.prt", PartName(m_strGuideModelName, "2_" + i)),
                     PartName(m_strGuideModelName, "2_" + n), {}, {}};
   if (!integral)
-    gb2.dims = {{"d0", h1}, {"d3", w1}, {"d2", std::atof(m_strAlpha)}, {"d12", c1}, {"d13", c2}};
+    gb2.dims = {{g2::kH1, h1}, {g2::kW1, w1}, {g2::kIncline, std::atof(m_strAlpha)}, {g2::kC1, c1}, {g2::kC2, c2}};
   jobs->push_back(gb2);
 }
 

@@ -11,6 +11,7 @@
 #include "common/visits.h"
 #include "common/wide_text.h"
 #include "ejection/lifter_common.h"
+#include "ejection/lifter_symbols.h"
 #include "placement/assembly.h"
 #include "placement/quilt_cut.h"
 #include "placement/udf_placers.h"
@@ -84,9 +85,10 @@ bool ReadLifterPlateIds(ProMdl core, int* erp, int* ep, int* support) {
 }
 
 std::vector<std::pair<const char*, double>> LifterStackDims(bool type_a, const LifterStack& stack, double screw_m) {
-  std::vector<std::pair<const char*, double>> dims = {{"d0", stack.h_ep - stack.h_sb},
-                                                      {"d1", stack.h_sb - stack.pocket_depth}};
-  if (type_a) dims.push_back({"d4", stack.ep - screw_m - 1.0});
+  namespace lt = lifter_templates;
+  std::vector<std::pair<const char*, double>> dims = {{lt::assembly::kSpaceBlocksTop, stack.h_ep - stack.h_sb},
+                                                      {lt::assembly::kPocketFloor, stack.h_sb - stack.pocket_depth}};
+  if (type_a) dims.push_back({lt::assembly_a::kScrewSeat, stack.ep - screw_m - 1.0});
   return dims;
 }
 

@@ -16,6 +16,7 @@
 #include "placement/assembly.h"
 #include "placement/point_placement.h"
 #include "placement/udf_placers.h"
+#include "slider/slider_symbols.h"
 
 const char* const kSharpCorner = "尖角";
 const char* const kRadiusCorner = "R位";
@@ -68,21 +69,23 @@ bool NamesFit(std::initializer_list<CString> names) {
   return true;
 }
 
-// The plate's screw holes: cap screws d14, d15, d19 from values 7, 6, 5; flat screws d15 from
-// value 5 and d20, d25, d30, d35 from value 7.
+// The plate's screw holes: cap screws the counterbore's depth, the counterbore and the hole
+// from values 7, 6, 5; flat screws the hole from value 5 and the four countersinks from value 7.
 void AddPlateScrewRows(const AccessoryScrew& screw, std::vector<std::pair<const char*, double>>* rows) {
+  namespace p = slider_templates::accessory_plate;
   auto v = [&screw](int n) { return Num(screw.values.value[n - 1]); };
   if (screw.kind == AccessoryScrewKind::Cap) {
-    rows->insert(rows->end(), {{"d14", v(7)}, {"d15", v(6)}, {"d19", v(5)}});
+    rows->insert(rows->end(), {{p::kCounterboreDepth, v(7)}, {p::kSeat, v(6)}, {p::kCapScrewHole, v(5)}});
   } else {
-    rows->insert(rows->end(), {{"d15", v(5)}, {"d20", v(7)}, {"d25", v(7)}, {"d30", v(7)}, {"d35", v(7)}});
+    rows->insert(rows->end(), {{p::kSeat, v(5)}, {p::kCountersink1, v(7)}, {p::kCountersink2, v(7)},
+                               {p::kCountersink3, v(7)}, {p::kCountersink4, v(7)}});
   }
 }
 
 // The offsets a and b of the four screw holes.
 void AddPlateHoleRows(const CString& a, const CString& b, std::vector<std::pair<const char*, double>>* rows) {
-  for (const char* symbol : {"d17", "d22", "d27", "d33"}) rows->push_back({symbol, Num(a)});
-  for (const char* symbol : {"d16", "d23", "d28", "d32"}) rows->push_back({symbol, Num(b)});
+  for (const char* symbol : slider_templates::accessory_plate::kHoleA) rows->push_back({symbol, Num(a)});
+  for (const char* symbol : slider_templates::accessory_plate::kHoleB) rows->push_back({symbol, Num(b)});
 }
 
 // The screw of a wear or adjustment plate: prefix + "_SCREW_M" (a flat screw "_F_M") + d + "X" + L.
@@ -172,17 +175,16 @@ std::pair<CString, CString> WearPlateNames(const WearPlateOrder& o, const CStrin
 }
 
 std::vector<std::pair<const char*, double>> WearPlateRows(const WearPlateOrder& o) {
+  namespace p = slider_templates::accessory_plate;
   std::vector<std::pair<const char*, double>> rows = {
-      {"d0", Num(o.line4) / 10}, {"d1", Num(o.thickness)}, {"d2", o.direction == kLengthwise ? 90.0 : 0.0},
-      {"d3", Num(o.width)},      {"d4", Num(o.length)},    {"d37", Num(o.r1)},
-      {"d42", Num(o.r2)}};
-  static const char* const kCodes[] = {"d5", "d6", "d7", "d8"};
-  static const char* const kRadii[] = {"d9", "d10", "d11", "d12"};
+      {p::kScrewCount, Num(o.line4) / 10}, {p::kThickness, Num(o.thickness)},
+      {p::kDirection, o.direction == kLengthwise ? 90.0 : 0.0}, {p::kWidth, Num(o.width)},
+      {p::kLength, Num(o.length)}, {p::kR1, Num(o.r1)}, {p::kR2, Num(o.r2)}};
   for (int i = 0; i < 4; ++i) {
     double code = 0, radius = 0;
     if (!CornerValues(o.corners[i], Num(o.r1), &code, &radius)) continue;  // a typed style: both unchanged
-    rows.push_back({kCodes[i], code});
-    rows.push_back({kRadii[i], radius});
+    rows.push_back({p::kCornerCodes[i], code});
+    rows.push_back({p::kCornerRadii[i], radius});
   }
   AddPlateHoleRows(o.line5, o.line6, &rows);
   AddPlateScrewRows(o.screw, &rows);
@@ -243,7 +245,7 @@ PlacementResult PlaceWearPlates(ProMdl slider, const WearPlateOrder& o) {
   // One wear plate assembly, its plate sized, assembled once at every row.
   ProMdl assembly = PrepareWearPlate(o, names, WearPlateRows(o));
   if (!assembly) return Stopped(false);
-  SetDimensionsBySymbol(slider, {{"d32", 0.5}});
+  SetDimensionsBySymbol(slider, {{slider_templates::assembly::kWearPlates, 0.5}});
   Regenerate(slider);
   PlacementResult result;
   ProSelection slider_quilt = SliderQuilt(slider);
@@ -272,16 +274,15 @@ AdjustmentPlateNames AdjustmentPlateNamesOf(const AdjustmentPlateOrder& o) {
 std::vector<std::pair<const char*, double>> AdjustmentPlateRows(const AdjustmentPlateOrder& o) {
   const bool sharp = o.corner_style == kSharpCorner;
   const double r = Num(o.corner_r);
-  std::vector<std::pair<const char*, double>> rows = {{"d1", Num(o.thickness)}, {"d3", Num(o.width)},
-                                                      {"d4", Num(o.length)},    {"d37", r},
-                                                      {"d42", r}};
-  static const char* const kCodes[] = {"d5", "d6", "d7", "d8"};
-  static const char* const kRadii[] = {"d9", "d10", "d11", "d12"};
+  namespace p = slider_templates::accessory_plate;
+  std::vector<std::pair<const char*, double>> rows = {{p::kThickness, Num(o.thickness)}, {p::kWidth, Num(o.width)},
+                                                      {p::kLength, Num(o.length)},       {p::kR1, r},
+                                                      {p::kR2, r}};
   for (int i = 0; i < 4; ++i) {
-    rows.push_back({kCodes[i], sharp ? 0.0 : 0.1});
-    rows.push_back({kRadii[i], sharp ? 1.0 : r});
+    rows.push_back({p::kCornerCodes[i], sharp ? 0.0 : 0.1});
+    rows.push_back({p::kCornerRadii[i], sharp ? 1.0 : r});
   }
-  rows.push_back({"d0", Num(o.line4) / 10});
+  rows.push_back({p::kScrewCount, Num(o.line4) / 10});
   AddPlateHoleRows(o.line5, o.line6, &rows);
   AddPlateScrewRows(o.screw, &rows);
   return rows;
@@ -307,14 +308,14 @@ PlacementResult PlaceAdjustmentPlates(ProMdl slider, const AdjustmentPlateOrder&
   ProMdl body = nullptr;
   if (!InitComponentPath(slider, {kSliderBodyComponentId}, &path)) return Stopped(true, Missing("48"));
   if (ProAsmcomppathMdlGet(&path, &body) == PRO_TK_NO_ERROR) {
-    SetDimensionsBySymbol(body, {{"d15", on_slider ? 0.5 : 0.0}});
+    SetDimensionsBySymbol(body, {{slider_templates::body::kPlateRecess, on_slider ? 0.5 : 0.0}});
     Regenerate(body);
   }
   if (!on_slider) {
     ProMdl other = nullptr;
     if (!ComponentPathTo(slider, {kOtherSideAssemblyId, kOtherSidePartId}, &path, &other))
       return Stopped(true, Missing("144/41"));
-    SetDimensionsBySymbol(other, {{"d8", 0.5}});
+    SetDimensionsBySymbol(other, {{slider_templates::lock_block::kPlateRecess, 0.5}});
     Regenerate(other);
   }
 

@@ -14,6 +14,7 @@
 #include "common/visits.h"
 #include "ejection/lifter_common.h"
 #include "placement/assembly.h"
+#include "slider/slider_symbols.h"
 
 const char* const kSliderDimensionsMessage = "行位组件的尺寸不全，不能计算调整板的位置";
 const char* const kSliderAngleMessage = "行位斜面的角度为0，不能计算调整板的位置";
@@ -170,16 +171,17 @@ void CDlgAddSap::OnCbnSelchangeSide() {
   if (item >= 0) m_SideCombo.GetLBText(item, m_PlateOnSlider);
   ProMdl model = nullptr;
   if (ProMdlCurrentGet(&model) == PRO_TK_NO_ERROR) {
-    // d13 turns the plane the plates stand on round to the locking block: plates placed before on the
+    // The plate side turns the plane the plates stand on round to the locking block: plates placed before on the
     // other side would turn with it and leave their pockets behind, so a slider keeps its
     // plates on one side.
     const double wanted = m_PlateOnSlider == "YES" ? 0.0 : 180.0;
     double now = wanted;
-    if (DimensionBySymbol(model, "d13", &now) && std::fabs(now - wanted) > 1.0 && HoldsAdjustmentPlates(model)) {
+    if (DimensionBySymbol(model, slider_templates::assembly::kPlateSide, &now) && std::fabs(now - wanted) > 1.0 &&
+        HoldsAdjustmentPlates(model)) {
       AfxMessageBox(kSapSideTakenMessage, MB_OK | MB_ICONWARNING);
       m_PlateOnSlider = now < 90.0 ? "YES" : "NO";
     } else {
-      SetDimensionsBySymbol(model, {{"d13", wanted}});
+      SetDimensionsBySymbol(model, {{slider_templates::assembly::kPlateSide, wanted}});
       ProSolidRegenerate(static_cast<ProSolid>(model), 0);
     }
   }

@@ -23,6 +23,7 @@
 #include "placement/udf_placers.h"
 #include "slider/slider_build_run.h"
 #include "slider/slider_params.h"
+#include "slider/slider_symbols.h"
 
 const char* const kEnterSliderNumberMessage = "请输入行位装配的编号";
 const char* const kSliderNumberDigitsMessage = "行位编号只能由数字组成";
@@ -188,7 +189,8 @@ void Complete(Run& run) {
   using namespace slider_build;
   const SliderDialogValues& v = run.v;
   const SliderBuildInput& in = run.in;
-  if (Member& body = run.members[kBody]; body && run.pin_count > 0) SetDimensionsBySymbol(body.model, {{"p23", run.pin_count}});
+  if (Member& body = run.members[kBody]; body && run.pin_count > 0)
+    SetDimensionsBySymbol(body.model, {{slider_templates::body::kPinPoints, run.pin_count}});
   SetModelParameters(run.slider, {{"DIA_AGP", v.DIA_AGP},
                          {"LOCKING_BLOCK", v.LOCKING_BLOCK},
                          {"QTY_AGP", v.QTY_AGP},
@@ -197,7 +199,8 @@ void Complete(Run& run) {
                          {"GUIDERAIL_L", v.GUIDERAIL_L},
                          {"SL_INDEX", in.slider_number},
                          {"GR_H", v.GR_H}});
-  SetDimensionsBySymbol(run.slider, {{"STROKE", Num(v.STROKE)}, {"d11", Num(v.SL_SAP_H)}});
+  SetDimensionsBySymbol(run.slider, {{slider_templates::assembly::kStroke, Num(v.STROKE)},
+                                     {slider_templates::assembly::kPlateHeight, Num(v.SL_SAP_H)}});
   SetRailFastenerParams(run.slider, run.a);
   SetSliderAccessoryParams(run.slider, run.a);
   if (run.is_new) WritePartPrefix(run.slider, false);

@@ -13,6 +13,7 @@
 #include "common/series.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "slider/slider_build_run.h"
+#include "slider/slider_symbols.h"
 
 namespace slider_build {
 
@@ -68,29 +69,30 @@ void BuildBody(Run& run) {
   const double dia = Num(v.DIA_AGP), angle = Num(v.AGP_ANGLE), mount = std::fabs(Num(v.GR_H));
   const double left = std::fabs(Num(a.GRL_H)) + mount - (a.GRL_TYPE == "H" ? 0.0 : Num(a.GRL_H1));
   const double right = std::fabs(Num(a.GRR_H)) + mount - (a.GRR_TYPE == "H" ? 0.0 : Num(a.GRR_H1));
-  SetDimensionsBySymbol(body.model, {{"d0", Num(v.QTY_AGP) / 10},
-                       {"d2", Num(v.SL_W)},
-                       {"d3", Num(v.SL_L)},
-                       {"d4", Num(v.SL_H1)},
-                       {"d5", Num(v.SL_H2)},
-                       {"d6", Num(v.SL_BOTTOM_ANG)},
-                       {"d11", Num(v.SL_TAPER_LOC)},
-                       {"d12", Num(v.SL_FLAT_H)},
-                       {"d14", angle + 2},
-                       {"d21", Num(v.AGP_LOC)},
-                       {"d26", angle},
-                       {"d28", dia < 21 ? dia + 1 : dia + 2},
-                       {"d10", left},
-                       {"d8", right},
-                       {"d9", std::fabs(Num(a.GRL_K))},
-                       {"d7", std::fabs(Num(a.GRR_K))},
-                       {"d20", Num(v.AGP1_LOC)},
-                       {"d22", Num(v.AGP_DIST)},
-                       {"d18", Num(v.SL_SIDE_ANG)},
-                       {"d42", Num(v.STROKE)},
-                       {"d45", dia}});
+  namespace b = slider_templates::body;
+  SetDimensionsBySymbol(body.model, {{b::kPinCount, Num(v.QTY_AGP) / 10},
+                       {b::kWidth, Num(v.SL_W)},
+                       {b::kLength, Num(v.SL_L)},
+                       {b::kHeight, Num(v.SL_H1)},
+                       {b::kFlangeHeight, Num(v.SL_H2)},
+                       {b::kBottomAngle, Num(v.SL_BOTTOM_ANG)},
+                       {b::kTaperLocation, Num(v.SL_TAPER_LOC)},
+                       {b::kFlatHeight, Num(v.SL_FLAT_H)},
+                       {b::kTaperAngle, angle + 2},
+                       {b::kPinLocation, Num(v.AGP_LOC)},
+                       {b::kPinAngle, angle},
+                       {b::kPinHole, dia < 21 ? dia + 1 : dia + 2},
+                       {b::kLeftWingTop, left},
+                       {b::kRightWingTop, right},
+                       {b::kLeftWing, std::fabs(Num(a.GRL_K))},
+                       {b::kRightWing, std::fabs(Num(a.GRR_K))},
+                       {b::kFirstPin, Num(v.AGP1_LOC)},
+                       {b::kPinDistance, Num(v.AGP_DIST)},
+                       {b::kSideAngle, Num(v.SL_SIDE_ANG)},
+                       {b::kStroke, Num(v.STROKE)},
+                       {b::kPinDiameter, dia}});
   ProSolidRegenerate(body.model, 0);
-  run.quilt_b = DimBySymbol(body.model, "d47") - 2.0 > DimBySymbol(body.model, "d46");
+  run.quilt_b = DimBySymbol(body.model, b::kSecondQuiltHigh) - 2.0 > DimBySymbol(body.model, b::kSecondQuiltLow);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -116,31 +118,33 @@ void BuildLockBlock(Run& run) {
   if (Member& part = run.members[kLockPart]) {
     const double w = Num(a.LB_W), w1 = Num(a.LB_W1), f = Num(a.LB_F), m = Num(a.LB_M), h = Num(a.LB_H);
     const double c1 = Num(a.LB_C1), c2 = Num(a.LB_C2), c3 = Num(a.LB_C3), c4 = Num(a.LB_C4);
+    namespace lb = slider_templates::lock_block;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d7", Num(run.v.AGP_ANGLE) + 2}, {"d0", Num(type) / 10}, {"d3", Num(a.LB_L)}, {"d4", w},
-        {"d5", Num(a.LB_H1)}, {"d6", Num(a.LB_H2)}};
+        {lb::kLockingAngle, Num(run.v.AGP_ANGLE) + 2}, {lb::kType, Num(type) / 10}, {lb::kLength, Num(a.LB_L)},
+        {lb::kWidth, w}, {lb::kH1, Num(a.LB_H1)}, {lb::kH2, Num(a.LB_H2)}};
     if (!any({"5", "9", "10"}))
-      rows.push_back({"d11", Num(a.LB_ANGLE)});
+      rows.push_back({lb::kAngle, Num(a.LB_ANGLE)});
     else
-      rows.push_back({"d33", 90 - Num(a.LB_ANGLE)});
-    if (any({"1", "5"})) rows.push_back({"d26", w1});
-    if (any({"6", "7"})) rows.push_back({"d26", (w1 + w) * 0.5});
-    if (any({"8"})) rows.push_back({"d26", w - w1});
-    if (any({"9", "10"})) rows.push_back({"d26", w1 + f});
-    if (any({"2"})) rows.push_back({"d29", w - w1});
-    if (any({"6", "7"})) rows.push_back({"d29", (w - w1) * 0.5});
-    if (any({"9", "10"})) rows.push_back({"d29", f});
-    rows.insert(rows.end(), {{"d12", Num(a.LB_ANGLE1)}, {"d32", Num(a.LB_J)}, {"d34", Num(a.LB_K)},
-                             {"d27", Num(a.LB_ANGLE1)}, {"d14", Num(a.LB_A)}, {"d15", Num(a.LB_B)},
-                             {"p18", Num(a.LB_N)}});
-    rows.push_back({"d16", any({"4", "5", "6", "9"}) ? Num(a.LB_H1) + h : h});
+      rows.push_back({lb::kAngleComplement, 90 - Num(a.LB_ANGLE)});
+    if (any({"1", "5"})) rows.push_back({lb::kW1Step, w1});
+    if (any({"6", "7"})) rows.push_back({lb::kW1Step, (w1 + w) * 0.5});
+    if (any({"8"})) rows.push_back({lb::kW1Step, w - w1});
+    if (any({"9", "10"})) rows.push_back({lb::kW1Step, w1 + f});
+    if (any({"2"})) rows.push_back({lb::kFStep, w - w1});
+    if (any({"6", "7"})) rows.push_back({lb::kFStep, (w - w1) * 0.5});
+    if (any({"9", "10"})) rows.push_back({lb::kFStep, f});
+    rows.insert(rows.end(), {{lb::kAngle1, Num(a.LB_ANGLE1)}, {lb::kJ, Num(a.LB_J)}, {lb::kK, Num(a.LB_K)},
+                             {lb::kAngle1Back, Num(a.LB_ANGLE1)}, {lb::kA, Num(a.LB_A)}, {lb::kB, Num(a.LB_B)},
+                             {lb::kScrewCount, Num(a.LB_N)}});
+    rows.push_back({lb::kHeight, any({"4", "5", "6", "9"}) ? Num(a.LB_H1) + h : h});
     // The spacing of a row of one screw is no length at all: the template keeps its own.
-    if (Num(a.LB_N) > 1) rows.push_back({"d17", (Num(a.LB_L) - 2 * Num(a.LB_A)) / (Num(a.LB_N) - 1)});
-    rows.insert(rows.end(), {{"d39", m}, {"d47", m}});
-    if (any({"1", "2", "3", "7", "8", "10"})) rows.push_back({"d42", m < 11 ? h - m - 1 : h - m - 2});
-    rows.insert(rows.end(), {{"d57", c1}, {"d58", c2}, {"d59", c3}, {"d60", c4}, {"d68", c3}, {"d69", c4},
-                             {"d74", c1}, {"d75", c2}, {"d61", c1}, {"d62", c2}, {"d63", c3}, {"d64", c4},
-                             {"d71", c3}, {"d72", c4}, {"d76", c1}, {"d77", c2}});
+    if (Num(a.LB_N) > 1) rows.push_back({lb::kScrewSpacing, (Num(a.LB_L) - 2 * Num(a.LB_A)) / (Num(a.LB_N) - 1)});
+    rows.insert(rows.end(), {{lb::kScrewSize, m}, {lb::kThreadSize, m}});
+    if (any({"1", "2", "3", "7", "8", "10"})) rows.push_back({lb::kScrewDepth, m < 11 ? h - m - 1 : h - m - 2});
+    rows.insert(rows.end(), {{lb::kC1a, c1}, {lb::kC2a, c2}, {lb::kC3a, c3}, {lb::kC4a, c4}, {lb::kC3c, c3},
+                             {lb::kC4c, c4}, {lb::kC1c, c1}, {lb::kC2c, c2}, {lb::kC1b, c1}, {lb::kC2b, c2},
+                             {lb::kC3b, c3}, {lb::kC4b, c4}, {lb::kC3d, c3}, {lb::kC4d, c4}, {lb::kC1d, c1},
+                             {lb::kC2d, c2}});
     SetDimensionsBySymbol(part.model, rows);
   }
   if (Member& screw = run.members[kLockScrew]) {
@@ -173,35 +177,39 @@ void BuildRail(Run& run, const RailFields& r) {
   }
   if (Member& part = run.members[r.part]) {
     double front = 0.0, back = 0.0;
+    namespace g = slider_templates::guide_rail;
+    namespace gr = slider_templates::guide_rail_r;
+    namespace gl = slider_templates::guide_rail_l;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d5", Num(run.v.SL_BOTTOM_ANG)}, {"d2", Num(r.w)}, {"d3", Num(r.l)}, {"d4", Num(r.h)}};
-    if (RailClearanceCode(r.front, &front)) rows.push_back({"d6", front});
-    if (RailClearanceCode(r.back, &back)) rows.push_back({"d7", back});
+        {g::kBottomAngle, Num(run.v.SL_BOTTOM_ANG)}, {g::kWidth, Num(r.w)}, {g::kLength, Num(r.l)},
+        {g::kHeight, Num(r.h)}};
+    if (RailClearanceCode(r.front, &front)) rows.push_back({g::kFrontClearance, front});
+    if (RailClearanceCode(r.back, &back)) rows.push_back({g::kBackClearance, back});
     // The left rail is the right one turned round: its screws' and dowel pins' X and Y
     // stand on each other's symbol (screw 3 excepted).
     const double a1 = Num(r.a1), b1 = Num(r.b1), a2 = Num(r.a2), b2 = Num(r.b2);
     const double e1 = Num(r.e1), f1 = Num(r.f1), e2 = Num(r.e2), f2 = Num(r.f2);
-    rows.insert(rows.end(), {{"d15", r.left ? b1 : a1},
-                             {"d13", r.left ? a1 : b1},
-                             {"d16", r.left ? b2 : a2},
-                             {"d14", r.left ? a2 : b2},
-                             {"d22", Num(r.a3)},
-                             {"d21", Num(r.b3)},
-                             {"d0", Num(r.n) / 10},
-                             {"d26", Num(r.d)},
-                             {"d28", r.left ? f1 : e1},
-                             {"d27", r.left ? e1 : f1},
-                             {"d32", r.left ? f2 : e2},
-                             {"d31", r.left ? e2 : f2}});
-    if (r.dowel == "NO") rows.push_back({"d1", 0.0});
-    if (r.dowel == "YES") rows.push_back({"d1", 0.2});
+    rows.insert(rows.end(), {{r.left ? gl::kScrew1Y : gr::kScrew1X, r.left ? b1 : a1},
+                             {r.left ? gl::kScrew1X : gr::kScrew1Y, r.left ? a1 : b1},
+                             {r.left ? gl::kScrew2Y : gr::kScrew2X, r.left ? b2 : a2},
+                             {r.left ? gl::kScrew2X : gr::kScrew2Y, r.left ? a2 : b2},
+                             {g::kScrew3X, Num(r.a3)},
+                             {g::kScrew3Y, Num(r.b3)},
+                             {g::kScrewCount, Num(r.n) / 10},
+                             {g::kDowelDiameter, Num(r.d)},
+                             {r.left ? gl::kDowel1Y : gr::kDowel1X, r.left ? f1 : e1},
+                             {r.left ? gl::kDowel1X : gr::kDowel1Y, r.left ? e1 : f1},
+                             {r.left ? gl::kDowel2Y : gr::kDowel2X, r.left ? f2 : e2},
+                             {r.left ? gl::kDowel2X : gr::kDowel2Y, r.left ? e2 : f2}});
+    if (r.dowel == "NO") rows.push_back({g::kDowelPins, 0.0});
+    if (r.dowel == "YES") rows.push_back({g::kDowelPins, 0.2});
     const double r1 = Num(r.r1), r2 = Num(r.r2);
-    rows.insert(rows.end(), {{"d36", r1},
-                             {"d37", r1},
-                             {"d8", r.front == "R位" ? r1 : 1.0},
-                             {"d9", r.back == "R位" ? r1 : 1.0},
-                             {"d39", r2},
-                             {"d42", r2}});
+    rows.insert(rows.end(), {{g::kR1a, r1},
+                             {g::kR1b, r1},
+                             {g::kFrontRadius, r.front == "R位" ? r1 : 1.0},
+                             {g::kBackRadius, r.back == "R位" ? r1 : 1.0},
+                             {g::kR2a, r2},
+                             {g::kR2b, r2}});
     SetDimensionsBySymbol(part.model, rows);
     std::vector<std::pair<const char*, CString>> params = {{"DIA_SCREW", r.m}};
     if (r.drw == "NO") params.push_back({"DRW", "no"});
@@ -245,12 +253,13 @@ void BuildPins(Run& run) {
     return;
   }
   if (Member& pin = run.members[kPin]) {
-    std::vector<std::pair<const char*, double>> rows = {{"d2", Num(v.AGP_ANGLE)}, {"Dia", Num(v.DIA_AGP)}};
+    namespace p = slider_templates::angular_pin;
+    std::vector<std::pair<const char*, double>> rows = {{p::kAngle, Num(v.AGP_ANGLE)}, {p::kDiameter, Num(v.DIA_AGP)}};
     if (v.AGP_HOLDER == "NO")
-      rows.push_back({"d4", Num(v.AGPIN_H)});
+      rows.push_back({p::kHeight, Num(v.AGPIN_H)});
     else if (Num(run.a.AGPH_H) > 0)
-      rows.push_back({"d4", Num(run.a.AGPH_H)});
-    rows.insert(rows.end(), {{"d7", Num(v.STROKE) - 0.5}, {"d0", v.AGPIN_TYPE == "带托(H)" ? 0.0 : 0.1}});
+      rows.push_back({p::kHeight, Num(run.a.AGPH_H)});
+    rows.insert(rows.end(), {{p::kStroke, Num(v.STROKE) - 0.5}, {p::kShoulder, v.AGPIN_TYPE == "带托(H)" ? 0.0 : 0.1}});
     SetDimensionsBySymbol(pin.model, rows);
     CString shoulder, screw_hole;
     if (v.AGPIN_TYPE == "直身") shoulder = "NO", screw_hole = "NO";
@@ -286,20 +295,22 @@ void BuildHolder(Run& run) {
   }
   if (Member& part = run.members[kHolderPart]) {
     const double angle = Num(v.AGP_ANGLE);
+    namespace ph = slider_templates::pin_holder;
     std::vector<std::pair<const char*, double>> rows = {
-        {"d10", angle},           {"d12", Num(v.DIA_AGP)}, {"d15", angle + 2.0},   {"d1", Num(a.AGPH_N) / 10},
-        {"d28", Num(a.AGPH_M)},   {"d3", Num(a.AGPH_L)},   {"d2", Num(a.AGPH_W)},  {"d4", Num(a.AGPH_H)},
-        {"d5", a.AGPH_TYP == "YES" ? Num(a.AGPH_H1) : 0.0}, {"d9", Num(a.AGPH_E)}, {"d16", Num(a.AGPH_F)},
-        {"d30", Num(a.AGPH_A1)},  {"d31", Num(a.AGPH_B1)}, {"d32", Num(a.AGPH_A2)}, {"d33", Num(a.AGPH_B2)},
-        {"d43", Num(a.AGPH_A3)},  {"d44", Num(a.AGPH_B3)}, {"d41", Num(a.AGPH_A4)}, {"d42", Num(a.AGPH_B4)}};
+        {ph::kPinAngle, angle},          {ph::kPinDiameter, Num(v.DIA_AGP)}, {ph::kLockingAngle, angle + 2.0},
+        {ph::kScrewCount, Num(a.AGPH_N) / 10}, {ph::kScrewSize, Num(a.AGPH_M)}, {ph::kLength, Num(a.AGPH_L)},
+        {ph::kWidth, Num(a.AGPH_W)},     {ph::kHeight, Num(a.AGPH_H)},
+        {ph::kH1, a.AGPH_TYP == "YES" ? Num(a.AGPH_H1) : 0.0}, {ph::kE, Num(a.AGPH_E)}, {ph::kF, Num(a.AGPH_F)},
+        {ph::kA1, Num(a.AGPH_A1)},       {ph::kB1, Num(a.AGPH_B1)},         {ph::kA2, Num(a.AGPH_A2)},
+        {ph::kB2, Num(a.AGPH_B2)},       {ph::kA3, Num(a.AGPH_A3)},         {ph::kB3, Num(a.AGPH_B3)},
+        {ph::kA4, Num(a.AGPH_A4)},       {ph::kB4, Num(a.AGPH_B4)}};
     const CString* chamfers[] = {&a.AGPH_C1, &a.AGPH_C2, &a.AGPH_C3, &a.AGPH_C4};
-    static const char* const kChamfer[4][3] = {
-        {"d21", "d50", "d17"}, {"d22", "d51", "d18"}, {"d23", "d52", "d19"}, {"d24", "d53", "d20"}};
     for (int i = 0; i < 4; ++i) {
       const double c = Num(*chamfers[i]);
-      rows.insert(rows.end(), {{kChamfer[i][0], c}, {kChamfer[i][1], c}, {kChamfer[i][2], c > 2.0 ? 0.1 : 0.0}});
+      rows.insert(rows.end(), {{ph::kChamfers[i][0], c}, {ph::kChamfers[i][1], c},
+                               {ph::kChamfers[i][2], c > 2.0 ? 0.1 : 0.0}});
     }
-    rows.insert(rows.end(), {{"d6", Num(a.AGPH_ANG1)}, {"d7", Num(a.AGPH_ANG2)}});
+    rows.insert(rows.end(), {{ph::kAngle1, Num(a.AGPH_ANG1)}, {ph::kAngle2, Num(a.AGPH_ANG2)}});
     SetDimensionsBySymbol(part.model, rows);
     SetModelParameters(part.model, {{"AGP_TYPE", v.AGPIN_TYPE == "带托(H)" ? "H" : "Z"}, {"LOCK", a.AGPH_TYP},
                            {"TYPE", a.AGPH_TYPE}});

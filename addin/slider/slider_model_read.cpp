@@ -11,6 +11,7 @@
 #include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "slider/slider_params.h"
+#include "slider/slider_symbols.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
                                                      {"GR_H", &f.GR_H}};
   for (const auto& p : params) *p.second = GetParamValue(p.first, &self);
   f.GR_H = FormatNumber(std::atof(f.GR_H), 2);
-  ReadDims(slider, {{"STROKE", &f.STROKE, Form::kNumber}, {"d11", &f.SL_SAP_H, Form::kNumber}});
+  namespace st = slider_templates;
+  ReadDims(slider, {{st::assembly::kStroke, &f.STROKE, Form::kNumber},
+                    {st::assembly::kPlateHeight, &f.SL_SAP_H, Form::kNumber}});
   GetRailFastenerParams(slider, &v.accessory);
 
   const CString prefix = ProjectSettings.PartPrefix + "_";
@@ -76,13 +79,21 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
     ShowMessage(kNoModelFileMessage);
     return false;
   }
-  ReadDims(body, {{"d2", &f.SL_W, Form::kNumber},          {"d3", &f.SL_L, Form::kNumber},
-                  {"d4", &f.SL_H1, Form::kZeroBelow},      {"d5", &f.SL_H2, Form::kNumber},
-                  {"d6", &f.SL_BOTTOM_ANG, Form::kNumber}, {"d7", &v.accessory.GRR_K, Form::kNumber},
-                  {"d9", &v.accessory.GRL_K, Form::kNumber}, {"d11", &f.SL_TAPER_LOC, Form::kNumber},
-                  {"d12", &f.SL_FLAT_H, Form::kZeroBelow}, {"d21", &f.AGP_LOC, Form::kNumber},
-                  {"d26", &f.AGP_ANGLE, Form::kNumber},    {"d20", &f.AGP1_LOC, Form::kFixed},
-                  {"d22", &f.AGP_DIST, Form::kNumber},     {"d18", &f.SL_SIDE_ANG, Form::kNumber}});
+  namespace b = slider_templates::body;
+  ReadDims(body, {{b::kWidth, &f.SL_W, Form::kNumber},
+                  {b::kLength, &f.SL_L, Form::kNumber},
+                  {b::kHeight, &f.SL_H1, Form::kZeroBelow},
+                  {b::kFlangeHeight, &f.SL_H2, Form::kNumber},
+                  {b::kBottomAngle, &f.SL_BOTTOM_ANG, Form::kNumber},
+                  {b::kRightWing, &v.accessory.GRR_K, Form::kNumber},
+                  {b::kLeftWing, &v.accessory.GRL_K, Form::kNumber},
+                  {b::kTaperLocation, &f.SL_TAPER_LOC, Form::kNumber},
+                  {b::kFlatHeight, &f.SL_FLAT_H, Form::kZeroBelow},
+                  {b::kPinLocation, &f.AGP_LOC, Form::kNumber},
+                  {b::kPinAngle, &f.AGP_ANGLE, Form::kNumber},
+                  {b::kFirstPin, &f.AGP1_LOC, Form::kFixed},
+                  {b::kPinDistance, &f.AGP_DIST, Form::kNumber},
+                  {b::kSideAngle, &f.SL_SIDE_ANG, Form::kNumber}});
   v.first_pin_loc = f.AGP1_LOC;
   f.AGPIN_TYPE = "带托(Z)";
 
@@ -100,11 +111,12 @@ bool ReadSliderModel(ProMdl slider, const CString& index, const SliderModelNameS
   double d0 = 0.0;
   ProDimension* dims = nullptr;
   if (CollectDimensions(pin, &dims) == PRO_TK_NO_ERROR || dims) {
-    GetDimValueBySymbol(dims, "d0", &d0);
+    GetDimValueBySymbol(dims, slider_templates::angular_pin::kShoulder.symbol, &d0);
     ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   }
   ReadPinType(GetParamValue("SHOULDER", &pin_item), GetParamValue("SCREW_HOLE", &pin_item), d0, &f.AGPIN_TYPE);
-  ReadDims(pin, {{"d4", &f.AGPIN_H, Form::kNumber}, {"Dia", &f.DIA_AGP, Form::kNumber}});
+  ReadDims(pin, {{slider_templates::angular_pin::kHeight, &f.AGPIN_H, Form::kNumber},
+                 {slider_templates::angular_pin::kDiameter, &f.DIA_AGP, Form::kNumber}});
   v.pin_diameter = f.DIA_AGP;
   *values = std::move(v);
   return true;

@@ -17,6 +17,7 @@
 #include "slider/accessory_placements.h"
 #include "slider/accessory_placer_dialog.h"
 #include "slider/accessory_spec.h"
+#include "slider/slider_symbols.h"
 
 const char* const kPickWearPlateMessage = "请选择需要修改的耐磨板";
 const char* const kNotANumberMessage = "请输入数字：";
@@ -35,11 +36,8 @@ enum : int {
   kPreviewFrame = 2333,
 };
 constexpr UINT kPreviewBitmap = 2273;
-// The symbols of each corner's code and radius, and of each hole's offsets a and b.
-const char* const kCornerCodes[] = {"d5", "d6", "d7", "d8"};
-const char* const kCornerRadii[] = {"d9", "d10", "d11", "d12"};
-const char* const kHoleA[] = {"d17", "d22", "d27", "d33"};
-const char* const kHoleB[] = {"d16", "d23", "d28", "d32"};
+// The plate's symbols: each corner's code and radius, each hole's offsets a and b ...
+namespace ap = slider_templates::accessory_plate;
 }  // namespace
 
 CString CornerStyleOfCode(double code) {
@@ -98,18 +96,18 @@ void CDlgWearPltReDF::ReadPlate(ProMdl plate) {
     if (read(symbol, &value)) *field = FormatNumber(value, 2);
   };
   double value = 0.0;
-  if (read("d0", &value)) m_ScaledD0.Format("%0.0f", value * 10);
-  shown("d1", &m_Thickness);
-  shown("d3", &m_Width);
-  shown("d4", &m_Length);
-  shown("d37", &m_R1);
-  shown("d42", &m_R2);
+  if (read(ap::kScrewCount, &value)) m_ScaledD0.Format("%0.0f", value * 10);
+  shown(ap::kThickness, &m_Thickness);
+  shown(ap::kWidth, &m_Width);
+  shown(ap::kLength, &m_Length);
+  shown(ap::kR1, &m_R1);
+  shown(ap::kR2, &m_R2);
   for (int i = 0; i < 4; ++i)
-    if (read(kCornerCodes[i], &value)) m_Corner[i] = CornerStyleOfCode(value);
-  if (read("d2", &value)) m_Direction = DirectionOfAngle(value);
+    if (read(ap::kCornerCodes[i], &value)) m_Corner[i] = CornerStyleOfCode(value);
+  if (read(ap::kDirection, &value)) m_Direction = DirectionOfAngle(value);
   for (int i = 0; i < 4; ++i) {
-    shown(kHoleA[i], &m_A[i]);
-    shown(kHoleB[i], &m_B[i]);
+    shown(ap::kHoleA[i], &m_A[i]);
+    shown(ap::kHoleB[i], &m_B[i]);
   }
   ProArrayFree(reinterpret_cast<ProArray*>(&dims));
 }
@@ -195,24 +193,24 @@ void CDlgWearPltReDF::OnBnClickedOk() {
   if (CollectDimensions(static_cast<ProSolid>(m_PickedPlate), &dims) != PRO_TK_NO_ERROR && !dims) return;
   auto set = [dims](const char* symbol, double value) { SetDimValueBySymbol(dims, symbol, value); };
   auto num = [](const CString& text) { return std::atof(text); };
-  set("d3", num(m_Width));
-  set("d4", num(m_Length));
-  set("d37", num(m_R1));
-  set("d42", num(m_R2));
+  set(ap::kWidth, num(m_Width));
+  set(ap::kLength, num(m_Length));
+  set(ap::kR1, num(m_R1));
+  set(ap::kR2, num(m_R2));
   for (int i = 0; i < 4; ++i) {
     if (m_Corner[i] == kSharpCorner) {
-      set(kCornerCodes[i], 0.0), set(kCornerRadii[i], 1.0);
+      set(ap::kCornerCodes[i], 0.0), set(ap::kCornerRadii[i], 1.0);
     } else if (m_Corner[i] == kRadiusCorner) {
-      set(kCornerCodes[i], 0.1), set(kCornerRadii[i], num(m_R1));
+      set(ap::kCornerCodes[i], 0.1), set(ap::kCornerRadii[i], num(m_R1));
     } else if (m_Corner[i] == kLugCorner) {
-      set(kCornerCodes[i], 0.2), set(kCornerRadii[i], 1.0);
+      set(ap::kCornerCodes[i], 0.2), set(ap::kCornerRadii[i], 1.0);
     }
   }
-  set("d2", m_Direction == kLengthwise ? 90.0 : 0.0);
-  set("d0", num(m_ScaledD0) / 10);
+  set(ap::kDirection, m_Direction == kLengthwise ? 90.0 : 0.0);
+  set(ap::kScrewCount, num(m_ScaledD0) / 10);
   for (int i = 0; i < 4; ++i) {
-    set(kHoleA[i], num(m_A[i]));
-    set(kHoleB[i], num(m_B[i]));
+    set(ap::kHoleA[i], num(m_A[i]));
+    set(ap::kHoleB[i], num(m_B[i]));
   }
   ProSolidRegenerate(static_cast<ProSolid>(m_PickedPlate), 0);
   ProMdl current = nullptr;
