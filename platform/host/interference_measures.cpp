@@ -727,6 +727,36 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
          ShareOfSectionsAndBoxes(point, direction, sections, whole, round_at, part, part_at, volume, where);
 }
 
+// The round bodies of a part seen from the top (the part placed by `at`), each span a round tool
+// of its own: its sections on one axis, or its bodies on axes of their own. The part's solid
+// lies within them (its last cuts only take from them). False for any other part.
+bool RoundSpansSeenFrom(Model* part, const Transform& at, std::vector<solid::RoundTool>* spans) {
+  bool whole = false;
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  std::vector<solid::RoundTool> bodies;
+  if (RoundBodiesOf(part, &point, &direction, &sections, &whole)) {
+    solid::RoundTool body{point, direction, {}};
+    for (const RoundSection& s : sections) body.spans.push_back({s.start, s.end, s.radius, false});
+    bodies.push_back(std::move(body));
+  } else if (!RoundBodiesOnAxes(part, &bodies, &whole)) {
+    return false;
+  }
+  spans->clear();
+  for (const solid::RoundTool& body : bodies)
+    for (const solid::RoundSpan& span : body.spans)
+      spans->push_back({at.Apply(body.point), at.ApplyVector(body.direction), {span}});
+  return true;
+}
+
+// Whether two parts of round bodies keep apart, no span of one nearer to a span of the other
+// than nothing (a screw beside an eyebolt's shank and eye): they share no material.
+bool RoundBodiesKeepApart(Model* a, const Transform& a_at, Model* b, const Transform& b_at) {
+  std::vector<solid::RoundTool> of_a, of_b;
+  return RoundSpansSeenFrom(a, a_at, &of_a) && RoundSpansSeenFrom(b, b_at, &of_b) &&
+         RoundToolsApartAtLeast(of_a, of_b) > 0;
+}
+
 // The area two discs of radii r1 and r2 share, their centres `apart`.
 double DiscsShare(double r1, double r2, double apart) {
   constexpr double kPi = 3.14159265358979323846;
@@ -1008,7 +1038,8 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
       return true;
     }
   }
-  return false;
+  // Round parts whose bodies keep apart share nothing.
+  return !first.extent && !second.extent && RoundBodiesKeepApart(a, place_a, b, place_b);
 }
 
 // The outline of an occurrence whose path ends at `end`, placed by `placement`.

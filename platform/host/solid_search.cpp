@@ -1176,8 +1176,8 @@ double SegmentsApart(const solid::Vec3& a0, const solid::Vec3& a1, const solid::
   return solid::Length(solid::Subtract(p, q));
 }
 
-// A distance that no two points of the round tools come nearer than: each tool lies within
-// its widest span's radius of its axis between its first span's start and its last span's end.
+}  // namespace
+
 double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std::vector<solid::RoundTool>& b) {
   const auto axis = [](const solid::RoundTool& t, solid::Vec3* from, solid::Vec3* to, double* radius) {
     const solid::Vec3 d = solid::Unit(t.direction);
@@ -1202,6 +1202,8 @@ double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std:
     }
   return least;
 }
+
+namespace {
 
 // The distance between two cuts' round tools (each a list of tools, one per shape), told from
 // their spans where that is exact: two solids turned about parallel axes come nearest in the
