@@ -313,6 +313,360 @@ double DiscLessDiscs(const Disc& disc, const std::vector<Disc>& bores) {
   return std::max(0.0, twice_area / 2);
 }
 
+// A round solid's axis seen in a part's frame, where it runs along one of the part's axes
+// (`axis`; `u` and `v` the two across it), its point `p` in that frame, `sign` 1 where it runs
+// that axis's way.
+struct AxisInPart {
+  Vec3 p;
+  size_t axis = 3, u = 0, v = 0;
+  double sign = 1;
+};
+
+// The round solid's axis (`point`, unit `direction`, placed by `round_at`) in the frame of the
+// part placed by `part_at`; false when it runs along none of the part's axes.
+bool AxisAlongThePart(const Vec3& point, const Vec3& direction, const Transform& round_at, const Transform& part_at,
+                      AxisInPart* a) {
+  const Transform in_part = round_at.Then(Inverse(part_at));
+  a->p = in_part.Apply(point);
+  const Vec3 d = in_part.ApplyVector(direction);
+  a->axis = 3;
+  for (size_t k = 0; k < 3; ++k)
+    if (std::fabs(std::fabs(d[k]) - 1) <= 1e-12) a->axis = k;
+  if (a->axis == 3) return false;
+  a->u = (a->axis + 1) % 3;
+  a->v = (a->axis + 2) % 3;
+  if (std::fabs(d[a->u]) > 1e-12 || std::fabs(d[a->v]) > 1e-12) return false;
+  a->sign = d[a->axis] > 0 ? 1 : -1;
+  return true;
+}
+
+// A round tool of the part on an axis parallel to the round solid's: its centre across the
+// axis and its spans along the part's axis.
+struct Bore {
+  double cu, cv;
+  std::vector<solid::RoundSpan> spans;
+};
+// A round tool square to the axis: where the sections' centre stands along and across its
+// axis, and where it stands along the part's axis.
+struct Cross {
+  double s, t, w;  // the sections' centre along the tool's axis and across it; the tool's axis along the part's
+  std::vector<solid::RoundSpan> spans;
+  size_t along;  // the part's axis the tool runs along (u or v), else 3
+  double from;   // where the tool's point stands on that axis
+  double turn;   // 1 when the tool runs that axis's way, else -1
+  double hu, hv, pu, pv;  // the tool's direction and point across the axis
+};
+
+// A length of the round solid along the axis whose whole section is the part's material
+// (before the tools across the axis).
+struct Length {
+  double from, to, r;
+  bool past_side;  // its section runs past the base's side (no box cut's)
+  bool box_cut;    // a box cut takes a piece of its section
+  std::vector<std::array<double, 3>> taking;  // the bores that take a piece of it
+  bool rim;        // from its rim: the box around what is left is not the section's
+  Box region;      // then the box around what is left, in the part's frame
+};
+
+// What the measure of a round solid against a part of boxes works on: the axis in the part's
+// frame, the sections along it, and the part's material near them (its base, its box cuts, its
+// other tools by their boxes, its bores and the tools across the axis).
+struct SectionsInPart {
+  AxisInPart at;
+  std::vector<RoundSection> along;  // the sections, from and to along the part's axis
+  solid::Box near;                  // the box around them
+  solid::Box base;
+  std::vector<solid::Box> holes, others;  // others: tools that are no boxes, by their boxes
+  std::vector<Bore> bores;
+  std::vector<Cross> crosses;
+  Transform part_at;
+  Vec3 origin_in_top, axis_in_top;  // the axis seen from the top, where the part's coordinate along it is 0
+  bool need_where = false;
+};
+
+// The sections along the part's axis, and the box around them.
+void SectionsAlong(const std::vector<RoundSection>& sections, SectionsInPart* in) {
+  const AxisInPart& a = in->at;
+  solid::Box& near = in->near;
+  near.empty = false;
+  near.min[a.axis] = near.min[a.u] = near.min[a.v] = 1e300;
+  near.max[a.axis] = near.max[a.u] = near.max[a.v] = -1e300;
+  for (const RoundSection& s : sections) {
+    const double from = a.p[a.axis] + a.sign * s.start, to = a.p[a.axis] + a.sign * s.end;
+    in->along.push_back({std::min(from, to), std::max(from, to), s.radius});
+    near.min[a.axis] = std::min(near.min[a.axis], std::min(from, to));
+    near.max[a.axis] = std::max(near.max[a.axis], std::max(from, to));
+    near.min[a.u] = std::min(near.min[a.u], a.p[a.u] - s.radius);
+    near.max[a.u] = std::max(near.max[a.u], a.p[a.u] + s.radius);
+    near.min[a.v] = std::min(near.min[a.v], a.p[a.v] - s.radius);
+    near.max[a.v] = std::max(near.max[a.v], a.p[a.v] + s.radius);
+  }
+}
+
+// The part's round tools by how they stand to the axis: one on an axis parallel to it is
+// measured on its spans, as the sections (a bore); one square to it after the lengths (a
+// cross); any other by its box.
+void SortRoundTools(const std::vector<RoundHole>& rounds, SectionsInPart* in) {
+  const AxisInPart& a = in->at;
+  for (const RoundHole& round : rounds) {
+    const solid::RoundTool& t = round.tool;
+    if (std::fabs(t.direction[a.axis]) <= 1e-12) {
+      // Across the axis: the tool's axis and the one square to it, in the plane of u and v.
+      const double hu = t.direction[a.u], hv = t.direction[a.v];
+      const double ou = a.p[a.u] - t.point[a.u], ov = a.p[a.v] - t.point[a.v];
+      const size_t along =
+          std::fabs(std::fabs(hu) - 1) <= 1e-12 ? a.u : std::fabs(std::fabs(hv) - 1) <= 1e-12 ? a.v : 3;
+      in->crosses.push_back({ou * hu + ov * hv, ov * hu - ou * hv, t.point[a.axis], t.spans, along,
+                             along == 3 ? 0.0 : t.point[along], along == 3 || t.direction[along] > 0 ? 1.0 : -1.0,
+                             hu, hv, t.point[a.u], t.point[a.v]});
+      continue;
+    }
+    if (std::fabs(std::fabs(t.direction[a.axis]) - 1) > 1e-12 || std::fabs(t.direction[a.u]) > 1e-12 ||
+        std::fabs(t.direction[a.v]) > 1e-12) {
+      in->others.push_back(round.box);
+      continue;
+    }
+    Bore bore{t.point[a.u], t.point[a.v], {}};
+    const double turn = t.direction[a.axis] > 0 ? 1 : -1;
+    for (const solid::RoundSpan& span : t.spans) {
+      const double from = t.point[a.axis] + turn * span.start, to = t.point[a.axis] + turn * span.end;
+      bore.spans.push_back({std::min(from, to), std::max(from, to), span.radius, span.taper});
+    }
+    in->bores.push_back(std::move(bore));
+  }
+}
+
+// The ends of the lengths along the axis: where a section, the base, a box cut, another tool's
+// box or a bore's span begins or ends.
+std::vector<double> EndsAlong(const SectionsInPart& in) {
+  const size_t axis = in.at.axis;
+  std::vector<double> ends{in.base.min[axis], in.base.max[axis]};
+  for (const RoundSection& s : in.along) ends.insert(ends.end(), {s.start, s.end});
+  for (const auto* list : {&in.holes, &in.others})
+    for (const solid::Box& h : *list) ends.insert(ends.end(), {h.min[axis], h.max[axis]});
+  for (const Bore& bore : in.bores)
+    for (const solid::RoundSpan& span : bore.spans) ends.insert(ends.end(), {span.start, span.end});
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// The length from `from` to `to` (within one section's span and every cut's): whether its
+// section is the part's material (appended to `full`, its share added to `volume` and its box
+// to `where`). False when that is not told so.
+bool MeasureLength(const SectionsInPart& in, double from, double to, std::vector<Length>* full, double* volume,
+                   Box* where) {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr double kSameDistance = 1e-9;
+  const size_t axis = in.at.axis, u = in.at.u, v = in.at.v;
+  const Vec3& p = in.at.p;
+  const solid::Box& base = in.base;
+  const bool need_where = in.need_where;
+  const double middle = (from + to) / 2;
+  double r = 0;
+  for (const RoundSection& s : in.along)
+    if (s.start < middle && middle < s.end) r = s.radius;
+  if (r <= 0 || !(base.min[axis] < middle && middle < base.max[axis])) return true;
+  const DiscAt in_base = DiscTowards(p[u], p[v], r, base, u, v);
+  if (in_base == DiscAt::Clear) return true;
+  // A length that one cut holds whole shares nothing, whatever the others take there; one
+  // that no cut holds must lie inside the base, and every cut must keep clear of it or be
+  // measured here.
+  bool removed = false, unknown = in_base == DiscAt::Across && need_where;
+  // Where only the volume is asked, a disc across the base's side or a box cut's is measured
+  // on its rectangles (`rims`: the cuts it crosses, within the base), when they take apart.
+  std::vector<solid::Box> rims;
+  for (const solid::Box& h : in.holes) {
+    if (!(h.min[axis] < middle && middle < h.max[axis])) continue;
+    const DiscAt in_hole = DiscTowards(p[u], p[v], r, h, u, v);
+    removed = removed || in_hole == DiscAt::Inside;
+    unknown = unknown || (in_hole == DiscAt::Across && need_where);
+    if (in_hole == DiscAt::Across) rims.push_back(CommonBox(h, base));
+  }
+  const bool on_rims = in_base == DiscAt::Across || !rims.empty();
+  // The bores that take a piece of the section (their centre across the axis and radius).
+  std::vector<std::array<double, 3>> taking;
+  for (const Bore& bore : in.bores)
+    for (const solid::RoundSpan& span : bore.spans) {
+      if (!(span.start < middle && middle < span.end)) continue;
+      const DiscAt in_bore = DiscInDisc(p[u], p[v], r, bore.cu, bore.cv, span.radius);
+      // A tapered span is known to hold the section nowhere, only to keep clear of it.
+      removed = removed || (in_bore == DiscAt::Inside && !span.taper);
+      unknown = unknown || (in_bore != DiscAt::Clear && span.taper);
+      if (in_bore == DiscAt::Across && !span.taper) taking.push_back({bore.cu, bore.cv, span.radius});
+    }
+  if (removed) return true;
+  // A tool that is no box must keep clear of the section: what it takes inside its box is
+  // not known here.
+  for (const solid::Box& o : in.others)
+    unknown = unknown ||
+              (o.min[axis] < middle && middle < o.max[axis] && DiscTowards(p[u], p[v], r, o, u, v) != DiscAt::Clear);
+  // The pieces the bores take are their own: no two bores overlap there. Only one wholly
+  // inside the section leaves its rim, and the box around it, as they were.
+  double area = kPi * r * r;
+  if (on_rims && !unknown) {
+    area = DiscInRectangle(p[u], p[v], r, base, u, v);
+    for (size_t i = 0; i < rims.size() && !unknown; ++i) {
+      for (size_t j = i + 1; j < rims.size(); ++j) {
+        const solid::Box both = CommonBox(rims[i], rims[j]);
+        unknown = unknown || (!both.empty && both.max[u] > both.min[u] && both.max[v] > both.min[v]);
+      }
+      area -= DiscInRectangle(p[u], p[v], r, rims[i], u, v);
+    }
+    // A bore taking from the disc must stand within the base and clear of the box cuts.
+    for (const auto& [cu, cv, radius] : taking) {
+      unknown = unknown || DiscTowards(cu, cv, radius, base, u, v) != DiscAt::Inside;
+      for (const solid::Box& rim : rims) unknown = unknown || DiscTowards(cu, cv, radius, rim, u, v) != DiscAt::Clear;
+    }
+  }
+  // What the bores take together, where they overlap too (a seat and a screw's hole). One
+  // bore taking a piece from the section's rim leaves the box around the rest of the disc
+  // (RegionBox), told where the part stands square to the top; more than one, or one beside a
+  // box's side, is not told so.
+  bool rim = false;
+  Box region;
+  std::vector<Disc> bored;
+  for (const auto& [cu, cv, radius] : taking) {
+    if (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance) {
+      rim = true;
+      unknown = unknown || taking.size() > 1 || on_rims || !KeepsBoxes(in.part_at);
+    }
+    bored.push_back({cu, cv, radius});
+  }
+  if (!bored.empty() && !unknown) area -= kPi * r * r - DiscLessDiscs({p[u], p[v], r}, bored);
+  if (unknown) return false;
+  *volume += std::max(area, 0.0) * (to - from);
+  if (rim) {
+    const Disc outer[2] = {{p[u], p[v], r}, {p[u], p[v], r}};
+    const Disc inner[2] = {{taking[0][0], taking[0][1], taking[0][2]}, {p[u], p[v], 0}};
+    Box& piece = region;
+    piece.valid = true;
+    if (!RegionBox(outer, inner, &piece.min[u], &piece.min[v], &piece.max[u], &piece.max[v])) return false;
+    piece.min[axis] = from;
+    piece.max[axis] = to;
+    Take(where, BoxSeenFrom(piece, in.part_at));
+  } else {
+    Take(where, SectionBox(in.origin_in_top, in.axis_in_top, from, to, r));
+  }
+  full->push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking, rim, region});
+  return true;
+}
+
+// What a tool across the axis (`c`) takes from the whole sections (`full`), taken from
+// `volume`, its reach along the part's axis appended to `taken`: clear of every whole section
+// (its rim's rectangle seen along the axis, at the section's nearest w, misses the disc), or
+// meeting them with spans that are not tapered, each taking what its own length along the
+// tool crosses of the sections, and its rim's reach along w clear of every other such tool's,
+// so that what each takes is its own. A section that runs past the base's side is taken
+// within the base's faces square to the tool (a tapped hole drilled in from that side), when
+// the disc lies within the base the other way across. False when that is not told so.
+bool TakeCross(const SectionsInPart& in, const Cross& c, const std::vector<Length>& full,
+               std::vector<std::pair<double, double>>* taken, double* volume) {
+  constexpr double kSameDistance = 1e-9;
+  const size_t u = in.at.u, v = in.at.v;
+  const Vec3& p = in.at.p;
+  const solid::Box& base = in.base;
+  auto clear = [&](const solid::RoundSpan& span, const Length& l) {
+    const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
+    if (off >= span.radius) return true;
+    const double across = std::sqrt(span.radius * span.radius - off * off);
+    const double ds = std::max({span.start - c.s, 0.0, c.s - span.end});
+    const double dt = std::max(std::fabs(c.t) - across, 0.0);
+    return std::hypot(ds, dt) >= l.r - kSameDistance;
+  };
+  // Where the base's material in a section ends along the tool, from the disc's centre; false
+  // when what the tool takes from it is not told so: a box cut takes from it, or a bore
+  // does that comes near the tool (the tool's rectangle across the axis, at the length's
+  // nearest w, grown by the bore's radius).
+  double widest = 0, first = 1e300, last = -1e300;
+  for (const solid::RoundSpan& span : c.spans) {
+    widest = std::max(widest, span.radius);
+    first = std::min(first, span.start);
+    last = std::max(last, span.end);
+  }
+  auto clip_of = [&](const Length& l, std::pair<double, double>* clip) {
+    *clip = {-1e300, 1e300};
+    if (l.box_cut) return false;
+    for (const auto& [cu, cv, radius] : l.taking) {
+      const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
+      if (off >= widest) continue;
+      const double ou = cu - c.pu, ov = cv - c.pv;
+      const double bs = ou * c.hu + ov * c.hv, bt = ov * c.hu - ou * c.hv;
+      const double ds = std::max({first - bs, 0.0, bs - last});
+      const double dt = std::max(std::fabs(bt) - std::sqrt(widest * widest - off * off), 0.0);
+      if (std::hypot(ds, dt) < radius + kSameDistance) return false;
+    }
+    if (!l.past_side) return true;
+    if (c.along == 3) return false;
+    const size_t other = c.along == u ? v : u;
+    if (p[other] - l.r < base.min[other] - kSameDistance || p[other] + l.r > base.max[other] + kSameDistance)
+      return false;
+    const double a = (base.min[c.along] - c.from) * c.turn - c.s, b = (base.max[c.along] - c.from) * c.turn - c.s;
+    *clip = {std::min(a, b), std::max(a, b)};
+    return true;
+  };
+  std::vector<const solid::RoundSpan*> meeting;
+  for (const solid::RoundSpan& span : c.spans) {
+    bool meets = false;
+    for (const Length& l : full) {
+      if (clear(span, l)) continue;
+      std::pair<double, double> clip;
+      if (span.taper || !clip_of(l, &clip)) return false;
+      meets = true;
+    }
+    if (meets) meeting.push_back(&span);
+  }
+  if (meeting.empty()) return true;
+  const double reach_from = c.w - widest, reach_to = c.w + widest;
+  for (const auto& [lo, hi] : *taken)
+    if (reach_from < hi && lo < reach_to) return false;
+  taken->push_back({reach_from, reach_to});
+  for (const solid::RoundSpan* span : meeting)
+    for (const Length& l : full) {
+      std::pair<double, double> clip;
+      clip_of(l, &clip);
+      clip = {std::max(clip.first, span->start - c.s), std::min(clip.second, span->end - c.s)};
+      if (clip.second > clip.first) *volume -= CrossedVolume(l.r, c.t, l.from, l.to, span->radius, c.w, clip);
+    }
+  return true;
+}
+
+// Whether what the tools across the axis took (their reaches along it, `taken`) leaves the box
+// around the shared material (`where`) as it was: whole sections still stand at its every side.
+// Along a length, what is left of its section (the disc, or the disc less the bore at its rim)
+// stays the same outside the tools' reach.
+bool BoxStaysPastTheCrosses(const SectionsInPart& in, const std::vector<Length>& full,
+                            const std::vector<std::pair<double, double>>& taken, const Box& where) {
+  constexpr double kSameDistance = 1e-9;
+  Box kept;
+  for (const Length& l : full) {
+    std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
+    for (const auto& [lo, hi] : taken) {
+      std::vector<std::pair<double, double>> next;
+      for (const auto& [a, b] : pieces) {
+        if (a < lo) next.push_back({a, std::min(b, lo)});
+        if (b > hi) next.push_back({std::max(a, hi), b});
+      }
+      pieces = std::move(next);
+    }
+    for (const auto& [a, b] : pieces) {
+      if (!(b > a)) continue;
+      if (!l.rim) {
+        Take(&kept, SectionBox(in.origin_in_top, in.axis_in_top, a, b, l.r));
+        continue;
+      }
+      Box piece = l.region;
+      piece.min[in.at.axis] = a;
+      piece.max[in.at.axis] = b;
+      Take(&kept, BoxSeenFrom(piece, in.part_at));
+    }
+  }
+  if (!kept.valid) return false;
+  for (size_t k = 0; k < 3; ++k)
+    if (kept.min[k] > where.min[k] + kSameDistance || kept.max[k] < where.max[k] - kSameDistance) return false;
+  return true;
+}
+
 // The volume a solid of round sections on one axis (`point` and the unit `direction` of the
 // axis, the sections along it from the point, in the frame `round_at` places in the top)
 // shares with a part whose material near it is boxes (`part`, placed by `part_at`), and the box
@@ -329,304 +683,36 @@ double DiscLessDiscs(const Disc& disc, const std::vector<Disc>& bores) {
 bool ShareOfSectionsAndBoxes(const Vec3& point, const Vec3& direction, const std::vector<RoundSection>& sections,
                              bool whole, const Transform& round_at, Model* part, const Transform& part_at,
                              double* volume, Box* where) {
-  constexpr double kPi = 3.14159265358979323846;
   constexpr size_t kMostHoles = 256;  // the lengths and the tools to test grow together
-  constexpr double kSameDistance = 1e-9;
   Box unused;
-  const bool need_where = where != nullptr;
-  if (!need_where) where = &unused;
-  const Transform in_part = round_at.Then(Inverse(part_at));
-  const Vec3 p = in_part.Apply(point), d = in_part.ApplyVector(direction);
-  size_t axis = 3;
-  for (size_t k = 0; k < 3; ++k)
-    if (std::fabs(std::fabs(d[k]) - 1) <= 1e-12) axis = k;
-  if (axis == 3) return false;
-  const size_t u = (axis + 1) % 3, v = (axis + 2) % 3;
-  if (std::fabs(d[u]) > 1e-12 || std::fabs(d[v]) > 1e-12) return false;
-  const double sign = d[axis] > 0 ? 1 : -1;
-  // The sections along the part's axis, and the box around them.
-  std::vector<RoundSection> along;
-  solid::Box near;
-  near.empty = false;
-  near.min[axis] = near.min[u] = near.min[v] = 1e300;
-  near.max[axis] = near.max[u] = near.max[v] = -1e300;
-  for (const RoundSection& s : sections) {
-    const double a = p[axis] + sign * s.start, b = p[axis] + sign * s.end;
-    along.push_back({std::min(a, b), std::max(a, b), s.radius});
-    near.min[axis] = std::min(near.min[axis], std::min(a, b));
-    near.max[axis] = std::max(near.max[axis], std::max(a, b));
-    near.min[u] = std::min(near.min[u], p[u] - s.radius);
-    near.max[u] = std::max(near.max[u], p[u] + s.radius);
-    near.min[v] = std::min(near.min[v], p[v] - s.radius);
-    near.max[v] = std::max(near.max[v], p[v] + s.radius);
-  }
-  solid::Box base;
-  std::vector<solid::Box> holes, others;  // others: tools that are no boxes, by their boxes
+  SectionsInPart in;
+  in.need_where = where != nullptr;
+  if (!in.need_where) where = &unused;
+  in.part_at = part_at;
+  if (!AxisAlongThePart(point, direction, round_at, part_at, &in.at)) return false;
+  SectionsAlong(sections, &in);
   std::vector<RoundHole> rounds;
-  if (!BoxesNear(part, near, &base, &holes, &others, &rounds)) return false;
-  // A round tool on an axis parallel to the part's is measured on its spans, as the sections
-  // (`bores`: its centre across the axis and its spans along the part's axis); one square to
-  // the axis (`crosses`: where the section's centre stands along and across its axis, and
-  // where it stands along the part's axis) after the lengths; any other by its box.
-  struct Bore {
-    double cu, cv;
-    std::vector<solid::RoundSpan> spans;
-  };
-  struct Cross {
-    double s, t, w;  // the sections' centre along the tool's axis and across it; the tool's axis along the part's
-    std::vector<solid::RoundSpan> spans;
-    size_t along;  // the part's axis the tool runs along (u or v), else 3
-    double from;   // where the tool's point stands on that axis
-    double turn;   // 1 when the tool runs that axis's way, else -1
-    double hu, hv, pu, pv;  // the tool's direction and point across the axis
-  };
-  std::vector<Bore> bores;
-  std::vector<Cross> crosses;
-  for (const RoundHole& round : rounds) {
-    const solid::RoundTool& t = round.tool;
-    if (std::fabs(t.direction[axis]) <= 1e-12) {
-      // Across the axis: the tool's axis and the one square to it, in the plane of u and v.
-      const double hu = t.direction[u], hv = t.direction[v];
-      const double ou = p[u] - t.point[u], ov = p[v] - t.point[v];
-      const size_t along = std::fabs(std::fabs(hu) - 1) <= 1e-12 ? u : std::fabs(std::fabs(hv) - 1) <= 1e-12 ? v : 3;
-      crosses.push_back({ou * hu + ov * hv, ov * hu - ou * hv, t.point[axis], t.spans, along,
-                         along == 3 ? 0.0 : t.point[along], along == 3 || t.direction[along] > 0 ? 1.0 : -1.0, hu, hv,
-                         t.point[u], t.point[v]});
-      continue;
-    }
-    if (std::fabs(std::fabs(t.direction[axis]) - 1) > 1e-12 || std::fabs(t.direction[u]) > 1e-12 ||
-        std::fabs(t.direction[v]) > 1e-12) {
-      others.push_back(round.box);
-      continue;
-    }
-    Bore bore{t.point[u], t.point[v], {}};
-    const double turn = t.direction[axis] > 0 ? 1 : -1;
-    for (const solid::RoundSpan& span : t.spans) {
-      const double a = t.point[axis] + turn * span.start, b = t.point[axis] + turn * span.end;
-      bore.spans.push_back({std::min(a, b), std::max(a, b), span.radius, span.taper});
-    }
-    bores.push_back(std::move(bore));
-  }
-  if (holes.size() + others.size() + bores.size() + crosses.size() > kMostHoles) return false;
-  std::vector<double> ends{base.min[axis], base.max[axis]};
-  for (const RoundSection& s : along) ends.insert(ends.end(), {s.start, s.end});
-  for (const auto* list : {&holes, &others})
-    for (const solid::Box& h : *list) ends.insert(ends.end(), {h.min[axis], h.max[axis]});
-  for (const Bore& bore : bores)
-    for (const solid::RoundSpan& span : bore.spans) ends.insert(ends.end(), {span.start, span.end});
-  std::sort(ends.begin(), ends.end());
-  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-  // The axis seen from the top: the point where the part's coordinate along it is 0.
-  Vec3 foot = p;
+  if (!BoxesNear(part, in.near, &in.base, &in.holes, &in.others, &rounds)) return false;
+  SortRoundTools(rounds, &in);
+  if (in.holes.size() + in.others.size() + in.bores.size() + in.crosses.size() > kMostHoles) return false;
+  const std::vector<double> ends = EndsAlong(in);
+  const size_t axis = in.at.axis;
+  Vec3 foot = in.at.p;
   foot[axis] = 0;
-  const Vec3 origin_in_top = part_at.Apply(foot);
-  const Vec3 axis_in_top = part_at.ApplyVector({axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0});
-  // The lengths whose whole section is the part's material (before the tools across the axis).
-  struct Length {
-    double from, to, r;
-    bool past_side;  // its section runs past the base's side (no box cut's)
-    bool box_cut;    // a box cut takes a piece of its section
-    std::vector<std::array<double, 3>> taking;  // the bores that take a piece of it
-    bool rim;        // from its rim: the box around what is left is not the section's
-    Box region;      // then the box around what is left, in the part's frame
-  };
+  in.origin_in_top = part_at.Apply(foot);
+  in.axis_in_top = part_at.ApplyVector({axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0});
   std::vector<Length> full;
   *volume = 0;
   *where = Box();
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
     const double from = ends[i], to = ends[i + 1];
-    if (from < near.min[axis] || to > near.max[axis]) continue;
-    const double middle = (from + to) / 2;
-    double r = 0;
-    for (const RoundSection& s : along)
-      if (s.start < middle && middle < s.end) r = s.radius;
-    if (r <= 0 || !(base.min[axis] < middle && middle < base.max[axis])) continue;
-    const DiscAt in_base = DiscTowards(p[u], p[v], r, base, u, v);
-    if (in_base == DiscAt::Clear) continue;
-    // A length that one cut holds whole shares nothing, whatever the others take there; one
-    // that no cut holds must lie inside the base, and every cut must keep clear of it or be
-    // measured here.
-    bool removed = false, unknown = in_base == DiscAt::Across && need_where;
-    // Where only the volume is asked, a disc across the base's side or a box cut's is measured
-    // on its rectangles (`rims`: the cuts it crosses, within the base), when they take apart.
-    std::vector<solid::Box> rims;
-    for (const solid::Box& h : holes) {
-      if (!(h.min[axis] < middle && middle < h.max[axis])) continue;
-      const DiscAt in_hole = DiscTowards(p[u], p[v], r, h, u, v);
-      removed = removed || in_hole == DiscAt::Inside;
-      unknown = unknown || (in_hole == DiscAt::Across && need_where);
-      if (in_hole == DiscAt::Across) rims.push_back(CommonBox(h, base));
-    }
-    const bool on_rims = in_base == DiscAt::Across || !rims.empty();
-    // The bores that take a piece of the section (their centre across the axis and radius).
-    std::vector<std::array<double, 3>> taking;
-    for (const Bore& bore : bores)
-      for (const solid::RoundSpan& span : bore.spans) {
-        if (!(span.start < middle && middle < span.end)) continue;
-        const DiscAt in_bore = DiscInDisc(p[u], p[v], r, bore.cu, bore.cv, span.radius);
-        // A tapered span is known to hold the section nowhere, only to keep clear of it.
-        removed = removed || (in_bore == DiscAt::Inside && !span.taper);
-        unknown = unknown || (in_bore != DiscAt::Clear && span.taper);
-        if (in_bore == DiscAt::Across && !span.taper) taking.push_back({bore.cu, bore.cv, span.radius});
-      }
-    if (removed) continue;
-    // A tool that is no box must keep clear of the section: what it takes inside its box is
-    // not known here.
-    for (const solid::Box& o : others)
-      unknown = unknown ||
-                (o.min[axis] < middle && middle < o.max[axis] && DiscTowards(p[u], p[v], r, o, u, v) != DiscAt::Clear);
-    // The pieces the bores take are their own: no two bores overlap there. Only one wholly
-    // inside the section leaves its rim, and the box around it, as they were.
-    double area = kPi * r * r;
-    if (on_rims && !unknown && !removed) {
-      area = DiscInRectangle(p[u], p[v], r, base, u, v);
-      for (size_t i = 0; i < rims.size() && !unknown; ++i) {
-        for (size_t j = i + 1; j < rims.size(); ++j) {
-          const solid::Box both = CommonBox(rims[i], rims[j]);
-          unknown = unknown || (!both.empty && both.max[u] > both.min[u] && both.max[v] > both.min[v]);
-        }
-        area -= DiscInRectangle(p[u], p[v], r, rims[i], u, v);
-      }
-      // A bore taking from the disc must stand within the base and clear of the box cuts.
-      for (const auto& [cu, cv, radius] : taking) {
-        unknown = unknown || DiscTowards(cu, cv, radius, base, u, v) != DiscAt::Inside;
-        for (const solid::Box& rim : rims) unknown = unknown || DiscTowards(cu, cv, radius, rim, u, v) != DiscAt::Clear;
-      }
-    }
-    // What the bores take together, where they overlap too (a seat and a screw's hole). One
-    // bore taking a piece from the section's rim leaves the box around the rest of the disc
-    // (RegionBox), told where the part stands square to the top; more than one, or one beside a
-    // box's side, is not told so.
-    bool rim = false;
-    Box region;
-    std::vector<Disc> bored;
-    for (const auto& [cu, cv, radius] : taking) {
-      if (need_where && std::hypot(cu - p[u], cv - p[v]) + radius > r + kSameDistance) {
-        rim = true;
-        unknown = unknown || taking.size() > 1 || on_rims || !KeepsBoxes(part_at);
-      }
-      bored.push_back({cu, cv, radius});
-    }
-    if (!bored.empty() && !unknown) area -= kPi * r * r - DiscLessDiscs({p[u], p[v], r}, bored);
-    if (unknown) return false;
-    *volume += std::max(area, 0.0) * (to - from);
-    if (rim) {
-      const Disc outer[2] = {{p[u], p[v], r}, {p[u], p[v], r}};
-      const Disc inner[2] = {{taking[0][0], taking[0][1], taking[0][2]}, {p[u], p[v], 0}};
-      Box& piece = region;
-      piece.valid = true;
-      if (!RegionBox(outer, inner, &piece.min[u], &piece.min[v], &piece.max[u], &piece.max[v])) return false;
-      piece.min[axis] = from;
-      piece.max[axis] = to;
-      Take(where, BoxSeenFrom(piece, part_at));
-    } else {
-      Take(where, SectionBox(origin_in_top, axis_in_top, from, to, r));
-    }
-    full.push_back({from, to, r, in_base == DiscAt::Across, !rims.empty(), taking, rim, region});
+    if (from < in.near.min[axis] || to > in.near.max[axis]) continue;
+    if (!MeasureLength(in, from, to, &full, volume, where)) return false;
   }
-  // Each tool across the axis: clear of every whole section (its rim's rectangle seen along
-  // the axis, at the section's nearest w, misses the disc), or meeting them with spans that are
-  // not tapered, each taking what its own length along the tool crosses of the sections, and
-  // its rim's reach along w clear of every other such tool's, so that what each takes is its
-  // own. A section that runs past the base's side is taken within the base's faces square to
-  // the tool (a tapped hole drilled in from that side), when the disc lies within the base the
-  // other way across.
   std::vector<std::pair<double, double>> taken;
-  for (const Cross& c : crosses) {
-    auto clear = [&](const solid::RoundSpan& span, const Length& l) {
-      const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
-      if (off >= span.radius) return true;
-      const double across = std::sqrt(span.radius * span.radius - off * off);
-      const double ds = std::max({span.start - c.s, 0.0, c.s - span.end});
-      const double dt = std::max(std::fabs(c.t) - across, 0.0);
-      return std::hypot(ds, dt) >= l.r - kSameDistance;
-    };
-    // Where the base's material in a section ends along the tool, from the disc's centre; false
-    // when what the tool takes from it is not told so: a box cut takes from it, or a bore
-    // does that comes near the tool (the tool's rectangle across the axis, at the length's
-    // nearest w, grown by the bore's radius).
-    double widest = 0, first = 1e300, last = -1e300;
-    for (const solid::RoundSpan& span : c.spans) {
-      widest = std::max(widest, span.radius);
-      first = std::min(first, span.start);
-      last = std::max(last, span.end);
-    }
-    auto clip_of = [&](const Length& l, std::pair<double, double>* clip) {
-      *clip = {-1e300, 1e300};
-      if (l.box_cut) return false;
-      for (const auto& [cu, cv, radius] : l.taking) {
-        const double off = std::max({l.from - c.w, 0.0, c.w - l.to});
-        if (off >= widest) continue;
-        const double ou = cu - c.pu, ov = cv - c.pv;
-        const double bs = ou * c.hu + ov * c.hv, bt = ov * c.hu - ou * c.hv;
-        const double ds = std::max({first - bs, 0.0, bs - last});
-        const double dt = std::max(std::fabs(bt) - std::sqrt(widest * widest - off * off), 0.0);
-        if (std::hypot(ds, dt) < radius + kSameDistance) return false;
-      }
-      if (!l.past_side) return true;
-      if (c.along == 3) return false;
-      const size_t other = c.along == u ? v : u;
-      if (p[other] - l.r < base.min[other] - kSameDistance || p[other] + l.r > base.max[other] + kSameDistance)
-        return false;
-      const double a = (base.min[c.along] - c.from) * c.turn - c.s, b = (base.max[c.along] - c.from) * c.turn - c.s;
-      *clip = {std::min(a, b), std::max(a, b)};
-      return true;
-    };
-    std::vector<const solid::RoundSpan*> meeting;
-    for (const solid::RoundSpan& span : c.spans) {
-      bool meets = false;
-      for (const Length& l : full) {
-        if (clear(span, l)) continue;
-        std::pair<double, double> clip;
-        if (span.taper || !clip_of(l, &clip)) return false;
-        meets = true;
-      }
-      if (meets) meeting.push_back(&span);
-    }
-    if (meeting.empty()) continue;
-    const double reach_from = c.w - widest, reach_to = c.w + widest;
-    for (const auto& [lo, hi] : taken)
-      if (reach_from < hi && lo < reach_to) return false;
-    taken.push_back({reach_from, reach_to});
-    for (const solid::RoundSpan* span : meeting)
-      for (const Length& l : full) {
-        std::pair<double, double> clip;
-        clip_of(l, &clip);
-        clip = {std::max(clip.first, span->start - c.s), std::min(clip.second, span->end - c.s)};
-        if (clip.second > clip.first) *volume -= CrossedVolume(l.r, c.t, l.from, l.to, span->radius, c.w, clip);
-      }
-  }
-  // What the tools across the axis took must leave the box, where it is asked for, as it was:
-  // whole sections still stand at its every side. Along a length, what is left of its section
-  // (the disc, or the disc less the bore at its rim) stays the same outside the tools' reach.
-  if (need_where && !taken.empty() && *volume > 0) {
-    Box kept;
-    for (const Length& l : full) {
-      std::vector<std::pair<double, double>> pieces{{l.from, l.to}};
-      for (const auto& [lo, hi] : taken) {
-        std::vector<std::pair<double, double>> next;
-        for (const auto& [a, b] : pieces) {
-          if (a < lo) next.push_back({a, std::min(b, lo)});
-          if (b > hi) next.push_back({std::max(a, hi), b});
-        }
-        pieces = std::move(next);
-      }
-      for (const auto& [a, b] : pieces) {
-        if (!(b > a)) continue;
-        if (!l.rim) {
-          Take(&kept, SectionBox(origin_in_top, axis_in_top, a, b, l.r));
-          continue;
-        }
-        Box piece = l.region;
-        piece.min[axis] = a;
-        piece.max[axis] = b;
-        Take(&kept, BoxSeenFrom(piece, part_at));
-      }
-    }
-    if (!kept.valid) return false;
-    for (size_t k = 0; k < 3; ++k)
-      if (kept.min[k] > where->min[k] + kSameDistance || kept.max[k] < where->max[k] - kSameDistance) return false;
-  }
+  for (const Cross& c : in.crosses)
+    if (!TakeCross(in, c, full, &taken, volume)) return false;
+  if (in.need_where && !taken.empty() && *volume > 0 && !BoxStaysPastTheCrosses(in, full, taken, *where)) return false;
   *volume = std::max(*volume, 0.0);
   return whole || *volume == 0;  // the round part's own last cuts would take from what it shares
 }
@@ -639,6 +725,36 @@ bool ShareOfRoundAndBoxes(Model* round, const Transform& round_at, Model* part, 
   bool whole = false;
   return RoundBodiesOf(round, &point, &direction, &sections, &whole) &&
          ShareOfSectionsAndBoxes(point, direction, sections, whole, round_at, part, part_at, volume, where);
+}
+
+// The round bodies of a part seen from the top (the part placed by `at`), each span a round tool
+// of its own: its sections on one axis, or its bodies on axes of their own. The part's solid
+// lies within them (its last cuts only take from them). False for any other part.
+bool RoundSpansSeenFrom(Model* part, const Transform& at, std::vector<solid::RoundTool>* spans) {
+  bool whole = false;
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  std::vector<solid::RoundTool> bodies;
+  if (RoundBodiesOf(part, &point, &direction, &sections, &whole)) {
+    solid::RoundTool body{point, direction, {}};
+    for (const RoundSection& s : sections) body.spans.push_back({s.start, s.end, s.radius, false});
+    bodies.push_back(std::move(body));
+  } else if (!RoundBodiesOnAxes(part, &bodies, &whole)) {
+    return false;
+  }
+  spans->clear();
+  for (const solid::RoundTool& body : bodies)
+    for (const solid::RoundSpan& span : body.spans)
+      spans->push_back({at.Apply(body.point), at.ApplyVector(body.direction), {span}});
+  return true;
+}
+
+// Whether two parts of round bodies keep apart, no span of one nearer to a span of the other
+// than nothing (a screw beside an eyebolt's shank and eye): they share no material.
+bool RoundBodiesKeepApart(Model* a, const Transform& a_at, Model* b, const Transform& b_at) {
+  std::vector<solid::RoundTool> of_a, of_b;
+  return RoundSpansSeenFrom(a, a_at, &of_a) && RoundSpansSeenFrom(b, b_at, &of_b) &&
+         RoundToolsApartAtLeast(of_a, of_b) > 0;
 }
 
 // The area two discs of radii r1 and r2 share, their centres `apart`.
@@ -922,7 +1038,8 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
       return true;
     }
   }
-  return false;
+  // Round parts whose bodies keep apart share nothing.
+  return !first.extent && !second.extent && RoundBodiesKeepApart(a, place_a, b, place_b);
 }
 
 // The outline of an occurrence whose path ends at `end`, placed by `placement`.

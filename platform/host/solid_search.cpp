@@ -1177,8 +1177,8 @@ double SegmentsApart(const solid::Vec3& a0, const solid::Vec3& a1, const solid::
   return solid::Length(solid::Subtract(p, q));
 }
 
-// A distance that no two points of the round tools come nearer than: each tool lies within
-// its widest span's radius of its axis between its first span's start and its last span's end.
+}  // namespace
+
 double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std::vector<solid::RoundTool>& b) {
   const auto axis = [](const solid::RoundTool& t, solid::Vec3* from, solid::Vec3* to, double* radius) {
     const solid::Vec3 d = solid::Unit(t.direction);
@@ -1202,6 +1202,44 @@ double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std:
       least = std::min(least, SegmentsApart(x0, x1, y0, y1) - rx - ry);
     }
   return least;
+}
+
+namespace {
+
+// The distance between two cuts' round tools (each a list of tools, one per shape), told from
+// their spans where that is exact: two solids turned about parallel axes come nearest in the
+// plane through both axes, so that two cylinders on parallel axes stand apart by the gap of
+// their discs across the axes and the gap of their lengths along them. A tapered span (a drill
+// point, a countersink, known by its widest radius) and a pair of tools on axes that are not
+// parallel are bounded from below (the cylinder of that radius, the segments of their axes):
+// false when such a bound comes under the cylinders' nearest, and the modeller measures.
+bool RoundToolsApart(const std::vector<solid::RoundTool>& a, const std::vector<solid::RoundTool>& b,
+                     double* distance) {
+  double exact = std::numeric_limits<double>::infinity(), bound = exact;
+  for (const solid::RoundTool& x : a)
+    for (const solid::RoundTool& y : b) {
+      const solid::Vec3 dx = solid::Unit(x.direction), dy = solid::Unit(y.direction);
+      if (solid::Length(solid::Cross(dx, dy)) > 1e-12) {
+        bound = std::min(bound, RoundToolsApartAtLeast({x}, {y}));
+        continue;
+      }
+      const double turn = solid::Dot(dx, dy) > 0 ? 1 : -1;
+      const solid::Vec3 w = solid::Subtract(y.point, x.point);
+      const double along = solid::Dot(w, dx);  // y's point along x's axis
+      const double across = solid::Length(solid::Subtract(w, solid::Scale(dx, along)));
+      for (const solid::RoundSpan& s : x.spans)
+        for (const solid::RoundSpan& t : y.spans) {
+          const double t0 = along + turn * t.start, t1 = along + turn * t.end;
+          const double axial = std::max({std::min(t0, t1) - std::max(s.start, s.end), 0.0,
+                                         std::min(s.start, s.end) - std::max(t0, t1)});
+          const double d = std::hypot(std::max(0.0, across - s.radius - t.radius), axial);
+          double& nearest = s.taper || t.taper ? bound : exact;
+          nearest = std::min(nearest, d);
+        }
+    }
+  if (!(exact <= bound)) return false;
+  *distance = exact;
+  return true;
 }
 
 // Of the distances found to each other feature, the least, in the order first found.
@@ -1276,6 +1314,14 @@ bool MeasureCutClearances(Model* part, const SearchPlan& search, int feature_id,
         const std::vector<solid::RoundTool>& round = RoundToolsOf(part, search, i);
         if (!mine_round.empty() && !round.empty() && RoundToolsApartAtLeast(mine_round, round) >= reach + kMargin)
           continue;
+        // Round tools whose nearest spans are cylinders on parallel axes (an eyebolt's hole
+        // beside the holes drilled down with it) are measured on their spans, as the modeller
+        // would measure the removed cylinders.
+        double apart = 0;
+        if (!mine_round.empty() && !round.empty() && RoundToolsApart(mine_round, round, &apart)) {
+          if (apart < reach) found->emplace_back(id, apart);
+          continue;
+        }
         measure(id, solid::RemovedByTool(ToolOf(part, search, i)));
       }
     }

@@ -83,6 +83,10 @@ bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundS
 // build takes: an eyebolt's shank and its eye), each as a round tool of its spans in the part's
 // frame. False for any other part.
 bool RoundBodiesOnAxes(Model* part, std::vector<solid::RoundTool>* bodies, bool* whole);
+// A distance that no two points of two lists of round tools (of one frame) come nearer than:
+// each tool lies within its widest span's radius of its axis between its first span's start and
+// its last span's end.
+double RoundToolsApartAtLeast(const std::vector<solid::RoundTool>& a, const std::vector<solid::RoundTool>& b);
 // The tools of a part's last cuts (those after its solid before its last cuts) when every one
 // is round (solid::RoundCutTools), in the part's frame: that solid less these is the part's
 // solid (a spring's bore, a bush's). False when the part ends in no cut or a last cut is not

@@ -317,6 +317,33 @@ TEST_F(MeasuredOnSections, RoundPartsOnParallelAxesShareWhatTheirSolidsShare) {
   }
 }
 
+// A part of round bodies on axes of their own (a shank of 24 along x and an eye of 90 across
+// it, as an eyebolt) and a pin standing up beside it, within its box: apart, the bodies tell it
+// without the modeller; through the shank, the modeller measures.
+TEST_F(MeasuredOnSections, RoundBodiesOnCrossingAxesShareWhatTheirSolidsShare) {
+  WriteModel("eye.prt", R"({"format": "tarnis-model 1", "name": "eye", "type": "part",
+    "box": {"min": [0, -45, -12], "max": [115, 45, 12]},
+    "features": [{"id": 1, "type": "protrusion", "name": "SHANK",
+                  "solid": {"kind": "cylinder", "base": [0, 0, 0], "axis": [1, 0, 0], "diameter": 24, "length": 36}},
+      {"id": 2, "type": "protrusion", "name": "EYE",
+       "solid": {"kind": "cylinder", "base": [70, 0, -9], "axis": [0, 0, 1], "diameter": 90, "length": 18}}]})");
+  host::Model* eye = nullptr;
+  ASSERT_EQ(session().RetrieveModel("eye", host::ModelType::Part, &eye), host::kOk);
+  const host::Occurrence bolt{Place(eye, {500, 0, 0}), nullptr};
+  const struct {
+    const char* what;
+    host::Vec3 at;
+    bool shares;
+  } cases[] = {
+      {"a pin beside the shank, clear of the eye", {510, 30, -20}, false},
+      {"a pin through the shank", {510, 10, -20}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTheWholeAnswer(bolt, {Place(models_["jointed"], c.at), nullptr}, c.shares);
+  }
+}
+
 TEST_F(MeasuredOnSections, AQuiltsSpaceSharesWithAPlateWhatItsBoxShares) {
   const host::Occurrence plate{{mold_, {40}}, nullptr};
   const struct {

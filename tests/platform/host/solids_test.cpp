@@ -817,7 +817,12 @@ TEST(PartSolids, ACutsClearancesFromItsToolsAreThoseOfTheBuiltSolid) {
                                             "thread_diameter": 12, "thread_depth": 20}},
         {"id": 5, "type": "hole", "solid": {"kind": "hole", "at": [[85, 12.5, 50]], "diameter": 8}},
         {"id": 6, "type": "hole", "solid": {"kind": "hole", "at": [[)" +
-                                          std::to_string(c.x) + R"(, -100, 50]], "diameter": 20}}])");
+                                          std::to_string(c.x) + R"(, -100, 50]], "diameter": 20}},
+        {"id": 7, "type": "hole", "solid": {"kind": "hole", "at": [[-60, -100, 50]], "diameter": 10,
+                                            "through": false, "depth": 30, "tip_angle": 118}},
+        {"id": 8, "type": "hole", "solid": {"kind": "hole", "at": [[-60, -84, 50], [-45, -115, 50]], "diameter": 8}},
+        {"id": 9, "type": "hole", "solid": {"kind": "hole", "at": [[-60, -100, 0]], "direction": [0, 0, 1],
+                                            "diameter": 10, "through": false, "depth": 8, "tip_angle": 118}}])");
     host::Model asked, built;
     std::string error;
     ASSERT_TRUE(host::ParseModel(part, &asked, &error)) << error;
@@ -826,8 +831,8 @@ TEST(PartSolids, ACutsClearancesFromItsToolsAreThoseOfTheBuiltSolid) {
     ASSERT_FALSE(host::SolidOfPart(&built).shape.IsNull());
     ASSERT_TRUE(host::SolidOfPart(&built).failures.empty()) << host::SolidOfPart(&built).failures[0];
     size_t near = 0;
-    for (int id = 1; id <= 6; ++id)
-      for (double reach : {0.0, 1.0, 2.5, 3.0, 60.0}) {
+    for (int id = 1; id <= 9; ++id)
+      for (double reach : {0.0, 1.0, 2.5, 3.0, 7.5, 60.0}) {
         std::vector<std::pair<int, double>> from_tools, from_solid;
         const bool cut = host::CutClearances(&asked, id, reach, &from_tools);
         EXPECT_EQ(cut, host::CutClearances(&built, id, reach, &from_solid)) << c.x << " feature " << id;
