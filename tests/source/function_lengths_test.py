@@ -28,7 +28,6 @@ SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 # list is emptied then.
 KNOWN_LONG = {
     ("platform/host/model_file.cpp", "ParseModel"),
-    ("platform/host/interference_measures.cpp", "ShareOfSectionsAndBoxes"),
 }
 
 # What opens a block whose functions stand inside it, not a function: a namespace, a class, an
