@@ -331,6 +331,21 @@ void FeatureIndex::Clear() {
   count_ = 0;
 }
 
+std::string NameIndex::Folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+size_t NameIndex::Find(const std::string& name) const {
+  const auto hit = first_.find(Folded(name));
+  return hit == first_.end() ? kNone : hit->second;
+}
+
+void NameIndex::Add(const std::string& name, size_t place) { first_.emplace(Folded(name), place); }
+
+void NameIndex::Erase(const std::string& name) { first_.erase(Folded(name)); }
+
 const Feature* Model::FindFeature(int id) const {
   std::lock_guard<std::mutex> hold(lookups_.mutex);
   // Features are added and removed only through AddFeature, AppendFeature and RemoveFeature:
@@ -585,6 +600,7 @@ size_t Model::FeaturesKeptSince(unsigned long long revision) const {
 
 const Feature* Model::AddFeature(int type, const std::string& feature_name,
                                  const std::function<void(Feature*)>& fill) {
+  if (!IdsLeft()) return nullptr;
   auto feature = std::make_unique<Feature>();
   feature->id = NewId();
   feature->type = type;
@@ -715,50 +731,95 @@ const GeomItem* Model::FindItem(int id, const Feature** owner) const {
   return nullptr;
 }
 
+namespace {
+// An item's key among the model's items by name: its type, then its name folded.
+std::string ItemKey(ItemType type, const std::string& name) {
+  return static_cast<char>(static_cast<int>(type)) + NameIndex::Folded(name);
+}
+}  // namespace
+
 const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
-  for (const auto& f : features_)
-    for (const GeomItem& item : f->items)
-      if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
-        if (owner) *owner = f.get();
-        return &item;
+  std::pair<size_t, size_t> place;
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    ItemNames& index = item_names_;
+    if (index.names_revision != names_revision_) {
+      // The entries of the features a write left as they were stay; those of the rest go, and
+      // the rest are entered again (the first place of a name before them stays the first).
+      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
+      while (!index.added.empty() && index.added.back().first >= kept) {
+        index.first.erase(index.added.back().second);
+        index.added.pop_back();
       }
-  return nullptr;
+      for (size_t f = kept; f < features_.size(); ++f)
+        for (size_t i = 0; i < features_[f]->items.size(); ++i) {
+          const GeomItem& item = features_[f]->items[i];
+          std::string key = ItemKey(item.type, item.name);
+          if (index.first.emplace(key, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(key));
+        }
+      index.features = features_.size();
+      index.names_revision = names_revision_;
+    }
+    // A write of values alone keeps the names where they stand: the index stands at its revision.
+    index.revision = revision_;
+    const auto hit = index.first.find(ItemKey(type, item_name));
+    place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
+  }
+  const GeomItem* found = place.first == SIZE_MAX ? nullptr : &features_[place.first]->items[place.second];
+#ifndef NDEBUG
+  // The Debug builds find it again through the features in order, and compare.
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
+        searched = &item;
+        break;
+      }
+  if (searched != found) {
+    std::fprintf(stderr, "host: %s: its index of items by name is stale for %s\n", DisplayName().c_str(),
+                 item_name.c_str());
+    std::abort();
+  }
+#endif
+  if (found && owner) *owner = features_[place.first].get();
+  return found;
 }
 
 const Parameter* Model::FindParameter(const std::string& param_name) const {
-  for (const auto& p : parameters_)
-    if (win32::EqualsNoCase(p.name, param_name)) return &p;
-  return nullptr;
+  const size_t at = parameter_names_.Find(param_name);
+  return at == NameIndex::kNone ? nullptr : &parameters_[at];
 }
 
 void Model::SetParameters(std::vector<Parameter> parameters) {
   parameters_ = std::move(parameters);
+  parameter_names_.Clear();
+  for (size_t i = 0; i < parameters_.size(); ++i) parameter_names_.Add(parameters_[i].name, i);
   Changed();
 }
 
 void Model::AddParameter(Parameter parameter) {
+  parameter_names_.Add(parameter.name, parameters_.size());
   parameters_.push_back(std::move(parameter));
   Changed();
 }
 
 bool Model::SetParameterValue(const std::string& param_name, ParamValue value, WrittenBy by) {
-  for (auto& p : parameters_)
-    if (win32::EqualsNoCase(p.name, param_name)) {
-      WriteParamValue(&p, std::move(value), by);
-      ValueChanged();
-      return true;
-    }
-  return false;
+  const size_t at = parameter_names_.Find(param_name);
+  if (at == NameIndex::kNone) return false;
+  WriteParamValue(&parameters_[at], std::move(value), by);
+  ValueChanged();
+  return true;
 }
 
 bool Model::RemoveParameter(const std::string& param_name) {
-  for (auto it = parameters_.begin(); it != parameters_.end(); ++it)
-    if (win32::EqualsNoCase(it->name, param_name)) {
-      parameters_.erase(it);
-      Changed();
-      return true;
-    }
-  return false;
+  const size_t at = parameter_names_.Find(param_name);
+  if (at == NameIndex::kNone) return false;
+  parameters_.erase(parameters_.begin() + static_cast<std::ptrdiff_t>(at));
+  // The places after it moved down by one.
+  parameter_names_.Clear();
+  for (size_t i = 0; i < parameters_.size(); ++i) parameter_names_.Add(parameters_[i].name, i);
+  Changed();
+  return true;
 }
 
 const Dimension* Model::FindDimension(int id) const {
@@ -853,40 +914,36 @@ void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
 
 const Layer* Model::FindLayer(const std::string& layer_name) const {
-  for (const auto& layer : layers_)
-    if (win32::EqualsNoCase(layer.name, layer_name)) return &layer;
-  return nullptr;
+  const size_t at = layer_names_.Find(layer_name);
+  return at == NameIndex::kNone ? nullptr : &layers_[at];
 }
 
 const Layer* Model::FindLayerById(int layer_id) const {
-  for (const auto& layer : layers_)
-    if (layer.id == layer_id) return &layer;
-  return nullptr;
+  const auto hit = layer_ids_.find(layer_id);
+  return hit == layer_ids_.end() ? nullptr : &layers_[hit->second];
 }
 
 void Model::AddLayer(Layer layer) {
+  layer_names_.Add(layer.name, layers_.size());
+  if (layer.id != 0) layer_ids_.emplace(layer.id, layers_.size());  // a file's layer without one takes it later
   layers_.push_back(std::move(layer));
   ChangedFrom(features_.size());
 }
 
 bool Model::AddLayerItem(int layer_id, int item_id) {
-  for (auto& layer : layers_)
-    if (layer.id == layer_id) {
-      layer.item_ids.push_back(item_id);
-      ChangedFrom(features_.size());
-      return true;
-    }
-  return false;
+  const auto hit = layer_ids_.find(layer_id);
+  if (hit == layer_ids_.end()) return false;
+  layers_[hit->second].item_ids.push_back(item_id);
+  ChangedFrom(features_.size());
+  return true;
 }
 
 bool Model::SetLayerDisplay(int layer_id, LayerDisplay display) {
-  for (auto& layer : layers_)
-    if (layer.id == layer_id) {
-      layer.display = display;
-      Revise();
-      return true;
-    }
-  return false;
+  const auto hit = layer_ids_.find(layer_id);
+  if (hit == layer_ids_.end()) return false;
+  layers_[hit->second].display = display;
+  Revise();
+  return true;
 }
 
 void Model::SaveLayerDisplays() {
@@ -917,7 +974,20 @@ bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
   return false;
 }
 
-void Model::FixNextId() {
+int Model::NewId() {
+  if (!IdsLeft()) {
+    std::fprintf(stderr, "host: %s was given a new id past %d\n", DisplayName().c_str(), kMaxId);
+    std::abort();
+  }
+  return static_cast<int>(next_id_++);
+}
+
+std::string Model::NoIdsLeft() const {
+  return DisplayName() + " has no id left: its ids run up to " + std::to_string(kMaxId) +
+         ", the largest the toolkit holds, and are never given twice";
+}
+
+bool Model::FixNextId() {
   int highest = 0;
   for (const auto& g : groups_) highest = std::max(highest, g.id);
   for (const auto& layer : layers_) highest = std::max(highest, layer.id);
@@ -926,14 +996,19 @@ void Model::FixNextId() {
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
   for (const auto& d : dimensions_) highest = std::max(highest, d.id);
-  next_id_ = std::max(next_id_, highest + 1);
+  next_id_ = std::max(next_id_, highest + 1LL);
   bool numbered = false;
-  for (auto& layer : layers_)
-    if (layer.id == 0) {
-      layer.id = NewId();
+  long long unnumbered = 0;
+  for (const auto& layer : layers_) unnumbered += layer.id == 0 ? 1 : 0;
+  if (!IdsLeft(unnumbered)) return false;
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].id == 0) {
+      layers_[i].id = NewId();
+      layer_ids_.emplace(layers_[i].id, i);
       numbered = true;
     }
   if (numbered) ChangedFrom(features_.size());
+  return true;
 }
 
 }  // namespace host

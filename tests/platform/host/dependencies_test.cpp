@@ -195,25 +195,25 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
     f->id = id;
     return model.AppendFeature(std::move(f)) ? model.features().back() : nullptr;
   };
-  const host::Feature* far = append(host::kMaxFileId);
+  const host::Feature* far = append(host::kMaxId);
   const host::Feature* negative = append(-7);
   const host::Feature* zero = append(0);
-  const host::Feature* beyond = append(model.next_id() + 5000);
+  const host::Feature* beyond = append(static_cast<int>(model.next_id()) + 5000);
   EXPECT_EQ(append(made[10]->id), nullptr);  // the first of the id stays the one found
   struct Case {
     int id;
     const host::Feature* found;
   };
   const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
-                                   {host::kMaxFileId, far},   {-7, negative},             {0, zero},
-                                   {model.next_id() + 5000, beyond}, {model.next_id() + 4999, nullptr}, {-8, nullptr}};
+                                   {host::kMaxId, far},   {-7, negative},             {0, zero},
+                                   {static_cast<int>(model.next_id()) + 5000, beyond}, {static_cast<int>(model.next_id()) + 4999, nullptr}, {-8, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
   ASSERT_TRUE(model.RemoveFeature(made[5]->id));
   const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;
-  ASSERT_TRUE(model.RemoveFeature(host::kMaxFileId));
+  ASSERT_TRUE(model.RemoveFeature(host::kMaxId));
   EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
   EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
-  EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
+  EXPECT_EQ(model.FindFeature(host::kMaxId), nullptr);
   EXPECT_EQ(model.FindFeature(after), model.features().back());
   EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
 
