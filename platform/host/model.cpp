@@ -200,6 +200,34 @@ bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
   return true;
 }
 
+bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string* why) {
+  if (!DimensionValueFits(d.kind, value, why)) return false;
+  const Drive& drive = d.drive;
+  int from_axis = 0;
+  bool from_max = false;
+  double size = 0;
+  if (drive.kind == DriveKind::Size) {
+    size = value;
+  } else if (drive.kind == DriveKind::Face && BoxFaceFromName(drive.from, &from_axis, &from_max) &&
+             from_axis == drive.face_axis && from_max != drive.face_max) {
+    const double signed_value = flipped ? -value : value;
+    size = (drive.face_max ? 1 : -1) * (drive.base + (drive.positive ? signed_value : -signed_value));
+  } else {
+    return true;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%g", size);
+  if (!(size > 0)) {
+    *why = std::string("the size it drives must be above 0, not ") + text;
+    return false;
+  }
+  if (size > solid::kMaxLength) {
+    *why = std::string("the size it drives, ") + text + ", is above the largest length, 100000 mm";
+    return false;
+  }
+  return true;
+}
+
 bool DatumPointFits(const Vec3& at, std::string* why, const char* kind) {
   for (const double c : at)
     if (!std::isfinite(c)) {

@@ -483,6 +483,14 @@ struct Dimension {
   double Signed() const { return flipped ? -value : value; }
 };
 
+// Whether the dimension `d` may stand at the value `value` kept with the side `flipped`, as the
+// solids take it: a value DimensionValueFits takes, and a size it drives of its model's outline
+// (a centred size, or a face's distance from the opposite face: a plate's width, length or
+// thickness) above 0 and within the solids' reach. Its writers (a command's, a relation's) and
+// the model file's reader ask the same, so that a value written is one the file reads back.
+// *why says what is wrong.
+bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string* why);
+
 // An axis, a coordinate system, a plane (a datum plane or a flat face) or a point of the
 // model by its name (without regard to letter case): what a dimension may drive, turn or
 // measure from; null when there is none.

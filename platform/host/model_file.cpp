@@ -858,34 +858,6 @@ std::string Quoted(double value) {
   return text;
 }
 
-// A dimension's value as the solids take it (MODEL_FORMAT.md, "Limits"): one DimensionValueFits
-// takes, and a size it drives (a centred size, or a face's distance from the opposite face of
-// the outline: a plate's width, length or thickness) above 0 and within the solids' reach.
-bool DimensionReads(const Dimension& d, std::string* why) {
-  if (!DimensionValueFits(d.kind, d.value, why)) return false;
-  const Drive& drive = d.drive;
-  int from_axis = 0;
-  bool from_max = false;
-  double size = 0;
-  if (drive.kind == DriveKind::Size) {
-    size = d.value;
-  } else if (drive.kind == DriveKind::Face && BoxFaceFromName(drive.from, &from_axis, &from_max) &&
-             from_axis == drive.face_axis && from_max != drive.face_max) {
-    size = (drive.face_max ? 1 : -1) * (drive.base + (drive.positive ? d.Signed() : -d.Signed()));
-  } else {
-    return true;
-  }
-  if (!(size > 0)) {
-    *why = "the size it drives must be above 0, not " + Quoted(size);
-    return false;
-  }
-  if (size > solid::kMaxLength) {
-    *why = "the size it drives, " + Quoted(size) + ", is above the largest length, " + Quoted(solid::kMaxLength) + " mm";
-    return false;
-  }
-  return true;
-}
-
 // An outline the solids take: within their reach of the model's origin, of some size along
 // each axis.
 bool BoxReads(const Box& box, std::string* why) {
@@ -1048,7 +1020,7 @@ class ModelRead {
       if (!DimensionKindFromName(kind, &d.kind)) return reader_.Fail(at, "unknown dimension kind \"" + kind + "\"");
       if (auto drives = j.find("drives"); drives != j.end() && !ReadDrives(reader_, *drives, at, *model_, &d))
         return false;
-      if (std::string why; !DimensionReads(d, &why))
+      if (std::string why; !DimensionTakes(d, d.value, d.flipped, &why))
         return reader_.Fail(at, model_->DisplayName() + ": dimension " + d.symbol + ": " + why);
       if (!model_->FindFeature(d.feature_id)) return reader_.Fail(at, "no feature " + std::to_string(d.feature_id));
       if (!Claim(d.id, at)) return false;

@@ -94,3 +94,70 @@ TEST(ModelWriters, ASaveClearsTheMarkAloneAndAWriteOfADimensionNotHeldStops) {
 }
 
 }  // namespace model_writers_test
+
+namespace model_writers_test {
+
+// A point feature of its own, its item named `name`.
+const host::Feature* Point(host::Model& m, const std::string& name) {
+  return m.AddFeature(host::feature_type::kDatumPoint, name, [&](host::Feature* f) {
+    host::GeomItem item;
+    item.id = m.NewId();
+    item.type = host::ItemType::Point;
+    item.name = name;
+    f->items.push_back(item);
+  });
+}
+
+// The model's parameters, layers and items are found by name (without regard to letter case)
+// through indexes its writers and look-ups keep, and each look-up finds what a search in the
+// list's order (the features' order) finds, the first of two that share a name, after every
+// kind of write: appended, renamed, removed, moved, the whole list written.
+TEST(ModelIndexes, ALookUpByNameFindsTheFirstOfTheNameAfterEveryWrite) {
+  host::Model m;
+  m.SetType(host::ModelType::Part);
+  m.SetParameters({{"THICK", {}}, {"Width", {}}, {"thick", {}}});
+  EXPECT_EQ(m.FindParameter("thick"), &m.parameters()[0]);
+  EXPECT_EQ(m.FindParameter("WIDTH"), &m.parameters()[1]);
+  ASSERT_TRUE(m.RemoveParameter("Thick"));
+  EXPECT_EQ(m.FindParameter("THICK"), &m.parameters()[1]);  // the second of the name, moved up
+  m.AddParameter({"LENGTH", {}});
+  EXPECT_EQ(m.FindParameter("length"), &m.parameters()[2]);
+  host::ParamValue real;
+  real.type = host::ParamType::Real;
+  real.real = 4.5;
+  ASSERT_TRUE(m.SetParameterValue("length", real));
+  EXPECT_EQ(m.FindParameter("LENGTH")->value.real, 4.5);
+  EXPECT_EQ(m.FindParameter("HEIGHT"), nullptr);
+
+  m.AddLayer({7, "SCREW", {}});
+  m.AddLayer({9, "screw", {}});
+  m.AddLayer({0, "DATUM", {}});  // a file's layer written without an id
+  EXPECT_EQ(m.FindLayer("Screw"), &m.layers()[0]);
+  EXPECT_EQ(m.FindLayerById(9), &m.layers()[1]);
+  ASSERT_TRUE(m.FixNextId());
+  EXPECT_EQ(m.FindLayerById(m.layers()[2].id), &m.layers()[2]);
+  EXPECT_TRUE(m.AddLayerItem(9, 3));
+  EXPECT_EQ(m.layers()[1].item_ids, std::vector<int>{3});
+
+  const host::Feature* a = Point(m, "PNT");
+  const host::Feature* b = Point(m, "pnt");
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &a->items[0]);
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Axis), nullptr);  // a name is of its type
+  const host::Feature* c = Point(m, "OTHER");  // appended after a look-up
+  EXPECT_EQ(m.FindItemByName("other", host::ItemType::Point), &c->items[0]);
+  m.EditFeature(a->id, [](host::Feature& f) { f.items[0].name = "RENAMED"; });
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point), &a->items[0]);
+  m.EditFeatureFromHere(c->id, [](host::Feature& f) { f.items[0].name = "PNT"; });
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  ASSERT_TRUE(m.MoveFeature(c->id, 0));
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &c->items[0]);
+  ASSERT_TRUE(m.RemoveFeature(c->id));
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  EXPECT_EQ(m.FindItemByName("OTHER", host::ItemType::Point), nullptr);
+  const host::Feature* owner = nullptr;
+  EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point, &owner), &a->items[0]);
+  EXPECT_EQ(owner, a);
+}
+
+}  // namespace model_writers_test
