@@ -672,6 +672,8 @@ bool Model::RemoveFeature(int id) {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
     features_.erase(it);
     feature_index_.Erase(id);
+    // The look-ups below by name, before the write takes its revision, find the list as it is now.
+    item_names_ = ItemNames();
   }
   for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   // A datum the designer made on an item the feature took along stands where it stands, on
@@ -760,17 +762,25 @@ const GeomItem* Model::FindItem(int id, const Feature** owner) const {
 }
 
 namespace {
-// An item's key among the model's items by name: its type, then its name folded.
+// An item's keys among the model's items by name: its type, then its name folded; a flat surface
+// also under the two kinds of plane FindPlaneByName finds.
+constexpr char kFlatSurface = 1;      // no ItemType's code
+constexpr char kDatumPlaneSurface = 2;
+std::string ItemKey(char kind, const std::string& name) { return kind + NameIndex::Folded(name); }
 std::string ItemKey(ItemType type, const std::string& name) {
-  return static_cast<char>(static_cast<int>(type)) + NameIndex::Folded(name);
+  return ItemKey(static_cast<char>(static_cast<int>(type)), name);
+}
+bool IsFlat(const GeomItem& item) {
+  return item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder && item.surface != SurfaceKind::Cone &&
+         item.surface != SurfaceKind::Other;
 }
 }  // namespace
 
-const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
-  std::pair<size_t, size_t> place;
-  {
-    std::lock_guard<std::mutex> hold(lookups_.mutex);
-    ItemNames& index = item_names_;
+const GeomItem* Model::FindByKey(const std::string& key, const Feature** owner) const {
+  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
+  std::lock_guard<std::mutex> hold(lookups_.mutex);
+  ItemNames& index = item_names_;
+  for (int made = 0; made < 2; ++made) {
     if (index.names_revision != names_revision_) {
       // The entries of the features a write left as they were stay; those of the rest go, and
       // the rest are entered again (the first place of a name before them stays the first).
@@ -779,21 +789,41 @@ const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType typ
         index.first.erase(index.added.back().second);
         index.added.pop_back();
       }
+      const auto enter = [&index](std::string entry, size_t f, size_t i) {
+        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+      };
       for (size_t f = kept; f < features_.size(); ++f)
         for (size_t i = 0; i < features_[f]->items.size(); ++i) {
           const GeomItem& item = features_[f]->items[i];
-          std::string key = ItemKey(item.type, item.name);
-          if (index.first.emplace(key, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(key));
+          enter(ItemKey(item.type, item.name), f, i);
+          if (!IsFlat(item)) continue;
+          enter(ItemKey(kFlatSurface, item.name), f, i);
+          if (features_[f]->type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
         }
       index.features = features_.size();
       index.names_revision = names_revision_;
     }
     // A write of values alone keeps the names where they stand: the index stands at its revision.
     index.revision = revision_;
-    const auto hit = index.first.find(ItemKey(type, item_name));
+    const auto hit = index.first.find(key);
     place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
+    // A place that holds no item of the name (a look-up of a writer before it took its revision)
+    // is never followed: the index is made again.
+    if (place.first == SIZE_MAX ||
+        (place.first < features_.size() && place.second < features_[place.first]->items.size() &&
+         NameIndex::Folded(features_[place.first]->items[place.second].name) == key.substr(1)))
+      break;
+    place = {SIZE_MAX, SIZE_MAX};
+    index = ItemNames();
   }
-  const GeomItem* found = place.first == SIZE_MAX ? nullptr : &features_[place.first]->items[place.second];
+  if (place.first == SIZE_MAX) return nullptr;
+  if (owner) *owner = features_[place.first].get();
+  return &features_[place.first]->items[place.second];
+}
+
+const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
+  const Feature* found_owner = nullptr;
+  const GeomItem* found = FindByKey(ItemKey(type, item_name), &found_owner);
 #ifndef NDEBUG
   // The Debug builds find it again through the features in order, and compare.
   const GeomItem* searched = nullptr;
@@ -809,7 +839,31 @@ const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType typ
     std::abort();
   }
 #endif
-  if (found && owner) *owner = features_[place.first].get();
+  if (found && owner) *owner = found_owner;
+  return found;
+}
+
+const GeomItem* Model::FindPlaneByName(const std::string& plane_name) const {
+  const GeomItem* found = FindByKey(ItemKey(kDatumPlaneSurface, plane_name), nullptr);
+  if (!found) found = FindByKey(ItemKey(kFlatSurface, plane_name), nullptr);
+#ifndef NDEBUG
+  const GeomItem* face = nullptr;
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (IsFlat(item) && win32::EqualsNoCase(item.name, plane_name)) {
+        if (features_[f]->type == feature_type::kDatumPlane) {
+          searched = &item;
+          break;
+        }
+        if (!face) face = &item;
+      }
+  if ((searched ? searched : face) != found) {
+    std::fprintf(stderr, "host: %s: its index of planes by name is stale for %s\n", DisplayName().c_str(),
+                 plane_name.c_str());
+    std::abort();
+  }
+#endif
   return found;
 }
 
@@ -1047,16 +1101,7 @@ const GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
   if (const GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
   if (const GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
   // A datum plane before a face of the same name.
-  const GeomItem* face = nullptr;
-  for (const Feature* f : model.features())
-    for (const GeomItem& item : f->items)
-      if (item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder &&
-          item.surface != SurfaceKind::Cone && item.surface != SurfaceKind::Other &&
-          win32::EqualsNoCase(item.name, name)) {
-        if (f->type == feature_type::kDatumPlane) return &item;
-        if (!face) face = &item;
-      }
-  if (face) return face;
+  if (const GeomItem* plane = model.FindPlaneByName(name)) return plane;
   return model.FindItemByName(name, ItemType::Point);
 }
 

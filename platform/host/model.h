@@ -689,10 +689,11 @@ class NameIndex {
   std::unordered_map<std::string, size_t> first_;
 };
 
-// The model's geometry items by their type and name, the first in feature order: made when a
-// look-up first asks, and brought up to date from the model's revisions (the features a write
-// left as they were keep their entries), so that the hundred thousandth datum point a designer
-// makes, each named anew, costs what the first did.
+// The model's geometry items by their type and name (and its flat surfaces as FindPlaneByName
+// finds them), the first in feature order: made when a look-up first asks, and brought up to
+// date from the model's revisions (the features a write left as they were keep their entries),
+// so that the hundred thousandth datum point a designer makes, each named anew, costs what the
+// first did.
 struct ItemNames {
   unsigned long long revision = 0;        // the revision it stands at; 0: not made
   unsigned long long names_revision = 0;
@@ -1039,6 +1040,9 @@ struct Model {
 
   const GeomItem* FindItem(int id, const Feature** owner = nullptr) const;
   const GeomItem* FindItemByName(const std::string& name, ItemType type, const Feature** owner = nullptr) const;
+  // A flat surface of that name (a plane, or a surface of no kind given): the first of a datum
+  // plane feature, else the first of any feature (a face).
+  const GeomItem* FindPlaneByName(const std::string& name) const;
   const Parameter* FindParameter(const std::string& name) const;
   const Dimension* FindDimension(int id) const;
   const Dimension* FindDimensionBySymbol(const std::string& symbol) const;
@@ -1093,6 +1097,8 @@ struct Model {
     groups_revision_ = revision_;
     groups_rewritten_.clear();
   }
+  // The first item of the key's (ItemKey, model.cpp) through the index, brought up to date.
+  const GeomItem* FindByKey(const std::string& key, const Feature** owner) const;
   // The feature of that id to write, and its place in the list; null when there is none.
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);
