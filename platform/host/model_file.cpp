@@ -858,23 +858,18 @@ std::string Quoted(double value) {
   return text;
 }
 
-// An outline the solids take: within their reach of the model's origin, of some size along
-// each axis.
+// An outline within the solids' reach of the model's origin. Its faces may stand crossed: a
+// mirrored part's dimensions drive them so, and its solid is its features'; a plate's sizes
+// are its dimensions' (DimensionTakes).
 bool BoxReads(const Box& box, std::string* why) {
   static const char* const kAxes[] = {"x", "y", "z"};
-  for (size_t axis = 0; axis < 3; ++axis) {
+  for (size_t axis = 0; axis < 3; ++axis)
     for (const double c : {box.min[axis], box.max[axis]})
       if (!(std::fabs(c) <= solid::kMaxLength)) {
         *why = std::string("the outline's ") + kAxes[axis] + " " + Quoted(c) + " lies beyond " +
                Quoted(solid::kMaxLength) + " mm of the model's origin";
         return false;
       }
-    if (!(box.max[axis] > box.min[axis])) {
-      *why = std::string("the outline's size along ") + kAxes[axis] + " must be above 0, not " +
-             Quoted(box.max[axis] - box.min[axis]);
-      return false;
-    }
-  }
   return true;
 }
 

@@ -496,7 +496,7 @@ TEST(ModelFile, NumbersBeyondAnIntAreRefusedAndIdsRunUpToTheIntsLargest) {
 }
 
 // A model file's sizes beyond what the solids take are refused when it is read, naming the
-// model and the dimension: an outline beyond the solids' reach or of no size, a length beyond it,
+// model and the dimension: an outline beyond the solids' reach, a length beyond it,
 // a size a dimension drives (a centred width, a thickness from the opposite face) of 0 or less,
 // a diameter of 0. A negative offset, a face at 0 from a datum and the sizes of a plate read.
 TEST(ModelFile, SizesBeyondWhatTheSolidsTakeAreRefusedNamingTheModelAndTheDimension) {
@@ -512,10 +512,9 @@ TEST(ModelFile, SizesBeyondWhatTheSolidsTakeAreRefusedNamingTheModelAndTheDimens
   } cases[] = {
       {R"("box": {"min": [-50, -50, 0], "max": [50, 50, 200000]}})",
        "box: PLATE.PRT: the outline's z 200000 lies beyond 100000 mm of the model's origin"},
-      {R"("box": {"min": [-50, -50, 20], "max": [50, 50, 20]}})",
-       "box: PLATE.PRT: the outline's size along z must be above 0, not 0"},
-      {R"("box": {"min": [50, -50, 0], "max": [40, 50, 20]}})",
-       "box: PLATE.PRT: the outline's size along x must be above 0, not -10"},
+      {R"("box": {"min": [-50, -50, 0], "max": [50, -100001, 20]}})",
+       "box: PLATE.PRT: the outline's y -100001 lies beyond 100000 mm of the model's origin"},
+      {R"("box": {"min": [50, -50, 0], "max": [40, 50, 20]}})", ""},  // a mirrored part's, faces crossed
       {dimension(R"("value": 200000, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
        "dimensions[0]: PLATE.PRT: dimension d3: the value 200000 is above the largest length, 100000 mm"},
       {dimension(R"("value": 0, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
