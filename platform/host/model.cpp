@@ -372,8 +372,6 @@ size_t NameIndex::Find(const std::string& name) const {
 
 void NameIndex::Add(const std::string& name, size_t place) { first_.emplace(Folded(name), place); }
 
-void NameIndex::Erase(const std::string& name) { first_.erase(Folded(name)); }
-
 const Feature* Model::FindFeature(int id) const {
   std::lock_guard<std::mutex> hold(lookups_.mutex);
   // Features are added and removed only through AddFeature, AppendFeature and RemoveFeature:

@@ -681,7 +681,6 @@ class NameIndex {
   static constexpr size_t kNone = SIZE_MAX;
   size_t Find(const std::string& name) const;  // kNone when no place holds it
   void Add(const std::string& name, size_t place);  // a name's first place stays
-  void Erase(const std::string& name);
   void Clear() { first_.clear(); }
   static std::string Folded(std::string name);
 
