@@ -71,8 +71,13 @@ ProError SetParamValue(const CString& name, const CString& value, ProModelitem* 
   switch (current.type) {
     case PRO_PARAM_DOUBLE: current.value.d_val = std::atof(value); break;
     case PRO_PARAM_STRING:
-      // A text past the host's line is refused whole: a cut text would be another value.
-      if (!ToWideBuffer(value.str(), current.value.s_val, PRO_LINE_SIZE)) return PRO_TK_LINE_TOO_LONG;
+      // A text past the host's line is refused whole, with the refusal's message box: a cut text
+      // would be another value, and one refused unsaid left the field empty while the command
+      // went on as if it was written.
+      if (!ToWideBuffer(value.str(), current.value.s_val, PRO_LINE_SIZE)) {
+        AfxMessageBox(kForbiddenSymbolMessage, MB_OK);
+        return PRO_TK_LINE_TOO_LONG;
+      }
       break;
     case PRO_PARAM_INTEGER: current.value.i_val = ReadInteger(value); break;
     case PRO_PARAM_BOOLEAN: {

@@ -30,7 +30,8 @@ CString GetParamValue(const CString& name, ProModelitem* owner);
 // - A value holding a forbidden symbol shows the message box kForbiddenSymbolMessage
 //   (OK only) and changes nothing; this check comes first, even for a missing parameter.
 // - A parameter that does not exist is left alone: it is not created, and nothing is shown.
-// - A string value longer than the host's 80 characters is refused whole, not cut.
+// - A string value longer than the host's 80 characters is refused whole, not cut, with the
+//   same message box (an existing parameter of string type: it shows after the two above).
 // Returns the host status: 0 when the value was written; PRO_TK_BAD_INPUTS for a forbidden
 // symbol or a name the host cannot hold; PRO_TK_E_NOT_FOUND for a missing parameter;
 // PRO_TK_LINE_TOO_LONG for a string value that does not fit; otherwise the host's refusal.

@@ -844,6 +844,11 @@ int AssembleComponent(Model* assembly, Model* component_model, const Transform& 
   // built or measured: refused as the model file refuses such a placement.
   for (double c : position.origin)
     if (!(std::fabs(c) <= solid::kMaxLength)) return kBadInputs;
+  if (!assembly->IdsLeft()) {
+    TheJournal().Add(JournalKind::Note, "component " + component_model->DisplayName() + " refused: " +
+                                            assembly->NoIdsLeft());
+    return kGeneralError;
+  }
   const Feature* feature = assembly->AddFeature(feature_type::kComponent, component_model->name(), [&](Feature* f) {
     f->component = std::make_unique<Component>();
     f->component->model = component_model;

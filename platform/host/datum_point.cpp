@@ -116,6 +116,7 @@ int CreateDatum(Model* model, const DatumPointRequest& request, ItemType kind, c
   if (model->FindItemByName(request.name, kind))
     return refuse(kFound, model->DisplayName() + " has a datum " + what + " " + request.name + " already");
   if (axis && request.surface.empty()) return refuse(kBadInputs, "a datum axis needs the plane it stands normal to");
+  if (!model->IdsLeft(2)) return refuse(kGeneralError, model->NoIdsLeft());  // the feature's and its item's
   Vec3 at = request.at;
   Vec3 normal{0, 0, 1};
   const GeomItem* on = nullptr;
@@ -321,6 +322,7 @@ int CreateDatumCsys(Model* model, const DatumCsysRequest& request, const Feature
   if (std::string reason; !CsysFrom(*model, basis, &origin, &x, &y, &reason))
     return refuse(kBadInputs, "no coordinate system " + request.name + where + ": " + reason);
   if (std::string reason; !DatumPointFits(origin, &reason, "coordinate system")) return refuse(kBadInputs, reason);
+  if (!model->IdsLeft(2)) return refuse(kGeneralError, model->NoIdsLeft());
   const Feature* feature = model->AddFeature(feature_type::kCsys, request.name, [&](Feature* f) {
     f->parents = parents;
     GeomItem item;

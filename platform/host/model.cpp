@@ -200,6 +200,34 @@ bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
   return true;
 }
 
+bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string* why) {
+  if (!DimensionValueFits(d.kind, value, why)) return false;
+  const Drive& drive = d.drive;
+  int from_axis = 0;
+  bool from_max = false;
+  double size = 0;
+  if (drive.kind == DriveKind::Size) {
+    size = value;
+  } else if (drive.kind == DriveKind::Face && BoxFaceFromName(drive.from, &from_axis, &from_max) &&
+             from_axis == drive.face_axis && from_max != drive.face_max) {
+    const double signed_value = flipped ? -value : value;
+    size = (drive.face_max ? 1 : -1) * (drive.base + (drive.positive ? signed_value : -signed_value));
+  } else {
+    return true;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%g", size);
+  if (!(size > 0)) {
+    *why = std::string("the size it drives must be above 0, not ") + text;
+    return false;
+  }
+  if (size > solid::kMaxLength) {
+    *why = std::string("the size it drives, ") + text + ", is above the largest length, 100000 mm";
+    return false;
+  }
+  return true;
+}
+
 bool DatumPointFits(const Vec3& at, std::string* why, const char* kind) {
   for (const double c : at)
     if (!std::isfinite(c)) {
@@ -330,6 +358,19 @@ void FeatureIndex::Clear() {
   far_.clear();
   count_ = 0;
 }
+
+std::string NameIndex::Folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+size_t NameIndex::Find(const std::string& name) const {
+  const auto hit = first_.find(Folded(name));
+  return hit == first_.end() ? kNone : hit->second;
+}
+
+void NameIndex::Add(const std::string& name, size_t place) { first_.emplace(Folded(name), place); }
 
 const Feature* Model::FindFeature(int id) const {
   std::lock_guard<std::mutex> hold(lookups_.mutex);
@@ -585,6 +626,7 @@ size_t Model::FeaturesKeptSince(unsigned long long revision) const {
 
 const Feature* Model::AddFeature(int type, const std::string& feature_name,
                                  const std::function<void(Feature*)>& fill) {
+  if (!IdsLeft()) return nullptr;
   auto feature = std::make_unique<Feature>();
   feature->id = NewId();
   feature->type = type;
@@ -628,6 +670,8 @@ bool Model::RemoveFeature(int id) {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
     features_.erase(it);
     feature_index_.Erase(id);
+    // The look-ups below by name, before the write takes its revision, find the list as it is now.
+    item_names_ = ItemNames();
   }
   for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   // A datum the designer made on an item the feature took along stands where it stands, on
@@ -715,50 +759,147 @@ const GeomItem* Model::FindItem(int id, const Feature** owner) const {
   return nullptr;
 }
 
-const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
-  for (const auto& f : features_)
-    for (const GeomItem& item : f->items)
-      if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
-        if (owner) *owner = f.get();
-        return &item;
+namespace {
+// An item's keys among the model's items by name: its type, then its name folded; a flat surface
+// also under the two kinds of plane FindPlaneByName finds.
+constexpr char kFlatSurface = 1;      // no ItemType's code
+constexpr char kDatumPlaneSurface = 2;
+std::string ItemKey(char kind, const std::string& name) { return kind + NameIndex::Folded(name); }
+std::string ItemKey(ItemType type, const std::string& name) {
+  return ItemKey(static_cast<char>(static_cast<int>(type)), name);
+}
+bool IsFlat(const GeomItem& item) {
+  return item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder && item.surface != SurfaceKind::Cone &&
+         item.surface != SurfaceKind::Other;
+}
+}  // namespace
+
+const GeomItem* Model::FindByKey(const std::string& key, const Feature** owner) const {
+  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
+  std::lock_guard<std::mutex> hold(lookups_.mutex);
+  ItemNames& index = item_names_;
+  for (int made = 0; made < 2; ++made) {
+    if (index.names_revision != names_revision_) {
+      // The entries of the features a write left as they were stay; those of the rest go, and
+      // the rest are entered again (the first place of a name before them stays the first).
+      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
+      while (!index.added.empty() && index.added.back().first >= kept) {
+        index.first.erase(index.added.back().second);
+        index.added.pop_back();
       }
-  return nullptr;
+      const auto enter = [&index](std::string entry, size_t f, size_t i) {
+        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+      };
+      for (size_t f = kept; f < features_.size(); ++f)
+        for (size_t i = 0; i < features_[f]->items.size(); ++i) {
+          const GeomItem& item = features_[f]->items[i];
+          enter(ItemKey(item.type, item.name), f, i);
+          if (!IsFlat(item)) continue;
+          enter(ItemKey(kFlatSurface, item.name), f, i);
+          if (features_[f]->type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
+        }
+      index.features = features_.size();
+      index.names_revision = names_revision_;
+    }
+    // A write of values alone keeps the names where they stand: the index stands at its revision.
+    index.revision = revision_;
+    const auto hit = index.first.find(key);
+    place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
+    // A place that holds no item of the name (a look-up of a writer before it took its revision)
+    // is never followed: the index is made again.
+    if (place.first == SIZE_MAX ||
+        (place.first < features_.size() && place.second < features_[place.first]->items.size() &&
+         NameIndex::Folded(features_[place.first]->items[place.second].name) == key.substr(1)))
+      break;
+    place = {SIZE_MAX, SIZE_MAX};
+    index = ItemNames();
+  }
+  if (place.first == SIZE_MAX) return nullptr;
+  if (owner) *owner = features_[place.first].get();
+  return &features_[place.first]->items[place.second];
+}
+
+const GeomItem* Model::FindItemByName(const std::string& item_name, ItemType type, const Feature** owner) const {
+  const Feature* found_owner = nullptr;
+  const GeomItem* found = FindByKey(ItemKey(type, item_name), &found_owner);
+#ifndef NDEBUG
+  // The Debug builds find it again through the features in order, and compare.
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (item.type == type && win32::EqualsNoCase(item.name, item_name)) {
+        searched = &item;
+        break;
+      }
+  if (searched != found) {
+    std::fprintf(stderr, "host: %s: its index of items by name is stale for %s\n", DisplayName().c_str(),
+                 item_name.c_str());
+    std::abort();
+  }
+#endif
+  if (found && owner) *owner = found_owner;
+  return found;
+}
+
+const GeomItem* Model::FindPlaneByName(const std::string& plane_name) const {
+  const GeomItem* found = FindByKey(ItemKey(kDatumPlaneSurface, plane_name), nullptr);
+  if (!found) found = FindByKey(ItemKey(kFlatSurface, plane_name), nullptr);
+#ifndef NDEBUG
+  const GeomItem* face = nullptr;
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (IsFlat(item) && win32::EqualsNoCase(item.name, plane_name)) {
+        if (features_[f]->type == feature_type::kDatumPlane) {
+          searched = &item;
+          break;
+        }
+        if (!face) face = &item;
+      }
+  if ((searched ? searched : face) != found) {
+    std::fprintf(stderr, "host: %s: its index of planes by name is stale for %s\n", DisplayName().c_str(),
+                 plane_name.c_str());
+    std::abort();
+  }
+#endif
+  return found;
 }
 
 const Parameter* Model::FindParameter(const std::string& param_name) const {
-  for (const auto& p : parameters_)
-    if (win32::EqualsNoCase(p.name, param_name)) return &p;
-  return nullptr;
+  const size_t at = parameter_names_.Find(param_name);
+  return at == NameIndex::kNone ? nullptr : &parameters_[at];
 }
 
 void Model::SetParameters(std::vector<Parameter> parameters) {
   parameters_ = std::move(parameters);
+  parameter_names_.Clear();
+  for (size_t i = 0; i < parameters_.size(); ++i) parameter_names_.Add(parameters_[i].name, i);
   Changed();
 }
 
 void Model::AddParameter(Parameter parameter) {
+  parameter_names_.Add(parameter.name, parameters_.size());
   parameters_.push_back(std::move(parameter));
   Changed();
 }
 
 bool Model::SetParameterValue(const std::string& param_name, ParamValue value, WrittenBy by) {
-  for (auto& p : parameters_)
-    if (win32::EqualsNoCase(p.name, param_name)) {
-      WriteParamValue(&p, std::move(value), by);
-      ValueChanged();
-      return true;
-    }
-  return false;
+  const size_t at = parameter_names_.Find(param_name);
+  if (at == NameIndex::kNone) return false;
+  WriteParamValue(&parameters_[at], std::move(value), by);
+  ValueChanged();
+  return true;
 }
 
 bool Model::RemoveParameter(const std::string& param_name) {
-  for (auto it = parameters_.begin(); it != parameters_.end(); ++it)
-    if (win32::EqualsNoCase(it->name, param_name)) {
-      parameters_.erase(it);
-      Changed();
-      return true;
-    }
-  return false;
+  const size_t at = parameter_names_.Find(param_name);
+  if (at == NameIndex::kNone) return false;
+  parameters_.erase(parameters_.begin() + static_cast<std::ptrdiff_t>(at));
+  // The places after it moved down by one.
+  parameter_names_.Clear();
+  for (size_t i = 0; i < parameters_.size(); ++i) parameter_names_.Add(parameters_[i].name, i);
+  Changed();
+  return true;
 }
 
 const Dimension* Model::FindDimension(int id) const {
@@ -853,40 +994,36 @@ void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
 
 const Layer* Model::FindLayer(const std::string& layer_name) const {
-  for (const auto& layer : layers_)
-    if (win32::EqualsNoCase(layer.name, layer_name)) return &layer;
-  return nullptr;
+  const size_t at = layer_names_.Find(layer_name);
+  return at == NameIndex::kNone ? nullptr : &layers_[at];
 }
 
 const Layer* Model::FindLayerById(int layer_id) const {
-  for (const auto& layer : layers_)
-    if (layer.id == layer_id) return &layer;
-  return nullptr;
+  const auto hit = layer_ids_.find(layer_id);
+  return hit == layer_ids_.end() ? nullptr : &layers_[hit->second];
 }
 
 void Model::AddLayer(Layer layer) {
+  layer_names_.Add(layer.name, layers_.size());
+  if (layer.id != 0) layer_ids_.emplace(layer.id, layers_.size());  // a file's layer without one takes it later
   layers_.push_back(std::move(layer));
   ChangedFrom(features_.size());
 }
 
 bool Model::AddLayerItem(int layer_id, int item_id) {
-  for (auto& layer : layers_)
-    if (layer.id == layer_id) {
-      layer.item_ids.push_back(item_id);
-      ChangedFrom(features_.size());
-      return true;
-    }
-  return false;
+  const auto hit = layer_ids_.find(layer_id);
+  if (hit == layer_ids_.end()) return false;
+  layers_[hit->second].item_ids.push_back(item_id);
+  ChangedFrom(features_.size());
+  return true;
 }
 
 bool Model::SetLayerDisplay(int layer_id, LayerDisplay display) {
-  for (auto& layer : layers_)
-    if (layer.id == layer_id) {
-      layer.display = display;
-      Revise();
-      return true;
-    }
-  return false;
+  const auto hit = layer_ids_.find(layer_id);
+  if (hit == layer_ids_.end()) return false;
+  layers_[hit->second].display = display;
+  Revise();
+  return true;
 }
 
 void Model::SaveLayerDisplays() {
@@ -917,7 +1054,20 @@ bool LayerDisplayFromName(const std::string& name, LayerDisplay* display) {
   return false;
 }
 
-void Model::FixNextId() {
+int Model::NewId() {
+  if (!IdsLeft()) {
+    std::fprintf(stderr, "host: %s was given a new id past %d\n", DisplayName().c_str(), kMaxId);
+    std::abort();
+  }
+  return static_cast<int>(next_id_++);
+}
+
+std::string Model::NoIdsLeft() const {
+  return DisplayName() + " has no id left: its ids run up to " + std::to_string(kMaxId) +
+         ", the largest the toolkit holds, and are never given twice";
+}
+
+bool Model::FixNextId() {
   int highest = 0;
   for (const auto& g : groups_) highest = std::max(highest, g.id);
   for (const auto& layer : layers_) highest = std::max(highest, layer.id);
@@ -926,14 +1076,19 @@ void Model::FixNextId() {
     for (const auto& item : f->items) highest = std::max(highest, item.id);
   }
   for (const auto& d : dimensions_) highest = std::max(highest, d.id);
-  next_id_ = std::max(next_id_, highest + 1);
+  next_id_ = std::max(next_id_, highest + 1LL);
   bool numbered = false;
-  for (auto& layer : layers_)
-    if (layer.id == 0) {
-      layer.id = NewId();
+  long long unnumbered = 0;
+  for (const auto& layer : layers_) unnumbered += layer.id == 0 ? 1 : 0;
+  if (!IdsLeft(unnumbered)) return false;
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].id == 0) {
+      layers_[i].id = NewId();
+      layer_ids_.emplace(layers_[i].id, i);
       numbered = true;
     }
   if (numbered) ChangedFrom(features_.size());
+  return true;
 }
 
 }  // namespace host
@@ -944,16 +1099,7 @@ const GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
   if (const GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
   if (const GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
   // A datum plane before a face of the same name.
-  const GeomItem* face = nullptr;
-  for (const Feature* f : model.features())
-    for (const GeomItem& item : f->items)
-      if (item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder &&
-          item.surface != SurfaceKind::Cone && item.surface != SurfaceKind::Other &&
-          win32::EqualsNoCase(item.name, name)) {
-        if (f->type == feature_type::kDatumPlane) return &item;
-        if (!face) face = &item;
-      }
-  if (face) return face;
+  if (const GeomItem* plane = model.FindPlaneByName(name)) return plane;
   return model.FindItemByName(name, ItemType::Point);
 }
 

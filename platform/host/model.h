@@ -29,10 +29,11 @@ bool ModelTypeFromExtension(const std::string& extension, ModelType* type);
 constexpr size_t kMaxNameLength = 31;
 // The longest text a string parameter holds.
 constexpr size_t kMaxStringParamLength = 80;
-// The largest id a model file may hold (a layer written without an id included, which takes
-// one above the highest): far below the largest int, so that the host always has new ids to
-// give above them.
-constexpr int kMaxFileId = 1000000000;
+// The largest id of a model (of its features, items, dimensions, layers and groups, which share
+// one id space): what the toolkit's id, an int, holds. A file may hold ids up to it; new ids are
+// given above the highest one the model had, never past it and never again after they were
+// freed, so that a step that would need an id beyond it is refused and the model still saves.
+constexpr int kMaxId = 2147483647;
 
 // Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"
 // (and any non-ASCII character), not starting with "-".
@@ -482,6 +483,14 @@ struct Dimension {
   double Signed() const { return flipped ? -value : value; }
 };
 
+// Whether the dimension `d` may stand at the value `value` kept with the side `flipped`, as the
+// solids take it: a value DimensionValueFits takes, and a size it drives of its model's outline
+// (a centred size, or a face's distance from the opposite face: a plate's width, length or
+// thickness) above 0 and within the solids' reach. Its writers (a command's, a relation's) and
+// the model file's reader ask the same, so that a value written is one the file reads back.
+// *why says what is wrong.
+bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string* why);
+
 // An axis, a coordinate system, a plane (a datum plane or a flat face) or a point of the
 // model by its name (without regard to letter case): what a dimension may drive, turn or
 // measure from; null when there is none.
@@ -649,7 +658,7 @@ struct DrawingSheet {
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a
 // model's features stand in a table by id; ids far above the model's count of features (a
-// file's may go up to kMaxFileId) stand in a hash table.
+// file's may go up to kMaxId) stand in a hash table.
 class FeatureIndex {
  public:
   size_t size() const { return count_; }
@@ -662,6 +671,34 @@ class FeatureIndex {
   std::vector<Feature*> by_id_;
   std::unordered_map<int, Feature*> far_;
   size_t count_ = 0;
+};
+
+// Names to the first place in a list that holds them, their ASCII letters folded as the host
+// compares names: a look-up costs the same in a list of ten as in one of half a million, and
+// finds what a search through the list in its order finds (the first of two that share a name).
+class NameIndex {
+ public:
+  static constexpr size_t kNone = SIZE_MAX;
+  size_t Find(const std::string& name) const;  // kNone when no place holds it
+  void Add(const std::string& name, size_t place);  // a name's first place stays
+  void Clear() { first_.clear(); }
+  static std::string Folded(std::string name);
+
+ private:
+  std::unordered_map<std::string, size_t> first_;
+};
+
+// The model's geometry items by their type and name (and its flat surfaces as FindPlaneByName
+// finds them), the first in feature order: made when a look-up first asks, and brought up to
+// date from the model's revisions (the features a write left as they were keep their entries),
+// so that the hundred thousandth datum point a designer makes, each named anew, costs what the
+// first did.
+struct ItemNames {
+  unsigned long long revision = 0;        // the revision it stands at; 0: not made
+  unsigned long long names_revision = 0;
+  size_t features = 0;                    // the features it holds, from the first
+  std::unordered_map<std::string, std::pair<size_t, size_t>> first;  // a feature's and an item's place
+  std::vector<std::pair<size_t, std::string>> added;  // each key with its feature's place, in order
 };
 
 // What a walk through a model's features reads of each, in their order, as they stood at
@@ -806,7 +843,7 @@ struct Model {
   void SetName(std::string name);
   // The id NewId gives next: above every id of the model. Ids are given before the write that
   // uses them, which takes the revision.
-  int next_id() const { return next_id_; }
+  long long next_id() const { return next_id_; }
   // How many times the toolkit was asked to regenerate the model on its own: the session's
   // count, which nothing kept of the model reads and its file does not keep, so counting takes
   // no revision.
@@ -823,7 +860,7 @@ struct Model {
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
   std::vector<Parameter> parameters_;
-  int next_id_ = 1;
+  long long next_id_ = 1;  // up to kMaxId + 1, once every id is given
   int regenerations_ = 0;
   std::vector<Layer> layers_;
   std::vector<DrawingModel> drawing_models_;
@@ -851,10 +888,16 @@ struct Model {
   // fallen out of step, so that following a component path costs the same in an assembly of
   // ten components as in one of ten thousand.
   mutable FeatureIndex feature_index_;
+  // The model's own parameters and its layers by name (and its layers by id), kept by their
+  // writers; the items by type and name, kept by the look-ups from the revisions.
+  NameIndex parameter_names_;
+  NameIndex layer_names_;
+  std::unordered_map<int, size_t> layer_ids_;
+  mutable ItemNames item_names_;
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
-  // The two above, which the const look-ups write: one thread's look-up never meets another's
-  // half made. A model moved takes a lock of its own.
+  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
+  // meets another's half made. A model moved takes a lock of its own.
   struct Lock {
     Lock() = default;
     Lock(Lock&&) noexcept {}
@@ -927,7 +970,14 @@ struct Model {
   std::string FileName() const;  // lower-case name with extension: "plate_a.prt"
   std::string DisplayName() const;  // "PLATE_A.PRT"
 
-  int NewId() { return next_id_++; }
+  // The next id, for a write that asked IdsLeft first: an id past kMaxId is a caller's fault,
+  // which would give one id twice.
+  int NewId();
+  // Whether `count` new ids are left up to kMaxId: a step that would add features, items,
+  // dimensions, layers or groups asks first, and is refused, naming the model, when they are not.
+  bool IdsLeft(long long count = 1) const { return count <= kMaxId + 1LL - next_id_; }
+  // "MODEL.PRT has no id left ...": the refusal of such a step.
+  std::string NoIdsLeft() const;
   const Feature* FindFeature(int id) const;
   // The features' rows at the model's revision: kept while it stays, and held by a walk so that
   // an action that changes the model while the walk runs leaves the walk the rows it began with.
@@ -936,7 +986,8 @@ struct Model {
   // Appends a feature with a new id, made whole by `fill` (its items, parents, component or
   // description) before the model takes its revision, so that what is kept of the model at
   // that revision is kept of the whole feature. `fill` sees the feature before it is in the
-  // model's list.
+  // model's list, and asks for the ids it gives its items: the caller asked IdsLeft for them.
+  // Null, and nothing added, when no id is left for the feature.
   const Feature* AddFeature(int type, const std::string& name, const std::function<void(Feature*)>& fill = nullptr);
   // Appends a feature whole, its id its own (a model file's, a copy's): the reader's and the
   // copy's. The model takes a new revision, nothing to save for it (the model as its file has
@@ -988,6 +1039,9 @@ struct Model {
 
   const GeomItem* FindItem(int id, const Feature** owner = nullptr) const;
   const GeomItem* FindItemByName(const std::string& name, ItemType type, const Feature** owner = nullptr) const;
+  // A flat surface of that name (a plane, or a surface of no kind given): the first of a datum
+  // plane feature, else the first of any feature (a face).
+  const GeomItem* FindPlaneByName(const std::string& name) const;
   const Parameter* FindParameter(const std::string& name) const;
   const Dimension* FindDimension(int id) const;
   const Dimension* FindDimensionBySymbol(const std::string& symbol) const;
@@ -995,8 +1049,9 @@ struct Model {
   const Layer* FindLayer(const std::string& name) const;  // without regard to letter case
   const Layer* FindLayerById(int id) const;
   // The ids in use must stay below next_id, and a layer without an id takes one above them; call
-  // after building a model by hand.
-  void FixNextId();
+  // after building a model by hand. False, the layers without an id left so, when no id up to
+  // kMaxId is left for them.
+  bool FixNextId();
 
  private:
   // The revisions the writers take (revision() says what a revision stands on); private to the
@@ -1041,6 +1096,8 @@ struct Model {
     groups_revision_ = revision_;
     groups_rewritten_.clear();
   }
+  // The first item of the key's (ItemKey, model.cpp) through the index, brought up to date.
+  const GeomItem* FindByKey(const std::string& key, const Feature** owner) const;
   // The feature of that id to write, and its place in the list; null when there is none.
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <sstream>
@@ -29,16 +30,6 @@ using nlohmann::json;
 
 namespace {
 
-// A name's hash with its ASCII letters folded, as names that differ only in case are one.
-std::uint64_t FoldedHash(const std::string& name) {
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (char c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-  }
-  return hash;
-}
-
 // The ids a model file gives its features, items and dimensions, each claimed once.
 std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
 using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
@@ -52,11 +43,9 @@ class Reader : public JsonReader {
     auto it = object.find("parameters");
     if (it == object.end()) return true;
     if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
-    // The names' hashes, letters folded, one a parameter of *out: a name is compared only
-    // with those of its hash (a model of a hundred parameters compares each with all before it).
-    std::vector<std::uint64_t> hashes;
-    hashes.reserve(out->size() + it->size());
-    for (const Parameter& existing : *out) hashes.push_back(FoldedHash(existing.name));
+    // The names so far, letters folded: each name is looked up once, however long the list.
+    NameIndex names;
+    for (size_t k = 0; k < out->size(); ++k) names.Add((*out)[k].name, k);
     for (size_t i = 0; i < it->size(); ++i) {
       const json& p = (*it)[i];
       const JsonPlace at(where, "parameters", i);
@@ -93,11 +82,8 @@ class Reader : public JsonReader {
             return Fail(at, "a string parameter holds at most 80 characters");
           break;
       }
-      const std::uint64_t hash = FoldedHash(param.name);
-      for (size_t k = 0; k < out->size(); ++k)
-        if (hashes[k] == hash && win32::EqualsNoCase((*out)[k].name, param.name))
-          return Fail(at, "parameter \"" + param.name + "\" twice");
-      hashes.push_back(hash);
+      if (names.Find(param.name) != NameIndex::kNone) return Fail(at, "parameter \"" + param.name + "\" twice");
+      names.Add(param.name, out->size());
       out->push_back(std::move(param));
     }
     return true;
@@ -865,6 +851,415 @@ bool DesignerDatumReads(const Model& model, const Feature& f, const GeomItem& it
   return true;
 }
 
+// A number as a message quotes it.
+std::string Quoted(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// An outline within the solids' reach of the model's origin. Its faces may stand crossed: a
+// mirrored part's dimensions drive them so, and its solid is its features'; a plate's sizes
+// are its dimensions' (DimensionTakes).
+bool BoxReads(const Box& box, std::string* why) {
+  static const char* const kAxes[] = {"x", "y", "z"};
+  for (size_t axis = 0; axis < 3; ++axis)
+    for (const double c : {box.min[axis], box.max[axis]})
+      if (!(std::fabs(c) <= solid::kMaxLength)) {
+        *why = std::string("the outline's ") + kAxes[axis] + " " + Quoted(c) + " lies beyond " +
+               Quoted(solid::kMaxLength) + " mm of the model's origin";
+        return false;
+      }
+  return true;
+}
+
+// The reading of one model file, step by step: each step reads one part of the document into
+// the model, or checks what the parts read before it name, and refuses the file (false, the
+// reader's error saying where and why) at the first fault.
+class ModelRead {
+ public:
+  ModelRead(Model* model, std::string* error, std::vector<std::string>* dropped, const ParseHints& hints)
+      : model_(model), reader_(error, dropped), dropped_(dropped), hints_(hints) {}
+
+  bool Run(const std::string& text) {
+    return Document(text) && Head() && Features() && FeatureLinks() && Dimensions() && ConstraintOffsets() &&
+           Relations() && Layers() && Groups() && GroupPlacings() && ShownModels() && Sheet() && Mass() && Outline() &&
+           ItemsOnFaces() && LayerIds();
+  }
+
+ private:
+  // The text within the size and nesting limits, a JSON document of the model's keys.
+  bool Document(const std::string& text) {
+    if (text.size() > kMaxModelFileBytes)
+      return reader_.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
+    // A text nested too deep is refused for that, whether or not it is a JSON document.
+    bool too_deep = false;
+    const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc_, &too_deep);
+    if (too_deep)
+      return reader_.Fail("model file",
+                          "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
+    if (!parsed) return reader_.Fail("model file", "not a JSON document: " + JsonReader::SyntaxError(text));
+    return reader_.Keys(doc_, "model",
+                        {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers",
+                         "groups", "box", "models", "mass", "sheet"});
+  }
+
+  // The format, the model's name and type, its own parameters.
+  bool Head() {
+    std::string format, name, type_name;
+    if (!reader_.Text(doc_, "format", "model", &format, true) || !reader_.Text(doc_, "name", "model", &name, true) ||
+        !reader_.Text(doc_, "type", "model", &type_name, true))
+      return false;
+    if (format != "tarnis-model 1") return reader_.Fail("model", "unknown format \"" + format + "\"");
+    if (!IsValidModelName(name)) return reader_.Fail("model", "invalid model name \"" + name + "\"");
+    model_->SetName(NormalizeName(name));
+    ModelType type = ModelType::Part;
+    if (!ModelTypeFromName(type_name, &type)) return reader_.Fail("model", "unknown model type \"" + type_name + "\"");
+    model_->SetType(type);
+    std::vector<Parameter> parameters;
+    if (!reader_.Parameters(doc_, "model", &parameters)) return false;
+    model_->SetParameters(std::move(parameters));
+    return true;
+  }
+
+  // An id of the model's one id space, claimed once.
+  bool Claim(int id, const JsonPlace& at) {
+    if (!ids_.insert(id)) return reader_.Fail(at, "id " + std::to_string(id) + " is used twice");
+    return true;
+  }
+
+  // The features in order, each with its items' ids claimed; components only in an assembly.
+  bool Features() {
+    auto features = doc_.find("features");
+    if (features == doc_.end()) return true;
+    if (!features->is_array()) return reader_.Fail("model", "\"features\" must be a list");
+    size_t components = 0;
+    for (size_t i = 0; i < features->size(); ++i) {
+      const JsonPlace at("features", i);
+      auto feature = std::make_unique<Feature>();
+      json description;
+      const Feature* as_written =
+          hints_.written && i < hints_.written->features().size() ? hints_.written->features()[i] : nullptr;
+      if (!reader_.FeatureOf((*features)[i], at, feature.get(), hints_.keep_descriptions ? &description : nullptr,
+                             as_written) ||
+          !Claim(feature->id, at))
+        return false;
+      // What its solid is made of is worked out from the description read here, not read again.
+      if (!description.is_null() && model_->type() == ModelType::Part)
+        KeepReadDescription(model_, *feature, std::move(description));
+      for (const auto& item : feature->items)
+        if (!Claim(item.id, at)) return false;
+      if (feature->component && model_->type() != ModelType::Assembly)
+        return reader_.Fail(at, "only an assembly has components");
+      if (feature->component && ++components > kMaxComponents)
+        return reader_.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
+      if (!feature->intersect_parts.empty() && model_->type() != ModelType::Assembly)
+        return reader_.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
+      model_->AppendFeature(std::move(feature));
+    }
+    return true;
+  }
+
+  // What the features name among themselves: the components a cut intersects, the components
+  // a quilt closes off, the items a designer's datum was made on, the parents.
+  bool FeatureLinks() {
+    for (const Feature* f : model_->features())
+      for (int id : f->intersect_parts) {
+        const Feature* part = model_->FindFeature(id);
+        if (!part || !part->component)
+          return reader_.Fail("feature " + std::to_string(f->id) + ".intersect",
+                              "part " + std::to_string(id) + " is no component of the assembly");
+      }
+    for (const Feature* f : model_->features())
+      for (const auto& item : f->items)
+        if (item.outline_feature) {
+          const Feature* outlined = model_->FindFeature(item.outline_feature);
+          if (!outlined || !outlined->component)
+            return reader_.Fail("feature " + std::to_string(f->id), "no component " +
+                                                                        std::to_string(item.outline_feature) +
+                                                                        " whose outline it closes off");
+        }
+    for (const Feature* f : model_->features())
+      for (const auto& item : f->items) {
+        std::string why;
+        if (!DesignerDatumReads(*model_, *f, item, &why))
+          return reader_.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) + ": " + why);
+      }
+    for (const Feature* f : model_->features())
+      for (int parent : f->parents) {
+        const Feature* p = model_->FindFeature(parent);
+        if (!p || p == f)
+          return reader_.Fail("feature " + std::to_string(f->id),
+                              "parent " + std::to_string(parent) + " is not another feature");
+      }
+    return true;
+  }
+
+  // The dimensions, each of its feature, with what it drives and a value the solids take.
+  bool Dimensions() {
+    auto dims = doc_.find("dimensions");
+    if (dims == doc_.end()) return true;
+    if (!dims->is_array()) return reader_.Fail("model", "\"dimensions\" must be a list");
+    for (size_t i = 0; i < dims->size(); ++i) {
+      const JsonPlace at("dimensions", i);
+      const json& j = (*dims)[i];
+      if (!reader_.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "written", "drives"}))
+        return false;
+      Dimension d;
+      std::string kind = "linear";
+      if (!reader_.Int(j, "id", at, &d.id, true) || !reader_.Text(j, "symbol", at, &d.symbol, true) ||
+          !reader_.Number(j, "value", at, &d.value, true) || !reader_.Int(j, "feature", at, &d.feature_id, true) ||
+          !reader_.Text(j, "kind", at, &kind, false) || !reader_.Bool(j, "reldriven", at, &d.reldriven) ||
+          !reader_.Bool(j, "flipped", at, &d.flipped) || !reader_.Bool(j, "written", at, &d.written))
+        return false;
+      if (!DimensionKindFromName(kind, &d.kind)) return reader_.Fail(at, "unknown dimension kind \"" + kind + "\"");
+      if (auto drives = j.find("drives"); drives != j.end() && !ReadDrives(reader_, *drives, at, *model_, &d))
+        return false;
+      if (std::string why; !DimensionTakes(d, d.value, d.flipped, &why))
+        return reader_.Fail(at, model_->DisplayName() + ": dimension " + d.symbol + ": " + why);
+      if (!model_->FindFeature(d.feature_id)) return reader_.Fail(at, "no feature " + std::to_string(d.feature_id));
+      if (!Claim(d.id, at)) return false;
+      model_->AddDimension(std::move(d));
+    }
+    return true;
+  }
+
+  // The dimensions the components' offsets name are there.
+  bool ConstraintOffsets() {
+    for (const Feature* f : model_->features())
+      if (f->component)
+        for (const auto& k : f->component->constraints)
+          if (!k.offset_dimension.empty() && !model_->FindDimensionBySymbol(k.offset_dimension))
+            return reader_.Fail("feature " + std::to_string(f->id),
+                                "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
+    return true;
+  }
+
+  // The relations, parsed once and kept with the model and its copies: the regenerations that
+  // follow read the same parse (ParsedRelationsOf). Their blocks pair up.
+  bool Relations() {
+    auto relations = doc_.find("relations");
+    if (relations == doc_.end()) return true;
+    if (!relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
+    auto parsed = std::make_shared<ParsedRelations>();
+    parsed->lines.reserve(relations->size());
+    for (size_t i = 0; i < relations->size(); ++i) {
+      const JsonPlace at("relations", i);
+      const json& r = (*relations)[i];
+      if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
+      std::string text = r.get<std::string>();
+      const ParsedRelations* known = hints_.relations;
+      if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
+        parsed->lines.push_back(known->lines[i]);
+      } else {
+        auto line = std::make_shared<ParsedRelation>();
+        std::string why;
+        if (!ParseRelation(text, line.get(), &why)) return reader_.Fail(at, why);
+        parsed->lines.push_back(std::move(line));
+      }
+      model_->AddRelation(std::move(text));
+    }
+    RelationBlocks blocks;
+    std::string why;
+    for (size_t i = 0; i < parsed->lines.size(); ++i)
+      if (!blocks.Add(parsed->lines[i]->line, &why)) return reader_.Fail("relations[" + std::to_string(i) + "]", why);
+    if (!blocks.Close(&why)) return reader_.Fail("relations[" + std::to_string(parsed->lines.size()) + "]", why);
+    parsed->texts = model_->relations();
+    model_->parsed_relations = std::move(parsed);
+    return true;
+  }
+
+  // The layers: each name once, each id claimed (a layer without one takes one at the end).
+  bool Layers() {
+    auto layers = doc_.find("layers");
+    if (layers == doc_.end()) return true;
+    if (!layers->is_array()) return reader_.Fail("model", "\"layers\" must be a list");
+    for (size_t i = 0; i < layers->size(); ++i) {
+      const JsonPlace at("layers", i);
+      const json& j = (*layers)[i];
+      if (!reader_.Keys(j, at, {"id", "name", "items", "display"})) return false;
+      Layer layer;
+      std::string display = "normal";
+      if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Text(j, "name", at, &layer.name, true) ||
+          !reader_.Text(j, "display", at, &display, false))
+        return false;
+      if (layer.name.empty() || layer.name.size() > kMaxNameLength)
+        return reader_.Fail(at, "a layer name has 1 to 31 characters");
+      if (model_->FindLayer(layer.name)) return reader_.Fail(at, "layer \"" + layer.name + "\" twice");
+      if (!LayerDisplayFromName(display, &layer.display))
+        return reader_.Fail(at, "unknown layer display \"" + display + "\"");
+      layer.saved_display = layer.display;
+      if (j.find("id") != j.end()) {
+        if (layer.id <= 0) return reader_.Fail(at, "layer ids are positive");
+        if (!Claim(layer.id, at)) return false;
+      }
+      if (auto items = j.find("items"); items != j.end()) {
+        if (!items->is_array()) return reader_.Fail(at, "\"items\" must be a list of ids");
+        for (const auto& id : *items) {
+          if (!JsonReader::IsInt(id)) return reader_.Fail(at, "\"items\" must be a list of ids");
+          layer.item_ids.push_back(id.get<int>());
+        }
+      }
+      model_->AddLayer(std::move(layer));
+    }
+    return true;
+  }
+
+  // The groups' records, each of the model's features; a stale one dropped where the reader mends.
+  bool Groups() {
+    auto groups = doc_.find("groups");
+    if (groups == doc_.end()) return true;
+    if (!groups->is_array()) return reader_.Fail("model", "\"groups\" must be a list");
+    for (size_t i = 0; i < groups->size(); ++i) {
+      const JsonPlace at("groups", i);
+      UdfGroup group;
+      if (!reader_.GroupOf((*groups)[i], at, &group) || !Claim(group.id, at)) return false;
+      for (int id : group.feature_ids)
+        if (!model_->FindFeature(id)) return reader_.Fail(at, "no feature " + std::to_string(id));
+      // A group left with no features, no cuts in other parts and no component standing on it
+      // is a record of what is gone: it goes too.
+      const bool placing = std::any_of(model_->features().begin(), model_->features().end(), [&](const Feature* f) {
+        return f->component && f->component->by_group->group == group.id;
+      });
+      if (dropped_ && group.feature_ids.empty() && group.intersections.empty() && !placing) {
+        dropped_->push_back(at.Text() + " (" + group.name + "): the group " + std::to_string(group.id) +
+                            " has no features left");
+        continue;
+      }
+      model_->AddGroup(std::move(group));
+    }
+    return true;
+  }
+
+  // A component a group placed names a group of the model.
+  bool GroupPlacings() {
+    for (const Feature* f : model_->features())
+      if (f->component && f->component->by_group->group && !model_->FindGroup(f->component->by_group->group))
+        return reader_.Fail("feature " + std::to_string(f->id),
+                            "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
+    return true;
+  }
+
+  // A drawing's shown models, a manufacturing model's one assembly.
+  bool ShownModels() {
+    auto shown = doc_.find("models");
+    if (shown == doc_.end()) return true;
+    const bool mfg = model_->type() == ModelType::Manufacturing;
+    if (model_->type() != ModelType::Drawing && !mfg)
+      return reader_.Fail("model", "only a drawing or a manufacturing model lists models");
+    if (!shown->is_array()) return reader_.Fail("model", "\"models\" must be a list of model names");
+    if (mfg && shown->size() != 1) return reader_.Fail("models", "a manufacturing model is made on one assembly");
+    for (const auto& entry : *shown) {
+      std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+      auto dot = name.rfind('.');
+      ModelType type;
+      const bool named = dot != std::string::npos && ModelTypeFromExtension(name.substr(dot), &type) &&
+                         IsValidModelName(name.substr(0, dot));
+      if (mfg && (!named || type != ModelType::Assembly))
+        return reader_.Fail("models", "a manufacturing model is made on an assembly named with its extension, not \"" +
+                                          name + "\"");
+      if (!named || (type != ModelType::Part && type != ModelType::Assembly))
+        return reader_.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
+                                          name + "\"");
+      model_->AddDrawingModel({nullptr, name});
+    }
+    return true;
+  }
+
+  // A drawing's sheet: its size, title block, views and table.
+  bool Sheet() {
+    auto sheet = doc_.find("sheet");
+    if (sheet == doc_.end()) return true;
+    if (model_->type() != ModelType::Drawing) return reader_.Fail("model", "only a drawing has a sheet");
+    DrawingSheet out;
+    if (!reader_.Keys(*sheet, "sheet",
+                      {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
+                       "dimensions"}) ||
+        !reader_.Text(*sheet, "size", "sheet", &out.size, true) ||
+        !reader_.Number(*sheet, "width", "sheet", &out.width, true) ||
+        !reader_.Number(*sheet, "height", "sheet", &out.height, true) ||
+        !reader_.Text(*sheet, "format", "sheet", &out.format, false) ||
+        !reader_.Text(*sheet, "template", "sheet", &out.made_from, false))
+      return false;
+    if (sheet->contains("arrange") && !reader_.Bool(*sheet, "arrange", "sheet", &out.arrange)) return false;
+    if (sheet->contains("dimensions") && !reader_.Bool(*sheet, "dimensions", "sheet", &out.dimensions)) return false;
+    if (!(out.width > 0) || !(out.height > 0)) return reader_.Fail("sheet", "a sheet has a width and a height above 0");
+    if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
+      if (!cells->is_array()) return reader_.Fail("sheet", "\"title_block\" must be a list of cells");
+      for (size_t i = 0; i < cells->size(); ++i) {
+        const JsonPlace at("sheet.title_block", i);
+        TitleBlockCell cell;
+        if (!reader_.Keys((*cells)[i], at, {"label", "parameter"}) ||
+            !reader_.Text((*cells)[i], "label", at, &cell.label, true) ||
+            !reader_.Text((*cells)[i], "parameter", at, &cell.parameter, false))
+          return false;
+        out.title_block.push_back(std::move(cell));
+      }
+    }
+    if (!ReadSheetViews(reader_, *sheet, &out)) return false;
+    out.valid = true;
+    model_->SetSheet(std::move(out));
+    return true;
+  }
+
+  // A part's or an assembly's density and mass.
+  bool Mass() {
+    auto mass = doc_.find("mass");
+    if (mass == doc_.end()) return true;
+    if (model_->type() != ModelType::Part && model_->type() != ModelType::Assembly)
+      return reader_.Fail("model", "only a part or an assembly has a mass");
+    MassData read;
+    if (!reader_.Keys(*mass, "mass", {"density", "mass"}) ||
+        !reader_.Number(*mass, "density", "mass", &read.density, false) ||
+        !reader_.OptionalNumber(*mass, "mass", "mass", &read.mass, &read.has_mass))
+      return false;
+    if (!(read.density > 0) || !std::isfinite(read.density))
+      return reader_.Fail("mass", "a density is a number above 0");
+    if (read.has_mass && (!(read.mass >= 0) || !std::isfinite(read.mass)))
+      return reader_.Fail("mass", "a mass is a number of 0 or above");
+    model_->SetMass(read);
+    return true;
+  }
+
+  // The solid's outline: a box the solids take.
+  bool Outline() {
+    auto box = doc_.find("box");
+    if (box == doc_.end()) return true;
+    Box read;
+    if (!reader_.Keys(*box, "box", {"min", "max"}) || !reader_.Vector(*box, "min", "box", &read.min) ||
+        !reader_.Vector(*box, "max", "box", &read.max))
+      return false;
+    if (std::string why; !BoxReads(read, &why)) return reader_.Fail("box", model_->DisplayName() + ": " + why);
+    read.valid = true;
+    model_->SetBox(read);
+    return true;
+  }
+
+  // An item that lies on a face of the outline has an outline to lie on.
+  bool ItemsOnFaces() {
+    for (const Feature* f : model_->features())
+      for (const auto& item : f->items)
+        if (!item.on.empty() && !model_->box().valid)
+          return reader_.Fail("feature " + std::to_string(f->id),
+                              "item " + std::to_string(item.id) + " lies on a face of an outline the model does not have");
+    return true;
+  }
+
+  // New ids go above every id of the file; a layer written without an id takes one of them.
+  bool LayerIds() {
+    if (model_->FixNextId()) return true;
+    return reader_.Fail("layers", model_->DisplayName() + ": no id up to " + std::to_string(kMaxId) +
+                                      " is left for its layers written without one");
+  }
+
+  Model* model_;
+  Reader reader_;
+  std::vector<std::string>* dropped_;
+  const ParseHints& hints_;
+  json doc_;
+  ClaimedIds ids_;
+};
+
 }  // namespace
 
 KnownDescriptions& AcceptedDescriptions() {
@@ -880,293 +1275,7 @@ KnownDescriptions& CheckedDescriptions() {
 bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
                 const ParseHints& hints) {
   if (error) error->clear();
-  Reader reader(error, dropped);
-  if (text.size() > kMaxModelFileBytes)
-    return reader.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
-  // A text nested too deep is refused for that, whether or not it is a JSON document.
-  json doc;
-  bool too_deep = false;
-  const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc, &too_deep);
-  if (too_deep)
-    return reader.Fail("model file", "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
-  if (!parsed) return reader.Fail("model file", "not a JSON document: " + JsonReader::SyntaxError(text));
-  if (!reader.Keys(doc, "model",
-                   {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers", "groups",
-                    "box", "models", "mass", "sheet"}))
-    return false;
-  std::string format, name, type_name;
-  if (!reader.Text(doc, "format", "model", &format, true) || !reader.Text(doc, "name", "model", &name, true) ||
-      !reader.Text(doc, "type", "model", &type_name, true))
-    return false;
-  if (format != "tarnis-model 1") return reader.Fail("model", "unknown format \"" + format + "\"");
-  if (!IsValidModelName(name)) return reader.Fail("model", "invalid model name \"" + name + "\"");
-  model->SetName(NormalizeName(name));
-  ModelType type = ModelType::Part;
-  if (!ModelTypeFromName(type_name, &type)) return reader.Fail("model", "unknown model type \"" + type_name + "\"");
-  model->SetType(type);
-  std::vector<Parameter> parameters;
-  if (!reader.Parameters(doc, "model", &parameters)) return false;
-  model->SetParameters(std::move(parameters));
-
-  ClaimedIds ids;
-  auto claim = [&](int id, const JsonPlace& at) {
-    if (id > kMaxFileId) return reader.Fail(at, "id " + std::to_string(id) + " is above " + std::to_string(kMaxFileId));
-    if (!ids.insert(id)) return reader.Fail(at, "id " + std::to_string(id) + " is used twice");
-    return true;
-  };
-  if (auto features = doc.find("features"); features != doc.end()) {
-    if (!features->is_array()) return reader.Fail("model", "\"features\" must be a list");
-    size_t components = 0;
-    for (size_t i = 0; i < features->size(); ++i) {
-      const JsonPlace at("features", i);
-      auto feature = std::make_unique<Feature>();
-      json description;
-      const Feature* as_written =
-          hints.written && i < hints.written->features().size() ? hints.written->features()[i] : nullptr;
-      if (!reader.FeatureOf((*features)[i], at, feature.get(), hints.keep_descriptions ? &description : nullptr,
-                            as_written) ||
-          !claim(feature->id, at))
-        return false;
-      // What its solid is made of is worked out from the description read here, not read again.
-      if (!description.is_null() && model->type() == ModelType::Part)
-        KeepReadDescription(model, *feature, std::move(description));
-      for (const auto& item : feature->items)
-        if (!claim(item.id, at)) return false;
-      if (feature->component && model->type() != ModelType::Assembly)
-        return reader.Fail(at, "only an assembly has components");
-      if (feature->component && ++components > kMaxComponents)
-        return reader.Fail(at, "more than " + std::to_string(kMaxComponents) + " components in one model");
-      if (!feature->intersect_parts.empty() && model->type() != ModelType::Assembly)
-        return reader.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
-      model->AppendFeature(std::move(feature));
-    }
-  }
-  for (const auto& f : model->features())
-    for (int id : f->intersect_parts) {
-      const Feature* part = model->FindFeature(id);
-      if (!part || !part->component)
-        return reader.Fail("feature " + std::to_string(f->id) + ".intersect",
-                           "part " + std::to_string(id) + " is no component of the assembly");
-    }
-  for (const auto& f : model->features())
-    for (const auto& item : f->items)
-      if (item.outline_feature) {
-        const Feature* outlined = model->FindFeature(item.outline_feature);
-        if (!outlined || !outlined->component)
-          return reader.Fail("feature " + std::to_string(f->id),
-                             "no component " + std::to_string(item.outline_feature) + " whose outline it closes off");
-      }
-  for (const auto& f : model->features())
-    for (const auto& item : f->items) {
-      std::string why;
-      if (!DesignerDatumReads(*model, *f, item, &why))
-        return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) + ": " + why);
-    }
-  for (const auto& f : model->features())
-    for (int parent : f->parents) {
-      const Feature* p = model->FindFeature(parent);
-      if (!p || p == f)
-        return reader.Fail("feature " + std::to_string(f->id), "parent " + std::to_string(parent) + " is not another feature");
-    }
-  if (auto dims = doc.find("dimensions"); dims != doc.end()) {
-    if (!dims->is_array()) return reader.Fail("model", "\"dimensions\" must be a list");
-    for (size_t i = 0; i < dims->size(); ++i) {
-      const JsonPlace at("dimensions", i);
-      const json& j = (*dims)[i];
-      if (!reader.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "written", "drives"}))
-        return false;
-      Dimension d;
-      std::string kind = "linear";
-      if (!reader.Int(j, "id", at, &d.id, true) || !reader.Text(j, "symbol", at, &d.symbol, true) ||
-          !reader.Number(j, "value", at, &d.value, true) || !reader.Int(j, "feature", at, &d.feature_id, true) ||
-          !reader.Text(j, "kind", at, &kind, false) || !reader.Bool(j, "reldriven", at, &d.reldriven) ||
-          !reader.Bool(j, "flipped", at, &d.flipped) || !reader.Bool(j, "written", at, &d.written))
-        return false;
-      if (!DimensionKindFromName(kind, &d.kind)) return reader.Fail(at, "unknown dimension kind \"" + kind + "\"");
-      if (auto drives = j.find("drives"); drives != j.end() && !ReadDrives(reader, *drives, at, *model, &d))
-        return false;
-      if (!model->FindFeature(d.feature_id)) return reader.Fail(at, "no feature " + std::to_string(d.feature_id));
-      if (!claim(d.id, at)) return false;
-      model->AddDimension(std::move(d));
-    }
-  }
-  for (const auto& f : model->features())
-    if (f->component)
-      for (const auto& k : f->component->constraints)
-        if (!k.offset_dimension.empty() && !model->FindDimensionBySymbol(k.offset_dimension))
-          return reader.Fail("feature " + std::to_string(f->id),
-                             "no dimension \"" + k.offset_dimension + "\" for a constraint's offset");
-  if (auto relations = doc.find("relations"); relations != doc.end()) {
-    if (!relations->is_array()) return reader.Fail("model", "\"relations\" must be a list of texts");
-    // Parsed once, kept with the model and its copies: the regenerations that follow read the
-    // same parse (ParsedRelationsOf).
-    auto parsed = std::make_shared<ParsedRelations>();
-    parsed->lines.reserve(relations->size());
-    for (size_t i = 0; i < relations->size(); ++i) {
-      const JsonPlace at("relations", i);
-      const json& r = (*relations)[i];
-      if (!r.is_string()) return reader.Fail(at, "a relation is a text");
-      std::string text = r.get<std::string>();
-      const ParsedRelations* known = hints.relations;
-      if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
-        parsed->lines.push_back(known->lines[i]);
-      } else {
-        auto line = std::make_shared<ParsedRelation>();
-        std::string why;
-        if (!ParseRelation(text, line.get(), &why)) return reader.Fail(at, why);
-        parsed->lines.push_back(std::move(line));
-      }
-      model->AddRelation(std::move(text));
-    }
-    RelationBlocks blocks;
-    std::string why;
-    for (size_t i = 0; i < parsed->lines.size(); ++i)
-      if (!blocks.Add(parsed->lines[i]->line, &why)) return reader.Fail("relations[" + std::to_string(i) + "]", why);
-    if (!blocks.Close(&why)) return reader.Fail("relations[" + std::to_string(parsed->lines.size()) + "]", why);
-    parsed->texts = model->relations();
-    model->parsed_relations = std::move(parsed);
-  }
-  if (auto layers = doc.find("layers"); layers != doc.end()) {
-    if (!layers->is_array()) return reader.Fail("model", "\"layers\" must be a list");
-    for (size_t i = 0; i < layers->size(); ++i) {
-      const JsonPlace at("layers", i);
-      const json& j = (*layers)[i];
-      if (!reader.Keys(j, at, {"id", "name", "items", "display"})) return false;
-      Layer layer;
-      std::string display = "normal";
-      if (!reader.Int(j, "id", at, &layer.id, false) || !reader.Text(j, "name", at, &layer.name, true) ||
-          !reader.Text(j, "display", at, &display, false))
-        return false;
-      if (layer.name.empty() || layer.name.size() > kMaxNameLength)
-        return reader.Fail(at, "a layer name has 1 to 31 characters");
-      if (model->FindLayer(layer.name)) return reader.Fail(at, "layer \"" + layer.name + "\" twice");
-      if (!LayerDisplayFromName(display, &layer.display))
-        return reader.Fail(at, "unknown layer display \"" + display + "\"");
-      layer.saved_display = layer.display;
-      if (j.find("id") != j.end()) {
-        if (layer.id <= 0) return reader.Fail(at, "layer ids are positive");
-        if (!claim(layer.id, at)) return false;
-      }
-      if (auto items = j.find("items"); items != j.end()) {
-        if (!items->is_array()) return reader.Fail(at, "\"items\" must be a list of ids");
-        for (const auto& id : *items) {
-          if (!JsonReader::IsInt(id)) return reader.Fail(at, "\"items\" must be a list of ids");
-          layer.item_ids.push_back(id.get<int>());
-        }
-      }
-      model->AddLayer(std::move(layer));
-    }
-  }
-  if (auto groups = doc.find("groups"); groups != doc.end()) {
-    if (!groups->is_array()) return reader.Fail("model", "\"groups\" must be a list");
-    for (size_t i = 0; i < groups->size(); ++i) {
-      const JsonPlace at("groups", i);
-      UdfGroup group;
-      if (!reader.GroupOf((*groups)[i], at, &group) || !claim(group.id, at)) return false;
-      for (int id : group.feature_ids)
-        if (!model->FindFeature(id)) return reader.Fail(at, "no feature " + std::to_string(id));
-      // A group left with no features, no cuts in other parts and no component standing on it
-      // is a record of what is gone: it goes too.
-      const bool placing = std::any_of(model->features().begin(), model->features().end(), [&](const Feature* f) {
-        return f->component && f->component->by_group->group == group.id;
-      });
-      if (dropped && group.feature_ids.empty() && group.intersections.empty() && !placing) {
-        dropped->push_back(at.Text() + " (" + group.name + "): the group " + std::to_string(group.id) +
-                           " has no features left");
-        continue;
-      }
-      model->AddGroup(std::move(group));
-    }
-  }
-  for (const auto& f : model->features())
-    if (f->component && f->component->by_group->group && !model->FindGroup(f->component->by_group->group))
-      return reader.Fail("feature " + std::to_string(f->id),
-                         "no group " + std::to_string(f->component->by_group->group) + " it was placed by");
-  if (auto shown = doc.find("models"); shown != doc.end()) {
-    const bool mfg = model->type() == ModelType::Manufacturing;
-    if (model->type() != ModelType::Drawing && !mfg)
-      return reader.Fail("model", "only a drawing or a manufacturing model lists models");
-    if (!shown->is_array()) return reader.Fail("model", "\"models\" must be a list of model names");
-    if (mfg && shown->size() != 1) return reader.Fail("models", "a manufacturing model is made on one assembly");
-    for (const auto& entry : *shown) {
-      std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
-      auto dot = name.rfind('.');
-      ModelType type;
-      const bool named = dot != std::string::npos && ModelTypeFromExtension(name.substr(dot), &type) &&
-                         IsValidModelName(name.substr(0, dot));
-      if (mfg && (!named || type != ModelType::Assembly))
-        return reader.Fail("models", "a manufacturing model is made on an assembly named with its extension, not \"" +
-                                         name + "\"");
-      if (!named || (type != ModelType::Part && type != ModelType::Assembly))
-        return reader.Fail("models", "a drawing shows parts and assemblies named with their extension, not \"" +
-                                         name + "\"");
-      model->AddDrawingModel({nullptr, name});
-    }
-  }
-  if (auto sheet = doc.find("sheet"); sheet != doc.end()) {
-    if (model->type() != ModelType::Drawing) return reader.Fail("model", "only a drawing has a sheet");
-    DrawingSheet out;
-    if (!reader.Keys(*sheet, "sheet",
-                     {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
-                      "dimensions"}) ||
-        !reader.Text(*sheet, "size", "sheet", &out.size, true) ||
-        !reader.Number(*sheet, "width", "sheet", &out.width, true) ||
-        !reader.Number(*sheet, "height", "sheet", &out.height, true) ||
-        !reader.Text(*sheet, "format", "sheet", &out.format, false) ||
-        !reader.Text(*sheet, "template", "sheet", &out.made_from, false))
-      return false;
-    if (sheet->contains("arrange") && !reader.Bool(*sheet, "arrange", "sheet", &out.arrange)) return false;
-    if (sheet->contains("dimensions") && !reader.Bool(*sheet, "dimensions", "sheet", &out.dimensions)) return false;
-    if (!(out.width > 0) || !(out.height > 0)) return reader.Fail("sheet", "a sheet has a width and a height above 0");
-    if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
-      if (!cells->is_array()) return reader.Fail("sheet", "\"title_block\" must be a list of cells");
-      for (size_t i = 0; i < cells->size(); ++i) {
-        const JsonPlace at("sheet.title_block", i);
-        TitleBlockCell cell;
-        if (!reader.Keys((*cells)[i], at, {"label", "parameter"}) ||
-            !reader.Text((*cells)[i], "label", at, &cell.label, true) ||
-            !reader.Text((*cells)[i], "parameter", at, &cell.parameter, false))
-          return false;
-        out.title_block.push_back(std::move(cell));
-      }
-    }
-    if (!ReadSheetViews(reader, *sheet, &out)) return false;
-    out.valid = true;
-    model->SetSheet(std::move(out));
-  }
-  if (auto mass = doc.find("mass"); mass != doc.end()) {
-    if (model->type() != ModelType::Part && model->type() != ModelType::Assembly)
-      return reader.Fail("model", "only a part or an assembly has a mass");
-    MassData read;
-    if (!reader.Keys(*mass, "mass", {"density", "mass"}) ||
-        !reader.Number(*mass, "density", "mass", &read.density, false) ||
-        !reader.OptionalNumber(*mass, "mass", "mass", &read.mass, &read.has_mass))
-      return false;
-    if (!(read.density > 0) || !std::isfinite(read.density))
-      return reader.Fail("mass", "a density is a number above 0");
-    if (read.has_mass && (!(read.mass >= 0) || !std::isfinite(read.mass)))
-      return reader.Fail("mass", "a mass is a number of 0 or above");
-    model->SetMass(read);
-  }
-  if (auto box = doc.find("box"); box != doc.end()) {
-    Box read;
-    if (!reader.Keys(*box, "box", {"min", "max"}) || !reader.Vector(*box, "min", "box", &read.min) ||
-        !reader.Vector(*box, "max", "box", &read.max))
-      return false;
-    read.valid = true;
-    model->SetBox(read);
-  }
-  for (const auto& f : model->features())
-    for (const auto& item : f->items)
-      if (!item.on.empty() && !model->box().valid)
-        return reader.Fail("feature " + std::to_string(f->id), "item " + std::to_string(item.id) +
-                                                                      " lies on a face of an outline the model does not have");
-  model->FixNextId();
-  // A layer written without an id took one then, above every id of the file.
-  for (const auto& layer : model->layers())
-    if (layer.id > kMaxFileId)
-      return reader.Fail("layers", "no id up to " + std::to_string(kMaxFileId) + " is left for layer \"" +
-                                       layer.name + "\"");
+  if (!ModelRead(model, error, dropped, hints).Run(text)) return false;
   model->MarkSaved();
   return true;
 }

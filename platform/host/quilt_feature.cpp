@@ -60,6 +60,7 @@ int CreateQuiltFeature(const QuiltFeatureRequest& request, const Feature** creat
     return Refuse(kBadContext, "the quilt of " + request.quilt.owner->DisplayName() +
                                    " was not selected in the assembly that holds " + part->DisplayName());
 
+  if (!part->IdsLeft()) return Refuse(kGeneralError, part->NoIdsLeft());
   const Feature* f = part->AddFeature(request.feature_type, request.name, [&](Feature* made) {
     if (own) made->parents.push_back(quilt_feature->id);
     if (made->type == feature_type::kCut) {

@@ -256,7 +256,9 @@ void CutIntersectedParts(Model* assembly) {
       for (const Feature* g : part->features())
         if (g->type == feature_type::kCut && g->name == f->name) cut = g;
       if (!cut) {
-        if (any) part->AddFeature(feature_type::kCut, f->name, [&](Feature* added) { added->solid = description; });
+        if (any && !part->AddFeature(feature_type::kCut, f->name, [&](Feature* added) { added->solid = description; }))
+          TheJournal().Add(JournalKind::Note, "the cut " + f->name + " of " + assembly->DisplayName() + " leaves " +
+                                                  part->DisplayName() + " uncut: " + part->NoIdsLeft());
         continue;
       }
       if (cut->solid == description) continue;

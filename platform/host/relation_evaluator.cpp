@@ -109,6 +109,9 @@ bool Evaluator::Convert(const Slot& slot, const Value& v, Value* out, std::strin
       return false;
     }
     if (!DimensionValueFits(kind, n, why)) return false;
+    // Written as the relation writes it (relations.cpp): a negative length flips it.
+    const bool linear = kind == DimensionKind::Linear;
+    if (!DimensionTakes(*d, linear ? std::fabs(n) : n, linear && n < 0, why)) return false;
     *out = Number(n);
     return true;
   }

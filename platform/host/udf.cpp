@@ -693,6 +693,22 @@ void FindBuiltOn(Model* target, const UdfRequest& request, CheckedUdf* checked) 
   for (const auto& x : request.intersections) depend_on(ComponentBelow(x.path, target));
 }
 
+// The ids the group takes, at most: its own, its features' and their items', its dimensions',
+// and a cut a space of its own quilts or of the quilts handed over, in the target and in each
+// part it intersects.
+int CheckIdsLeft(Model* target, const UdfRequest& request, const CheckedUdf& checked) {
+  long long items = 0;
+  for (const auto& tf : checked.udf->features) items += static_cast<long long>(1 + tf.items.size() + tf.dimensions.size());
+  const long long cuts = items + static_cast<long long>(request.references.size());
+  if (!target->IdsLeft(1 + items + cuts)) return Refuse(checked.shown, kGeneralError, target->NoIdsLeft());
+  for (const auto& x : request.intersections) {
+    Model* part = nullptr;
+    if (FollowPath(x.path, &part) && part && !part->IdsLeft(cuts))
+      return Refuse(checked.shown, kGeneralError, part->NoIdsLeft());
+  }
+  return kOk;
+}
+
 // The group as its features are made in the target, one template feature after another.
 struct GroupMaking {
   UdfGroup group;
@@ -924,6 +940,7 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   if (int status = TakeValues(request, &checked); status != kOk) return status;
   if (int status = FindComponentModels(target, &checked); status != kOk) return status;
   FindBuiltOn(target, request, &checked);
+  if (int status = CheckIdsLeft(target, request, checked); status != kOk) return status;
 
   // Everything fits: create the group.
   GroupMaking making;
@@ -1198,6 +1215,12 @@ void CutPartsNowInTheWay(Model* target, const UdfGroup* group, const std::vector
       if (!crossed) continue;
       // One cut a space, as the parts handed over have (a space that misses the part cuts nothing).
       Model* part = f->component->model;
+      if (!part->IdsLeft(static_cast<long long>(spaces.size()))) {
+        TheJournal().Add(JournalKind::Note, "group " + std::to_string(group->id) + " (" + group->name + ") of " +
+                                                target->DisplayName() + " leaves " + part->DisplayName() +
+                                                " uncut: " + part->NoIdsLeft());
+        continue;
+      }
       for (const Space& space : spaces) {
         const Feature* cut = part->AddFeature(feature_type::kCut, first_cut->name, [&](Feature* added) {
           added->solid = CutDescription(space, space.at.Then(Inverse(part_at)));

@@ -1,5 +1,6 @@
 #include "toolkit/layer.h"
 
+#include "designer/journal.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 
@@ -40,6 +41,10 @@ ProError ProLayerCreate(ProMdl owner, const wchar_t* name, ProLayer* layer) {
   if (const host::Layer* existing = model->FindLayer(text)) {
     *layer = {PRO_LAYER, existing->id, owner};
     return PRO_TK_E_FOUND;
+  }
+  if (!model->IdsLeft()) {
+    host::TheJournal().Add(host::JournalKind::Note, "layer " + text + " refused: " + model->NoIdsLeft());
+    return PRO_TK_GENERAL_ERROR;
   }
   host::Layer created;
   created.id = model->NewId();

@@ -29,6 +29,12 @@ struct ParameterOwner {
   const host::Feature* feature = nullptr;  // null: the model's own parameters
 
   const std::vector<host::Parameter>& list() const { return feature ? feature->parameters : model->parameters(); }
+  // The parameter of that name, without regard to case: a feature's few by its list, the
+  // model's own (half a million read from a file) by the model's index.
+  const host::Parameter* Find(const std::string& name) const {
+    if (!feature) return model->FindParameter(name);
+    return feature->FindParameter(name);
+  }
 };
 
 bool ParameterOwnerOf(const ProModelitem* owner, ParameterOwner* out) {
@@ -44,12 +50,6 @@ bool ParameterOwnerOf(const ProModelitem* owner, ParameterOwner* out) {
   if (owner->type != toolkit::ModelItemType(model->type())) return false;
   *out = {model, nullptr};
   return true;
-}
-
-const host::Parameter* FindIn(const std::vector<host::Parameter>& list, const std::string& name) {
-  for (const auto& p : list)
-    if (win32::EqualsNoCase(p.name, name)) return &p;
-  return nullptr;
 }
 
 bool ValidParamName(const std::string& name) {
@@ -355,7 +355,7 @@ ProError ProParameterInit(ProModelitem* owner, const wchar_t* name, ProParameter
   ParameterOwner list;
   std::string text = Narrow(name);
   if (!ParameterOwnerOf(owner, &list) || text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
-  const host::Parameter* p = FindIn(list.list(), text);
+  const host::Parameter* p = list.Find(text);
   if (!p) return PRO_TK_E_NOT_FOUND;
   return FillParameter(owner, p->name, param) ? PRO_TK_NO_ERROR : PRO_TK_BAD_INPUTS;
 }
@@ -365,7 +365,7 @@ ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamva
   ParameterOwner list;
   std::string text = Narrow(name);
   if (!ParameterOwnerOf(owner, &list) || !ValidParamName(text)) return PRO_TK_BAD_INPUTS;
-  if (FindIn(list.list(), text)) return PRO_TK_E_FOUND;
+  if (list.Find(text)) return PRO_TK_E_FOUND;
   host::Parameter created;
   created.name = win32::AsciiUpper(text);
   if (ProError status = ToHostValue(value, &created.value); status != PRO_TK_NO_ERROR) return status;
@@ -380,7 +380,7 @@ ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamva
 ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value) {
   ParameterOwner list;
   if (!OwnerOfParameter(param, &list) || !value) return PRO_TK_BAD_INPUTS;
-  const host::Parameter* p = FindIn(list.list(), Narrow(param->id));
+  const host::Parameter* p = list.Find(Narrow(param->id));
   if (!p) return PRO_TK_E_NOT_FOUND;
   std::memset(value, 0, sizeof *value);
   switch (p->value.type) {
@@ -401,7 +401,7 @@ ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value) {
 ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
   ParameterOwner list;
   if (!OwnerOfParameter(param, &list) || !value) return PRO_TK_BAD_INPUTS;
-  const host::Parameter* p = FindIn(list.list(), Narrow(param->id));
+  const host::Parameter* p = list.Find(Narrow(param->id));
   if (!p) return PRO_TK_E_NOT_FOUND;
   host::ParamValue converted;
   if (ProError status = ToHostValue(value, &converted); status != PRO_TK_NO_ERROR) return status;
@@ -486,6 +486,8 @@ ProError ProDimensionValueSet(ProDimension* dimension, double value) {
   } else if (value <= 0 && (d->kind == host::DimensionKind::Radius || d->kind == host::DimensionKind::Diameter)) {
     return PRO_TK_BAD_INPUTS;
   }
+  // A plate's size of 0 or less is no solid's: refused, as the model file refuses it.
+  if (!host::DimensionTakes(*d, value, flipped, &why)) return PRO_TK_BAD_INPUTS;
   // Its value alone: the names of the model stand. A command's value: a default relation yields
   // to it (host::WrittenBy).
   m->SetDimensionValue(*d, value, flipped, host::WrittenBy::Designer);

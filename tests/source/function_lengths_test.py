@@ -27,7 +27,6 @@ SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 # here until that cut is in, and the check fails once one of them is no longer long, so that the
 # list is emptied then.
 KNOWN_LONG = {
-    ("platform/host/model_file.cpp", "ParseModel"),
 }
 
 # What opens a block whose functions stand inside it, not a function: a namespace, a class, an

@@ -137,8 +137,11 @@ TEST_F(Parameters, RefusesTextsPastTheHostsBuffersInsteadOfCuttingThem) {
   const std::string eighty(80, 'x');
   EXPECT_EQ(SetParamValue("MATERIAL", eighty.c_str(), &self_), PRO_TK_NO_ERROR);
   EXPECT_EQ(GetParamValue("MATERIAL", &self_), eighty.c_str());
+  EXPECT_TRUE(session().journal().TextsOf(host::JournalKind::MessageBox).empty());
   EXPECT_EQ(SetParamValue("MATERIAL", (eighty + "y").c_str(), &self_), PRO_TK_LINE_TOO_LONG);
   EXPECT_EQ(GetParamValue("MATERIAL", &self_), eighty.c_str());
+  // Refused with the refusal's message box, not dropped unsaid.
+  EXPECT_EQ(session().journal().TextsOf(host::JournalKind::MessageBox).size(), 1u);
   // The host counts characters: eighty Chinese characters fit.
   std::string chinese;
   for (int i = 0; i < 80; ++i) chinese += "模";

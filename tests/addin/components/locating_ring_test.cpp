@@ -230,7 +230,9 @@ TEST_F(LocatingRing, TheHornChoiceSetsTheSwitchAndAnUnknownTypeLeavesTheScrewLen
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);
   EXPECT_EQ(Dim(RingPart(), "d0"), 0.1);
-  EXPECT_EQ(Dim(RingPart(), "d7"), 0);   // an empty field sets its dimension to 0
+  // An empty field sets its dimension to 0, which the host refuses for the ring's thickness (a
+  // ring of no solid, whose file would not read back): the template's thickness stays.
+  EXPECT_EQ(Dim(RingPart(), "d7"), 15);
   EXPECT_EQ(Dim(Screw(), "d3"), 20);     // the template's length stays
 }
 

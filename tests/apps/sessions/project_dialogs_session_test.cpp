@@ -125,6 +125,19 @@ TEST_F(ProjectDialogsSession, EditingAProjectWritesItsParametersOnTheMoldBaseAss
   EXPECT_EQ(values["PARTPREFIX"], "P7");  // the new prefix waits for the mold-base build
   EXPECT_EQ(values["DESIGNER"], "Zhao");
   EXPECT_EQ(values["CUSTOMER"], "QMV");
+
+  // A name longer than the host's 80 characters is refused with the parameters' message box,
+  // the old value kept, never dropped unsaid; the dialog's field takes it whole.
+  const std::string long_name(81, 'D');
+  ASSERT_EQ(Run("start\nopen p7_moldbase.asm\nrun EditProJect\nset 2002 " + long_name + "\nclick 1\nsave\n"), 0)
+      << out_.str();
+  EXPECT_TRUE(Printed("[message box] \"存在不支持的符号，参数更新不成功！\" [OK] -> OK")) << out_.str();
+  const nlohmann::json again = nlohmann::json::parse(work_.ReadFile("p7_moldbase.asm"));
+  for (const auto& feature : again["features"])
+    if (feature["id"] == 7)
+      for (const auto& parameter : feature["parameters"]) values[parameter["name"]] = parameter["value"];
+  EXPECT_EQ(values["DESIGNER"], "Zhao");
+  EXPECT_EQ(values["PROJECT"], "New name");
 }
 
 }  // namespace

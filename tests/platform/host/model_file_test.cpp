@@ -455,23 +455,24 @@ TEST(ModelFile, ARefusalNamesThePlaceOfTheValueItRefuses) {
 }
 
 // A whole number beyond an int is refused rather than cut (4294967297 would be read as 1),
-// and ids stop at 1000000000, so that new ids above the highest never leave the int: a
-// layer without an id needs one up to that bound too.
-TEST(ModelFile, NumbersBeyondAnIntAndIdsBeyondTheBoundAreRefused) {
+// and ids run up to the int's largest, what the toolkit's id holds: a layer without an id
+// needs one up to it too.
+TEST(ModelFile, NumbersBeyondAnIntAreRefusedAndIdsRunUpToTheIntsLargest) {
   const std::string head = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
   const struct {
     const char* rest;
     const char* reason;  // "" when the file reads
   } cases[] = {
       {R"("features": [{"id": 4294967297, "type": "cut"}]})", "\"id\" lies outside -2147483648 to 2147483647"},
-      {R"("features": [{"id": 2147483647, "type": "cut"}]})", "id 2147483647 is above 1000000000"},
-      {R"("features": [{"id": 1, "type": "cut", "items": [{"id": 1000000001, "type": "point"}]}]})",
-       "id 1000000001 is above 1000000000"},
+      {R"("features": [{"id": 2147483647, "type": "cut"}]})", ""},
+      {R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2147483648, "type": "point"}]}]})",
+       "\"id\" lies outside -2147483648 to 2147483647"},
       {R"("features": [{"id": 1, "type": "cut", "parents": [4294967298]}]})", "\"parents\" must be a list"},
       {R"("layers": [{"name": "L", "items": [-4294967296]}]})", "\"items\" must be a list of ids"},
       {R"("parameters": [{"name": "N", "type": "integer", "value": 2147483648}]})", "needs a whole number an int holds"},
-      {R"("features": [{"id": 1000000000, "type": "cut"}], "layers": [{"name": "L"}]})", "no id up to 1000000000"},
-      {R"("features": [{"id": 999999999, "type": "cut"}], "layers": [{"name": "L"}]})", ""},
+      {R"("features": [{"id": 2147483647, "type": "cut"}], "layers": [{"name": "L"}]})",
+       "layers: A.PRT: no id up to 2147483647 is left"},
+      {R"("features": [{"id": 2147483646, "type": "cut"}], "layers": [{"name": "L"}]})", ""},
       {R"("parameters": [{"name": "N", "type": "integer", "value": -2147483648}]})", ""},
   };
   for (const auto& c : cases) {
@@ -490,7 +491,55 @@ TEST(ModelFile, NumbersBeyondAnIntAndIdsBeyondTheBoundAreRefused) {
   host::Model m;
   std::string error;
   ASSERT_TRUE(host::ParseModel(head + cases[7].rest, &m, &error));
-  EXPECT_EQ(m.layers()[0].id, 1000000000);
+  EXPECT_EQ(m.layers()[0].id, 2147483647);
+  EXPECT_FALSE(m.IdsLeft());
+}
+
+// A model file's sizes beyond what the solids take are refused when it is read, naming the
+// model and the dimension: an outline beyond the solids' reach, a length beyond it,
+// a size a dimension drives (a centred width, a thickness from the opposite face) of 0 or less,
+// a diameter of 0. A negative offset, a face at 0 from a datum and the sizes of a plate read.
+TEST(ModelFile, SizesBeyondWhatTheSolidsTakeAreRefusedNamingTheModelAndTheDimension) {
+  const std::string head = R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+    "features": [{"id": 1, "type": "protrusion", "name": "BODY"}], )";
+  const auto dimension = [](const std::string& fields) {
+    return R"("box": {"min": [-50, -50, 0], "max": [50, 50, 20]}, "dimensions": [{"id": 5, "symbol": "d3", "feature": 1, )" +
+           fields + "}]}";
+  };
+  const struct {
+    std::string rest;
+    const char* reason;  // "" when the file reads
+  } cases[] = {
+      {R"("box": {"min": [-50, -50, 0], "max": [50, 50, 200000]}})",
+       "box: PLATE.PRT: the outline's z 200000 lies beyond 100000 mm of the model's origin"},
+      {R"("box": {"min": [-50, -50, 0], "max": [50, -100001, 20]}})",
+       "box: PLATE.PRT: the outline's y -100001 lies beyond 100000 mm of the model's origin"},
+      {R"("box": {"min": [50, -50, 0], "max": [40, 50, 20]}})", ""},  // a mirrored part's, faces crossed
+      {dimension(R"("value": 200000, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the value 200000 is above the largest length, 100000 mm"},
+      {dimension(R"("value": 0, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not 0"},
+      {dimension(R"("value": 20, "flipped": true, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -20"},
+      {dimension(R"("value": 30, "drives": {"face": "-z", "along": "+z", "from": "+z"})"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -30"},
+      {dimension(R"("value": -5, "drives": "xy")"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -5"},
+      {dimension(R"("value": 0, "kind": "diameter")"),
+       "dimensions[0]: PLATE.PRT: dimension d3: a diameter must be above 0, not 0"},
+      {dimension(R"("value": 20, "drives": {"face": "+z", "along": "+z", "from": "-z"})"), ""},
+      {dimension(R"("value": 30, "drives": {"face": "-z", "along": "-z", "from": "+z"})"), ""},
+      {dimension(R"("value": 100, "drives": "xy")"), ""},
+      {dimension(R"("value": -11)"), ""},
+      {dimension(R"("value": 0, "drives": {"face": "-z", "along": "+z"})"), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = head + c.rest;
+    host::Model m;
+    std::string error;
+    EXPECT_EQ(host::ParseModel(text, &m, &error), *c.reason == '\0') << text << "\n" << error;
+    EXPECT_EQ(error, c.reason) << text;
+  }
 }
 
 TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {

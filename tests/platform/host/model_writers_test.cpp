@@ -108,25 +108,25 @@ TEST(FeatureIds, AFeatureIsFoundByItsIdWhateverTheIds) {
     f->id = id;
     return model.AppendFeature(std::move(f)) ? model.features().back() : nullptr;
   };
-  const host::Feature* far = append(host::kMaxFileId);
+  const host::Feature* far = append(host::kMaxId);
   const host::Feature* negative = append(-7);
   const host::Feature* zero = append(0);
-  const host::Feature* beyond = append(model.next_id() + 5000);
+  const host::Feature* beyond = append(static_cast<int>(model.next_id()) + 5000);
   EXPECT_EQ(append(made[10]->id), nullptr);  // the first of the id stays the one found
   struct Case {
     int id;
     const host::Feature* found;
   };
   const std::vector<Case> cases = {{made[0]->id, made[0]},     {made[299]->id, made[299]}, {made[10]->id, made[10]},
-                                   {host::kMaxFileId, far},   {-7, negative},             {0, zero},
-                                   {model.next_id() + 5000, beyond}, {model.next_id() + 4999, nullptr}, {-8, nullptr}};
+                                   {host::kMaxId, far},   {-7, negative},             {0, zero},
+                                   {static_cast<int>(model.next_id()) + 5000, beyond}, {static_cast<int>(model.next_id()) + 4999, nullptr}, {-8, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(model.FindFeature(c.id), c.found) << c.id;
   ASSERT_TRUE(model.RemoveFeature(made[5]->id));
   const int after = model.AddFeature(host::feature_type::kCut, "CUT")->id;
-  ASSERT_TRUE(model.RemoveFeature(host::kMaxFileId));
+  ASSERT_TRUE(model.RemoveFeature(host::kMaxId));
   EXPECT_EQ(model.FindFeature(made[4]->id), made[4]);
   EXPECT_EQ(model.FindFeature(made[6]->id), made[6]);
-  EXPECT_EQ(model.FindFeature(host::kMaxFileId), nullptr);
+  EXPECT_EQ(model.FindFeature(host::kMaxId), nullptr);
   EXPECT_EQ(model.FindFeature(after), model.features().back());
   EXPECT_EQ(model.FindFeature(made[10]->id), made[10]);
 
@@ -204,6 +204,73 @@ TEST(FeatureWriters, EachTakesTheRevisionItsWriteCallsFor) {
     ASSERT_EQ(rows->rows.size(), m.features().size());
     for (size_t i = 0; i < rows->rows.size(); ++i) EXPECT_EQ(rows->rows[i].id, m.features()[i]->id);
   }
+}
+
+}  // namespace model_writers_test
+
+namespace model_writers_test {
+
+// A point feature of its own, its item named `name`.
+const host::Feature* Point(host::Model& m, const std::string& name) {
+  return m.AddFeature(host::feature_type::kDatumPoint, name, [&](host::Feature* f) {
+    host::GeomItem item;
+    item.id = m.NewId();
+    item.type = host::ItemType::Point;
+    item.name = name;
+    f->items.push_back(item);
+  });
+}
+
+// The model's parameters, layers and items are found by name (without regard to letter case)
+// through indexes its writers and look-ups keep, and each look-up finds what a search in the
+// list's order (the features' order) finds, the first of two that share a name, after every
+// kind of write: appended, renamed, removed, moved, the whole list written.
+TEST(ModelIndexes, ALookUpByNameFindsTheFirstOfTheNameAfterEveryWrite) {
+  host::Model m;
+  m.SetType(host::ModelType::Part);
+  m.SetParameters({{"THICK", {}}, {"Width", {}}, {"thick", {}}});
+  EXPECT_EQ(m.FindParameter("thick"), &m.parameters()[0]);
+  EXPECT_EQ(m.FindParameter("WIDTH"), &m.parameters()[1]);
+  ASSERT_TRUE(m.RemoveParameter("Thick"));
+  EXPECT_EQ(m.FindParameter("THICK"), &m.parameters()[1]);  // the second of the name, moved up
+  m.AddParameter({"LENGTH", {}});
+  EXPECT_EQ(m.FindParameter("length"), &m.parameters()[2]);
+  host::ParamValue real;
+  real.type = host::ParamType::Real;
+  real.real = 4.5;
+  ASSERT_TRUE(m.SetParameterValue("length", real));
+  EXPECT_EQ(m.FindParameter("LENGTH")->value.real, 4.5);
+  EXPECT_EQ(m.FindParameter("HEIGHT"), nullptr);
+
+  m.AddLayer({7, "SCREW", {}});
+  m.AddLayer({9, "screw", {}});
+  m.AddLayer({0, "DATUM", {}});  // a file's layer written without an id
+  EXPECT_EQ(m.FindLayer("Screw"), &m.layers()[0]);
+  EXPECT_EQ(m.FindLayerById(9), &m.layers()[1]);
+  ASSERT_TRUE(m.FixNextId());
+  EXPECT_EQ(m.FindLayerById(m.layers()[2].id), &m.layers()[2]);
+  EXPECT_TRUE(m.AddLayerItem(9, 3));
+  EXPECT_EQ(m.layers()[1].item_ids, std::vector<int>{3});
+
+  const host::Feature* a = Point(m, "PNT");
+  const host::Feature* b = Point(m, "pnt");
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &a->items[0]);
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Axis), nullptr);  // a name is of its type
+  const host::Feature* c = Point(m, "OTHER");  // appended after a look-up
+  EXPECT_EQ(m.FindItemByName("other", host::ItemType::Point), &c->items[0]);
+  m.EditFeature(a->id, [](host::Feature& f) { f.items[0].name = "RENAMED"; });
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point), &a->items[0]);
+  m.EditFeatureFromHere(c->id, [](host::Feature& f) { f.items[0].name = "PNT"; });
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  ASSERT_TRUE(m.MoveFeature(c->id, 0));
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &c->items[0]);
+  ASSERT_TRUE(m.RemoveFeature(c->id));
+  EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
+  EXPECT_EQ(m.FindItemByName("OTHER", host::ItemType::Point), nullptr);
+  const host::Feature* owner = nullptr;
+  EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point, &owner), &a->items[0]);
+  EXPECT_EQ(owner, a);
 }
 
 }  // namespace model_writers_test

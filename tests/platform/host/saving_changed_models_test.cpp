@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "host/datum_point.h"
 #include "host/model_file.h"
 #include "host/regeneration.h"
 #include "host/status.h"
@@ -435,6 +436,36 @@ TEST_F(SavingChangedModels, ABackupWritesEverythingAndAFailedSaveIsFinishedNextT
   EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
   std::filesystem::remove(work().Path("pin.prt"));
   EXPECT_EQ(WrittenBySave(drawing), (Files{"pin.prt", "plate.prt"}));
+}
+
+// A model whose ids reach the int's largest, what the toolkit's id holds: its last ids are
+// given, then a step that would add a feature is refused naming the model, and the model still
+// saves and reads back. An id freed by a deletion is not given again.
+TEST_F(SavingChangedModels, AModelAtTheLastIdRefusesNewFeaturesAndStillSaves) {
+  WriteModel("tpl/last.prt", R"({"format": "tarnis-model 1", "name": "last", "type": "part",
+    "features": [{"id": 2147483645, "type": "protrusion", "name": "BODY"}],
+    "box": {"min": [0, 0, 0], "max": [10, 10, 10]}})");
+  session().Reset();
+  session().set_working_dir(work().path());
+  host::Model* part = nullptr;
+  ASSERT_EQ(session().RetrieveModel("tpl\\last.prt", host::ModelType::Part, &part), host::kOk)
+      << session().retrieve_error();
+  const host::Feature* made = nullptr;
+  ASSERT_EQ(host::CreateDatumPoint(part, {"P1", {1, 2, 3}, ""}, &made), host::kOk);
+  EXPECT_EQ(made->id, 2147483646);
+  EXPECT_EQ(made->items[0].id, 2147483647);
+  std::string why;
+  EXPECT_EQ(host::CreateDatumPoint(part, {"P2", {1, 2, 3}, ""}, nullptr, &why), host::kGeneralError);
+  EXPECT_NE(why.find("LAST.PRT has no id left: its ids run up to 2147483647"), std::string::npos) << why;
+  EXPECT_EQ(part->features().size(), 2u);
+  EXPECT_EQ(session().SaveModel(part), host::kOk);
+  std::unique_ptr<host::Model> read;
+  ASSERT_TRUE(host::LoadModelFile(work().path() + "/last.prt", &read, &why)) << why;
+  EXPECT_NE(read->FindItemByName("P1", host::ItemType::Point), nullptr);
+  // The ids a deletion frees stay given.
+  ASSERT_TRUE(part->RemoveFeature(2147483646));
+  EXPECT_EQ(host::CreateDatumPoint(part, {"P3", {1, 2, 3}, ""}, nullptr, &why), host::kGeneralError);
+  EXPECT_EQ(session().SaveModel(part), host::kOk);
 }
 
 }  // namespace
