@@ -249,10 +249,10 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     }
     // Whether it round-trips as well, while the model it read back as is at hand: writing it
     // again costs little beside the reading, and a check of the models after the save
-    // (FileRoundTrips) then knows the text without reading it a second time.
-    std::pair<bool, std::string> verdict;
-    verdict.first = WrittenAgainAlike(text, *read, &verdict.second);
-    KeepRoundTrip(*judged, key, verdict);
+    // (FileRoundTrips) then knows the text without reading it a second time. A text written
+    // otherwise is left to the check, which reads it again.
+    std::string again, unwritten;
+    if (SerializeModel(*read, &again, &unwritten) && again == text) KeepRoundTrip(*judged, key, {true, ""});
   }
   return true;
 }
