@@ -194,6 +194,26 @@ struct JudgedTexts {
 // A long session starts afresh rather than keep every text.
 constexpr size_t kMostJudged = 100000;
 
+// Whether `read`, the model `text` read back as, is written as the same text. The reader keeps
+// a solid's description as it reads it (its keys in order, its numbers as read), so that a text
+// written from a description set by the host's code may come back written otherwise once: from
+// then on it is written as it reads.
+bool WrittenAgainAlike(const std::string& text, const Model& read, std::string* why) {
+  std::string again, third;
+  if (!SerializeModel(read, &again, why)) return false;
+  if (again == text) return true;
+  Model reread;
+  if (TextReadsBack(again, why, &reread, &read) && SerializeModel(reread, &third, why) && third == again) return true;
+  *why = "read back, it is written otherwise";
+  return false;
+}
+
+void KeepRoundTrip(JudgedTexts& judged, const TextKey& key, const std::pair<bool, std::string>& verdict) {
+  std::lock_guard<std::mutex> hold(judged.lock);
+  if (judged.texts.size() >= kMostJudged) judged.texts.clear();
+  judged.texts.emplace(key, verdict);
+}
+
 }  // namespace
 
 bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
@@ -222,9 +242,17 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     return false;
   }
   if (judged) {
-    std::lock_guard<std::mutex> hold(judged->lock);
-    if (judged->read_back.size() >= kMostJudged) judged->read_back.clear();
-    judged->read_back.insert(key);
+    {
+      std::lock_guard<std::mutex> hold(judged->lock);
+      if (judged->read_back.size() >= kMostJudged) judged->read_back.clear();
+      judged->read_back.insert(key);
+    }
+    // Whether it round-trips as well, while the model it read back as is at hand: writing it
+    // again costs little beside the reading, and a check of the models after the save
+    // (FileRoundTrips) then knows the text without reading it a second time. A text written
+    // otherwise is left to the check, which reads it again.
+    std::string again, unwritten;
+    if (SerializeModel(*read, &again, &unwritten) && again == text) KeepRoundTrip(*judged, key, {true, ""});
   }
   return true;
 }
@@ -232,16 +260,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;
   if (!TextReadsBack(text, why, &read, written)) return false;
-  // The reader keeps a solid's description as it reads it (its keys in order, its numbers as
-  // read), so that a text written from a description set by the host's code may come back
-  // written otherwise once: from then on it is written as it reads.
-  std::string again, third;
-  if (!SerializeModel(read, &again, why)) return false;
-  if (again == text) return true;
-  Model reread;
-  if (TextReadsBack(again, why, &reread, &read) && SerializeModel(reread, &third, why) && third == again) return true;
-  *why = "read back, it is written otherwise";
-  return false;
+  return WrittenAgainAlike(text, read, why);
 }
 
 bool FileRoundTrips(const Model& model, std::string* why) {
@@ -263,9 +282,13 @@ bool FileRoundTrips(const Model& model, std::string* why) {
   }
   if (!known) {
     verdict.first = TextRoundTrips(text, &verdict.second, &model);
-    std::lock_guard<std::mutex> hold(judged.lock);
-    if (judged.texts.size() >= kMostJudged) judged.texts.clear();
-    judged.texts.emplace(key, verdict);
+    KeepRoundTrip(judged, key, verdict);
+    // A text that round-trips reads back: a save that writes it next does not read it again.
+    if (verdict.first) {
+      std::lock_guard<std::mutex> hold(judged.lock);
+      if (judged.read_back.size() >= kMostJudged) judged.read_back.clear();
+      judged.read_back.insert(key);
+    }
   }
   if (verdict.first) return true;
   *why = "its file " + verdict.second;

@@ -34,13 +34,15 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 // The text is parsed once; what the host holds already of `written`, the model it was written
 // from (its relations parsed), is not built again, and the solids' descriptions are not kept.
 // Where only the verdict is asked (no *read), a text the session read back before, its model's
-// name aside, is known without reading it again (the name as the writer writes a valid one).
+// name aside, is known without reading it again (the name as the writer writes a valid one),
+// and a text read is also written again from what it read: FileRoundTrips knows one written alike.
 bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
 // taken the solids' descriptions as it keeps them); else false with why.
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
 // The same for the file the model writes now; the verdict is kept by the text (its hashes,
-// its model's name aside), so that a file written as it was before is not read back again.
+// its model's name aside), so that a file written as it was before (checked, or saved and read
+// back by the save) is not read back again, nor by a save after it.
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of
