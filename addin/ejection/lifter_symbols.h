@@ -1,11 +1,10 @@
 // The dimension symbols of the angled lifters' templates (the folders lifter_type_A and
-// lifter_type_B of component_model\lifter): the assemblies, the bodies, the T-block and the
-// slide block, the guide blocks and the screws. The lifter dialogs read them when they open a lifter and write them
-// when they build one; the mold check reads the bodies' lengths. The sources are the
-// dialogs' values under their letters (α, β, B, T, t1, t2, E, δ, L, W, H, a, F, G, J, H1, L1,
-// W1, C1 ... C4, K, M), the screw data's columns of the size M (c3 ...), the standard screw
-// length S and the stack (H_EP, H_SB, the B plate's pocket depth, the ejector plate's
-// thickness TEP).
+// lifter_type_B of component_model\lifter): the assemblies, the bodies, the T-block and the slide
+// block, the guide blocks and the screws. The lifter dialogs read them when they open a lifter and
+// write them when they build one; the mold check reads the bodies' lengths. The sources are the
+// dialogs' values under their letters (α, β, B, T, t1, t2, E, δ, L, W, H, a, F, G, J, H1, L1, W1,
+// C1 ... C4, K, M), the screw data's columns of the size M (c3 ...), the standard screw length S
+// and the stack (H_EP, H_SB, the B plate's pocket depth, the ejector plate's thickness TEP).
 #pragma once
 
 #include "common/template_symbol.h"
