@@ -12,7 +12,7 @@
 #   scripts/run-fuzz.sh --runs N --slow-runs M [TARGET...]   the same, but the targets that
 #       build solids for every input (up to a hundred times dearer an input than the others) try M
 #       inputs: CI's form, which keeps their seeds and regression cases whole and leaves the
-#       longer search to the run before a stop.
+#       longer search to the run before landing.
 # An input that crashes a target is kept as a new regression case in
 # tests/fuzz/regressions/TARGET/ (commit it with the mend); the script then exits with
 # status 1. With TARGET names, runs only those. JOBS=N sets the build jobs and the targets run
