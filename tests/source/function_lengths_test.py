@@ -23,12 +23,6 @@ FIXTURE = os.path.join(ROOT, "tests", "source", "function_lengths")
 FIXTURE_LIMIT = 10  # the fixture's functions are short: it is read with a limit of its own
 SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 
-# Functions over the limit whose cut into steps is under way on another branch: each is named
-# here until that cut is in, and the check fails once one of them is no longer long, so that the
-# list is emptied then.
-KNOWN_LONG = {
-}
-
 # What opens a block whose functions stand inside it, not a function: a namespace, a class, an
 # extern "C" block (its string blanked).
 CONTAINER = re.compile(r"^(?:\w+\s+)*(namespace|class|struct|union|enum)\b|^extern\s*$")
@@ -218,19 +212,10 @@ def long_functions(paths, limit, leave_out=()):
                 yield os.path.relpath(path, ROOT), name, first, last - first + 1
 
 
-def check(paths, limit=LIMIT, known=frozenset(), leave_out=()):
-    """The lines that name each function over the limit (and each known one no longer over it)."""
-    found = []
-    seen = set()
-    for path, name, line, length in long_functions(paths, limit, leave_out):
-        if (path, name) in known:
-            seen.add((path, name))
-            continue
-        found.append("%s:%d: %s is %d lines long (the limit is %d): cut it into named steps" %
-                     (path, line, name, length, limit))
-    for path, name in sorted(known - seen):
-        found.append("%s: %s is no longer over %d lines: take it out of KNOWN_LONG" % (path, name, limit))
-    return found
+def check(paths, limit=LIMIT, leave_out=()):
+    """The lines that name each function over the limit."""
+    return ["%s:%d: %s is %d lines long (the limit is %d): cut it into named steps" % (path, line, name, length, limit)
+            for path, name, line, length in long_functions(paths, limit, leave_out)]
 
 
 def fixture():
@@ -260,8 +245,7 @@ def main(args):
     if args:
         found = check(args)
     else:
-        found = check([os.path.join(ROOT, folder) for folder in FOLDERS], known=frozenset(KNOWN_LONG),
-                      leave_out=(FIXTURE,))
+        found = check([os.path.join(ROOT, folder) for folder in FOLDERS], leave_out=(FIXTURE,))
     for line in found:
         print(line)
     if not found:
