@@ -214,6 +214,12 @@ void KeepRoundTrip(JudgedTexts& judged, const TextKey& key, const std::pair<bool
   judged.texts.emplace(key, verdict);
 }
 
+void KeepReadBack(JudgedTexts& judged, const TextKey& key) {
+  std::lock_guard<std::mutex> hold(judged.lock);
+  if (judged.read_back.size() >= kMostJudged) judged.read_back.clear();
+  judged.read_back.insert(key);
+}
+
 }  // namespace
 
 bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
@@ -242,11 +248,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     return false;
   }
   if (judged) {
-    {
-      std::lock_guard<std::mutex> hold(judged->lock);
-      if (judged->read_back.size() >= kMostJudged) judged->read_back.clear();
-      judged->read_back.insert(key);
-    }
+    KeepReadBack(*judged, key);
     // Whether it round-trips as well, while the model it read back as is at hand: writing it
     // again costs little beside the reading, and a check of the models after the save
     // (FileRoundTrips) then knows the text without reading it a second time. A text written
@@ -284,11 +286,7 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     verdict.first = TextRoundTrips(text, &verdict.second, &model);
     KeepRoundTrip(judged, key, verdict);
     // A text that round-trips reads back: a save that writes it next does not read it again.
-    if (verdict.first) {
-      std::lock_guard<std::mutex> hold(judged.lock);
-      if (judged.read_back.size() >= kMostJudged) judged.read_back.clear();
-      judged.read_back.insert(key);
-    }
+    if (verdict.first) KeepReadBack(judged, key);
   }
   if (verdict.first) return true;
   *why = "its file " + verdict.second;

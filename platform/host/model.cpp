@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "solid/part.h"
 #include "win32/encoding.h"
@@ -359,11 +360,7 @@ void FeatureIndex::Clear() {
   count_ = 0;
 }
 
-std::string NameIndex::Folded(std::string name) {
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return name;
-}
+std::string NameIndex::Folded(std::string name) { return win32::AsciiLower(std::move(name)); }
 
 size_t NameIndex::Find(const std::string& name) const {
   const auto hit = first_.find(Folded(name));

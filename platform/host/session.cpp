@@ -556,19 +556,13 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   // The folder the session holds, moved away (and another put in its place): what this host
   // read and wrote there is elsewhere now, and what stands there is not what it saw. The save
   // fails, writing nothing; the next one writes into the folder there now, held anew.
-  if (folder == working_dir_ && refused_.empty() && hold_.holding() && !hold_.Holds(working_dir_)) {
-    ++failed_saves_;
-    Note("cannot save " + first->DisplayName() + ": the working folder " + working_dir_ +
-         " is no longer the folder this host opened: it was moved away or replaced since; nothing is saved "
-         "(the next save writes into the folder there now)");
-    std::string inside = win32::ToOsPath(working_dir_);
-    while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
-    inside += "/";
-    for (auto it = seen_.begin(); it != seen_.end();)
-      it = it->first.compare(0, inside.size(), inside) == 0 ? seen_.erase(it) : std::next(it);
-    if (std::string why; !hold_.Keep(working_dir_, &why))
-      refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
-    return kCantWrite;
+  if (folder == working_dir_ && refused_.empty()) {
+    if (const std::string replaced = WorkingFolderReplaced(); !replaced.empty()) {
+      ++failed_saves_;
+      Note("cannot save " + first->DisplayName() + ": " + replaced + "; nothing is saved " +
+           "(the next save writes into the folder there now)");
+      return kCantWrite;
+    }
   }
   // The working folder is this host's still: its lock file removed or replaced takes nothing
   // away, and a folder put in its place before it held one is held, or refused when another
@@ -845,9 +839,14 @@ int Session::EndSaves() {
   const std::string label = SavesLabel(saves.tops);
   saves.files->SetLabel(label);
   size_t renamed = 0;
-  const bool committed = saves.files->Commit(&renamed);
+  // The folder moved away since these saves wrote their files beside their targets: put in
+  // place, they would stand where the folder went, and the files at the targets' paths now are
+  // another's.
+  const std::string replaced = WorkingFolderReplaced();
+  if (!replaced.empty()) saves.files->Abandon();
+  const bool committed = replaced.empty() && saves.files->Commit(&renamed);
   const std::string why = win32::WriteFailureReason(errno);
-  SawSave(*saves.files, working_dir_, committed, renamed);
+  if (replaced.empty()) SawSave(*saves.files, working_dir_, committed, renamed);
   if (committed && saves.files->kept().empty()) {
     for (Model* m : saves.written) {
       auto file = written_.find(m);
@@ -870,7 +869,8 @@ int Session::EndSaves() {
   }
   ++failed_saves_;
   Note("cannot save " + label + ": " +
-       (!saves.files->kept().empty() ? KeptWords(saves.files->kept())
+       (!replaced.empty()                ? replaced
+        : !saves.files->kept().empty() ? KeptWords(saves.files->kept())
         : !saves.files->failed().empty()
             ? working_dir_ + "/" + saves.files->failed() + ": cannot be written (" + why + ")"
             : "the files cannot be put in place (" + why + ")" +
@@ -896,6 +896,19 @@ void Session::SawSave(const win32::FileSet& files, const std::string& folder, bo
     if (committed && !kept && StampOf(os, &stamp)) seen_[os] = stamp;
     else if (committed || kept || renamed > 0) seen_.erase(os);
   }
+}
+
+std::string Session::WorkingFolderReplaced() {
+  if (!hold_.holding() || hold_.Holds(working_dir_)) return "";
+  std::string inside = win32::ToOsPath(working_dir_);
+  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+  inside += "/";
+  for (auto it = seen_.begin(); it != seen_.end();)
+    it = it->first.compare(0, inside.size(), inside) == 0 ? seen_.erase(it) : std::next(it);
+  if (std::string why; !hold_.Keep(working_dir_, &why))
+    refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
+  return "the working folder " + working_dir_ +
+         " is no longer the folder this host opened: it was moved away or replaced since";
 }
 
 std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder) {

@@ -291,6 +291,10 @@ class Session {
   // wrote them (a file gone is none: its model is written anew), forgotten as seen so that the
   // next save writes over them.
   std::vector<std::string> WrittenByOthers(const std::vector<Model*>& models, const std::string& folder);
+  // Whether the working folder the session holds was moved away (another put in its place): if
+  // so, what it read and wrote there is forgotten, the folder there now is held anew (or
+  // refused, when another host holds it) for the next save, and the reason is returned.
+  std::string WorkingFolderReplaced();
   // The saves going on between BeginSaves and EndSaves: their files, the models each save
   // named and those written, and what the session knew of each model's file before.
   struct PendingSaves {

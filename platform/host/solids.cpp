@@ -344,6 +344,13 @@ bool InsideBody(const solid::Body& body, const solid::Vec3& p) {
   return inside;
 }
 
+// Whether a point stands in any body of the list but its i-th.
+bool InOtherBodies(const solid::Bodies& list, size_t i, const solid::Vec3& p) {
+  for (size_t k = 0; k < list.bodies.size(); ++k)
+    if (k != i && InsideBody(list.bodies[k], p)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid::Box& part_box) {
@@ -367,11 +374,7 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
     const solid::Vec3 up = screw->thread_at_base ? a : solid::Scale(a, -1);
     const double shank = screw->thread_at_base ? screw->steps.front().length : screw->steps.back().length;
     const auto at = [&](double t) { return solid::Add(tip, solid::Scale(up, t)); };
-    const auto covered = [&](double t) {
-      for (size_t k = 0; k < list->bodies.size(); ++k)
-        if (k != i && InsideBody(list->bodies[k], at(t))) return true;
-      return false;
-    };
+    const auto covered = [&](double t) { return InOtherBodies(*list, i, at(t)); };
     // The thread runs from the tip to where the shank enters the cut's other bodies (the part
     // it holds down, the pocket that part stands in): found in steps of half a millimetre, then
     // to a ten-thousandth by halving.
@@ -457,9 +460,7 @@ bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
         const solid::Vec3 p = k < 0 ? centre
                                     : solid::Add(centre, solid::Add(solid::Scale(side, r * std::cos(angle)),
                                                                     solid::Scale(other, r * std::sin(angle))));
-        bool in = false;
-        for (size_t j = 0; j < list.bodies.size() && !in; ++j) in = j != i && InsideBody(list.bodies[j], p);
-        if (!in) return false;
+        if (!InOtherBodies(list, i, p)) return false;
       }
       if (t >= len - 1e-3) break;
     }

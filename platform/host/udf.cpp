@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include <sys/stat.h>
 
@@ -701,11 +702,14 @@ int CheckIdsLeft(Model* target, const UdfRequest& request, const CheckedUdf& che
   for (const auto& tf : checked.udf->features) items += static_cast<long long>(1 + tf.items.size() + tf.dimensions.size());
   const long long cuts = items + static_cast<long long>(request.references.size());
   if (!target->IdsLeft(1 + items + cuts)) return Refuse(checked.shown, kGeneralError, target->NoIdsLeft());
+  // A part reached through several intersections (two of its instances) takes a cut for each.
+  std::unordered_map<Model*, long long> need;
   for (const auto& x : request.intersections) {
     Model* part = nullptr;
-    if (FollowPath(x.path, &part) && part && !part->IdsLeft(cuts))
-      return Refuse(checked.shown, kGeneralError, part->NoIdsLeft());
+    if (FollowPath(x.path, &part) && part) need[part] += cuts;
   }
+  for (const auto& [part, ids] : need)
+    if (!part->IdsLeft(ids)) return Refuse(checked.shown, kGeneralError, part->NoIdsLeft());
   return kOk;
 }
 
@@ -914,8 +918,8 @@ void CutGroupSpaces(Model* target, const UdfRequest& request, GroupMaking* makin
       const Feature* f = part->AddFeature(feature_type::kCut, name, [&](Feature* cut) {
         cut->solid = CutDescription(space, space.at.Then(Inverse(part_at)));
       });
-      // The cut follows the group's references at every regeneration.
-      group.intersections[i].cuts.push_back(f->id);
+      // The cut follows the group's references at every regeneration (CheckIdsLeft asked for its id).
+      if (f) group.intersections[i].cuts.push_back(f->id);
     }
   }
 }

@@ -28,7 +28,6 @@ struct ParameterOwner {
   host::Model* model = nullptr;
   const host::Feature* feature = nullptr;  // null: the model's own parameters
 
-  const std::vector<host::Parameter>& list() const { return feature ? feature->parameters : model->parameters(); }
   // The parameter of that name, without regard to case: a feature's few by its list, the
   // model's own (half a million read from a file) by the model's index.
   const host::Parameter* Find(const std::string& name) const {

@@ -410,10 +410,14 @@ char going_on_words[640];
 
 void WordSaveGoingOn(const std::string& label, const std::string& folder) {
   const std::string words = "the save of " + label + " in " + folder;
+  // The fences keep the compiler from moving the copy out from between the two stores: a
+  // handler runs on this thread, between any two of its instructions.
   wording = true;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   const size_t n = std::min(words.size(), sizeof going_on_words - 1);
   std::memcpy(going_on_words, words.data(), n);
   going_on_words[n] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   wording = false;
 }
 

@@ -222,12 +222,14 @@ bool Glob(const std::string& name, const std::string& pattern) {
   return j == p.size();
 }
 
-// What the last read of this thread refused for being no regular file (ReadFailureReason).
+// What the last file this thread judged was, when it was refused for being no regular file
+// (ReadFailureReason); every judgement sets it, so no reader need clear it.
 thread_local const char* refused_kind = nullptr;
 
 // Refuses what is no regular file by what it is: false with errno EISDIR for a folder, EINVAL
 // for a device, a FIFO or a socket.
 bool RegularOnly(const struct stat& st) {
+  refused_kind = nullptr;
   if (S_ISREG(st.st_mode)) return true;
   if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
   refused_kind = S_ISCHR(st.st_mode)    ? "a character device"
@@ -343,7 +345,6 @@ bool WriteResolved(const std::string& os_target, const std::string& bytes) {
 bool CopyResolved(const std::string& os_from, const std::string& os_to) {
   // A regular file only, judged as ReadFileBytes judges it, before and after an open that waits
   // on nothing.
-  refused_kind = nullptr;
   struct stat st;
   if (stat(os_from.c_str(), &st) != 0 || !RegularOnly(st)) return false;
   int source = open(os_from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -733,7 +734,6 @@ bool OpenPlace(const std::string& os_path, Place* place, int* mode) {
 }
 
 bool ReadRegularFile(int folder_fd, const std::string& name, std::uint64_t most, std::string* bytes) {
-  refused_kind = nullptr;
   const int fd = openat(folder_fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   bytes->clear();
@@ -873,7 +873,6 @@ namespace {
 
 // A regular file larger than `most` bytes is not read: false, with its size in *larger.
 bool ReadOsFile(const std::string& os, std::string& bytes, std::uint64_t most, std::uint64_t* larger) {
-  refused_kind = nullptr;
   if (os.empty()) return Fail(ENOENT);
   // Judged before it is opened (opening a device may do something of its own), and again once
   // open, without waiting at the open: a FIFO put in the file's place meanwhile holds up nothing.
