@@ -180,22 +180,28 @@ bool ItemTypeFromName(const std::string& name, ItemType* type) {
   return true;
 }
 
+namespace {
+
+// A number as the refusals of sizes say it.
+std::string NumberWords(double n) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%g", n);
+  return text;
+}
+
+}  // namespace
+
 bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
-  auto number = [](double n) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%g", n);
-    return std::string(text);
-  };
   if (!std::isfinite(value)) {
     *why = "the value is not a finite number";
     return false;
   }
   if (kind != DimensionKind::Angular && std::fabs(value) > solid::kMaxLength) {
-    *why = "the value " + number(value) + " is above the largest length, " + number(solid::kMaxLength) + " mm";
+    *why = "the value " + NumberWords(value) + " is above the largest length, " + NumberWords(solid::kMaxLength) + " mm";
     return false;
   }
   if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(value > 0)) {
-    *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + number(value);
+    *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + NumberWords(value);
     return false;
   }
   return true;
@@ -216,14 +222,12 @@ bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string*
   } else {
     return true;
   }
-  char text[48];
-  std::snprintf(text, sizeof text, "%g", size);
   if (!(size > 0)) {
-    *why = std::string("the size it drives must be above 0, not ") + text;
+    *why = "the size it drives must be above 0, not " + NumberWords(size);
     return false;
   }
   if (size > solid::kMaxLength) {
-    *why = std::string("the size it drives, ") + text + ", is above the largest length, 100000 mm";
+    *why = "the size it drives, " + NumberWords(size) + ", is above the largest length, 100000 mm";
     return false;
   }
   return true;
@@ -237,10 +241,9 @@ bool DatumPointFits(const Vec3& at, std::string* why, const char* kind) {
     }
   for (const double c : at)
     if (std::fabs(c) > solid::kMaxLength) {
-      char text[160];
-      std::snprintf(text, sizeof text, "(%g %g %g)", at[0], at[1], at[2]);
       *why = std::string("a datum ") + kind + " stands within " + std::to_string(static_cast<long>(solid::kMaxLength)) +
-             " mm of the model's origin on each axis, not at " + text;
+             " mm of the model's origin on each axis, not at (" + NumberWords(at[0]) + " " + NumberWords(at[1]) + " " +
+             NumberWords(at[2]) + ")";
       return false;
     }
   return true;

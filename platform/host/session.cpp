@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <mutex>
@@ -31,6 +32,14 @@ namespace host {
 namespace {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+// A file's place among what the host last saw, whichever spelling of its path reached it
+// ("./p.prt", "w//p.prt", "w/x/../p.prt" are the file a save writes as w/p.prt).
+std::string SeenKey(const std::string& os_path) {
+  std::error_code failed;
+  const std::filesystem::path whole = std::filesystem::absolute(os_path, failed);
+  return failed ? os_path : whole.lexically_normal().string();
+}
 
 // What the system says of a model file looked for and not found: the folder may be missing
 // or closed to the host, or the file not there.
@@ -336,7 +345,7 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
   if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
-  if (!read.pending) seen_[read.os_path] = read.stamp;
+  if (!read.pending) seen_[SeenKey(read.os_path)] = read.stamp;
   if (dropped.empty()) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
@@ -891,16 +900,17 @@ void Session::SawSave(const win32::FileSet& files, const std::string& folder, bo
   // a save that failed partway left to finish, whose files are not known yet.
   for (const std::string& name : files.Names()) {
     const std::string os = win32::ToOsPath(folder + "/" + name);
+    const std::string key = SeenKey(os);
     const bool kept = std::find(files.kept().begin(), files.kept().end(), name) != files.kept().end();
     FileStamp stamp;
-    if (committed && !kept && StampOf(os, &stamp)) seen_[os] = stamp;
-    else if (committed || kept || renamed > 0) seen_.erase(os);
+    if (committed && !kept && StampOf(os, &stamp)) seen_[key] = stamp;
+    else if (committed || kept || renamed > 0) seen_.erase(key);
   }
 }
 
 std::string Session::WorkingFolderReplaced() {
   if (!hold_.holding() || hold_.Holds(working_dir_)) return "";
-  std::string inside = win32::ToOsPath(working_dir_);
+  std::string inside = SeenKey(win32::ToOsPath(working_dir_));
   while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
   inside += "/";
   for (auto it = seen_.begin(); it != seen_.end();)
@@ -915,7 +925,7 @@ std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& mod
   std::vector<std::string> others;
   for (const Model* m : models) {
     const std::string os = win32::ToOsPath(folder + "/" + m->FileName());
-    const auto seen = seen_.find(os);
+    const auto seen = seen_.find(SeenKey(os));
     FileStamp now;
     if (seen == seen_.end() || !StampOf(os, &now) || now == seen->second) continue;
     others.push_back(m->FileName());

@@ -281,8 +281,9 @@ class Session {
     bool pending = false;
   };
   std::unordered_map<const Model*, WrittenFile> written_;
-  // What this host last saw of each model file it read or put in place (an operating-system
-  // path): a file that no longer has that stamp was written by another program since.
+  // What this host last saw of each model file it read or put in place (by its absolute,
+  // normal operating-system path, whatever spelling reached it): a file that no longer has that
+  // stamp was written by another program since.
   std::unordered_map<std::string, FileStamp> seen_;
   // Records what a save put in place in a folder (Commit's result and the files it renamed) as
   // seen, and forgets what it kept or left to finish.

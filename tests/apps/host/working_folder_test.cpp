@@ -467,12 +467,13 @@ std::vector<std::string> SaveFilesIn(const std::string& folder) {
   return found;
 }
 
-// A model file another program changes after this host read it (opened it) or wrote it (saved
-// it), before the host saves it: the save fails before it writes a file, naming the file, and
+// A model file another program changes after this host read it (opened it, by any spelling of
+// its path) or wrote it (saved it), before the host saves it: the save fails before it writes a file, naming the file, and
 // keeps it as the other program left it; the session fails. The next save writes over it.
 TEST(WorkingFolder, AModelFileAnotherProgramChangedSinceTheHostReadOrWroteItIsKept) {
   const std::string others = std::string(kPart).replace(std::string(kPart).find("BODY"), 4, "THE_OTHERS");
-  for (const char* before : {"open p.prt\n", "open p.prt\ndatum-point p SAVED 1 2 3\nsave\n"}) {
+  // The file known by any spelling of its path ("./p.prt" is the file the save writes as p.prt).
+  for (const char* before : {"open p.prt\n", "open ./p.prt\n", "open p.prt\ndatum-point p SAVED 1 2 3\nsave\n"}) {
     SCOPED_TRACE(before);
     TempDir work;
     work.WriteFile("p.prt", kPart);

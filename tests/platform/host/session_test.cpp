@@ -610,6 +610,39 @@ TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanw
   }
 }
 
+// The working folder moved away after a step's saves wrote their files beside their targets and
+// before the step ends: put in place, the files would stand where the folder went, and what
+// stands at the targets' paths now is another's. The step's saves fail whole, nothing put in
+// place in either folder; the next save writes into the folder there now.
+TEST_F(SessionRetrieval, TheSavesOfAStepFailWholeWhenTheFolderMovedBeforeTheStepEnds) {
+  WriteModel("tpl/top.asm", Assembly("top", {"plate.prt"}));
+  WriteModel("tpl/plate.prt", Part("plate"));
+  testing_support::TempDir place;
+  const std::string folder = place.Path("w"), moved = place.Path("moved");
+  std::filesystem::create_directory(folder);
+  session().Reset();
+  session().set_text_path(work().path());
+  ASSERT_TRUE(session().set_working_dir(folder));
+  host::Model* top = nullptr;
+  ASSERT_EQ(session().RetrieveModel(work().Path("tpl/top.asm"), host::ModelType::Assembly, &top), host::kOk)
+      << session().retrieve_error();
+  session().BeginSaves();
+  ASSERT_EQ(session().SaveModel(top), host::kOk);
+  std::filesystem::rename(folder, moved);
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(session().EndSaves(), host::kCantWrite);
+  EXPECT_EQ(session().messages().Last(),
+            "cannot save TOP.ASM: the working folder " + folder +
+                " is no longer the folder this host opened: it was moved away or replaced since; not saved: "
+                "PLATE.PRT, TOP.ASM");
+  for (const std::string& in : {folder, moved})
+    for (const char* file : {"top.asm", "plate.prt"}) EXPECT_FALSE(std::filesystem::exists(in + "/" + file)) << in << file;
+  // The next save writes into the folder there now, held anew.
+  EXPECT_EQ(session().SaveModel(top), host::kOk);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/top.asm"));
+  EXPECT_FALSE(std::filesystem::exists(moved + "/top.asm"));
+}
+
 }  // namespace
 
 }  // namespace session_test
