@@ -974,6 +974,51 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
   return ShareOfRoundParts(std::move(ra_part), a_at, std::move(rb_part), b_at, volume, where);
 }
 
+// The same as ShareOfRoundAndBoxes for a part of round bodies on axes of their own (an
+// eyebolt's shank in its tapped hole and its eye beside the plate), each body measured on its
+// sections: told where no more than one body shares material with the part (what the bodies
+// share with each other then counts once) and the round part's own last cuts (the eye's bore)
+// keep clear of the box around what that body shares, so that they take none of it.
+bool ShareOfRoundBodiesAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
+                                double* volume, Box* where) {
+  std::vector<solid::RoundTool> bodies;
+  bool whole = false;
+  if (!RoundBodiesOnAxes(round, &bodies, &whole) || bodies.empty()) return false;
+  *volume = 0;
+  *where = Box();
+  bool shares = false;
+  for (const solid::RoundTool& body : bodies) {
+    std::vector<RoundSection> sections;
+    for (const solid::RoundSpan& span : body.spans) {
+      if (span.taper) return false;
+      sections.push_back({span.start, span.end, span.radius});
+    }
+    double share = 0;
+    Box around;
+    if (!ShareOfSectionsAndBoxes(body.point, body.direction, sections, true, round_at, part, part_at, &share,
+                                 &around))
+      return false;
+    if (!(share > 0)) continue;
+    if (shares) return false;
+    shares = true;
+    *volume = share;
+    *where = around;
+  }
+  if (!shares || whole) return true;
+  std::vector<solid::RoundTool> cuts;
+  std::vector<solid::Box> others;
+  if (!LastRoundCuts(round, &cuts, &others)) return false;
+  for (const solid::RoundTool& t : cuts) others.push_back(solid::RoundToolBox(t));
+  for (const solid::Box& cut : others) {
+    Box box;
+    box.valid = !cut.empty;
+    box.min = cut.min;
+    box.max = cut.max;
+    if (!box.valid || Overlap(BoxSeenFrom(box, round_at), *where).valid) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // What two occurrences share when it can be told without the modeller (host/solids.h): true
@@ -993,7 +1038,9 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
   if (!first.extent && !second.extent &&
       (ShareOfRounds(a, place_a, b, place_b, &shared, &around) ||
        ShareOfRoundAndBoxes(b, place_b, a, place_a, &shared, &around) ||
-       ShareOfRoundAndBoxes(a, place_a, b, place_b, &shared, &around))) {
+       ShareOfRoundAndBoxes(a, place_a, b, place_b, &shared, &around) ||
+       ShareOfRoundBodiesAndBoxes(b, place_b, a, place_a, &shared, &around) ||
+       ShareOfRoundBodiesAndBoxes(a, place_a, b, place_b, &shared, &around))) {
     if (shared > solid::kClashVolume) found->push_back({a, b, around.valid ? around : common, shared});
     return true;
   }
