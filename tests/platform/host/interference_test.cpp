@@ -633,6 +633,46 @@ TEST_F(RoundPartsInRoundCuts, AnEyeboltInASideHoleSharesWhatTheWholeSolidsShare)
   }
 }
 
+// A ring (of 100, 15 thick, with its bore of 40 and two counterbored holes of 13, 20 for 12,
+// off its axis, as a locating ring) and a screw on the axis of one of its holes or of its bore:
+// one standing in them wherever the ring may have steel is told apart from the cuts' spans; one
+// sunk past the counterbore's floor, off the axis, or in a hole too small goes to the modeller.
+TEST_F(RoundPartsInRoundCuts, AScrewInARingsHolesSharesWhatTheWholeSolidsShare) {
+  WriteModel("ring.prt", R"({"format": "tarnis-model 1", "name": "ring", "type": "part",
+    "box": {"min": [-50, -50, -15], "max": [50, 50, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder", "base": [0, 0, -15],
+      "axis": [0, 0, 1], "diameter": 100, "length": 15}},
+      {"id": 2, "type": "hole", "name": "RING_BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "diameter": 40}},
+      {"id": 3, "type": "hole", "name": "SCREW_HOLES", "solid": {"kind": "hole", "at": [[35, 0, 0], [-35, 0, 0]],
+        "diameter": 13, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 12}}]})");
+  host::Model* ring = nullptr;
+  ASSERT_EQ(session().RetrieveModel("ring", host::ModelType::Part, &ring), host::kOk);
+  const host::Occurrence around{Place(ring, {0, 0, -500}), nullptr};
+  const struct {
+    const char* what;
+    const char* model;
+    double x, y, z;  // the screw's top in the ring's frame
+    bool shares, told;
+  } cases[] = {
+      {"a screw in its counterbored hole, its head flush", "screw", 35, 0, 0, false, true},
+      {"a screw in the other hole, standing higher", "screw", -35, 0, 4, false, true},
+      {"a screw in the ring's bore", "screw", 0, 0, 0, false, true},
+      {"a pin of 12 in the counterbore, its foot on the floor", "jointed", 35, 0, -12 + 50, false, true},
+      {"a screw sunk 1 below the counterbore's floor", "screw", 35, 0, -1, true, false},
+      {"a screw 2 off its hole's axis", "screw", 37, 0, 0, true, false},
+      {"a bush of 20 down the counterbore and into the hole of 13", "bush", 35, 0, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::Occurrence screw{Place(models_[c.model], {c.x, c.y, -500 + c.z}), nullptr};
+    std::vector<host::Interference> found;
+    bool known = false;
+    ASSERT_EQ(host::ComputeInterferenceWithoutTheModeller(around, screw, &found, &known), host::kOk);
+    EXPECT_EQ(known, c.told);
+    ExpectTheWholeAnswer(around, screw, c.shares);
+  }
+}
+
 // A cut added after the search read the plate is seen by the next search: the pin that stood in
 // steel stands in its cut.
 TEST_F(LocalInterference, ACutAddedToThePlateIsSeenByTheNextSearch) {
