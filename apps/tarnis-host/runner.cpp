@@ -174,13 +174,18 @@ SessionRunner::SessionRunner(RunnerOptions options, std::ostream& out) : options
   });
 }
 
-std::vector<std::string> SessionRunner::IntegrityOfMold(const std::vector<std::string>& args) const {
+host::Model* SessionRunner::MoldTop(const std::vector<std::string>& args) const {
   host::Model* top = nullptr;
   if (!args.empty()) {
     top = ModelNamed(args[0]);
     if (!top || top->type() != host::ModelType::Assembly) top = ModelNamed(args[0] + ".asm");
   }
-  if (!top || top->type() != host::ModelType::Assembly) return {};
+  return top && top->type() == host::ModelType::Assembly ? top : nullptr;
+}
+
+std::vector<std::string> SessionRunner::IntegrityOfMold(const std::vector<std::string>& args) const {
+  host::Model* top = MoldTop(args);
+  if (!top) return {};
   std::vector<const host::Model*> models;
   std::function<void(const host::Model*)> collect = [&](const host::Model* m) {
     if (std::find(models.begin(), models.end(), m) != models.end()) return;
@@ -207,6 +212,13 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
     last_check_ = kept = &check_mold_;
   }
   std::vector<std::string> lines;
+  // The models' integrity is judged before the check when the assembly is in session (the check
+  // reads the models and changes none of them): the file round trips, the largest the mold's
+  // assembly read back whole, then take their memory before the check keeps its answers, not on
+  // top of them. An assembly the check opens itself is judged after it.
+  std::vector<std::string> faults;
+  const bool judged_first = kept && MoldTop(step.args);
+  if (judged_first) faults = IntegrityOfMold(step.args);
   const bool done = module_.DevelopmentStep(
       step.verb, step.args,
       [this, kept, &lines](const std::string& line) {
@@ -218,7 +230,7 @@ bool SessionRunner::RunDevelopmentStep(const host::Step& step, std::string* erro
   // The mold is no mold where its models are not whole: what the host finds wrong with them
   // (a group left pointing at what is gone, a file that would not read back) is a finding too.
   if (done) {
-    const std::vector<std::string> faults = IntegrityOfMold(step.args);
+    if (!judged_first) faults = IntegrityOfMold(step.args);
     if (!faults.empty()) lines.erase(std::remove(lines.begin(), lines.end(), "consistent"), lines.end());
     for (const std::string& fault : faults) lines.push_back("not whole: " + fault);
   }

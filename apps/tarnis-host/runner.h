@@ -185,6 +185,8 @@ class SessionRunner {
     }
   };
   CheckFindings check_mold_, clashes_;
+  // The assembly a check-mold step names, when it is in session (null otherwise).
+  host::Model* MoldTop(const std::vector<std::string>& args) const;
   // What is wrong with the models of the assembly a check-mold step named (and the models
   // below it): their records, references and files (host/integrity.h).
   std::vector<std::string> IntegrityOfMold(const std::vector<std::string>& args) const;

@@ -271,6 +271,9 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     *why = "its file cannot be written: " + *why;
     return false;
   }
+  // The text grew as it was written: the room past its end is given back before the reader's
+  // document of it (a mold's assembly of a thousand pins: several times the text) is made.
+  text.shrink_to_fit();
   JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
   const TextKey key = KeyOfText(text);
   std::pair<bool, std::string> verdict;

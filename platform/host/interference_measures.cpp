@@ -974,6 +974,104 @@ bool ShareOfRounds(Model* a, const Transform& a_at, Model* b, const Transform& b
   return ShareOfRoundParts(std::move(ra_part), a_at, std::move(rb_part), b_at, volume, where);
 }
 
+// The same as ShareOfRoundAndBoxes for a part of round bodies on axes of their own (an
+// eyebolt's shank in its tapped hole and its eye beside the plate), each body measured on its
+// sections: told where no more than one body shares material with the part (what the bodies
+// share with each other then counts once) and the round part's own last cuts (the eye's bore)
+// keep clear of the box around what that body shares, so that they take none of it.
+bool ShareOfRoundBodiesAndBoxes(Model* round, const Transform& round_at, Model* part, const Transform& part_at,
+                                double* volume, Box* where) {
+  std::vector<solid::RoundTool> bodies;
+  bool whole = false;
+  if (!RoundBodiesOnAxes(round, &bodies, &whole) || bodies.empty()) return false;
+  *volume = 0;
+  *where = Box();
+  bool shares = false;
+  for (const solid::RoundTool& body : bodies) {
+    std::vector<RoundSection> sections;
+    for (const solid::RoundSpan& span : body.spans) {
+      if (span.taper) return false;
+      sections.push_back({span.start, span.end, span.radius});
+    }
+    double share = 0;
+    Box around;
+    if (!ShareOfSectionsAndBoxes(body.point, body.direction, sections, true, round_at, part, part_at, &share,
+                                 &around))
+      return false;
+    if (!(share > 0)) continue;
+    if (shares) return false;
+    shares = true;
+    *volume = share;
+    *where = around;
+  }
+  if (!shares || whole) return true;
+  std::vector<solid::RoundTool> cuts;
+  std::vector<solid::Box> others;
+  if (!LastRoundCuts(round, &cuts, &others)) return false;
+  for (const solid::RoundTool& t : cuts) others.push_back(solid::RoundToolBox(t));
+  for (const solid::Box& cut : others) {
+    Box box;
+    box.valid = !cut.empty;
+    box.min = cut.min;
+    box.max = cut.max;
+    if (!box.valid || Overlap(BoxSeenFrom(box, round_at), *where).valid) return false;
+  }
+  return true;
+}
+
+// Whether a part of round sections on one axis (`round`: a screw in a locating ring's
+// counterbored hole, a pin in its hole) stands wholly in round cuts of the other part on its
+// own axis wherever that part's material may be: along the length of the part's outline seen
+// on the axis, every section lies within the cuts' spans there (of its size or wider). The
+// part's solid is its solid before those cuts less them, so the two share nothing.
+bool StandsInARoundCut(Model* part, const Transform& part_at, Model* round, const Transform& round_at) {
+  constexpr double kSameDistance = 1e-9;
+  Vec3 point, direction;
+  std::vector<RoundSection> sections;
+  bool whole = false;
+  if (!RoundBodiesOf(round, &point, &direction, &sections, &whole)) return false;
+  Box outline;
+  std::vector<solid::RoundTool> cuts;
+  std::vector<solid::Box> others;
+  if (!SolidOutline(part, &outline) || !LastRoundCuts(part, &cuts, &others)) return false;
+  // The round part's axis in the part's frame, and the outline's reach along it.
+  const Transform in_part = round_at.Then(Inverse(part_at));
+  const Vec3 p = in_part.Apply(point), d = in_part.ApplyVector(direction);
+  auto along = [&](const Vec3& q) { return (q[0] - p[0]) * d[0] + (q[1] - p[1]) * d[1] + (q[2] - p[2]) * d[2]; };
+  double lo = 1e300, hi = -1e300;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 c{corner & 1 ? outline.max[0] : outline.min[0], corner & 2 ? outline.max[1] : outline.min[1],
+                 corner & 4 ? outline.max[2] : outline.min[2]};
+    lo = std::min(lo, along(c));
+    hi = std::max(hi, along(c));
+  }
+  // The spans of the cuts on the axis, from the round part's point along its direction.
+  std::vector<RoundSection> spans;
+  for (const solid::RoundTool& t : cuts) {
+    const double turn = t.direction[0] * d[0] + t.direction[1] * d[1] + t.direction[2] * d[2];
+    if (std::fabs(std::fabs(turn) - 1) > 1e-12) continue;
+    const double at = along(t.point);
+    double off = 0;
+    for (size_t k = 0; k < 3; ++k) off = std::max(off, std::fabs(t.point[k] - p[k] - at * d[k]));
+    if (off > kSameDistance) continue;
+    for (const solid::RoundSpan& s : t.spans) {
+      if (s.taper) continue;  // at its widest radius: it is not known to hold a section
+      const double a = at + (turn > 0 ? s.start : -s.start), b = at + (turn > 0 ? s.end : -s.end);
+      spans.push_back({std::min(a, b), std::max(a, b), s.radius});
+    }
+  }
+  std::sort(spans.begin(), spans.end(), [](const RoundSection& x, const RoundSection& y) { return x.start < y.start; });
+  for (const RoundSection& s : sections) {
+    double from = std::max(s.start, lo);
+    const double to = std::min(s.end, hi);
+    for (const RoundSection& span : spans)
+      if (span.radius >= s.radius - kSameDistance && span.start <= from + kSameDistance && span.end > from)
+        from = span.end;
+    if (from < to - kSameDistance) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // What two occurrences share when it can be told without the modeller (host/solids.h): true
@@ -993,7 +1091,9 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
   if (!first.extent && !second.extent &&
       (ShareOfRounds(a, place_a, b, place_b, &shared, &around) ||
        ShareOfRoundAndBoxes(b, place_b, a, place_a, &shared, &around) ||
-       ShareOfRoundAndBoxes(a, place_a, b, place_b, &shared, &around))) {
+       ShareOfRoundAndBoxes(a, place_a, b, place_b, &shared, &around) ||
+       ShareOfRoundBodiesAndBoxes(b, place_b, a, place_a, &shared, &around) ||
+       ShareOfRoundBodiesAndBoxes(a, place_a, b, place_b, &shared, &around))) {
     if (shared > solid::kClashVolume) found->push_back({a, b, around.valid ? around : common, shared});
     return true;
   }
@@ -1038,8 +1138,11 @@ bool MeasuredWithoutTheModeller(const Occurrence& first, const Occurrence& secon
       return true;
     }
   }
-  // Round parts whose bodies keep apart share nothing.
-  return !first.extent && !second.extent && RoundBodiesKeepApart(a, place_a, b, place_b);
+  // Round parts whose bodies keep apart share nothing, nor does a round part standing in round
+  // cuts of the other on its own axis.
+  return !first.extent && !second.extent &&
+         (RoundBodiesKeepApart(a, place_a, b, place_b) || StandsInARoundCut(a, place_a, b, place_b) ||
+          StandsInARoundCut(b, place_b, a, place_a));
 }
 
 // The outline of an occurrence whose path ends at `end`, placed by `placement`.

@@ -13,6 +13,7 @@
 #include "host/assembly.h"
 #include "host/geometry.h"
 #include "host/interference.h"
+#include "host/part_holes.h"
 #include "host/solids.h"
 #include "host/status.h"
 #include "solid/shape.h"
@@ -547,6 +548,128 @@ TEST_F(RoundPartsInRoundCuts, ShareWhatTheWholeSolidsShare) {
     SCOPED_TRACE(c.what);
     ExpectTheWholeAnswer(plate, {Place(models_[c.model], {500 + c.x, -c.y, -c.z}, down), nullptr}, c.shares,
                          c.exact);
+  }
+}
+
+// An eyebolt (a shank of 12, 18 long, and its collar of 20 along x; an eye of 30 lying flat
+// beside the collar, 8 thick, with its bore of 14) screwed into a plate's side: its bodies are
+// measured one by one on their sections where one alone shares steel with the plate and its
+// eye's bore keeps clear of that; an eye reaching into the plate goes to the modeller. Each
+// answer, and whether it is told without the modeller, is checked against the whole solids.
+TEST_F(RoundPartsInRoundCuts, AnEyeboltInASideHoleSharesWhatTheWholeSolidsShare) {
+  // The plate 200 x 200 x 40 below its top face: tapped side holes of M12 (drill 10.25) at y 0
+  // and M10 (drill 8.5) at y 50, 30 deep, 20 below the face, into the side at x = 100.
+  WriteModel("sided.prt", R"({"format": "tarnis-model 1", "name": "sided", "type": "part",
+    "box": {"min": [-100, -100, -40], "max": [100, 100, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "PLATE", "solid": {"kind": "block"}},
+      {"id": 2, "type": "hole", "name": "M12", "solid": {"kind": "hole", "at": [[100, 0, -20]], "direction": [-1, 0, 0],
+        "diameter": 12, "thread_diameter": 12, "through": false, "depth": 30, "tip_angle": 118}},
+      {"id": 3, "type": "hole", "name": "M10", "solid": {"kind": "hole", "at": [[100, 50, -20]],
+        "direction": [-1, 0, 0], "diameter": 10, "thread_diameter": 10, "through": false, "depth": 30,
+        "tip_angle": 118}}]})");
+  WriteModel("eyebolt.prt", R"({"format": "tarnis-model 1", "name": "eyebolt", "type": "part",
+    "box": {"min": [-18, -15, -10], "max": [30, 15, 10]},
+    "features": [{"id": 1, "type": "protrusion", "name": "EYEBOLT", "solid": {"kind": "stepped", "base": [-18, 0, 0],
+      "axis": [1, 0, 0], "steps": [[12, 18], [20, 6]]}},
+      {"id": 2, "type": "protrusion", "name": "EYE", "solid": {"kind": "extrusion", "origin": [15, 0, -4],
+        "z": [0, 0, 1], "x": [1, 0, 0], "profile": "circle", "diameter": 30, "height": 8}},
+      {"id": 3, "type": "hole", "name": "EYE_BORE", "solid": {"kind": "hole", "at": [[15, 0, -4]],
+        "direction": [0, 0, 1], "diameter": 14}}]})");
+  host::Model* plate_model = nullptr;
+  host::Model* eyebolt = nullptr;
+  ASSERT_EQ(session().RetrieveModel("sided", host::ModelType::Part, &plate_model), host::kOk);
+  ASSERT_EQ(session().RetrieveModel("eyebolt", host::ModelType::Part, &eyebolt), host::kOk);
+  const host::Occurrence plate{Place(plate_model, {-1000, 0, 0}), nullptr};
+  const struct {
+    const char* what;
+    double x, y, z;  // where the eyebolt's seat stands in the plate's frame
+    bool shares, told, beyond_the_thread;
+  } cases[] = {
+      {"in the tapped hole of its size, its eye touching the side", 100, 0, -20, true, true, false},
+      {"in a tapped hole a size smaller", 100, 50, -20, true, true, true},
+      {"in steel beside the holes", 100, -50, -20, true, true, true},
+      {"standing off the side, its eye clear", 103, 0, -20, true, true, false},
+      {"pushed 2 into the side, its eye in the steel too", 98, 0, -20, true, false, true},
+      {"clear of the plate", 140, 0, -20, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::Occurrence bolt{Place(eyebolt, {-1000 + c.x, c.y, c.z}), nullptr};
+    solid::Placed whole[2];
+    ASSERT_TRUE(host::PlacedSolidOf(plate.path, &whole[0]));
+    ASSERT_TRUE(host::PlacedSolidOf(bolt.path, &whole[1]));
+    const solid::Overlap overlap = solid::CommonVolume(whole[0], whole[1]);
+    ASSERT_TRUE(overlap.failure.empty()) << overlap.failure;
+    EXPECT_EQ(overlap.volume > solid::kClashVolume, c.shares) << overlap.volume;
+    // What the bodies tell, before a thread's room is left out, is what the whole solids share.
+    std::vector<host::Interference> found;
+    bool known = false;
+    ASSERT_EQ(host::ComputeInterferenceWithoutTheModeller(plate, bolt, &found, &known), host::kOk);
+    EXPECT_EQ(known, c.told);
+    if (known && c.shares) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_NEAR(found[0].volume, overlap.volume, 1e-6 * overlap.volume);
+      for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(found[0].overlap.min[k], overlap.where.min[k], 1e-6) << k;
+        EXPECT_NEAR(found[0].overlap.max[k], overlap.where.max[k], 1e-6) << k;
+      }
+    } else if (known) {
+      EXPECT_TRUE(found.empty());
+    }
+    // The interference, the thread's room left out, is the whole solids' so judged: a shank in
+    // the tapped hole of its size shares nothing beyond it, one in a smaller hole does.
+    host::Box where;
+    where.valid = overlap.volume > solid::kClashVolume;
+    where.min = overlap.where.min;
+    where.max = overlap.where.max;
+    host::Transform plate_at, bolt_at;
+    ASSERT_TRUE(host::FollowPath(plate.path, nullptr, &plate_at));
+    ASSERT_TRUE(host::FollowPath(bolt.path, nullptr, &bolt_at));
+    const bool beyond_the_thread = where.valid && !host::InAThreadRoom(plate_model, plate_at, where) &&
+                                   !host::InAThreadRoom(eyebolt, bolt_at, where);
+    EXPECT_EQ(beyond_the_thread, c.beyond_the_thread);
+    ASSERT_EQ(host::ComputeInterference(plate, bolt, &found), host::kOk);
+    EXPECT_EQ(found.size(), beyond_the_thread ? 1u : 0u);
+  }
+}
+
+// A ring (of 100, 15 thick, with its bore of 40 and two counterbored holes of 13, 20 for 12,
+// off its axis, as a locating ring) and a screw on the axis of one of its holes or of its bore:
+// one standing in them wherever the ring may have steel is told apart from the cuts' spans; one
+// sunk past the counterbore's floor, off the axis, or in a hole too small goes to the modeller.
+TEST_F(RoundPartsInRoundCuts, AScrewInARingsHolesSharesWhatTheWholeSolidsShare) {
+  WriteModel("ring.prt", R"({"format": "tarnis-model 1", "name": "ring", "type": "part",
+    "box": {"min": [-50, -50, -15], "max": [50, 50, 0]},
+    "features": [{"id": 1, "type": "protrusion", "name": "RING", "solid": {"kind": "cylinder", "base": [0, 0, -15],
+      "axis": [0, 0, 1], "diameter": 100, "length": 15}},
+      {"id": 2, "type": "hole", "name": "RING_BORE", "solid": {"kind": "hole", "at": [[0, 0, 0]], "diameter": 40}},
+      {"id": 3, "type": "hole", "name": "SCREW_HOLES", "solid": {"kind": "hole", "at": [[35, 0, 0], [-35, 0, 0]],
+        "diameter": 13, "form": "counterbored", "counterbore_diameter": 20, "counterbore_depth": 12}}]})");
+  host::Model* ring = nullptr;
+  ASSERT_EQ(session().RetrieveModel("ring", host::ModelType::Part, &ring), host::kOk);
+  const host::Occurrence around{Place(ring, {0, 0, -500}), nullptr};
+  const struct {
+    const char* what;
+    const char* model;
+    double x, y, z;  // the screw's top in the ring's frame
+    bool shares, told;
+  } cases[] = {
+      {"a screw in its counterbored hole, its head flush", "screw", 35, 0, 0, false, true},
+      {"a screw in the other hole, standing higher", "screw", -35, 0, 4, false, true},
+      {"a screw in the ring's bore", "screw", 0, 0, 0, false, true},
+      {"a pin of 12 in the counterbore, its foot on the floor", "jointed", 35, 0, -12 + 50, false, true},
+      {"a screw sunk 1 below the counterbore's floor", "screw", 35, 0, -1, true, false},
+      {"a screw 2 off its hole's axis", "screw", 37, 0, 0, true, false},
+      {"a bush of 20 down the counterbore and into the hole of 13", "bush", 35, 0, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const host::Occurrence screw{Place(models_[c.model], {c.x, c.y, -500 + c.z}), nullptr};
+    std::vector<host::Interference> found;
+    bool known = false;
+    ASSERT_EQ(host::ComputeInterferenceWithoutTheModeller(around, screw, &found, &known), host::kOk);
+    EXPECT_EQ(known, c.told);
+    ExpectTheWholeAnswer(around, screw, c.shares);
   }
 }
 
