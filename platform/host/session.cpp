@@ -913,7 +913,17 @@ std::string Session::WorkingFolderReplaced() {
 
 std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder) {
   std::vector<std::string> others;
+  // Only a model whose file name is, letter case aside, one this host saw in the folder can
+  // stand for a file it saw: the others' paths are not resolved one by one (a new project's
+  // save writes only new files).
+  std::string inside = win32::ToOsPath(folder);
+  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+  inside += "/";
+  std::unordered_set<std::string> names;
+  for (const auto& seen : seen_)
+    if (seen.first.compare(0, inside.size(), inside) == 0) names.insert(win32::AsciiLower(seen.first.substr(inside.size())));
   for (const Model* m : models) {
+    if (!names.count(win32::AsciiLower(m->FileName()))) continue;
     const std::string os = win32::ToOsPath(folder + "/" + m->FileName());
     const auto seen = seen_.find(os);
     FileStamp now;
