@@ -267,6 +267,8 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   return true;
 }
 
+void KnownToReadBack(const std::string& text) { KeepReadBack(TheSession().Kept<JudgedTexts>(), KeyOfText(text)); }
+
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;
   if (!TextReadsBack(text, why, &read, written)) return false;

@@ -1112,15 +1112,23 @@ void Session::ForgetReadModels() { TheReadModels().Clear(); }
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
                             std::unique_ptr<Model>* model, std::string* error, std::vector<std::string>* dropped) {
+  // A text read whole, nothing dropped, reads back: a save that writes it again under another
+  // name (a prefix change's copies) does not read it a second time.
+  std::string text;
+  auto load = [&] {
+    if (!LoadModelFile(os_path, model, error, dropped, &text)) return false;
+    if (!dropped || dropped->empty()) KnownToReadBack(text);
+    return true;
+  };
   // The working folder's files change under the session's own saves; a template's stay.
-  if (folder == working_dir_) return LoadModelFile(os_path, model, error, dropped);
+  if (folder == working_dir_) return load();
   ReadModels& kept = TheReadModels();
   if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
     *model = CopyModel(*read);
     ShareReadDescriptions(*read, model->get());
     return true;
   }
-  if (!LoadModelFile(os_path, model, error, dropped)) return false;
+  if (!load()) return false;
   std::unique_ptr<Model> copy = CopyModel(**model);
   ShareReadDescriptions(**model, copy.get());
   kept.Keep(os_path, stamp, std::move(copy));
