@@ -249,15 +249,25 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   }
   if (judged) {
     KeepReadBack(*judged, key);
-    // Whether it round-trips as well, while the model it read back as is at hand: writing it
-    // again costs little beside the reading, and a check of the models after the save
-    // (FileRoundTrips) then knows the text without reading it a second time. A text written
+    // Whether it round-trips as well, while the model it read back as is at hand, so that a
+    // check of the models after the save (FileRoundTrips) knows the text without reading it a
+    // second time. The text is the one `written` writes: the model read writes it again when
+    // it has the same fingerprint, which a walk works out at a small part of writing the text
+    // again. Where the fingerprints differ (a description the reader keeps otherwise than the
+    // host's code wrote it), the text is written again to be compared. A text written
     // otherwise is left to the check, which reads it again.
-    std::string again, unwritten;
-    if (SerializeModel(*read, &again, &unwritten) && again == text) KeepRoundTrip(*judged, key, {true, ""});
+    if (written && FingerprintModel(*read) == FingerprintModel(*written)) {
+      KeepRoundTrip(*judged, key, {true, ""});
+    } else {
+      std::string again, unwritten;
+      again.reserve(text.size());
+      if (SerializeModel(*read, &again, &unwritten) && again == text) KeepRoundTrip(*judged, key, {true, ""});
+    }
   }
   return true;
 }
+
+void KnownToReadBack(const std::string& text) { KeepReadBack(TheSession().Kept<JudgedTexts>(), KeyOfText(text)); }
 
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;

@@ -35,8 +35,12 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 // from (its relations parsed), is not built again, and the solids' descriptions are not kept.
 // Where only the verdict is asked (no *read), a text the session read back before, its model's
 // name aside, is known without reading it again (the name as the writer writes a valid one),
-// and a text read is also written again from what it read: FileRoundTrips knows one written alike.
+// and whether the model read writes the text again is settled while it is at hand (by its
+// fingerprint against `written`'s, else by writing it): FileRoundTrips knows one written alike.
 bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
+// Makes a text known to read back, as TextReadsBack would find it: a model file's text the
+// reader took whole, dropping nothing.
+void KnownToReadBack(const std::string& text);
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
 // taken the solids' descriptions as it keeps them); else false with why.
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);

@@ -1311,8 +1311,9 @@ std::string FindModelFile(const std::string& system_folder, const std::string& f
 }
 
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error,
-                   std::vector<std::string>* dropped) {
-  std::string text;
+                   std::vector<std::string>* dropped, std::string* read) {
+  std::string own;
+  std::string& text = read ? *read : own;
   // A file too large to be a model is refused before it is read into memory.
   std::uint64_t larger = 0;
   if (!win32::ReadFileBytes(system_path, text, kMaxModelFileBytes, &larger)) {

@@ -70,9 +70,9 @@ ModelFingerprint FingerprintModel(const Model& model);
 std::string FindModelFile(const std::string& system_folder, const std::string& file_name);
 
 // Reads the model file at a system path (a versioned file name reads as its model's), with
-// `dropped` as ParseModel takes it.
+// `dropped` as ParseModel takes it; the file's text as it was read into *text when given.
 bool LoadModelFile(const std::string& system_path, std::unique_ptr<Model>* model, std::string* error,
-                   std::vector<std::string>* dropped = nullptr);
+                   std::vector<std::string>* dropped = nullptr, std::string* text = nullptr);
 // The same for the text of such a file, read elsewhere.
 bool LoadModelText(const std::string& text, const std::string& system_path, std::unique_ptr<Model>* model,
                    std::string* error, std::vector<std::string>* dropped = nullptr);

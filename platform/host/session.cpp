@@ -923,7 +923,17 @@ std::string Session::WorkingFolderReplaced() {
 
 std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder) {
   std::vector<std::string> others;
+  // Only a model whose file name is, letter case aside, one this host saw in the folder can
+  // stand for a file it saw: the others' paths are not resolved one by one (a new project's
+  // save writes only new files).
+  std::string inside = win32::ToOsPath(folder);
+  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+  inside += "/";
+  std::unordered_set<std::string> names;
+  for (const auto& seen : seen_)
+    if (seen.first.compare(0, inside.size(), inside) == 0) names.insert(win32::AsciiLower(seen.first.substr(inside.size())));
   for (const Model* m : models) {
+    if (!names.count(win32::AsciiLower(m->FileName()))) continue;
     const std::string os = win32::ToOsPath(folder + "/" + m->FileName());
     const auto seen = seen_.find(SeenKey(os));
     FileStamp now;
@@ -1112,15 +1122,23 @@ void Session::ForgetReadModels() { TheReadModels().Clear(); }
 
 bool Session::ReadModelFile(const std::string& os_path, const FileStamp& stamp, const std::string& folder,
                             std::unique_ptr<Model>* model, std::string* error, std::vector<std::string>* dropped) {
+  // A text read whole, nothing dropped, reads back: a save that writes it again under another
+  // name (a prefix change's copies) does not read it a second time.
+  std::string text;
+  auto load = [&] {
+    if (!LoadModelFile(os_path, model, error, dropped, &text)) return false;
+    if (!dropped || dropped->empty()) KnownToReadBack(text);
+    return true;
+  };
   // The working folder's files change under the session's own saves; a template's stay.
-  if (folder == working_dir_) return LoadModelFile(os_path, model, error, dropped);
+  if (folder == working_dir_) return load();
   ReadModels& kept = TheReadModels();
   if (std::shared_ptr<const Model> read = kept.Find(os_path, stamp)) {
     *model = CopyModel(*read);
     ShareReadDescriptions(*read, model->get());
     return true;
   }
-  if (!LoadModelFile(os_path, model, error, dropped)) return false;
+  if (!load()) return false;
   std::unique_ptr<Model> copy = CopyModel(**model);
   ShareReadDescriptions(**model, copy.get());
   kept.Keep(os_path, stamp, std::move(copy));

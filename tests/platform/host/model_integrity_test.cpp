@@ -222,6 +222,21 @@ TEST_F(ModelIntegrity, AReadBackKnowsATextByAllButItsNameAndRefusesWhatTheReader
     }
 }
 
+// A file the session opened whole is known to read back; one it opened only by dropping stale
+// entries is not, and a save's read-back of that text still refuses it.
+TEST_F(ModelIntegrity, AFileOpenedOnlyByDroppingEntriesIsNotKnownToReadBack) {
+  WriteModel("plate.prt", kStalePlate);
+  ASSERT_NE(Retrieve("plate.prt", host::ModelType::Part), nullptr);
+  std::string why;
+  EXPECT_FALSE(host::TextReadsBack(kStalePlate, &why));
+  EXPECT_EQ(why.rfind("it reads back only by dropping groups[0] (SHD_HOLE)", 0), 0u) << why;
+  std::string whole = kPlate;
+  whole.replace(whole.find("\"plate\""), 7, "\"whole\"");
+  WriteModel("whole.prt", whole);
+  ASSERT_NE(Retrieve("whole.prt", host::ModelType::Part), nullptr);
+  EXPECT_TRUE(host::TextReadsBack(whole, &why)) << why;
+}
+
 // A solid's description is taken unchecked by a save's read-back only where the reader took its
 // text before: one the host's code set is checked, and a save that would write one the reader
 // refuses fails naming it.
