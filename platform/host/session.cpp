@@ -41,6 +41,13 @@ std::string SeenKey(const std::string& os_path) {
   return failed ? os_path : whole.lexically_normal().string();
 }
 
+// What the places of the files within a folder begin with, among what the host last saw.
+std::string SeenFolderPrefix(const std::string& folder) {
+  std::string inside = SeenKey(win32::ToOsPath(folder));
+  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
+  return inside + "/";
+}
+
 // What the system says of a model file looked for and not found: the folder may be missing
 // or closed to the host, or the file not there.
 std::string MissingReason(const std::string& folder, const std::string& file_name) {
@@ -910,9 +917,7 @@ void Session::SawSave(const win32::FileSet& files, const std::string& folder, bo
 
 std::string Session::WorkingFolderReplaced() {
   if (!hold_.holding() || hold_.Holds(working_dir_)) return "";
-  std::string inside = SeenKey(win32::ToOsPath(working_dir_));
-  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
-  inside += "/";
+  const std::string inside = SeenFolderPrefix(working_dir_);
   for (auto it = seen_.begin(); it != seen_.end();)
     it = it->first.compare(0, inside.size(), inside) == 0 ? seen_.erase(it) : std::next(it);
   if (std::string why; !hold_.Keep(working_dir_, &why))
@@ -926,9 +931,7 @@ std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& mod
   // Only a model whose file name is, letter case aside, one this host saw in the folder can
   // stand for a file it saw: the others' paths are not resolved one by one (a new project's
   // save writes only new files).
-  std::string inside = win32::ToOsPath(folder);
-  while (inside.size() > 1 && inside.back() == '/') inside.pop_back();
-  inside += "/";
+  const std::string inside = SeenFolderPrefix(folder);
   std::unordered_set<std::string> names;
   for (const auto& seen : seen_)
     if (seen.first.compare(0, inside.size(), inside) == 0) names.insert(win32::AsciiLower(seen.first.substr(inside.size())));
