@@ -1,6 +1,8 @@
 #include "host/recorded_references.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -322,7 +324,22 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
   const std::string by_identity = IdentityKey(renamed.identity()), by_name = NameKey(old_display);
   NamersIndex& index = TheSession().Kept<NamersIndex>();
   index.BringUpToDate();
-  for (Model* m : index.Under(by_identity, by_name)) {
+  const std::vector<Model*> namers = index.Under(by_identity, by_name);
+#ifndef NDEBUG
+  // The debug builds (every test) find them by a walk of every model as well.
+  std::vector<Model*> walked;
+  TheSession().EachModel([&](Model* m) {
+    const RecordedNames& kept = NamesOf(*m);
+    if (!kept.groups.Under(by_identity, by_name).empty() || !kept.features.Under(by_identity, by_name).empty())
+      walked.push_back(m);
+  });
+  std::sort(walked.begin(), walked.end(), [](const Model* a, const Model* b) { return a->identity() < b->identity(); });
+  if (walked != namers) {
+    std::fprintf(stderr, "host: the models found to name %s are not those that name it\n", renamed.DisplayName().c_str());
+    std::abort();
+  }
+#endif
+  for (Model* m : namers) {
     RecordedNames& kept = NamesOf(*m);
     // The tables follow each write of this loop, which touches the one record it rewrites.
     const auto written = [&](auto write) {
