@@ -132,6 +132,41 @@ std::vector<int> SidesOfPieces(const std::vector<TopoDS_Face>& pieces, const Top
   return side;
 }
 
+// Of the pieces of the section plane's face `plane` (`caps`, the general fuse's), those inside the
+// solid `shape` (in `inside`, turned away from the kept material as a Boolean cut leaves the
+// tool's faces): their sides told from the pieces (SidesOfPieces), the classifier asked of the
+// rest. False where a piece has no point to place, or one stands on the solid's boundary. The
+// debug builds ask the classifier of every piece as well, and `told_otherwise` says whether a side
+// told from the pieces is not the classifier's.
+bool PiecesInside(const TopoDS_Shape& shape, const TopoDS_Face& plane, const TopTools_ListOfShape& caps,
+                  double tolerance, const Handle(IntTools_Context)& context, std::vector<TopoDS_Face>* inside,
+                  bool* told_otherwise) {
+  std::vector<TopoDS_Face> pieces;
+  for (TopTools_ListIteratorOfListOfShape i(caps); i.More(); i.Next()) pieces.push_back(TopoDS::Face(i.Value()));
+  const std::vector<int> sides = SidesOfPieces(pieces, plane);
+  std::optional<BRepClass3d_SolidClassifier> solid;
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    gp_Pnt at;
+    gp_Pnt2d uv;
+    if (BOPTools_AlgoTools3D::PointInFace(pieces[p], at, uv, context) != 0) return false;
+    bool in = sides[p] == 1;
+    bool ask = sides[p] < 0;
+#ifndef NDEBUG
+    ask = true;
+#endif
+    if (ask) {
+      if (!solid) solid.emplace(shape);
+      solid->Perform(at, tolerance);
+      if (solid->State() == TopAbs_ON) return false;
+      const bool classified = solid->State() == TopAbs_IN;
+      *told_otherwise = *told_otherwise || (sides[p] >= 0 && in != classified);
+      if (sides[p] < 0) in = classified;
+    }
+    if (in) inside->push_back(TopoDS::Face(pieces[p].Oriented(TopAbs::Reverse(plane.Orientation()))));
+  }
+  return true;
+}
+
 // The cut of a solid by the half-space beyond the section plane, made from the faces that
 // cross the plane alone: a plate drilled for hundreds of pins has thousands of faces, of which
 // the plane crosses a few. The faces wholly on the kept side stay as they are; the faces across
@@ -195,36 +230,9 @@ bool CutAcross(const TopoDS_Shape& shape, const TopoDS_Face& plane, int k, doubl
       if (!beyond(along)) faces.push_back(TopoDS::Face(i.Value().Oriented(face.Orientation())));
     }
   }
-  std::optional<BRepClass3d_SolidClassifier> solid;
   cut_faces->clear();
-  const TopTools_ListOfShape caps = pieces_of(plane);
-  std::vector<TopoDS_Face> pieces;
-  for (TopTools_ListIteratorOfListOfShape i(caps); i.More(); i.Next()) pieces.push_back(TopoDS::Face(i.Value()));
-  const std::vector<int> sides = SidesOfPieces(pieces, plane);
-#ifndef NDEBUG
-  bool told_otherwise = false;  // a side told from the pieces that the classifier does not give
-#endif
-  for (size_t p = 0; p < pieces.size(); ++p) {
-    gp_Pnt at;
-    if (!inside_of(pieces[p], &at)) return false;
-    bool in = sides[p] == 1;
-#ifdef NDEBUG
-    if (sides[p] < 0) {
-#else
-    {  // the debug builds (every test) ask the classifier of every piece as well
-#endif
-      if (!solid) solid.emplace(shape);
-      solid->Perform(at, tolerance);
-      if (solid->State() == TopAbs_ON) return false;
-      const bool classified = solid->State() == TopAbs_IN;
-#ifndef NDEBUG
-      told_otherwise = told_otherwise || (sides[p] >= 0 && in != classified);
-      if (sides[p] < 0)
-#endif
-        in = classified;
-    }
-    if (in) cut_faces->push_back(TopoDS::Face(pieces[p].Oriented(TopAbs::Reverse(plane.Orientation()))));
-  }
+  [[maybe_unused]] bool told_otherwise = false;
+  if (!PiecesInside(shape, plane, pieces_of(plane), tolerance, context, cut_faces, &told_otherwise)) return false;
   // Closed: each edge bounds two faces (a seam twice the one it closes).
   NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
   TopoDS_Shell shell;
