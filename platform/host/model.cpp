@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #include "solid/part.h"
@@ -386,8 +389,13 @@ Feature* Model::OwnFeature(int id, size_t* index) {
   // The model is not const here: its own feature is written through the look-up's pointer.
   auto* feature = const_cast<Feature*>(FindFeature(id));
   if (feature && index) {
+    // From the end: the features written most are the ones made last (a group's, ungrouped
+    // after its placing), found without passing the thousands before them.
     for (size_t i = features_.size(); i-- > 0;)
-      if (features_[i].get() == feature) *index = i;
+      if (features_[i].get() == feature) {
+        *index = i;
+        break;
+      }
   }
   return feature;
 }
@@ -544,9 +552,30 @@ unsigned long long Model::NewIdentity() {
 }
 unsigned long long Model::LastRevision() { return last_revision; }
 
+namespace {
+// Of every model, the identities noted by NoteNamesMoved since TakeNamesMoved took them.
+std::mutex names_moved_lock;
+std::vector<unsigned long long> names_moved;
+}  // namespace
+
+void Model::NoteNamesMoved() const {
+  if (names_noted_) return;
+  names_noted_ = true;
+  std::lock_guard<std::mutex> hold(names_moved_lock);
+  names_moved.push_back(identity_);
+}
+
+std::vector<unsigned long long> Model::TakeNamesMoved() {
+  std::lock_guard<std::mutex> hold(names_moved_lock);
+  std::vector<unsigned long long> taken;
+  taken.swap(names_moved);
+  return taken;
+}
+
 void Model::Revise() {
   revision_ = NewRevision();
   names_revision_ = revision_;
+  NoteNamesMoved();
   KeepFeaturesFromHere();
 }
 
@@ -554,6 +583,7 @@ void Model::ChangedFrom(size_t first) {
   modified_ = true;
   revision_ = NewRevision();
   names_revision_ = revision_;
+  NoteNamesMoved();
   if (written_count_ == written_.size()) {
     // The oldest mark goes into the floor: the revisions up to its own keep no more than it.
     written_floor_ = std::min(written_floor_, written_[0].first);
@@ -660,6 +690,7 @@ bool Model::RemoveFeature(int id) {
   dimensions_.erase(std::remove_if(dimensions_.begin(), dimensions_.end(),
                                    [id](const Dimension& d) { return d.feature_id == id; }),
                     dimensions_.end());
+  CountSymbolsAgain();
   for (auto& layer : layers_)
     layer.item_ids.erase(std::remove_if(layer.item_ids.begin(), layer.item_ids.end(),
                                         [&gone](int item) {
@@ -914,7 +945,23 @@ const Dimension* Model::FindDimensionBySymbol(const std::string& symbol) const {
   return nullptr;
 }
 
+// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647"; a
+// number beyond even those is no symbol a new one could meet.
+long long NumberAfterSymbol(const std::string& symbol) {
+  if (symbol.size() < 2 || (symbol[0] != 'd' && symbol[0] != 'D')) return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(symbol.c_str() + 1, &end, 10);
+  return *end == '\0' && errno != ERANGE && n >= 0 && n < LLONG_MAX / 2 ? n + 1 : 0;
+}
+
+void Model::CountSymbolsAgain() {
+  next_symbol_ = 0;
+  for (const Dimension& d : dimensions_) next_symbol_ = std::max(next_symbol_, NumberAfterSymbol(d.symbol));
+}
+
 void Model::AddDimension(Dimension dimension) {
+  next_symbol_ = std::max(next_symbol_, NumberAfterSymbol(dimension.symbol));
   dimensions_.push_back(std::move(dimension));
   ChangedFrom(features_.size());
 }
@@ -929,6 +976,7 @@ void Model::SetDimensionValue(const Dimension& dimension, double value, bool fli
 
 void Model::EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit) {
   edit(dimensions_);
+  CountSymbolsAgain();
   Changed();
 }
 
@@ -1146,6 +1194,7 @@ std::unique_ptr<Model> CopyModel(const Model& from) {
     to->AppendFeature(std::move(copy));
   }
   to->dimensions_ = from.dimensions_;
+  to->next_symbol_ = from.next_symbol_;
   for (const Layer& layer : from.layers()) to->AddLayer(layer);
   for (const UdfGroup& group : from.groups()) to->AddGroup(group);
   for (const auto& shown : from.drawing_models()) to->AddDrawingModel({nullptr, shown.model_name});

@@ -483,6 +483,10 @@ struct Dimension {
   double Signed() const { return flipped ? -value : value; }
 };
 
+// What a dimension's symbol "dN" (or "DN") gives the number of the next new one, N + 1; 0 for a
+// symbol of another kind.
+long long NumberAfterSymbol(const std::string& symbol);
+
 // Whether the dimension `d` may stand at the value `value` kept with the side `flipped`, as the
 // solids take it: a value DimensionValueFits takes, and a size it drives of its model's outline
 // (a centred size, or a face's distance from the opposite face: a plate's width, length or
@@ -791,6 +795,10 @@ struct Model {
   void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
+  // The number after "d" of the highest symbol "dN" among the dimensions, plus one (0 with none):
+  // kept by the dimensions' writers, a dimension added read alone, so that a placement beside
+  // thousands of dimensions reads none of them.
+  long long next_symbol_number() const { return next_symbol_; }
   // Marks `dimension` (one of this model's) as driven by a relation of a model in session: the
   // session's own note, not kept in the file, which takes no revision.
   void MarkRelationTarget(const Dimension& dimension);
@@ -856,6 +864,7 @@ struct Model {
   bool modified_ = false;
   std::vector<std::unique_ptr<Feature>> features_;
   std::vector<Dimension> dimensions_;
+  long long next_symbol_ = 0;  // next_symbol_number(), kept by the dimensions' writers
   Box box_;
   std::vector<std::string> relations_;
   std::vector<UdfGroup> groups_;
@@ -870,6 +879,8 @@ struct Model {
   unsigned long long groups_revision_ = revision_;
   std::vector<size_t> groups_rewritten_;
   mutable std::shared_ptr<RecordedNames> recorded_names_;
+  mutable bool names_noted_ = false;  // among TakeNamesMoved's since its last NamesTakenIn
+  void NoteNamesMoved() const;
   // Every revision of the model from `kept_since_` on was given by ChangedFrom (a full revision
   // starts anew; a model read takes its first revision with the features the reader gave it),
   // the last few with what each left as it was (`written_`: its revision and the features before
@@ -964,6 +975,18 @@ struct Model {
   // Which of the model's records name which models (host/recorded_references.cpp): the session's
   // own note, brought up to date from the revisions by its only reader, kept with the model.
   std::shared_ptr<RecordedNames>& recorded_names() const { return recorded_names_; }
+  // The models whose names may have moved since they were last taken in (TakeNamesMoved): every
+  // model is noted, by its identity, at the first revision that could move them after it was
+  // taken in; a model in session is taken in again through the session (NamesTakenIn), so that a
+  // rename reads the records of the models written since the last, not of every model.
+  static std::vector<unsigned long long> TakeNamesMoved();
+  // A model taken in: noted again at its next revision that could move its names.
+  void NamesTakenIn() const { names_noted_ = false; }
+  // Noted now, whatever was noted before (a model coming into the session).
+  void NoteNames() const {
+    names_noted_ = false;
+    NoteNamesMoved();
+  }
   // The last revision given to any model: while it stays, no model was written.
   static unsigned long long LastRevision();
 
@@ -1102,6 +1125,8 @@ struct Model {
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);
   Dimension& OwnDimension(const Dimension& dimension);
+  // next_symbol_ worked out again over every dimension (a write that may have taken one away).
+  void CountSymbolsAgain();
 #ifndef NDEBUG
   void CheckRows(const char* why) const;
 #endif

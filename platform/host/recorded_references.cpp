@@ -1,8 +1,11 @@
 #include "host/recorded_references.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "designer/journal.h"
@@ -104,8 +107,16 @@ struct RecordedNames {
     size_t size() const { return keys_.size(); }
     bool NamesNone() const { return at_.empty(); }
     void Clear() {
+      for (const auto& [key, places] : at_) moved_.emplace_back(key, -1);
       keys_.clear();
       at_.clear();
+    }
+    // Each key the records came to hold (+1) or no longer hold (-1) since the last TakeMoved.
+    std::vector<std::pair<std::string, int>> TakeMoved() { return std::exchange(moved_, {}); }
+    // Every key the records hold.
+    template <class Take>
+    void EachKey(const Take& take) const {
+      for (const auto& [key, places] : at_) take(key);
     }
     // Forgets the records from `count` on.
     void Truncate(size_t count) {
@@ -113,13 +124,13 @@ struct RecordedNames {
         for (const std::string& key : keys_.back()) {
           auto found = at_.find(key);
           found->second.pop_back();  // the highest place of its list
-          if (found->second.empty()) at_.erase(found);
+          if (found->second.empty()) Gone(found);
         }
         keys_.pop_back();
       }
     }
     void Append(std::vector<std::string> keys) {
-      for (const std::string& key : keys) at_[key].push_back(keys_.size());
+      for (const std::string& key : keys) Places(key).push_back(keys_.size());
       keys_.push_back(std::move(keys));
     }
     // The record at `place` names anew.
@@ -128,10 +139,10 @@ struct RecordedNames {
         auto found = at_.find(key);
         auto& places = found->second;
         places.erase(std::lower_bound(places.begin(), places.end(), place));
-        if (places.empty()) at_.erase(found);
+        if (places.empty()) Gone(found);
       }
       for (const std::string& key : keys) {
-        auto& places = at_[key];
+        auto& places = Places(key);
         places.insert(std::lower_bound(places.begin(), places.end(), place), place);
       }
       keys_[place] = std::move(keys);
@@ -149,8 +160,21 @@ struct RecordedNames {
     }
 
    private:
+    using At = std::unordered_map<std::string, std::vector<size_t>>;
+    // A key's places, noted as come when it had none.
+    std::vector<size_t>& Places(const std::string& key) {
+      auto [found, made] = at_.try_emplace(key);
+      if (made) moved_.emplace_back(key, +1);
+      return found->second;
+    }
+    void Gone(At::iterator found) {
+      moved_.emplace_back(found->first, -1);
+      at_.erase(found);
+    }
+
     std::vector<std::vector<std::string>> keys_;  // each record's keys, once each
-    std::unordered_map<std::string, std::vector<size_t>> at_;  // each key's places, ascending
+    At at_;  // each key's places, ascending
+    std::vector<std::pair<std::string, int>> moved_;
   };
   // The model's revision and groups' revision the tables stand at.
   unsigned long long revision = 0;
@@ -214,6 +238,74 @@ RecordedNames& NamesOf(const Model& model) {
 
 }  // namespace
 
+namespace {
+
+// Which models of the session have records under which key (a model's identity or name, as
+// RecordedNames keeps them), by the models' identities and how many of their two tables hold the
+// key: a rename reads the records of the models found under its two keys, not every model's.
+// Brought up to date from the models noted since (Model::TakeNamesMoved): each taken in through
+// its tables, which are brought up to date from its revisions and say which keys came and went.
+// Kept by the session; a session whose index went (ForgetKeptAnswers) takes every model in again.
+struct NamersIndex {
+  bool whole = false;  // every model in session taken in
+  std::unordered_map<std::string, std::unordered_map<unsigned long long, int>> namers;
+
+  void Move(const std::string& key, unsigned long long identity, int by) {
+    auto& holders = namers[key];
+    if ((holders[identity] += by) <= 0) holders.erase(identity);
+    if (holders.empty()) namers.erase(key);
+  }
+  // A model's tables brought up to date and their keys taken in: what came and went since, or
+  // every key when `all` (its keys not taken in before).
+  void TakeIn(const Model& m, bool all) {
+    RecordedNames& kept = NamesOf(m);
+    for (RecordedNames::Table* table : {&kept.features, &kept.groups}) {
+      const std::vector<std::pair<std::string, int>> moved = table->TakeMoved();
+      if (all)
+        table->EachKey([&](const std::string& key) { Move(key, m.identity(), +1); });
+      else
+        for (const auto& [key, by] : moved) Move(key, m.identity(), by);
+    }
+    m.NamesTakenIn();
+  }
+  void BringUpToDate() {
+    const std::vector<unsigned long long> moved = Model::TakeNamesMoved();
+    if (!whole) {
+      namers.clear();
+      TheSession().EachModel([&](Model* m) { TakeIn(*m, true); });
+      whole = true;
+      return;
+    }
+    for (unsigned long long identity : moved)
+      if (const Model* m = TheSession().FindModelByIdentity(identity)) TakeIn(*m, false);
+  }
+  // The models in session found under either key, in the session's order of their identities.
+  std::vector<Model*> Under(const std::string& one, const std::string& other) {
+    std::vector<unsigned long long> identities;
+    for (const std::string* key : {&one, &other}) {
+      auto found = namers.find(*key);
+      if (found == namers.end()) continue;
+      for (auto held = found->second.begin(); held != found->second.end();) {
+        // A model gone from the session since is forgotten here.
+        if (TheSession().FindModelByIdentity(held->first)) {
+          identities.push_back(held->first);
+          ++held;
+        } else {
+          held = found->second.erase(held);
+        }
+      }
+      if (found->second.empty()) namers.erase(found);
+    }
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    std::vector<Model*> models;
+    for (unsigned long long identity : identities) models.push_back(TheSession().FindModelByIdentity(identity));
+    return models;
+  }
+};
+
+}  // namespace
+
 void FollowRename(const Model& renamed, const std::string& old_display) {
   // A record names the model by its identity, or, read from a file (or its model gone from the
   // session), by its old name.
@@ -227,13 +319,28 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
     display = renamed.DisplayName();
     identity = renamed.identity();
   };
-  // Only the records kept under the model's identity or its old name can name it.
+  // Only the records kept under the model's identity or its old name can name it, and only the
+  // models the index finds under those keys hold such records.
   const std::string by_identity = IdentityKey(renamed.identity()), by_name = NameKey(old_display);
-  // Most models (a mold's pins and screws) name no other model: each is passed over once its
-  // tables stand at its revision.
+  NamersIndex& index = TheSession().Kept<NamersIndex>();
+  index.BringUpToDate();
+  const std::vector<Model*> namers = index.Under(by_identity, by_name);
+#ifndef NDEBUG
+  // The debug builds (every test) find them by a walk of every model as well.
+  std::vector<Model*> walked;
   TheSession().EachModel([&](Model* m) {
+    const RecordedNames& kept = NamesOf(*m);
+    if (!kept.groups.Under(by_identity, by_name).empty() || !kept.features.Under(by_identity, by_name).empty())
+      walked.push_back(m);
+  });
+  std::sort(walked.begin(), walked.end(), [](const Model* a, const Model* b) { return a->identity() < b->identity(); });
+  if (walked != namers) {
+    std::fprintf(stderr, "host: the models found to name %s are not those that name it\n", renamed.DisplayName().c_str());
+    std::abort();
+  }
+#endif
+  for (Model* m : namers) {
     RecordedNames& kept = NamesOf(*m);
-    if (kept.groups.NamesNone() && kept.features.NamesNone()) return;
     // The tables follow each write of this loop, which touches the one record it rewrites.
     const auto written = [&](auto write) {
       const bool current = kept.revision == m->revision();
@@ -261,7 +368,7 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
       written([&] { m->EditFeatureFromHere(f->id, [&](Feature& edit) { EachModelNamedByFeature(edit, follow); }); });
       kept.features.Replace(at, KeysOfFeature(*f));
     }
-  });
+  }
 }
 
 int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameIndex* index) {

@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -188,6 +189,11 @@ bool Session::set_working_dir(const std::string& path) {
   return true;
 }
 
+size_t Session::NewKeptPlace() {
+  static std::atomic<size_t> places{0};
+  return places++;
+}
+
 void Session::ForgetKeptAnswers() {
   std::lock_guard<std::mutex> hold(kept_lock_);
   kept_answers_.clear();
@@ -253,6 +259,7 @@ Model* Session::FindModelByIdentity(unsigned long long identity) const {
 }
 
 void Session::Keep(std::unique_ptr<Model> model) {
+  model->NoteNames();  // a rename takes in what its records name
   live_.insert(model.get());
   by_identity_[model->identity()] = model.get();
   by_name_[model->name()].emplace_back(++kept_, model.get());

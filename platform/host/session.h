@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -77,10 +76,14 @@ class Session {
   // a search): one store of each type T, made at its first use, owned by the session and
   // forgotten with its models at Reset. A store's answers say themselves what they stand on
   // (a model's revision, a solid's state); the session only bounds their life.
+  // Each type's store has a place of its own in a list, given once a process: a search through
+  // an assembly asks for its stores at every component it passes, found without hashing a name.
   template <class T>
   T& Kept() {
+    static const size_t place = NewKeptPlace();
     std::lock_guard<std::mutex> hold(kept_lock_);
-    std::shared_ptr<void>& store = kept_answers_[std::type_index(typeid(T))];
+    if (kept_answers_.size() <= place) kept_answers_.resize(place + 1);
+    std::shared_ptr<void>& store = kept_answers_[place];
     if (!store) store = std::make_shared<T>();
     return *static_cast<T*>(store.get());
   }
@@ -233,7 +236,8 @@ class Session {
   MessageArea messages_;
   MenuBar menu_bar_;
   std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
-  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_answers_;
+  std::vector<std::shared_ptr<void>> kept_answers_;  // by the place each type's store has
+  static size_t NewKeptPlace();
   win32::FolderHold hold_;
   std::string refused_;
   int failed_saves_ = 0;

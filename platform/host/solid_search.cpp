@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -914,8 +915,10 @@ bool QuiltSpaceSolid(Model* part, const GeomItem& quilt, solid::Shape* shape, co
   return true;
 }
 
-bool SolidOutline(Model* part, Box* box) {
-  if (!part || part->type() != ModelType::Part) return false;
+namespace {
+
+// The outline of the part's plan (held while it is read), worked out once a plan.
+bool OutlineOfPlan(Model* part, Box* box) {
   std::shared_ptr<const PlanMemo> holder;
   SearchPlanFor(part, &holder);
   const PlanMemo& memo = *holder;
@@ -936,6 +939,31 @@ bool SolidOutline(Model* part, Box* box) {
   if (memo.outlined == 0) return false;
   *box = memo.outline;
   return true;
+}
+
+}  // namespace
+
+bool SolidOutline(Model* part, Box* box) {
+  if (!part || part->type() != ModelType::Part) return false;
+  // The outline found of the plan kept at the part's revision, read without holding the plan: a
+  // search through an assembly asks it of every component it passes.
+  const SolidCache& cache = CacheOf(part);
+  if (cache.plan_memo && cache.plan_revision == part->revision() && cache.plan_memo->outlined >= 0) {
+    const bool outlined = cache.plan_memo->outlined == 1;
+    if (outlined) *box = cache.plan_memo->outline;
+#ifndef NDEBUG
+    // The debug builds (every test) go the whole way as well, which compares what the part is made
+    // of with what its plan was worked out from.
+    Box whole;
+    if (OutlineOfPlan(part, &whole) != outlined ||
+        (outlined && (whole.min != box->min || whole.max != box->max || !whole.valid))) {
+      std::fprintf(stderr, "host: the outline kept of %s is not its plan's\n", part->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return outlined;
+  }
+  return OutlineOfPlan(part, box);
 }
 
 bool BodiesOfPart(Model* part, std::string* bodies) {

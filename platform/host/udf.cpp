@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -243,17 +244,17 @@ double StretchDistance(const GroupPlacing& p, const std::vector<Resolved>& resol
 
 }  // namespace
 
-// A model file may hold any symbol, so the count goes on in 64 bits, past a "d2147483647"; a
-// number beyond even those is no symbol a new one could meet.
 long long NextSymbolNumber(const Model& model) {
-  long long next = 0;
-  for (const Dimension& d : model.dimensions()) {
-    if (d.symbol.size() < 2 || (d.symbol[0] != 'd' && d.symbol[0] != 'D')) continue;
-    char* end = nullptr;
-    errno = 0;
-    const long long n = std::strtoll(d.symbol.c_str() + 1, &end, 10);
-    if (*end == '\0' && errno != ERANGE && n >= next && n < LLONG_MAX / 2) next = n + 1;
+  const long long next = model.next_symbol_number();
+#ifndef NDEBUG
+  // The debug builds (every test) read every symbol as well.
+  long long read = 0;
+  for (const Dimension& d : model.dimensions()) read = std::max(read, NumberAfterSymbol(d.symbol));
+  if (read != next) {
+    std::fprintf(stderr, "host: the next symbol of %s kept as d%lld is d%lld\n", model.DisplayName().c_str(), next, read);
+    std::abort();
   }
+#endif
   return next;
 }
 

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,6 +82,89 @@ std::vector<TopoDS_Face> CutFaces(BRepAlgoAPI_Cut& cut, const TopoDS_Face& plane
     if (at > 0) faces.push_back(TopoDS::Face(own(at)));
   }
   return faces;
+}
+
+// Which side of the solid each piece of the section plane's face stands on, told from the pieces
+// alone (1 inside, 0 outside, -1 not told): the plane's face reaches beyond the solid, so a piece
+// that keeps an edge of its boundary stands outside, and two pieces that share an edge the solid's
+// faces cut into the plane stand on opposite sides of it. A piece reached two ways that disagree,
+// or an edge of one piece or of three, tells nothing: every piece is then left to the classifier,
+// which asked at each piece reads every face of the solid (a plate drilled for a thousand pins),
+// as is a piece no edge leads to. A face that only touches the plane gives an edge with the same
+// side on both of its pieces: the shell the pieces close then does not close, and the caller cuts
+// by a Boolean.
+std::vector<int> SidesOfPieces(const std::vector<TopoDS_Face>& pieces, const TopoDS_Face& plane) {
+  std::vector<int> side(pieces.size(), -1);
+  NCollection_DataMap<TopoDS_Shape, std::vector<size_t>, TopTools_ShapeMapHasher> pieces_of_edge;
+  for (size_t p = 0; p < pieces.size(); ++p)
+    for (TopExp_Explorer e(pieces[p], TopAbs_EDGE); e.More(); e.Next()) {
+      if (BRep_Tool::Degenerated(TopoDS::Edge(e.Current()))) continue;
+      std::vector<size_t>* of = pieces_of_edge.ChangeSeek(e.Current());
+      if (!of) of = pieces_of_edge.Bound(e.Current(), {});
+      if (of->empty() || of->back() != p) of->push_back(p);  // a seam once
+    }
+  TopTools_IndexedMapOfShape boundary;
+  TopExp::MapShapes(plane, TopAbs_EDGE, boundary);
+  std::vector<size_t> next;
+  for (size_t p = 0; p < pieces.size(); ++p)
+    for (TopExp_Explorer e(pieces[p], TopAbs_EDGE); e.More() && side[p] < 0; e.Next())
+      if (boundary.Contains(e.Current())) {
+        side[p] = 0;
+        next.push_back(p);
+      }
+  const std::vector<int> untold(pieces.size(), -1);
+  while (!next.empty()) {
+    const size_t p = next.back();
+    next.pop_back();
+    for (TopExp_Explorer e(pieces[p], TopAbs_EDGE); e.More(); e.Next()) {
+      if (BRep_Tool::Degenerated(TopoDS::Edge(e.Current())) || boundary.Contains(e.Current())) continue;
+      const std::vector<size_t>& across = pieces_of_edge.Find(e.Current());
+      if (across.size() != 2) return untold;
+      const size_t q = across[0] == p ? across[1] : across[0];
+      if (side[q] < 0) {
+        side[q] = 1 - side[p];
+        next.push_back(q);
+      } else if (side[q] == side[p]) {
+        return untold;
+      }
+    }
+  }
+  return side;
+}
+
+// Of the pieces of the section plane's face `plane` (`caps`, the general fuse's), those inside the
+// solid `shape` (in `inside`, turned away from the kept material as a Boolean cut leaves the
+// tool's faces): their sides told from the pieces (SidesOfPieces), the classifier asked of the
+// rest. False where a piece has no point to place, or one stands on the solid's boundary. The
+// debug builds ask the classifier of every piece as well, and `told_otherwise` says whether a side
+// told from the pieces is not the classifier's.
+bool PiecesInside(const TopoDS_Shape& shape, const TopoDS_Face& plane, const TopTools_ListOfShape& caps,
+                  double tolerance, const Handle(IntTools_Context)& context, std::vector<TopoDS_Face>* inside,
+                  bool* told_otherwise) {
+  std::vector<TopoDS_Face> pieces;
+  for (TopTools_ListIteratorOfListOfShape i(caps); i.More(); i.Next()) pieces.push_back(TopoDS::Face(i.Value()));
+  const std::vector<int> sides = SidesOfPieces(pieces, plane);
+  std::optional<BRepClass3d_SolidClassifier> solid;
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    gp_Pnt at;
+    gp_Pnt2d uv;
+    if (BOPTools_AlgoTools3D::PointInFace(pieces[p], at, uv, context) != 0) return false;
+    bool in = sides[p] == 1;
+    bool ask = sides[p] < 0;
+#ifndef NDEBUG
+    ask = true;
+#endif
+    if (ask) {
+      if (!solid) solid.emplace(shape);
+      solid->Perform(at, tolerance);
+      if (solid->State() == TopAbs_ON) return false;
+      const bool classified = solid->State() == TopAbs_IN;
+      *told_otherwise = *told_otherwise || (sides[p] >= 0 && in != classified);
+      if (sides[p] < 0) in = classified;
+    }
+    if (in) inside->push_back(TopoDS::Face(pieces[p].Oriented(TopAbs::Reverse(plane.Orientation()))));
+  }
+  return true;
 }
 
 // The cut of a solid by the half-space beyond the section plane, made from the faces that
@@ -145,18 +230,9 @@ bool CutAcross(const TopoDS_Shape& shape, const TopoDS_Face& plane, int k, doubl
       if (!beyond(along)) faces.push_back(TopoDS::Face(i.Value().Oriented(face.Orientation())));
     }
   }
-  std::optional<BRepClass3d_SolidClassifier> solid;
   cut_faces->clear();
-  const TopTools_ListOfShape caps = pieces_of(plane);
-  for (TopTools_ListIteratorOfListOfShape i(caps); i.More(); i.Next()) {
-    gp_Pnt at;
-    if (!inside_of(TopoDS::Face(i.Value()), &at)) return false;
-    if (!solid) solid.emplace(shape);
-    solid->Perform(at, tolerance);
-    if (solid->State() == TopAbs_ON) return false;
-    if (solid->State() == TopAbs_IN)
-      cut_faces->push_back(TopoDS::Face(i.Value().Oriented(TopAbs::Reverse(plane.Orientation()))));
-  }
+  [[maybe_unused]] bool told_otherwise = false;
+  if (!PiecesInside(shape, plane, pieces_of(plane), tolerance, context, cut_faces, &told_otherwise)) return false;
   // Closed: each edge bounds two faces (a seam twice the one it closes).
   NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
   TopoDS_Shell shell;
@@ -174,6 +250,13 @@ bool CutAcross(const TopoDS_Shape& shape, const TopoDS_Face& plane, int k, doubl
     }
   for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator u(uses); u.More(); u.Next())
     if (u.Value() != 2) return false;
+#ifndef NDEBUG
+  // A side told wrongly leaves the shell open (a piece's edges then bound one face or three).
+  if (told_otherwise) {
+    std::fprintf(stderr, "solid: a section's piece told a side the classifier does not give closed the shell\n");
+    std::abort();
+  }
+#endif
   shell.Closed(Standard_True);
   TopoDS_Solid cut;
   builder.MakeSolid(cut);

@@ -37,13 +37,14 @@ ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeat
   const host::FeatureRow* const first = rows->rows.data();
   const size_t count = rows->rows.size();
   const unsigned long long revision = rows->revision;
+  toolkit::VisitedFeature& note = toolkit::visited_feature;
   for (size_t i = 0; i < count; ++i) {
     const host::FeatureRow& row = first[i];
     const int id = row.id;
     if (m->revision() == revision) {  // the common case: the model as the visit found it
       if (!atRows) toolkit::NoteVisitedRows(m, *rows);
       atRows = true;
-      toolkit::NoteVisitedRow(row, i);
+      toolkit::NoteVisitedRow(note, row, i);
     } else {
       // Changed by an action: the feature where it was while the list is as it was, else looked up.
       const host::Feature* f =

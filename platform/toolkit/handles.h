@@ -44,9 +44,9 @@ inline VisitedFeature NoteVisitedFeature(const host::Model* model, const host::F
 inline void NoteVisitedRows(const host::Model* model, const host::FeatureRows& rows) {
   visited_feature = {model, nullptr, nullptr, 0, 0, rows.revision};
 }
-// The row at `index` of the rows noted last (NoteVisitedRows).
-inline void NoteVisitedRow(const host::FeatureRow& row, size_t index) {
-  VisitedFeature& at = visited_feature;
+// The row at `index` of the rows noted last (NoteVisitedRows), written into `at`, the thread's
+// note (visited_feature) as the visit found it once: a visit notes every feature it passes.
+inline void NoteVisitedRow(VisitedFeature& at, const host::FeatureRow& row, size_t index) {
   at.row = &row;
   at.index = index;
   at.id = row.id;

@@ -338,6 +338,73 @@ TEST_F(SessionRetrieval, TheRecordsThatNameAModelFollowItsRename) {
   EXPECT_EQ(assembly->groups().front().references[0].model, "OTHER.PRT");
 }
 
+// A rename finds the records that name the model among the models written since the last one:
+// a model that comes into the session, one that comes to name it by a designer's edit, one whose
+// record is rewritten to name another, one erased, one whose value alone changed, and after the
+// session forgot what it kept; each time the records are what a walk of every model gives.
+TEST_F(SessionRetrieval, ARenameFindsTheRecordsOfTheModelsWrittenSinceTheLast) {
+  WriteModel("pin.prt", Part("pin"));
+  WriteModel("plate.prt", Part("plate", R"(, "parameters": [{"name": "X", "type": "integer", "value": 1}])"));
+  host::Model *pin = nullptr, *plate = nullptr;
+  ASSERT_EQ(session().RetrieveModel("pin.prt", host::ModelType::Part, &pin), host::kOk);
+  ASSERT_EQ(session().RetrieveModel("plate.prt", host::ModelType::Part, &plate), host::kOk);
+  // A feature naming the pin by its identity, as a command records it.
+  const auto name_the_pin = [&](host::Model* m) {
+    return m->AddFeature(host::feature_type::kProtrusion, "REF", [&](host::Feature* f) {
+      host::FeatureReference r;
+      r.model = pin->DisplayName();
+      r.model_identity = pin->identity();
+      f->references.push_back(r);
+    })->id;
+  };
+  // An assembly made by hand naming the pin, come into the session.
+  const auto namer_in_session = [&](const char* name, int* ref) {
+    auto made = std::make_unique<host::Model>();
+    made->SetName(name);
+    made->SetType(host::ModelType::Assembly);
+    *ref = name_the_pin(made.get());
+    return session().AddModel(std::move(made));
+  };
+  int made_ref = 0, later_ref = 0;
+  host::Model* namer = namer_in_session("NAMER", &made_ref);
+  ASSERT_NE(namer, nullptr);
+  ASSERT_TRUE(session().RenameModel(pin, "p1_pin"));
+  EXPECT_EQ(namer->FindFeature(made_ref)->references[0].model, "P1_PIN.PRT");
+
+  // Named by hand after the last rename, then by a model that came into the session since.
+  const int plate_ref = name_the_pin(plate);
+  host::Model* came = namer_in_session("LATER", &later_ref);
+  ASSERT_NE(came, nullptr);
+  ASSERT_TRUE(session().RenameModel(pin, "p2_pin"));
+  for (const auto& [m, id] : {std::pair{namer, made_ref}, {plate, plate_ref}, {came, later_ref}})
+    EXPECT_EQ(m->FindFeature(id)->references[0].model, "P2_PIN.PRT") << m->DisplayName();
+
+  // The plate's record rewritten to name another model, its value written, the later model erased.
+  plate->EditFeature(plate_ref, [](host::Feature& f) {
+    f.references[0].model = "OTHER.PRT";
+    f.references[0].model_identity = 0;
+  });
+  host::ParamValue two;
+  two.type = host::ParamType::Integer;
+  two.integer = 2;
+  ASSERT_TRUE(plate->SetParameterValue("X", two));
+  session().EraseModel(came);
+  ASSERT_TRUE(session().RenameModel(pin, "p3_pin"));
+  EXPECT_EQ(namer->FindFeature(made_ref)->references[0].model, "P3_PIN.PRT");
+  EXPECT_EQ(plate->FindFeature(plate_ref)->references[0].model, "OTHER.PRT");
+
+  // A record naming the pin by its name alone (as one read from a file does) is bound by the
+  // next rename, the session's kept answers forgotten before it.
+  plate->EditFeature(plate_ref, [](host::Feature& f) { f.references[0].model = "P3_PIN.PRT"; });
+  session().ForgetKeptAnswers();
+  ASSERT_TRUE(session().RenameModel(pin, "p4_pin"));
+  EXPECT_EQ(namer->FindFeature(made_ref)->references[0].model, "P4_PIN.PRT");
+  EXPECT_EQ(plate->FindFeature(plate_ref)->references[0].model, "P4_PIN.PRT");
+  EXPECT_EQ(plate->FindFeature(plate_ref)->references[0].model_identity, pin->identity());
+  ASSERT_TRUE(session().RenameModel(pin, "p5_pin"));
+  EXPECT_EQ(plate->FindFeature(plate_ref)->references[0].model, "P5_PIN.PRT");
+}
+
 // A model file is UTF-8 throughout: the host takes no model name that is not, and a save
 // that cannot write a text answers with the toolkit's error instead of an exception.
 TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError) {

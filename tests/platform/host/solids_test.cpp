@@ -16,6 +16,7 @@
 
 #include "designer/designer.h"
 #include "host/drawing_sizes.h"
+#include "host/geometry.h"
 #include "host/mass.h"
 #include "host/model_file.h"
 #include "host/part_holes.h"
@@ -161,6 +162,41 @@ TEST(PartSolids, APlatesHolesAndPocketFollowItsDimensions) {
               block - 4 * Hole(25, 50) - Pocket(100, 150, 40, 5) - Hole(10, 50), 1e-3);
   // Asked again with nothing changed, the same solid.
   EXPECT_TRUE(host::SolidOfPart(&m).shape.SameAs(second));
+}
+
+// A part's outline, kept with its plan while the part's revision stays (a search asks it of every
+// component it passes), follows every write between two questions as a fresh copy's would.
+TEST(PartSolids, APartsKeptOutlineFollowsEveryWriteAsAFreshCopys) {
+  host::Model m;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &m, &error)) << error;
+  const auto grown = [&m](double top) {
+    host::Box box = m.box();
+    box.max[2] = top;
+    m.SetBox(box);
+  };
+  const struct {
+    const char* write;
+    std::function<void()> make;
+    double top;
+  } writes[] = {
+      {"none", [] {}, 50},
+      {"the plate made thicker", [&] { grown(70); }, 70},
+      {"a hole widened", [&] { testing_support::SetDimensionValue(&m, "d3", 25); }, 70},
+      {"the plate made thinner", [&] { grown(40); }, 40},
+      {"the plate's body suppressed", [&] { m.SetFeatureStatus(1, host::FeatureStatus::Suppressed); }, 40},
+      {"its body resumed", [&] { m.SetFeatureStatus(1, host::FeatureStatus::Active); }, 40},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.write);
+    w.make();
+    const host::Box kept = host::SolidBox(m);
+    const host::Box fresh = host::SolidBox(*host::CopyModel(m));
+    ASSERT_TRUE(kept.valid);
+    EXPECT_EQ(kept.min, fresh.min);
+    EXPECT_EQ(kept.max, fresh.max);
+    EXPECT_DOUBLE_EQ(kept.max[2], w.top);
+  }
 }
 
 // A part's solid is kept by its descriptions' stamps, not their texts: a text written anew
