@@ -1500,20 +1500,18 @@ Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>&
       const Box box = occt::BoxOf(shape, false);
       if (BoxesMeet(box, piece_box)) near_tools.emplace_back(shape, box);
     }
-    // Many tools in one Boolean; a few in rounds, each one Boolean of tools whose boxes meet no
-    // other's in it, as the part's own solid takes them: tools that meet each other (a
-    // nozzle's seat running into a screw's counterbore) cut in one operation may leave steel
-    // the part does not have, while tools apart take together exactly what each takes alone.
-    constexpr size_t kInRounds = 8;
+    // The tools in rounds, each one Boolean of tools whose boxes meet no other's in it: tools
+    // that meet each other (a nozzle's seat running into a screw's counterbore) cut in one
+    // operation may leave steel the part does not have, and the modeller would intersect them
+    // with each other for nothing; tools apart take together exactly what each takes alone.
     std::vector<TopTools_ListOfShape> rounds;
     std::vector<std::vector<Box>> round_boxes;
     for (const auto& tool : near_tools) {
       const Box& box = tool.second;
       size_t r = 0;
-      if (near_tools.size() <= kInRounds)
-        while (r < rounds.size() && std::any_of(round_boxes[r].begin(), round_boxes[r].end(),
-                                                [&box](const Box& other) { return BoxesMeet(other, box); }))
-          ++r;
+      while (r < rounds.size() && std::any_of(round_boxes[r].begin(), round_boxes[r].end(),
+                                              [&box](const Box& other) { return BoxesMeet(other, box); }))
+        ++r;
       if (r == rounds.size()) {
         rounds.emplace_back();
         round_boxes.emplace_back();
