@@ -4,7 +4,6 @@
 #include "solid/part.h"
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -1425,28 +1424,6 @@ bool CutToolReach(const Feature& cut, Box* reach) {
   return true;
 }
 
-namespace {
-
-// Whether a solid is a block along the axes (six plane faces filling its tight box), and
-// that box.
-bool IsBlockSolid(const Shape& solid, Box* box) {
-  const TopoDS_Shape& shape = occt::Unwrap(solid);
-  if (occt::SolidsIn(shape) != 1) return false;
-  int faces = 0;
-  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
-    if (++faces > 6 || BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() != GeomAbs_Plane)
-      return false;
-  if (faces != 6) return false;
-  *box = occt::BoxOf(shape, true);
-  if (box->empty) return false;
-  double filled = 1;
-  for (int k = 0; k < 3; ++k) filled *= box->max[k] - box->min[k];
-  const double volume = solid.impl()->volume >= 0 ? solid.impl()->volume : occt::VolumeOf(shape);
-  return filled > 0 && std::fabs(volume - filled) <= 1e-9 * filled;
-}
-
-}  // namespace
-
 Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>& tools) {
   occt::RouteMessages();
   if (solid.IsNull() || near.empty) return Shape();
@@ -1468,7 +1445,7 @@ Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>&
     bool inside = true;
     for (int k = 0; k < 3; ++k) inside = inside && near.min[k] <= whole.min[k] && whole.max[k] <= near.max[k];
     Box block;
-    if (!inside && IsBlockSolid(solid, &block)) {
+    if (!inside && IsBlock(solid, &block)) {
       // A block's piece is the block the two boxes share, made without the Boolean (a plate
       // whose features past its block are all cuts).
       Box shared;
