@@ -18,6 +18,7 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -1443,26 +1444,59 @@ Shape PieceWithin(const Shape& solid, const Box& near, const std::vector<Shape>&
     const Box whole = occt::BoxOf(piece, false);
     bool inside = true;
     for (int k = 0; k < 3; ++k) inside = inside && near.min[k] <= whole.min[k] && whole.max[k] <= near.max[k];
+    Box block;
+    if (!inside && IsBlock(solid, &block)) {
+      // A block's piece is the block the two boxes share, made without the Boolean (a plate
+      // whose features past its block are all cuts).
+      Box shared;
+      shared.empty = false;
+      for (int k = 0; k < 3; ++k) {
+        shared.min[k] = std::max(block.min[k], near.min[k]);
+        shared.max[k] = std::min(block.max[k], near.max[k]);
+        shared.empty = shared.empty || !(shared.max[k] - shared.min[k] >= kMinLength);
+      }
+      if (!shared.empty) {
+        piece = occt::BoxSolid(shared.min, shared.max);
+        inside = true;
+      }
+    }
     if (!inside) {
       TopTools_ListOfShape box;
       box.Append(occt::BoxSolid(near.min, near.max));
       BRepAlgoAPI_Common common;
       if (!apply(common, &piece, box)) return Shape();
     }
-    // The tools in one Boolean; a few one after the other, as the part's own solid takes
-    // them: tools that meet each other (a nozzle's seat running into a screw's counterbore)
-    // cut in one operation may leave steel the part does not have.
-    constexpr size_t kOneByOne = 8;
-    if (!tools.empty() && tools.size() <= kOneByOne) {
-      for (const Shape& t : tools) {
-        TopTools_ListOfShape removed;
-        removed.Append(occt::Unwrap(t));
-        BRepAlgoAPI_Cut cut;
-        if (!apply(cut, &piece, removed)) return Shape();
+    // Each tool once (two cuts may name one shape: a coincident copy costs the Boolean dearly
+    // and takes nothing more), and none whose box keeps clear of the piece's: it removes nothing.
+    const Box piece_box = occt::BoxOf(piece, false);
+    std::vector<std::pair<TopoDS_Shape, Box>> near_tools;
+    TopTools_MapOfShape seen;
+    for (const Shape& t : tools) {
+      const TopoDS_Shape& shape = occt::Unwrap(t);
+      if (!seen.Add(shape)) continue;
+      const Box box = occt::BoxOf(shape, false);
+      if (BoxesMeet(box, piece_box)) near_tools.emplace_back(shape, box);
+    }
+    // The tools in rounds, each one Boolean of tools whose boxes meet no other's in it: tools
+    // that meet each other (a nozzle's seat running into a screw's counterbore) cut in one
+    // operation may leave steel the part does not have, and the modeller would intersect them
+    // with each other for nothing; tools apart take together exactly what each takes alone.
+    std::vector<TopTools_ListOfShape> rounds;
+    std::vector<std::vector<Box>> round_boxes;
+    for (const auto& tool : near_tools) {
+      const Box& box = tool.second;
+      size_t r = 0;
+      while (r < rounds.size() && std::any_of(round_boxes[r].begin(), round_boxes[r].end(),
+                                              [&box](const Box& other) { return BoxesMeet(other, box); }))
+        ++r;
+      if (r == rounds.size()) {
+        rounds.emplace_back();
+        round_boxes.emplace_back();
       }
-    } else if (!tools.empty()) {
-      TopTools_ListOfShape removed;
-      for (const Shape& t : tools) removed.Append(occt::Unwrap(t));
+      rounds[r].Append(tool.first);
+      round_boxes[r].push_back(box);
+    }
+    for (const TopTools_ListOfShape& removed : rounds) {
       BRepAlgoAPI_Cut cut;
       if (!apply(cut, &piece, removed)) return Shape();
     }

@@ -1,4 +1,5 @@
 // What can be asked of solids: volume, centroid, boxes, shared volume, distance.
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -6,6 +7,7 @@
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +104,23 @@ Box BoundingBox(const Shape& shape, const Frame& placement) {
   occt::RouteMessages();
   if (!placement.IsRigid(1e-6)) return Box();
   return occt::BoxOf(occt::Located(occt::Unwrap(shape), placement), true);
+}
+
+bool IsBlock(const Shape& solid, Box* box) {
+  occt::RouteMessages();
+  const TopoDS_Shape& shape = occt::Unwrap(solid);
+  if (shape.IsNull() || occt::SolidsIn(shape) != 1) return false;
+  // Six plane faces first: a solid of more is turned away before its tight box is measured.
+  int faces = 0;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
+    if (++faces > 6 || BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() != GeomAbs_Plane)
+      return false;
+  if (faces != 6) return false;
+  *box = occt::BoxOf(shape, true);
+  if (box->empty) return false;
+  double filled = 1;
+  for (int k = 0; k < 3; ++k) filled *= box->max[k] - box->min[k];
+  return filled > 0 && std::fabs(Volume(solid) - filled) <= 1e-9 * filled;
 }
 
 Overlap CommonVolume(const Placed& a, const Placed& b) {

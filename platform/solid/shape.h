@@ -56,6 +56,9 @@ std::vector<double> FaceAreas(const Shape& shape);
 // `placement`, in the placement's parent frame.
 Box BoundingBox(const Shape& shape);
 Box BoundingBox(const Shape& shape, const Frame& placement);
+// Whether a solid is a block along the axes (six plane faces, its volume that of its tight
+// box), with that box.
+bool IsBlock(const Shape& solid, Box* box);
 
 // The volume two placed solids share, measured in their common parent. Their boxes are
 // compared first: when they do not meet the solids are not intersected. `where` is the box

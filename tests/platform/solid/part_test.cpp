@@ -827,5 +827,70 @@ TEST(SolidPart, ThreadedHoleIsCutAtItsDrillAndCarriesItsThread) {
   EXPECT_NE(refused.features[1].reason.find("no ISO 228-1 size"), std::string::npos) << refused.features[1].reason;
 }
 
+// The piece of a part near a box, cut from the part's solid before its cuts less the tools
+// that reach the box, holds what the whole part holds there: whether the tools keep apart,
+// meet, share a face, or are more than a few with some meeting, and whichever of them the
+// modeller cuts together.
+TEST(SolidPiece, APieceHoldsWhatTheWholePartHoldsNearItsBox) {
+  auto quilt = [](solid::Body body) { return solid::QuiltCut{Frame(), solid::Bodies{{std::move(body)}}}; };
+  solid::Hole counterbored = Through({{0, 0, 50}}, 14);
+  counterbored.form = solid::HoleForm::Counterbored;
+  counterbored.counterbore_diameter = 24;
+  counterbored.counterbore_depth = 15;
+  std::vector<Vec3> grid;  // 12 positions, each meeting its neighbours along x
+  for (double x = -50; x <= 50; x += 20)
+    for (double y : {-20.0, 20.0}) grid.push_back({x, y, 50});
+  struct Case {
+    const char* what;
+    std::vector<Feature> cuts;
+  };
+  const Case cases[] = {
+      {"tools apart", {{"HOLES", Through({{-40, -40, 50}, {40, -40, 50}, {0, 40, 50}}, 16)}}},
+      {"a seat running into a counterbore",
+       {{"SCREW", counterbored}, {"SEAT", quilt(solid::Cylinder{{-70, 0, 40}, {1, 0, 0}, 20, 140})}}},
+      {"blocks sharing a face",
+       {{"LEFT", quilt(solid::Block{{-50, -30, 30}, {0, 30, 50}})},
+        {"RIGHT", quilt(solid::Block{{0, -30, 20}, {50, 30, 50}})}}},
+      {"more than eight, some meeting",
+       {{"GRID", Through(grid, 24)}, {"SLOT", quilt(solid::Block{{-20, -45, 35}, {20, 45, 50}})}}},
+  };
+  const solid::Box near{{-60, -60, 10}, {60, 60, 60}, false};
+  const solid::Placed probe{solid::MakeBox({{-45, -45, 20}, {45, 45, 45}, false}), Frame()};
+  // The plate before its cuts: a block, whose piece is a block too, and a block with a boss.
+  const std::vector<std::vector<Feature>> befores{
+      {{"PLATE", Plate()}}, {{"PLATE", Plate()}, {"BOSS", solid::Block{{-100, 70, 50}, {-80, 90, 58}}}}};
+  for (const Case& c : cases)
+    for (const std::vector<Feature>& plate : befores) {
+      SCOPED_TRACE(std::string(c.what) + (plate.size() > 1 ? ", with a boss" : ""));
+      const solid::Shape before = solid::BuildPart(plate).solid;
+      ASSERT_FALSE(before.IsNull());
+      const solid::Box plate_box = solid::BoundingBox(before);
+      std::vector<Feature> features = plate;
+      features.insert(features.end(), c.cuts.begin(), c.cuts.end());
+      const solid::BuiltPart whole = solid::BuildPart(features);
+      ASSERT_EQ(whole.FailedCount(), 0) << Failures(whole);
+      std::vector<solid::Shape> tools;
+      for (const Feature& cut : c.cuts) {
+        const solid::CutTool tool = solid::MakeCutTool(cut, plate_box);
+        ASSERT_TRUE(tool.failure.empty()) << tool.failure;
+        for (const auto& [shape, box] : tool.shapes)
+          if (solid::BoxesMeet(box, near)) tools.push_back(shape);
+      }
+      // A tool named twice (two cuts of one shape) takes nothing more.
+      if (!tools.empty()) tools.push_back(tools.front());
+      const solid::Shape piece = solid::PieceWithin(before, near, tools);
+      ASSERT_FALSE(piece.IsNull());
+      const double held = solid::CommonVolume({whole.solid, Frame()}, {solid::MakeBox(near), Frame()}).volume;
+      EXPECT_NEAR(solid::Volume(piece), held, 1e-6 * held);
+      const double shared = solid::CommonVolume({whole.solid, Frame()}, probe).volume;
+      EXPECT_NEAR(solid::CommonVolume({piece, Frame()}, probe).volume, shared, 1e-6 * shared);
+      const solid::Box box = solid::BoundingBox(piece);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_GE(box.min[k], near.min[k] - 1e-6);
+        EXPECT_LE(box.max[k], near.max[k] + 1e-6);
+      }
+    }
+}
+
 }  // namespace
 }  // namespace part_test

@@ -114,6 +114,20 @@ TEST_F(SolidClash, VolumeCentroidAndBoxes) {
   EXPECT_TRUE(solid::MakeBox({{0, 0, 0}, {10, 10, 0}, false}).IsNull());
 }
 
+TEST_F(SolidClash, ABlockIsKnownByItsFacesAndVolume) {
+  solid::Box box;
+  const solid::Shape block = solid::MakeBox({{-5, 0, 2}, {20, 30, 12}, false});
+  ASSERT_TRUE(solid::IsBlock(block, &box));
+  ExpectNear(box.min, {-5, 0, 2}, 1e-9);
+  ExpectNear(box.max, {20, 30, 12}, 1e-9);
+  EXPECT_FALSE(solid::IsBlock(plate_, &box));  // its bore
+  EXPECT_FALSE(solid::IsBlock(pin_, &box));
+  EXPECT_FALSE(solid::IsBlock(solid::Moved(block, solid::Rotation(solid::Axis::Z, 30)), &box));
+  EXPECT_TRUE(solid::IsBlock(solid::Moved(block, solid::Translation({7, 0, 0})), &box));
+  ExpectNear(box.min, {2, 0, 2}, 1e-9);
+  EXPECT_FALSE(solid::IsBlock(solid::Shape(), &box));
+}
+
 }  // namespace
 
 }  // namespace queries_test
