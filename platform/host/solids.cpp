@@ -825,10 +825,12 @@ void AddWorkedOut(Model* part, const std::vector<std::pair<const Feature*, const
     plan->features.push_back(w.feature);
     plan->owners.push_back(f);
     plan->feature_keys.push_back(w.key);
-    for (const solid::Feature& hole : w.tapped) {
-      plan->features.push_back(hole);
+    // Each tapped hole a key of its own: the searches keep a cut's tool, its round tools and its
+    // boxes by its key, and a hole under its quilt cut's key would be taken for that cut.
+    for (size_t k = 0; k < w.tapped.size(); ++k) {
+      plan->features.push_back(w.tapped[k]);
       plan->owners.push_back(f);
-      plan->feature_keys.push_back(w.key);
+      plan->feature_keys.push_back(w.key + "tapped " + std::to_string(k) + ";");
     }
   }
 }

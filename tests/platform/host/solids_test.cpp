@@ -22,6 +22,7 @@
 #include "host/part_holes.h"
 #include "host/part_soundness.h"
 #include "host/solid_plans.h"
+#include "host/solid_search.h"
 #include "host/solids.h"
 #include "solid/shape.h"
 #include "solid/soundness.h"
@@ -433,7 +434,8 @@ TEST(PartSolids, AQuiltOfComponentsCutsTheirSolidsAsTheyStandWithTheirClearance)
 // shank leaves the plate to its tip, drilled at the tap drill two pitches past it), and nothing
 // of the head and shank that the held plate's pocket takes anyway; a tip inside the held plate
 // cuts no thread, nor one past the part's far face (the screw passes through it), and a screw
-// grown by a clearance makes a plain hole of its grown size. The hole is the part's, read back from its file.
+// grown by a clearance makes a plain hole of its grown size. The hole is the part's, read back from its file,
+// and the clash check's piece of the part near it holds what the whole solid holds there.
 TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePart) {
   const struct {
     const char* name;
@@ -508,6 +510,18 @@ TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePa
                   plate_volume - held_volume - kPi * drill * drill / 4 * (c.thread_depth + 2.5) -
                       kPi * drill * drill / 12 * point,
                   1e-2);
+      // The plate read near the hole, as the clash check reads it, holds what its whole solid
+      // holds there: the tapped hole is cut from it too, not taken for the quilt's cut.
+      solid::Box near;
+      near.empty = false;
+      near.min = {-20, -20, 10};
+      near.max = {20, 20, 50};
+      solid::Shape piece;
+      ASSERT_TRUE(host::SolidNear(part, near, &piece));
+      const solid::Overlap whole_near =
+          solid::CommonVolume({host::SolidOfPart(part).shape, solid::Frame()}, {solid::MakeBox(near), solid::Frame()});
+      ASSERT_TRUE(whole_near.failure.empty()) << whole_near.failure;
+      EXPECT_NEAR(solid::Volume(piece), whole_near.volume, 1e-2);
     }
   }
 }
