@@ -103,16 +103,6 @@ const std::vector<solid::RoundTool>& RoundToolsOf(Model* part, const SearchPlan&
   return made->second;
 }
 
-// Whether a solid is the box around it (its volume that of its tight box), with that box.
-bool IsABox(const solid::Shape& shape, solid::Box* box) {
-  if (shape.IsNull()) return false;
-  *box = solid::BoundingBox(shape);
-  if (box->empty) return false;
-  const solid::Vec3 size = box->Size();
-  const double volume = size[0] * size[1] * size[2];
-  return volume > 0 && std::fabs(solid::Volume(shape) - volume) <= 1e-9 * volume;
-}
-
 // Whether two boxes share some volume (not only a face, an edge or a corner).
 bool ShareVolume(const solid::Box& a, const solid::Box& b) {
   if (a.empty || b.empty) return false;
@@ -136,7 +126,7 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
     if (whole.shape.IsNull()) return false;
     SolidCache& cache = *part->solid_cache;
     if (cache.whole_is_box < 0) {
-      cache.whole_is_box = IsABox(whole.shape, &cache.box) ? 1 : 0;
+      cache.whole_is_box = solid::IsBlock(whole.shape, &cache.box) ? 1 : 0;
       cache.boxed = true;
     }
     *base = cache.box;
@@ -147,7 +137,7 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
   if (!HasSettled(cache)) return false;
   if (cache.settled_is_box < 0) {
     solid::Box tight;
-    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+    cache.settled_is_box = solid::IsBlock(cache.settled, &tight) ? 1 : 0;
   }
   if (cache.settled_is_box != 1) return false;
   *base = cache.settled_box;
@@ -174,7 +164,7 @@ bool BoxesNear(Model* part, const solid::Box& near, solid::Box* base, std::vecto
       // A tool whose box (the loose one, then the tight one) shares no volume with `near`
       // takes nothing from it.
       if (!ShareVolume(tool.shapes[k].second, near)) continue;
-      if (boxes[k].first < 0) boxes[k].first = IsABox(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
+      if (boxes[k].first < 0) boxes[k].first = solid::IsBlock(tool.shapes[k].first, &boxes[k].second) ? 1 : 0;
       if (!ShareVolume(boxes[k].second, near)) continue;
       if (boxes[k].first == 1) {
         holes->push_back(boxes[k].second);
@@ -196,7 +186,7 @@ const std::vector<std::pair<signed char, solid::Box>>& ToolBoxesOf(Model* part, 
   auto& kept = part->solid_cache->tool_boxes[search.plan.feature_keys[i]];
   kept.resize(tool.shapes.size(), {-1, solid::Box()});
   for (size_t k = 0; k < tool.shapes.size(); ++k)
-    if (kept[k].first < 0) kept[k].first = IsABox(tool.shapes[k].first, &kept[k].second) ? 1 : 0;
+    if (kept[k].first < 0) kept[k].first = solid::IsBlock(tool.shapes[k].first, &kept[k].second) ? 1 : 0;
   return kept;
 }
 
@@ -246,7 +236,7 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
   if (cache.judged_clean >= 0 && cache.judged_key == search.plan.key) return cache.judged_clean == 1;
   if (cache.settled_is_box < 0) {
     solid::Box tight;
-    cache.settled_is_box = IsABox(cache.settled, &tight) ? 1 : 0;
+    cache.settled_is_box = solid::IsBlock(cache.settled, &tight) ? 1 : 0;
   }
   PartCutTools tools;
   bool clean = cache.settled_is_box == 1 && GatherCutTools(part, search, true, &tools);

@@ -109,15 +109,12 @@ Box BoundingBox(const Shape& shape, const Frame& placement) {
 bool IsBlock(const Shape& solid, Box* box) {
   occt::RouteMessages();
   const TopoDS_Shape& shape = occt::Unwrap(solid);
-  if (shape.IsNull() || occt::SolidsIn(shape) != 1) return false;
-  // Six plane faces first: a solid of more is turned away before its tight box is measured.
-  int faces = 0;
+  *box = shape.IsNull() ? Box() : occt::BoxOf(shape, true);
+  if (box->empty || occt::SolidsIn(shape) != 1) return false;
+  // Plane faces only, before the volume is measured: a solid with a round face is turned away
+  // at once. (A block's side may come in several faces, as a plate built face by face has them.)
   for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
-    if (++faces > 6 || BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() != GeomAbs_Plane)
-      return false;
-  if (faces != 6) return false;
-  *box = occt::BoxOf(shape, true);
-  if (box->empty) return false;
+    if (BRepAdaptor_Surface(TopoDS::Face(f.Current()), Standard_False).GetType() != GeomAbs_Plane) return false;
   double filled = 1;
   for (int k = 0; k < 3; ++k) filled *= box->max[k] - box->min[k];
   return filled > 0 && std::fabs(Volume(solid) - filled) <= 1e-9 * filled;

@@ -56,8 +56,8 @@ std::vector<double> FaceAreas(const Shape& shape);
 // `placement`, in the placement's parent frame.
 Box BoundingBox(const Shape& shape);
 Box BoundingBox(const Shape& shape, const Frame& placement);
-// Whether a solid is a block along the axes (six plane faces, its volume that of its tight
-// box), with that box.
+// Whether a solid is a block along the axes (one solid of plane faces, its volume that of its
+// tight box); `box` is its tight box whatever the answer (empty for no solid).
 bool IsBlock(const Shape& solid, Box* box);
 
 // The volume two placed solids share, measured in their common parent. Their boxes are
