@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/current_model.h"
@@ -181,12 +183,24 @@ double Section(const Steel& screw, const ScrewAxis& axis, double s) {
   const double v = SteelWithin(screw, axis, s - 0.1, s + 0.1, across);
   return v > 0 ? v / 0.2 : 0;
 }
+// The screw data's clearance hole and counterbore of each nominal size asked for in one check,
+// by the size as the screw data names it; {0, 0} for a size it has none of. The screw data is
+// read from its files for each size once a check, not once for each screw of the size.
+using CatalogueHoleSizes = std::map<std::string, std::pair<double, double>>;
+
 // The screw data's clearance hole and counterbore of a nominal size; false when it has none.
-bool CatalogueHoles(double nominal, double* clearance, double* counterbore) {
-  CStringArray values;
-  if (ReadScrewDataRow(FormatLength(nominal).c_str(), values, 8) != 0 || values.GetSize() < 7) return false;
-  *clearance = std::atof(values.GetAt(5).str().c_str());
-  *counterbore = std::atof(values.GetAt(6).str().c_str());
+bool CatalogueHoles(double nominal, CatalogueHoleSizes* known, double* clearance, double* counterbore) {
+  const std::string size = FormatLength(nominal);
+  auto found = known->find(size);
+  if (found == known->end()) {
+    std::pair<double, double> holes{0, 0};
+    CStringArray values;
+    if (ReadScrewDataRow(size.c_str(), values, 8) == 0 && values.GetSize() >= 7)
+      holes = {std::atof(values.GetAt(5).str().c_str()), std::atof(values.GetAt(6).str().c_str())};
+    found = known->emplace(size, holes).first;
+  }
+  *clearance = found->second.first;
+  *counterbore = found->second.second;
   return *clearance > 0 && *counterbore > 0;
 }
 
@@ -334,7 +348,7 @@ bool ThreadOnAxis(const Steel& held, const ScrewAxis& axis, double s, std::strin
 }
 
 void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, const std::vector<Steel>& solids,
-                     ScrewShapes* shapes, Measures* measures) {
+                     ScrewShapes* shapes, CatalogueHoleSizes* sizes, Measures* measures) {
   ScrewAxis axis;
   if (!screw.handle || !RunOf(screw, &axis.run)) return;  // the screws' check says so
   const Steel own{screw.model.str(), screw.handle, &screw.placement, screw.box};
@@ -376,7 +390,7 @@ void JudgeScrewHoles(const PlacedCheck& check, const PlacedComponent& screw, con
                 " across, not one tapped at " + FormatLength(nominal));
   }
   double clearance = 0, counterbore = 0;
-  if (!fastened || !CatalogueHoles(nominal, &clearance, &counterbore)) return;
+  if (!fastened || !CatalogueHoles(nominal, sizes, &clearance, &counterbore)) return;
   // Through the part it fastens: the clearance hole, up to where the part it holds begins. A
   // part sunk in a pocket of the part it is screwed to (a slider's holder or locking block in
   // the A plate, an adjustment plate in the slider's back) lies within that part's box: its
@@ -455,10 +469,11 @@ void CheckScrewHoles(const PlacedCheck& check) {
         !InSprueSystemWithoutItsPlate(check, screw))
       judged.push_back(&screw);
   ScrewShapes shapes;
+  CatalogueHoleSizes sizes;
   Measures measures;
-  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &measures);
+  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &sizes, &measures);
   measures.MeasureAll();
-  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &measures);
+  for (const PlacedComponent* screw : judged) JudgeScrewHoles(check, *screw, solids, &shapes, &sizes, &measures);
 }
 
 REGISTER_PLACED_FAMILY("screws in holes of their size", CheckScrewHoles);

@@ -186,10 +186,17 @@ TextKey KeyOfText(const std::string& text) {
   key.size = keyed.size();
   return key;
 }
+struct FingerprintHash {
+  size_t operator()(const ModelFingerprint& f) const { return static_cast<size_t>(f.hash); }
+};
 struct JudgedTexts {
   std::mutex lock;
   std::unordered_map<TextKey, std::pair<bool, std::string>, TextKeyHash> texts;
   std::unordered_set<TextKey, TextKeyHash> read_back;
+  // The verdicts of the models' files by the models' fingerprints, where a model's file got
+  // one the session keeps (Session::KeptFingerprint): a model that stayed as it was written or
+  // read is known without writing its text again.
+  std::unordered_map<ModelFingerprint, std::pair<bool, std::string>, FingerprintHash> models;
 };
 // A long session starts afresh rather than keep every text.
 constexpr size_t kMostJudged = 100000;
@@ -212,6 +219,13 @@ void KeepRoundTrip(JudgedTexts& judged, const TextKey& key, const std::pair<bool
   std::lock_guard<std::mutex> hold(judged.lock);
   if (judged.texts.size() >= kMostJudged) judged.texts.clear();
   judged.texts.emplace(key, verdict);
+}
+
+void KeepModelRoundTrip(JudgedTexts& judged, const ModelFingerprint& fingerprint,
+                        const std::pair<bool, std::string>& verdict) {
+  std::lock_guard<std::mutex> hold(judged.lock);
+  if (judged.models.size() >= kMostJudged) judged.models.clear();
+  judged.models.emplace(fingerprint, verdict);
 }
 
 void KeepReadBack(JudgedTexts& judged, const TextKey& key) {
@@ -256,8 +270,10 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     // again. Where the fingerprints differ (a description the reader keeps otherwise than the
     // host's code wrote it), the text is written again to be compared. A text written
     // otherwise is left to the check, which reads it again.
-    if (written && FingerprintModel(*read) == FingerprintModel(*written)) {
+    const ModelFingerprint written_print = written ? FingerprintModel(*written) : ModelFingerprint{};
+    if (written && FingerprintModel(*read) == written_print) {
       KeepRoundTrip(*judged, key, {true, ""});
+      KeepModelRoundTrip(*judged, written_print, {true, ""});
     } else {
       std::string again, unwritten;
       again.reserve(text.size());
@@ -276,6 +292,17 @@ bool TextRoundTrips(const std::string& text, std::string* why, const Model* writ
 }
 
 bool FileRoundTrips(const Model& model, std::string* why) {
+  JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
+  ModelFingerprint print;
+  const bool printed = TheSession().KeptFingerprint(model, &print);
+  if (printed) {
+    std::lock_guard<std::mutex> hold(judged.lock);
+    if (const auto found = judged.models.find(print); found != judged.models.end()) {
+      if (found->second.first) return true;
+      *why = "its file " + found->second.second;
+      return false;
+    }
+  }
   std::string text;
   if (!SerializeModel(model, &text, why)) {
     *why = "its file cannot be written: " + *why;
@@ -284,7 +311,6 @@ bool FileRoundTrips(const Model& model, std::string* why) {
   // The text grew as it was written: the room past its end is given back before the reader's
   // document of it (a mold's assembly of a thousand pins: several times the text) is made.
   text.shrink_to_fit();
-  JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
   const TextKey key = KeyOfText(text);
   std::pair<bool, std::string> verdict;
   bool known = false;
@@ -301,6 +327,7 @@ bool FileRoundTrips(const Model& model, std::string* why) {
     // A text that round-trips reads back: a save that writes it next does not read it again.
     if (verdict.first) KeepReadBack(judged, key);
   }
+  if (printed) KeepModelRoundTrip(judged, print, verdict);
   if (verdict.first) return true;
   *why = "its file " + verdict.second;
   return false;

@@ -46,7 +46,9 @@ void KnownToReadBack(const std::string& text);
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
 // The same for the file the model writes now; the verdict is kept by the text (its hashes,
 // its model's name aside), so that a file written as it was before (checked, or saved and read
-// back by the save) is not read back again, nor by a save after it.
+// back by the save) is not read back again, nor by a save after it; and by the model's
+// fingerprint where its file got one the session keeps, so that a model that stayed as its
+// file was written or read (a second check of an unchanged mold) is not written again either.
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of

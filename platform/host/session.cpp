@@ -545,9 +545,14 @@ void Session::Fingerprinted(const Model& model, const ModelFingerprint& fingerpr
 }
 
 ModelFingerprint Session::FingerprintOf(const Model& model) const {
+  ModelFingerprint kept;
+  return KeptFingerprint(model, &kept) ? kept : FingerprintModel(model);
+}
+
+bool Session::KeptFingerprint(const Model& model, ModelFingerprint* fingerprint) const {
   auto last = written_.find(&model);
   if (last == written_.end() || last->second.revision != model.revision() || last->second.listed != ListedNames(model))
-    return FingerprintModel(model);
+    return false;
 #ifndef NDEBUG
   // A writer that forgot to revise the model would have a save skip its change: the debug
   // builds (every test) work the fingerprint out to name it.
@@ -557,7 +562,8 @@ ModelFingerprint Session::FingerprintOf(const Model& model) const {
     std::abort();
   }
 #endif
-  return last->second.fingerprint;
+  *fingerprint = last->second.fingerprint;
+  return true;
 }
 
 bool Session::Unchanged(const Model& model, const std::string& path, const ModelFingerprint& fingerprint) const {

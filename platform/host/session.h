@@ -231,6 +231,10 @@ class Session {
   // folder in one save, each model after the models below it. *written, when given, gets the
   // models whose files were written, in that order. kOk when there is nothing to save.
   int SaveChangedModels(std::vector<Model*>* written = nullptr);
+  // The fingerprint the model's file got when this host last wrote or read it (FingerprintModel),
+  // while the model stays as it was then (its revision, the names it lists); false, with nothing
+  // worked out, when it did not.
+  bool KeptFingerprint(const Model& model, ModelFingerprint* fingerprint) const;
 
  private:
   MessageArea messages_;

@@ -4,6 +4,7 @@
 // what is not whole.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,37 @@ TEST_F(ModelIntegrity, ASaveNeverWritesWhatTheReaderRefuses) {
   // The integrity check names the same fault.
   EXPECT_EQ(host::IntegrityFaults(*plate),
             std::vector<std::string>{"PLATE.PRT: group 4 (SHD_HOLE): its cut 3 is none of its features"});
+}
+
+// A model's file that round-trips is known so while the model stays as it was saved or read;
+// a write after it (a stale group record, the record mended again) is judged anew, the verdict
+// kept for the model as it was standing for nothing else.
+TEST_F(ModelIntegrity, AFileRoundTripIsJudgedAgainOnceTheModelIsWritten) {
+  WriteModel("plate.prt", kPlate);
+  host::Model* plate = Retrieve("plate.prt", host::ModelType::Part);
+  ASSERT_NE(plate, nullptr);
+  const auto set_cuts = [&](std::vector<int> cuts) {
+    plate->EditGroups([&](std::vector<host::UdfGroup>& groups) { groups[0].cuts = cuts; });
+  };
+  const struct {
+    const char* what;
+    std::function<void()> write;  // none: the model as it stands
+    bool round_trips;
+  } steps[] = {
+      {"as read", nullptr, true},
+      {"as read, again", nullptr, true},
+      {"saved", [&] { ASSERT_EQ(session().SaveModel(plate), host::kOk) << session().messages().Last(); }, true},
+      {"saved, again", nullptr, true},
+      {"a stale cut written", [&] { set_cuts({3}); }, false},
+      {"a stale cut, again", nullptr, false},
+      {"the cut mended", [&] { set_cuts({7}); }, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.write) step.write();
+    std::string why;
+    EXPECT_EQ(host::FileRoundTrips(*plate, &why), step.round_trips) << why;
+  }
 }
 
 // A save's read-back knows a text it read back by all but its model's name (the copies of one
