@@ -873,6 +873,54 @@ bool BoxReads(const Box& box, std::string* why) {
   return true;
 }
 
+// Where a text written from a model holds that model's relations: the member
+// `,\n  "relations": [...]` whose list holds the texts as JSON writes them (each character as
+// it is but a quote and a backslash, escaped; a text beyond ASCII only where the library takes
+// it as a JSON text, valid UTF-8), standing where a member of the model's object begins and
+// ends (the top value an object, a value before the member, a comma or the object's end after
+// it). The text is then a JSON document just when it is one without that member, and reads as
+// that document with the member's list of texts: [*begin, *end) is the member.
+bool HoldsRelations(const std::string& text, const std::vector<std::string>& relations, size_t* begin, size_t* end) {
+  static constexpr std::string_view kMember = ",\n  \"relations\": ";
+  if (relations.empty()) return false;
+  const size_t at = text.find(kMember);
+  if (at == std::string::npos) return false;
+  size_t p = at + kMember.size();
+  const auto next = [&](char c) {
+    if (p >= text.size() || text[p] != c) return false;
+    ++p;
+    return true;
+  };
+  if (!next('[')) return false;
+  for (size_t i = 0; i < relations.size(); ++i) {
+    if (i > 0 && !(next(',') && next(' '))) return false;
+    const size_t quote = p;
+    if (!next('"')) return false;
+    bool ascii = true;
+    for (const char c : relations[i]) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20) return false;  // written as an escape of its own
+      if (byte >= 0x80) ascii = false;
+      if ((c == '"' || c == '\\') && !next('\\')) return false;
+      if (!next(c)) return false;
+    }
+    if (!next('"')) return false;
+    const auto from = text.begin() + static_cast<std::ptrdiff_t>(quote);
+    if (!ascii && !json::accept(from, from + static_cast<std::ptrdiff_t>(p - quote))) return false;
+  }
+  if (!next(']')) return false;
+  static constexpr const char* kSpace = " \t\n\r";
+  const size_t first = text.find_first_not_of(kSpace, text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
+  const size_t before = at == 0 ? std::string::npos : text.find_last_not_of(kSpace, at - 1);
+  const size_t after = text.find_first_not_of(kSpace, p);
+  if (first == std::string::npos || text[first] != '{' || before == std::string::npos || before == first ||
+      after == std::string::npos || (text[after] != ',' && text[after] != '}') || !JsonReader::AtFirstLevel(text, at))
+    return false;
+  *begin = at;
+  *end = p;
+  return true;
+}
+
 // The reading of one model file, step by step: each step reads one part of the document into
 // the model, or checks what the parts read before it name, and refuses the file (false, the
 // reader's error saying where and why) at the first fault.
@@ -893,8 +941,23 @@ class ModelRead {
     if (text.size() > kMaxModelFileBytes)
       return reader_.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
     // A text nested too deep is refused for that, whether or not it is a JSON document.
-    bool too_deep = false;
-    const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc_, &too_deep);
+    bool too_deep = false, parsed = false;
+    // A text written from the model at hand holds its relations, most of the characters of
+    // many a model's file, as that model holds them: where the text is shown to, the rest is
+    // parsed and the relations are that model's texts. The member's list of texts nests two
+    // deep, so that the rest nests too deep just when the text does.
+    size_t begin = 0, end = 0;
+    if (hints_.written && HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
+      std::string rest;
+      rest.reserve(text.size() - (end - begin));
+      rest.append(text, 0, begin).append(text, end, std::string::npos);
+      parsed = JsonReader::Parse(rest, kMaxFileNesting, &doc_, &too_deep);
+      relations_written_ = parsed && doc_.find("relations") == doc_.end();
+      // A second member of that name: which of the two the document holds is the library's.
+      if (parsed && !relations_written_) parsed = JsonReader::Parse(text, kMaxFileNesting, &doc_, &too_deep);
+    } else {
+      parsed = JsonReader::Parse(text, kMaxFileNesting, &doc_, &too_deep);
+    }
     if (too_deep)
       return reader_.Fail("model file",
                           "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
@@ -1038,16 +1101,23 @@ class ModelRead {
   // The relations, parsed once and kept with the model and its copies: the regenerations that
   // follow read the same parse (ParsedRelationsOf). Their blocks pair up.
   bool Relations() {
+    const std::vector<std::string>* held = relations_written_ ? &hints_.written->relations() : nullptr;
     auto relations = doc_.find("relations");
-    if (relations == doc_.end()) return true;
-    if (!relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
+    if (!held && relations == doc_.end()) return true;
+    if (!held && !relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
+    const size_t count = held ? held->size() : relations->size();
     auto parsed = std::make_shared<ParsedRelations>();
-    parsed->lines.reserve(relations->size());
-    for (size_t i = 0; i < relations->size(); ++i) {
+    parsed->lines.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
       const JsonPlace at("relations", i);
-      const json& r = (*relations)[i];
-      if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
-      std::string text = r.get<std::string>();
+      std::string text;
+      if (held) {
+        text = (*held)[i];
+      } else {
+        const json& r = (*relations)[i];
+        if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
+        text = r.get<std::string>();
+      }
       const ParsedRelations* known = hints_.relations;
       if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
         parsed->lines.push_back(known->lines[i]);
@@ -1257,6 +1327,9 @@ class ModelRead {
   std::vector<std::string>* dropped_;
   const ParseHints& hints_;
   json doc_;
+  // The text holds the relations of the model it was written from (hints_.written), left out
+  // of doc_.
+  bool relations_written_ = false;
   ClaimedIds ids_;
 };
 
