@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "host/json_checks.h"
 #include "host/model_file.h"
 
 namespace {
@@ -229,6 +230,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(host::ParseModel(text, &held, &held_why, nullptr, hints) == reads && held_why == alone_why,
                "read with the model at hand: " + held_why + "; alone: " + alone_why);
     FUZZ_CHECK(held.relations() == alone.relations(), "read with the model at hand, the same relations");
+  }
+  // A JSON text reads as its document: written out whole (one member of each name, the last
+  // standing), it gives the verdict and the reason it gives.
+  if (const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+      !doc.is_discarded() && !host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting)) {
+    Model alone, whole;
+    std::string alone_why, whole_why;
+    const bool reads = host::ParseModel(text, &alone, &alone_why);
+    FUZZ_CHECK(host::ParseModel(doc.dump(), &whole, &whole_why) == reads && whole_why == alone_why,
+               "read as its document: " + whole_why + "; as the text: " + alone_why);
   }
   if (!host::ParseModel(text, &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");

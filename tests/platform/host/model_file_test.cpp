@@ -617,6 +617,45 @@ TEST(ModelFile, ARelationsMemberHeldByTheWrittenModelReadsAsTheLibraryReadsIt) {
   EXPECT_EQ(host::SerializeModel(again), host::SerializeModel(model));
 }
 
+// A model file's features are read as its document is parsed, each dropped once read: the file
+// still reads as its document, the last of two "features" members standing, a refusal of the
+// document's text coming before a refused feature, and a refused name before it too.
+TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
+  struct Case {
+    std::string text;
+    const char* reason;  // "" for a file read
+  };
+  const std::string kHead = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
+  const Case cases[] = {
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "features": [{"id": 2, "type": "hole"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "widget"}], "features": [{"id": 2, "type": "hole"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "features": 3})", "\"features\" must be a list"},
+      {kHead + R"("features": 3, "features": [{"id": 2, "type": "widget"}]})", "features[0]: unknown feature type"},
+      {kHead + R"("features": [1, "x", null, [2]]})", "features[0]: expected an object"},
+      {kHead + R"("features": [{"id": 1, "type": "widget"}], "box": })", "not a JSON document"},
+      {R"({"format": "tarnis-model 1", "name": "a b", "type": "part", "features": [{"id": 1, "type": "widget"}]})",
+       "invalid model name"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 1, "type": "axis"}]}]})", "id 1 is used twice"},
+      {kHead + R"("parameters": [{"name": "features", "type": "string", "value": "x"}], "features": [{"id": 1, "type": "cut"}]})",
+       ""},
+  };
+  for (const Case& c : cases) {
+    host::Model model;
+    std::string why;
+    const bool reads = host::ParseModel(c.text, &model, &why);
+    EXPECT_EQ(reads, *c.reason == '\0') << c.text << "\n" << why;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << "\n" << why;
+    // The same verdict and reason as the document written out whole, one member of each name.
+    host::Model whole;
+    std::string whole_why;
+    const nlohmann::json doc = nlohmann::json::parse(c.text, nullptr, false);
+    if (doc.is_discarded()) continue;
+    EXPECT_EQ(host::ParseModel(doc.dump(), &whole, &whole_why), reads) << c.text;
+    EXPECT_EQ(whole_why, why) << c.text;
+    EXPECT_EQ(host::SerializeModel(whole), host::SerializeModel(model)) << c.text;
+  }
+}
+
 TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {
   testing_support::TempDir dir;
   dir.WriteFile("other.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part"})");
