@@ -232,14 +232,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(held.relations() == alone.relations(), "read with the model at hand, the same relations");
   }
   // A JSON text reads as its document: written out whole (one member of each name, the last
-  // standing), it gives the verdict and the reason it gives.
+  // standing), it gives the verdict and the reason it gives, where the document written reads
+  // as the same document (a number beyond a double's range is written as null).
   if (const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
       !doc.is_discarded() && !host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting)) {
-    Model alone, whole;
-    std::string alone_why, whole_why;
-    const bool reads = host::ParseModel(text, &alone, &alone_why);
-    FUZZ_CHECK(host::ParseModel(doc.dump(), &whole, &whole_why) == reads && whole_why == alone_why,
-               "read as its document: " + whole_why + "; as the text: " + alone_why);
+    const std::string whole_text = doc.dump();
+    if (nlohmann::json::parse(whole_text, nullptr, false) == doc) {
+      Model alone, whole;
+      std::string alone_why, whole_why;
+      const bool reads = host::ParseModel(text, &alone, &alone_why);
+      FUZZ_CHECK(host::ParseModel(whole_text, &whole, &whole_why) == reads && whole_why == alone_why,
+                 "read as its document: " + whole_why + "; as the text: " + alone_why);
+    }
   }
   if (!host::ParseModel(text, &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
