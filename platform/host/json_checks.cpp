@@ -36,31 +36,49 @@ std::string JsonReader::Brief(const json& value) {
          (end < text.size() ? "..." : "");
 }
 
-bool JsonReader::NestsDeeperThan(const std::string& text, int limit) {
+namespace {
+
+// The closing quote of the text that opens at `quote`: the next quote not escaped (after an
+// even run of backslashes); null when there is none.
+const char* TextEnd(const char* quote, const char* end) {
+  for (const char* p = quote;;) {
+    const char* next = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
+    if (!next) return nullptr;
+    const char* before = next;
+    while (before > quote + 1 && before[-1] == '\\') --before;
+    if ((next - before) % 2 == 0) return next;
+    p = next;
+  }
+}
+
+// The depth of lists and objects at `stop` (brackets counted outside texts), walking no
+// further once it passes `limit`; -1 when `stop` stands within a text.
+int DepthAt(const char* begin, const char* stop, int limit) {
+  int depth = 0;
   // A file's texts (relations, descriptions) are most of its characters: each is passed over
   // to its closing quote at once, not a character at a time.
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  int depth = 0;
-  for (const char* p = begin; p < end; ++p) {
+  for (const char* p = begin; p < stop; ++p) {
     const char c = *p;
     if (c == '"') {
-      // The closing quote: the next one not escaped (after an even run of backslashes).
-      for (;;) {
-        const char* quote = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
-        if (!quote) return false;
-        const char* before = quote;
-        while (before > p + 1 && before[-1] == '\\') --before;
-        p = quote;
-        if ((quote - before) % 2 == 0) break;
-      }
+      p = TextEnd(p, stop);
+      if (!p) return -1;
     } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
+      if (++depth > limit) return depth;
     } else if (c == ']' || c == '}') {
       --depth;
     }
   }
-  return false;
+  return depth;
+}
+
+}  // namespace
+
+bool JsonReader::NestsDeeperThan(const std::string& text, int limit) {
+  return DepthAt(text.data(), text.data() + text.size(), limit) > limit;
+}
+
+bool JsonReader::AtFirstLevel(const std::string& text, size_t at) {
+  return at <= text.size() && DepthAt(text.data(), text.data() + at, INT_MAX) == 1;
 }
 
 bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_deep) {

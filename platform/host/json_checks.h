@@ -64,6 +64,9 @@ class JsonReader {
   // outside strings: a file is measured before it is parsed, so that no reader, writer or
   // message walks down a nesting it cannot afford.
   static bool NestsDeeperThan(const std::string& text, int limit);
+  // Whether the byte `at` of a text stands at the first level of its top value, outside every
+  // text, counting as NestsDeeperThan does: where a member of a top object may begin or end.
+  static bool AtFirstLevel(const std::string& text, size_t at);
   // Parses a JSON text into *doc (a byte order mark before it skipped); false for a text that
   // is no JSON document, and for one whose lists and objects nest deeper than `limit`, which is
   // not parsed (*too_deep then set).

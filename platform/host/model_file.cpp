@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/assembly.h"
@@ -873,13 +875,161 @@ bool BoxReads(const Box& box, std::string* why) {
   return true;
 }
 
+// Where a text written from a model holds that model's relations: the member
+// `,\n  "relations": [...]` whose list holds the texts as JSON writes them (each character as
+// it is but a quote and a backslash, escaped; a text beyond ASCII only where the library takes
+// it as a JSON text, valid UTF-8), standing where a member of the model's object begins and
+// ends (the top value an object, a value before the member, a comma or the object's end after
+// it). The text is then a JSON document just when it is one without that member, and reads as
+// that document with the member's list of texts: [*begin, *end) is the member.
+bool HoldsRelations(const std::string& text, const std::vector<std::string>& relations, size_t* begin, size_t* end) {
+  static constexpr std::string_view kMember = ",\n  \"relations\": ";
+  if (relations.empty()) return false;
+  const size_t at = text.find(kMember);
+  if (at == std::string::npos) return false;
+  size_t p = at + kMember.size();
+  const auto next = [&](char c) {
+    if (p >= text.size() || text[p] != c) return false;
+    ++p;
+    return true;
+  };
+  if (!next('[')) return false;
+  for (size_t i = 0; i < relations.size(); ++i) {
+    if (i > 0 && !(next(',') && next(' '))) return false;
+    const size_t quote = p;
+    if (!next('"')) return false;
+    bool ascii = true;
+    for (const char c : relations[i]) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20) return false;  // written as an escape of its own
+      if (byte >= 0x80) ascii = false;
+      if ((c == '"' || c == '\\') && !next('\\')) return false;
+      if (!next(c)) return false;
+    }
+    if (!next('"')) return false;
+    const auto from = text.begin() + static_cast<std::ptrdiff_t>(quote);
+    if (!ascii && !json::accept(from, from + static_cast<std::ptrdiff_t>(p - quote))) return false;
+  }
+  if (!next(']')) return false;
+  static constexpr const char* kSpace = " \t\n\r";
+  const size_t first = text.find_first_not_of(kSpace, text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
+  const size_t before = at == 0 ? std::string::npos : text.find_last_not_of(kSpace, at - 1);
+  const size_t after = text.find_first_not_of(kSpace, p);
+  if (first == std::string::npos || text[first] != '{' || before == std::string::npos || before == first ||
+      after == std::string::npos || (text[after] != ',' && text[after] != '}') || !JsonReader::AtFirstLevel(text, at))
+    return false;
+  *begin = at;
+  *end = p;
+  return true;
+}
+
+// Builds a model file's document as the library's parser does (its own document builder, fed
+// the same events), but for the elements of the top object's "features" list: each element,
+// once whole, is handed to `take` with its place in the list and dropped, and the list stays
+// empty in the document. An assembly's components, most of its file, never stand in memory as
+// values all at once. A second "features" member starts the list again (`restart`): the
+// document keeps the last of two members of one name.
+template <class Take, class Restart>
+class FeaturesApart {
+ public:
+  using Dom = nlohmann::detail::json_sax_dom_parser<json>;
+  FeaturesApart(json* doc, Take take, Restart restart) : doc_(*doc, false), take_(take), restart_(restart) {}
+
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
+  bool number_float(json::number_float_t value, const json::string_t&) { return Value(value); }
+  bool string(json::string_t& value) { return Value(value); }
+  bool binary(json::binary_t& value) { return Value(std::move(value)); }
+  bool start_object(std::size_t size) { return Open(size, false); }
+  bool start_array(std::size_t size) { return Open(size, true); }
+  bool end_object() { return Close(false); }
+  bool end_array() { return Close(true); }
+  bool key(json::string_t& name) {
+    if (element_depth_ > 0) return element_->key(name);
+    if (depth_ == 1) features_next_ = name == "features";
+    return doc_.key(name);
+  }
+  template <class Exception>
+  bool parse_error(std::size_t at, const std::string& token, const Exception& error) {
+    return doc_.parse_error(at, token, error);
+  }
+
+ private:
+  bool InList() const { return in_list_ && depth_ == 2 && element_depth_ == 0; }
+  template <class V>
+  bool Value(V&& value) {
+    if (element_depth_ > 0) return Forward(*element_, std::forward<V>(value));
+    if (InList()) {
+      take_(json(std::forward<V>(value)), index_++);
+      return true;
+    }
+    if (depth_ == 1) features_next_ = false;
+    return Forward(doc_, std::forward<V>(value));
+  }
+  bool Open(std::size_t size, bool list) {
+    if (element_depth_ == 0 && InList()) {
+      element_value_ = json();
+      element_.emplace(element_value_, false);
+    }
+    if (element_.has_value()) {
+      ++element_depth_;
+      return list ? element_->start_array(size) : element_->start_object(size);
+    }
+    if (depth_ == 1) {
+      in_list_ = list && features_next_;
+      features_next_ = false;
+      if (in_list_) {
+        index_ = 0;
+        restart_();
+      }
+    }
+    ++depth_;
+    return list ? doc_.start_array(size) : doc_.start_object(size);
+  }
+  bool Close(bool list) {
+    if (element_depth_ > 0) {
+      const bool closed = list ? element_->end_array() : element_->end_object();
+      if (--element_depth_ == 0) {
+        element_.reset();
+        take_(std::move(element_value_), index_++);
+      }
+      return closed;
+    }
+    if (--depth_ == 1) in_list_ = false;
+    return list ? doc_.end_array() : doc_.end_object();
+  }
+  template <class V>
+  static bool Forward(Dom& dom, V&& value) {
+    if constexpr (std::is_same_v<std::decay_t<V>, std::nullptr_t>) return dom.null();
+    else if constexpr (std::is_same_v<std::decay_t<V>, bool>) return dom.boolean(value);
+    else if constexpr (std::is_same_v<std::decay_t<V>, json::number_integer_t>) return dom.number_integer(value);
+    else if constexpr (std::is_same_v<std::decay_t<V>, json::number_unsigned_t>) return dom.number_unsigned(value);
+    else if constexpr (std::is_same_v<std::decay_t<V>, json::number_float_t>) return dom.number_float(value, {});
+    else if constexpr (std::is_same_v<std::decay_t<V>, json::string_t>) return dom.string(value);
+    else return dom.binary(value);
+  }
+
+  Dom doc_;
+  Take take_;
+  Restart restart_;
+  std::optional<Dom> element_;
+  json element_value_;
+  int depth_ = 0;
+  int element_depth_ = 0;
+  bool features_next_ = false;
+  bool in_list_ = false;
+  std::size_t index_ = 0;
+};
+
 // The reading of one model file, step by step: each step reads one part of the document into
 // the model, or checks what the parts read before it name, and refuses the file (false, the
 // reader's error saying where and why) at the first fault.
 class ModelRead {
  public:
   ModelRead(Model* model, std::string* error, std::vector<std::string>* dropped, const ParseHints& hints)
-      : model_(model), reader_(error, dropped), dropped_(dropped), hints_(hints) {}
+      : model_(model), error_(error), reader_(error, dropped), dropped_(dropped), hints_(hints) {}
 
   bool Run(const std::string& text) {
     return Document(text) && Head() && Features() && FeatureLinks() && Dimensions() && ConstraintOffsets() &&
@@ -893,8 +1043,23 @@ class ModelRead {
     if (text.size() > kMaxModelFileBytes)
       return reader_.Fail("model file", "larger than " + std::to_string(kMaxModelFileBytes) + " bytes");
     // A text nested too deep is refused for that, whether or not it is a JSON document.
-    bool too_deep = false;
-    const bool parsed = JsonReader::Parse(text, kMaxFileNesting, &doc_, &too_deep);
+    bool too_deep = false, parsed = false;
+    // A text written from the model at hand holds its relations, most of the characters of
+    // many a model's file, as that model holds them: where the text is shown to, the rest is
+    // parsed and the relations are that model's texts. The member's list of texts nests two
+    // deep, so that the rest nests too deep just when the text does.
+    size_t begin = 0, end = 0;
+    if (hints_.written && HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
+      std::string rest;
+      rest.reserve(text.size() - (end - begin));
+      rest.append(text, 0, begin).append(text, end, std::string::npos);
+      parsed = Parse(rest, &too_deep);
+      relations_written_ = parsed && doc_.find("relations") == doc_.end();
+      // A second member of that name: which of the two the document holds is the library's.
+      if (parsed && !relations_written_) parsed = Parse(text, &too_deep);
+    } else {
+      parsed = Parse(text, &too_deep);
+    }
     if (too_deep)
       return reader_.Fail("model file",
                           "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
@@ -902,6 +1067,28 @@ class ModelRead {
     return reader_.Keys(doc_, "model",
                         {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers",
                          "groups", "box", "models", "mass", "sheet"});
+  }
+
+  // The document of a text within the nesting limit (*too_deep when not), its features read
+  // into read_ as they are parsed (FeaturesApart): false for a text that is no JSON document.
+  bool Parse(const std::string& text, bool* too_deep) {
+    *too_deep = JsonReader::NestsDeeperThan(text, kMaxFileNesting);
+    if (*too_deep) return false;
+    read_.clear();
+    const auto take = [this](json&& element, std::size_t i) {
+      ReadFeature& read = read_.emplace_back();
+      read.feature = std::make_unique<Feature>();
+      const Feature* as_written =
+          hints_.written && i < hints_.written->features().size() ? hints_.written->features()[i] : nullptr;
+      Reader reader(&read.error, dropped_);
+      if (!reader.FeatureOf(element, JsonPlace("features", i), read.feature.get(),
+                            hints_.keep_descriptions ? &read.description : nullptr, as_written) &&
+          read.error.empty())
+        read.error = "features[" + std::to_string(i) + "]: refused";
+    };
+    const auto restart = [this] { read_.clear(); };
+    FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart);
+    return json::sax_parse(text, &sax);
   }
 
   // The format, the model's name and type, its own parameters.
@@ -934,16 +1121,16 @@ class ModelRead {
     if (features == doc_.end()) return true;
     if (!features->is_array()) return reader_.Fail("model", "\"features\" must be a list");
     size_t components = 0;
-    for (size_t i = 0; i < features->size(); ++i) {
+    // Each was read as the document was parsed; the first refused is the file's refusal.
+    for (size_t i = 0; i < read_.size(); ++i) {
       const JsonPlace at("features", i);
-      auto feature = std::make_unique<Feature>();
-      json description;
-      const Feature* as_written =
-          hints_.written && i < hints_.written->features().size() ? hints_.written->features()[i] : nullptr;
-      if (!reader_.FeatureOf((*features)[i], at, feature.get(), hints_.keep_descriptions ? &description : nullptr,
-                             as_written) ||
-          !Claim(feature->id, at))
+      if (!read_[i].error.empty()) {
+        if (error_ && error_->empty()) *error_ = read_[i].error;
         return false;
+      }
+      std::unique_ptr<Feature> feature = std::move(read_[i].feature);
+      json description = std::move(read_[i].description);
+      if (!Claim(feature->id, at)) return false;
       // What its solid is made of is worked out from the description read here, not read again.
       if (!description.is_null() && model_->type() == ModelType::Part)
         KeepReadDescription(model_, *feature, std::move(description));
@@ -957,6 +1144,7 @@ class ModelRead {
         return reader_.Fail(JsonPlace(at, "intersect"), "only an assembly's cut intersects parts");
       model_->AppendFeature(std::move(feature));
     }
+    read_.clear();
     return true;
   }
 
@@ -1038,16 +1226,23 @@ class ModelRead {
   // The relations, parsed once and kept with the model and its copies: the regenerations that
   // follow read the same parse (ParsedRelationsOf). Their blocks pair up.
   bool Relations() {
+    const std::vector<std::string>* held = relations_written_ ? &hints_.written->relations() : nullptr;
     auto relations = doc_.find("relations");
-    if (relations == doc_.end()) return true;
-    if (!relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
+    if (!held && relations == doc_.end()) return true;
+    if (!held && !relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
+    const size_t count = held ? held->size() : relations->size();
     auto parsed = std::make_shared<ParsedRelations>();
-    parsed->lines.reserve(relations->size());
-    for (size_t i = 0; i < relations->size(); ++i) {
+    parsed->lines.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
       const JsonPlace at("relations", i);
-      const json& r = (*relations)[i];
-      if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
-      std::string text = r.get<std::string>();
+      std::string text;
+      if (held) {
+        text = (*held)[i];
+      } else {
+        const json& r = (*relations)[i];
+        if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
+        text = r.get<std::string>();
+      }
       const ParsedRelations* known = hints_.relations;
       if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
         parsed->lines.push_back(known->lines[i]);
@@ -1252,11 +1447,25 @@ class ModelRead {
                                       " is left for its layers written without one");
   }
 
+  // A feature of the file as it was read: the feature, its solid's description (kept with a
+  // part's model), or the reason it was refused.
+  struct ReadFeature {
+    std::unique_ptr<Feature> feature;
+    json description;
+    std::string error;
+  };
+
   Model* model_;
+  std::string* error_;
   Reader reader_;
   std::vector<std::string>* dropped_;
   const ParseHints& hints_;
   json doc_;
+  // The text holds the relations of the model it was written from (hints_.written), left out
+  // of doc_.
+  bool relations_written_ = false;
+  // The elements of the document's "features" list, read as it was parsed.
+  std::vector<ReadFeature> read_;
   ClaimedIds ids_;
 };
 

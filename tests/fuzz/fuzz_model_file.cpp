@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "host/json_checks.h"
 #include "host/model_file.h"
 
 namespace {
@@ -176,6 +177,24 @@ void CheckModel(const Model& a, const Model& b) {
   FUZZ_CHECK(a.next_id() == b.next_id(), "new ids start at the same place");
 }
 
+// The relations a text's member `,\n  "relations": [...]` lists on its line, when the line
+// lists texts: those of the model a save would have written the text from.
+std::vector<std::string> ListedRelations(const std::string& text) {
+  const std::string member = ",\n  \"relations\": ";
+  const size_t at = text.find(member);
+  if (at == std::string::npos) return {};
+  std::string line = text.substr(at + member.size(), text.find('\n', at + 1) - at - member.size());
+  if (!line.empty() && line.back() == ',') line.pop_back();
+  const nlohmann::json list = nlohmann::json::parse(line, nullptr, false);
+  std::vector<std::string> texts;
+  if (!list.is_array()) return {};
+  for (const auto& entry : list) {
+    if (!entry.is_string()) return {};
+    texts.push_back(entry.get<std::string>());
+  }
+  return texts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -197,6 +216,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (dropped.empty()) FUZZ_CHECK(host::SerializeModel(strict) == host::SerializeModel(mended), "nothing dropped");
     }
   }
+  // Read back by a save, with the model it was written from at hand (one that holds the
+  // relations the text's member lists), a text gives the verdict, the reason and the relations
+  // it gives read alone.
+  {
+    Model holder;
+    holder.SetRelations(ListedRelations(text));
+    host::ParseHints hints;
+    hints.written = &holder;
+    Model alone, held;
+    std::string alone_why, held_why;
+    const bool reads = host::ParseModel(text, &alone, &alone_why);
+    FUZZ_CHECK(host::ParseModel(text, &held, &held_why, nullptr, hints) == reads && held_why == alone_why,
+               "read with the model at hand: " + held_why + "; alone: " + alone_why);
+    FUZZ_CHECK(held.relations() == alone.relations(), "read with the model at hand, the same relations");
+  }
+  // A JSON text reads as its document: written out whole (one member of each name, the last
+  // standing), it gives the verdict and the reason it gives, where the document written reads
+  // as the same document (a number beyond a double's range is written as null).
+  if (const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+      !doc.is_discarded() && !host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting)) {
+    const std::string whole_text = doc.dump();
+    if (nlohmann::json::parse(whole_text, nullptr, false) == doc) {
+      Model alone, whole;
+      std::string alone_why, whole_why;
+      const bool reads = host::ParseModel(text, &alone, &alone_why);
+      FUZZ_CHECK(host::ParseModel(whole_text, &whole, &whole_why) == reads && whole_why == alone_why,
+                 "read as its document: " + whole_why + "; as the text: " + alone_why);
+    }
+  }
   if (!host::ParseModel(text, &model, &error)) {
     FUZZ_CHECK(!error.empty(), "a refused model file says why");
     // However long or deep the value or key it names, the reason stays within a bound: it
@@ -212,5 +260,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(host::ParseModel(written, &again, &error), "the written model reads back: " + error);
   CheckModel(model, again);
   FUZZ_CHECK(host::SerializeModel(again) == written, "the written model reads back the same");
+  host::ParseHints hints;
+  hints.written = &model;
+  Model held;
+  FUZZ_CHECK(host::ParseModel(written, &held, &error, nullptr, hints), "the written model reads back with it at hand: " + error);
+  FUZZ_CHECK(host::SerializeModel(held) == written, "the written model reads back the same with it at hand");
   return 0;
 }

@@ -559,6 +559,103 @@ TEST(ModelFile, AStringParameterHoldsAtMostEightyCharacters) {
   EXPECT_FALSE(parses(chinese + "腔"));
 }
 
+// A save reads its text back with the model it was written from at hand: where the text holds
+// that model's relations as JSON writes them, the rest of it is parsed and the relations are
+// the model's. Whatever the text, that read gives the verdict, the reason and the relations of
+// a read without the model: a member that only looks like the relations (within a text left
+// open, first in the object, in a list, in a nested object, before a colon, named twice), a
+// text the library refuses as UTF-8, one written with an escape of its own, relations whose
+// blocks do not pair.
+TEST(ModelFile, ARelationsMemberHeldByTheWrittenModelReadsAsTheLibraryReadsIt) {
+  struct Case {
+    std::vector<std::string> held;
+    std::string text;
+    bool reads;
+  };
+  const std::vector<std::string> kHeld = {"A = 1", "S = \"x\"", "DESCRIPTION = \"预硬 HRC28\"", "B = \"a\\b\""};
+  const std::string kList = R"(["A = 1", "S = \"x\"", "DESCRIPTION = \"预硬 HRC28\"", "B = \"a\\b\""])";
+  const std::string kMember = ",\n  \"relations\": " + kList;
+  const std::string kHead = "{\n  \"format\": \"tarnis-model 1\",\n  \"name\": \"held\",\n  \"type\": \"part\"";
+  const Case cases[] = {
+      {kHeld, kHead + kMember + "\n}\n", true},
+      {kHeld, "\xEF\xBB\xBF" + kHead + kMember + ",\n  \"box\": {\"min\": [0, 0, 0], \"max\": [1, 1, 1]}\n}\n", true},
+      {kHeld, kHead + ",\n  \"relations\": [\"C = 3\"]" + kMember + "\n}\n", true},
+      {kHeld, kHead + kMember + ",\n  \"relations\": [\"C = 3\"]\n}\n", true},
+      {kHeld, "{\n  \"format\": \"tarnis-model 1\",\n  \"name\": \"held" + kMember + "\",\n  \"type\": \"part\"\n}\n", false},
+      {kHeld, "{" + kMember + ",\n  \"format\": \"tarnis-model 1\", \"name\": \"held\", \"type\": \"part\"}", false},
+      {kHeld, "[" + kHead + "}" + kMember + "]", false},
+      {kHeld, kHead + ",\n  \"mass\": {\"density\": 1.0" + kMember + "}\n}\n", false},
+      {kHeld, kHead + ",\n  \"box\"" + kMember + ": {\"min\": [0, 0, 0], \"max\": [1, 1, 1]}\n}\n", false},
+      {kHeld, kHead + kMember + "\n", false},
+      {{"A = \"\xC0\xAF\""}, kHead + ",\n  \"relations\": [\"A = \\\"\xC0\xAF\\\"\"]\n}\n", false},
+      {{"A = \"\xED\xA0\x80\""}, kHead + ",\n  \"relations\": [\"A = \\\"\xED\xA0\x80\\\"\"]\n}\n", false},
+      {{"A = \"\t\""}, kHead + ",\n  \"relations\": [\"A = \\\"\\t\\\"\"]\n}\n", true},
+      {{"IF A > 1", "B = 2"}, kHead + ",\n  \"relations\": [\"IF A > 1\", \"B = 2\"]\n}\n", false},
+  };
+  for (const Case& c : cases) {
+    host::Model holder;
+    holder.SetRelations(c.held);
+    host::ParseHints hints;
+    hints.written = &holder;
+    host::Model plain, held;
+    std::string plain_why, held_why;
+    const bool plain_reads = host::ParseModel(c.text, &plain, &plain_why);
+    EXPECT_EQ(plain_reads, c.reads) << c.text << "\n" << plain_why;
+    EXPECT_EQ(host::ParseModel(c.text, &held, &held_why, nullptr, hints), plain_reads) << c.text;
+    EXPECT_EQ(held_why, plain_why) << c.text;
+    EXPECT_EQ(held.relations(), plain.relations()) << c.text;
+  }
+  // The model's own text, as the host writes it, reads back with them.
+  host::Model model;
+  std::string why;
+  ASSERT_TRUE(host::ParseModel(kHead + kMember + "\n}\n", &model, &why)) << why;
+  host::ParseHints hints;
+  hints.written = &model;
+  host::Model again;
+  ASSERT_TRUE(host::ParseModel(host::SerializeModel(model), &again, &why, nullptr, hints)) << why;
+  EXPECT_EQ(again.relations(), kHeld);
+  EXPECT_EQ(host::SerializeModel(again), host::SerializeModel(model));
+}
+
+// A model file's features are read as its document is parsed, each dropped once read: the file
+// still reads as its document, the last of two "features" members standing, a refusal of the
+// document's text coming before a refused feature, and a refused name before it too.
+TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
+  struct Case {
+    std::string text;
+    const char* reason;  // "" for a file read
+  };
+  const std::string kHead = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
+  const Case cases[] = {
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "features": [{"id": 2, "type": "hole"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "widget"}], "features": [{"id": 2, "type": "hole"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "features": 3})", "\"features\" must be a list"},
+      {kHead + R"("features": 3, "features": [{"id": 2, "type": "widget"}]})", "features[0]: unknown feature type"},
+      {kHead + R"("features": [1, "x", null, [2]]})", "features[0]: expected an object"},
+      {kHead + R"("features": [{"id": 1, "type": "widget"}], "box": })", "not a JSON document"},
+      {R"({"format": "tarnis-model 1", "name": "a b", "type": "part", "features": [{"id": 1, "type": "widget"}]})",
+       "invalid model name"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 1, "type": "axis"}]}]})", "id 1 is used twice"},
+      {kHead + R"("parameters": [{"name": "features", "type": "string", "value": "x"}], "features": [{"id": 1, "type": "cut"}]})",
+       ""},
+  };
+  for (const Case& c : cases) {
+    host::Model model;
+    std::string why;
+    const bool reads = host::ParseModel(c.text, &model, &why);
+    EXPECT_EQ(reads, *c.reason == '\0') << c.text << "\n" << why;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << "\n" << why;
+    // The same verdict and reason as the document written out whole, one member of each name.
+    host::Model whole;
+    std::string whole_why;
+    const nlohmann::json doc = nlohmann::json::parse(c.text, nullptr, false);
+    if (doc.is_discarded()) continue;
+    EXPECT_EQ(host::ParseModel(doc.dump(), &whole, &whole_why), reads) << c.text;
+    EXPECT_EQ(whole_why, why) << c.text;
+    EXPECT_EQ(host::SerializeModel(whole), host::SerializeModel(model)) << c.text;
+  }
+}
+
 TEST(ModelFile, AFileMustHoldTheModelItIsNamedFor) {
   testing_support::TempDir dir;
   dir.WriteFile("other.prt", R"({"format": "tarnis-model 1", "name": "plate", "type": "part"})");
