@@ -18,6 +18,9 @@ namespace host {
 
 namespace {
 
+// What a feature's row says of its component's model.
+Model* ComponentModel(const Feature& f) { return f.component ? f.component->model : nullptr; }
+
 struct TypeName {
   int code;
   const char* name;
@@ -495,7 +498,8 @@ void Model::CheckRows(const char* why) const {
   bool same = feature_rows_->rows.size() == features_.size();
   for (size_t i = 0; same && i < features_.size(); ++i) {
     const FeatureRow& row = feature_rows_->rows[i];
-    same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status;
+    same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status &&
+           row.model == ComponentModel(*features_[i]);
   }
   if (!same) {
     std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
@@ -526,7 +530,7 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
   feature_rows_->revision = revision_;
   feature_rows_->rows.resize(features_.size());
   for (size_t i = kept; i < features_.size(); ++i)
-    feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status};
+    feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status, ComponentModel(*features_[i])};
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif

@@ -711,6 +711,7 @@ struct FeatureRow {
   int id;
   int type;
   FeatureStatus status;
+  Model* model;  // a component's model (null for a feature that is none, or a component without one)
 };
 struct FeatureRows {
   unsigned long long revision = 0;
@@ -770,10 +771,34 @@ struct RecordedNames;
 // CopyModel too.
 struct Model {
  private:
+  // What a search through an assembly reads of every component's model it passes (the revision,
+  // the type, the rows of the features and their lock, the kept outline) stands at the front.
   unsigned long long revision_ = NewRevision();
+  ModelType type_ = ModelType::Part;
+  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
+  mutable std::shared_ptr<FeatureRows> feature_rows_;
+  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
+  // meets another's half made. A model moved takes a lock of its own.
+  struct Lock {
+    Lock() = default;
+    Lock(Lock&&) noexcept {}
+    Lock& operator=(Lock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable Lock lookups_;
   unsigned long long identity_ = NewIdentity();
 
  public:
+  // A part's outline as SolidOutline (host/solid_search.h) last worked it out of the part's
+  // plan, and the revision it stood at (0: none): written by SolidOutline alone, stale at the
+  // next revision.
+  struct KeptOutline {
+    unsigned long long revision = 0;
+    bool outlined = false;
+    Box box;
+  };
+  mutable KeptOutline kept_outline;
+
   // What kind of model it is, which its file's extension tells. The writer, for a model being
   // made, marks it to be saved and revises it.
   ModelType type() const { return type_; }
@@ -859,7 +884,6 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
-  ModelType type_ = ModelType::Part;
   std::string name_;
   bool modified_ = false;
   std::vector<std::unique_ptr<Feature>> features_;
@@ -905,17 +929,6 @@ struct Model {
   NameIndex layer_names_;
   std::unordered_map<int, size_t> layer_ids_;
   mutable ItemNames item_names_;
-  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
-  mutable std::shared_ptr<FeatureRows> feature_rows_;
-  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
-  // meets another's half made. A model moved takes a lock of its own.
-  struct Lock {
-    Lock() = default;
-    Lock(Lock&&) noexcept {}
-    Lock& operator=(Lock&&) noexcept { return *this; }
-    std::mutex mutex;
-  };
-  mutable Lock lookups_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new

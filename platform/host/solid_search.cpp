@@ -935,25 +935,29 @@ bool OutlineOfPlan(Model* part, Box* box) {
 
 bool SolidOutline(Model* part, Box* box) {
   if (!part || part->type() != ModelType::Part) return false;
-  // The outline found of the plan kept at the part's revision, read without holding the plan: a
+  // The outline kept beside the part's revision (Model::kept_outline), read without the plan: a
   // search through an assembly asks it of every component it passes.
-  const SolidCache& cache = CacheOf(part);
-  if (cache.plan_memo && cache.plan_revision == part->revision() && cache.plan_memo->outlined >= 0) {
-    const bool outlined = cache.plan_memo->outlined == 1;
-    if (outlined) *box = cache.plan_memo->outline;
+  Model::KeptOutline& kept = part->kept_outline;
+  if (kept.revision == part->revision()) {
+    if (kept.outlined) *box = kept.box;
 #ifndef NDEBUG
     // The debug builds (every test) go the whole way as well, which compares what the part is made
     // of with what its plan was worked out from.
     Box whole;
-    if (OutlineOfPlan(part, &whole) != outlined ||
-        (outlined && (whole.min != box->min || whole.max != box->max || !whole.valid))) {
+    if (OutlineOfPlan(part, &whole) != kept.outlined ||
+        (kept.outlined && (whole.min != box->min || whole.max != box->max || !whole.valid))) {
       std::fprintf(stderr, "host: the outline kept of %s is not its plan's\n", part->DisplayName().c_str());
       std::abort();
     }
 #endif
-    return outlined;
+    return kept.outlined;
   }
-  return OutlineOfPlan(part, box);
+  const unsigned long long revision = part->revision();
+  Box outline;
+  const bool outlined = OutlineOfPlan(part, &outline);
+  if (part->revision() == revision) kept = {revision, outlined, outline};
+  if (outlined) *box = outline;
+  return outlined;
 }
 
 bool BodiesOfPart(Model* part, std::string* bodies) {
