@@ -18,9 +18,6 @@ namespace host {
 
 namespace {
 
-// What a feature's row says of its component's model.
-Model* ComponentModel(const Feature& f) { return f.component ? f.component->model : nullptr; }
-
 struct TypeName {
   int code;
   const char* name;
@@ -499,7 +496,7 @@ void Model::CheckRows(const char* why) const {
   for (size_t i = 0; same && i < features_.size(); ++i) {
     const FeatureRow& row = feature_rows_->rows[i];
     same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status &&
-           row.model == ComponentModel(*features_[i]);
+           row.component == features_[i]->component.get();
   }
   if (!same) {
     std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
@@ -530,7 +527,8 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
   feature_rows_->revision = revision_;
   feature_rows_->rows.resize(features_.size());
   for (size_t i = kept; i < features_.size(); ++i)
-    feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status, ComponentModel(*features_[i])};
+    feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status,
+                              features_[i]->component.get()};
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif

@@ -322,7 +322,9 @@ struct GroupPlacing {
 };
 
 struct Component {
+  // What a search through an assembly reads of every component it passes stands at the front.
   Model* model = nullptr;         // the component model, in session
+  Transform placement;
   // The group's placing, which few components have, is kept apart: read through ->, written
   // through Edit().
   Apart<GroupPlacing> by_group;
@@ -335,7 +337,6 @@ struct Component {
   // regeneration, whether the component is there: 0 suppresses it as a program's condition
   // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
   std::string when;
-  Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
   // When the component was assembled in this session (ComponentComing: a number that grows
@@ -711,7 +712,7 @@ struct FeatureRow {
   int id;
   int type;
   FeatureStatus status;
-  Model* model;  // a component's model (null for a feature that is none, or a component without one)
+  const Component* component;  // null for a feature that is no component
 };
 struct FeatureRows {
   unsigned long long revision = 0;

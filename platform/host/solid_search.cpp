@@ -229,11 +229,9 @@ bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, Part
   return true;
 }
 
-bool CleanCuts(Model* part, const SearchPlan& search) {
-  if (!search.Local() || !search.plan.unworkable.empty()) return false;
-  if (!HasSettled(SettledOf(part, search, false))) return false;
+// CleanCuts' judgement worked out (the part's settled block at hand).
+bool JudgeCleanCuts(Model* part, const SearchPlan& search) {
   SolidCache& cache = *part->solid_cache;
-  if (cache.judged_clean >= 0 && cache.judged_key == search.plan.key) return cache.judged_clean == 1;
   if (cache.settled_is_box < 0) {
     solid::Box tight;
     cache.settled_is_box = solid::IsBlock(cache.settled, &tight) ? 1 : 0;
@@ -245,8 +243,25 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
         solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds, &tools.round_position);
     clean = !judged.tangent && judged.all_cut;
   }
-  cache.judged_key = search.plan.key;
-  cache.judged_clean = clean ? 1 : 0;
+  return clean;
+}
+
+bool CleanCuts(Model* part, const SearchPlan& search) {
+  if (!search.Local() || !search.plan.unworkable.empty()) return false;
+  if (!HasSettled(SettledOf(part, search, false))) return false;
+  if (search.judged_clean >= 0) {
+#ifndef NDEBUG
+    // The debug builds (every test) judge again, which compares the judgement kept with the plan
+    // with what the plan's tools and block say now.
+    if (JudgeCleanCuts(part, search) != (search.judged_clean == 1)) {
+      std::fprintf(stderr, "host: the cuts of %s were judged on another plan\n", part->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return search.judged_clean == 1;
+  }
+  const bool clean = JudgeCleanCuts(part, search);
+  search.judged_clean = clean ? 1 : 0;
   return clean;
 }
 

@@ -30,8 +30,8 @@ ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {
   // The component a visit stands at answers from its row: a search through an assembly asks it
   // of every component it passes.
   const host::FeatureRow* row = toolkit::VisitedRowOf(component);
-  if (row && row->model && model) {
-    *model = HandleOf(row->model);
+  if (row && row->component && row->component->model && model) {
+    *model = HandleOf(row->component->model);
     return PRO_TK_NO_ERROR;
   }
   const host::Component* c = ComponentOf(component);

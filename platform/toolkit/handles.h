@@ -68,11 +68,6 @@ inline const host::Feature* TheVisitedFeature() {
   const VisitedFeature& at = visited_feature;
   return at.feature ? at.feature : at.model->features()[at.index];
 }
-// A feature of a model in session by its id: the visited feature without a search when it is
-// that one (a search through an assembly asks about the component it stands at).
-inline const host::Feature* FeatureOfModel(const host::Model* model, int id) {
-  return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
-}
 // The row of the feature an item names when it is the one the visit stands at, or null (a row
 // is noted only with its model).
 inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
@@ -81,6 +76,21 @@ inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
       item->owner != HandleOf(const_cast<host::Model*>(at.model)))
     return nullptr;
   return at.model->revision() == at.revision ? at.row : nullptr;
+}
+
+// The component of the feature `id` of a model in session (null when there is no such feature
+// or it is no component): read from the row the visit stands at without a search when it is
+// that one (a search through an assembly asks about the component it stands at).
+inline const host::Component* ComponentOfModel(const host::Model* model, int id) {
+  const VisitedFeature& at = visited_feature;
+  const host::Feature* f = nullptr;
+  if (IsVisitedFeature(model, id)) {
+    if (at.row) return at.row->component;
+    f = TheVisitedFeature();
+  } else {
+    f = model->FindFeature(id);
+  }
+  return f ? f->component.get() : nullptr;
 }
 
 // The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is

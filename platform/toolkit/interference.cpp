@@ -39,11 +39,12 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (!host::FollowPath(*path, &end, placement)) return false;
   if (end == solid) return true;
   if (record.word[36] == PRO_LEGACY_FEATURE) {
-    const host::Feature* f = toolkit::FeatureOfModel(end, static_cast<int>(record.word[37]));
-    if (f && f->component && f->component->model == solid) {
+    const int id = static_cast<int>(record.word[37]);
+    const host::Component* c = toolkit::ComponentOfModel(end, id);
+    if (c && c->model == solid) {
       // A component of the top itself stands where its placement puts it.
-      if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);
-      path->ids.push_back(f->id);
+      if (placement) *placement = path->ids.empty() ? c->placement : c->placement.Then(*placement);
+      path->ids.push_back(id);
       return true;
     }
   }
