@@ -712,11 +712,22 @@ struct FeatureRow {
   int id;
   int type;
   FeatureStatus status;
-  const Component* component;  // null for a feature that is no component
+};
+// What a search through an assembly reads of a feature's component (all null for a feature that
+// is none): its model, and the model's outline where the component's placement puts it, kept
+// with the model's revision it was placed at (0: not yet) by the one reader that keeps it
+// (toolkit/interference.cpp); the rows after a write keep those of the features it left as they were.
+struct ComponentRow {
+  const Component* component = nullptr;
+  Model* model = nullptr;
+  mutable unsigned long long placed_revision = 0;
+  mutable Box placed;
 };
 struct FeatureRows {
   unsigned long long revision = 0;
   std::vector<FeatureRow> rows;
+  // Each row's component, apart from the rows: a walk through a part's features reads none.
+  std::vector<ComponentRow> components;
 };
 
 // A model's features in regeneration order, read only: each one a const Feature*. A feature is

@@ -29,9 +29,9 @@ ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName n
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {
   // The component a visit stands at answers from its row: a search through an assembly asks it
   // of every component it passes.
-  const host::FeatureRow* row = toolkit::VisitedRowOf(component);
-  if (row && row->component && row->component->model && model) {
-    *model = HandleOf(row->component->model);
+  const host::ComponentRow* row = toolkit::VisitedComponentOf(component);
+  if (row && row->model && model) {
+    *model = HandleOf(row->model);
     return PRO_TK_NO_ERROR;
   }
   const host::Component* c = ComponentOf(component);
