@@ -127,12 +127,15 @@ bool PlacedPartBoxFollowed(const ProLegacySelection& record, host::ModelPath* pa
 // assembly the component's placement: the rows after a write keep those of the features it left
 // as they were): a search through an assembly asks it of every component at every point it places.
 bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
-  const bool component_of_top = record.word[35] == 0 && record.word[36] == PRO_LEGACY_FEATURE;
-  host::Model* solid = component_of_top ? ModelWord(record.word[0]) : nullptr;
-  host::Model* top = solid ? ModelWord(record.word[1]) : nullptr;
+  // The words are compared with the models the visit stands at, which are in session: the top
+  // the visit walks, and its component's model.
+  auto* top = reinterpret_cast<host::Model*>(record.word[1]);
+  auto* solid = reinterpret_cast<host::Model*>(record.word[0]);
   const int id = static_cast<int>(record.word[37]);
-  const host::ComponentRow* row = top ? toolkit::VisitedComponentOf(top, id) : nullptr;
-  if (!row || row->model != solid || solid->type() != host::ModelType::Part)
+  const host::ComponentRow* row = record.word[35] == 0 && record.word[36] == PRO_LEGACY_FEATURE && top
+                                      ? toolkit::VisitedComponentOf(top, id)
+                                      : nullptr;
+  if (!row || !solid || row->model != solid || solid->type() != host::ModelType::Part)
     return PlacedPartBoxFollowed(record, path, box);
   path->top = top;
   path->ids.assign(1, id);
