@@ -495,7 +495,9 @@ void Model::CheckRows(const char* why) const {
   bool same = feature_rows_->rows.size() == features_.size();
   for (size_t i = 0; same && i < features_.size(); ++i) {
     const FeatureRow& row = feature_rows_->rows[i];
-    same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status;
+    same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status &&
+           feature_rows_->components[i].component == features_[i]->component.get() &&
+           feature_rows_->components[i].model == (features_[i]->component ? features_[i]->component->model : nullptr);
   }
   if (!same) {
     std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
@@ -521,12 +523,19 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
     auto rows = std::make_shared<FeatureRows>();
     rows->rows.reserve(features_.size());
     rows->rows.assign(feature_rows_->rows.begin(), feature_rows_->rows.begin() + static_cast<std::ptrdiff_t>(kept));
+    rows->components.reserve(features_.size());
+    rows->components.assign(feature_rows_->components.begin(),
+                            feature_rows_->components.begin() + static_cast<std::ptrdiff_t>(kept));
     feature_rows_ = std::move(rows);
   }
   feature_rows_->revision = revision_;
   feature_rows_->rows.resize(features_.size());
-  for (size_t i = kept; i < features_.size(); ++i)
+  feature_rows_->components.resize(features_.size());
+  for (size_t i = kept; i < features_.size(); ++i) {
     feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status};
+    const Component* component = features_[i]->component.get();
+    feature_rows_->components[i] = {component, component ? component->model : nullptr, 0, Box()};
+  }
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif

@@ -322,7 +322,9 @@ struct GroupPlacing {
 };
 
 struct Component {
+  // What a search through an assembly reads of every component it passes stands at the front.
   Model* model = nullptr;         // the component model, in session
+  Transform placement;
   // The group's placing, which few components have, is kept apart: read through ->, written
   // through Edit().
   Apart<GroupPlacing> by_group;
@@ -335,7 +337,6 @@ struct Component {
   // regeneration, whether the component is there: 0 suppresses it as a program's condition
   // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
   std::string when;
-  Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
   // When the component was assembled in this session (ComponentComing: a number that grows
@@ -712,9 +713,21 @@ struct FeatureRow {
   int type;
   FeatureStatus status;
 };
+// What a search through an assembly reads of a feature's component (all null for a feature that
+// is none): its model, and the model's outline where the component's placement puts it, kept
+// with the model's revision it was placed at (0: not yet) by the one reader that keeps it
+// (toolkit/interference.cpp); the rows after a write keep those of the features it left as they were.
+struct ComponentRow {
+  const Component* component = nullptr;
+  Model* model = nullptr;
+  mutable unsigned long long placed_revision = 0;
+  mutable Box placed;
+};
 struct FeatureRows {
   unsigned long long revision = 0;
   std::vector<FeatureRow> rows;
+  // Each row's component, apart from the rows: a walk through a part's features reads none.
+  std::vector<ComponentRow> components;
 };
 
 // A model's features in regeneration order, read only: each one a const Feature*. A feature is
@@ -770,10 +783,34 @@ struct RecordedNames;
 // CopyModel too.
 struct Model {
  private:
+  // What a search through an assembly reads of every component's model it passes (the revision,
+  // the type, the rows of the features and their lock, the kept outline) stands at the front.
   unsigned long long revision_ = NewRevision();
+  ModelType type_ = ModelType::Part;
+  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
+  mutable std::shared_ptr<FeatureRows> feature_rows_;
+  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
+  // meets another's half made. A model moved takes a lock of its own.
+  struct Lock {
+    Lock() = default;
+    Lock(Lock&&) noexcept {}
+    Lock& operator=(Lock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable Lock lookups_;
   unsigned long long identity_ = NewIdentity();
 
  public:
+  // A part's outline as SolidOutline (host/solid_search.h) last worked it out of the part's
+  // plan, and the revision it stood at (0: none): written by SolidOutline alone, stale at the
+  // next revision.
+  struct KeptOutline {
+    unsigned long long revision = 0;
+    bool outlined = false;
+    Box box;
+  };
+  mutable KeptOutline kept_outline;
+
   // What kind of model it is, which its file's extension tells. The writer, for a model being
   // made, marks it to be saved and revises it.
   ModelType type() const { return type_; }
@@ -859,7 +896,6 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
-  ModelType type_ = ModelType::Part;
   std::string name_;
   bool modified_ = false;
   std::vector<std::unique_ptr<Feature>> features_;
@@ -905,17 +941,6 @@ struct Model {
   NameIndex layer_names_;
   std::unordered_map<int, size_t> layer_ids_;
   mutable ItemNames item_names_;
-  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
-  mutable std::shared_ptr<FeatureRows> feature_rows_;
-  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
-  // meets another's half made. A model moved takes a lock of its own.
-  struct Lock {
-    Lock() = default;
-    Lock(Lock&&) noexcept {}
-    Lock& operator=(Lock&&) noexcept { return *this; }
-    std::mutex mutex;
-  };
-  mutable Lock lookups_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new

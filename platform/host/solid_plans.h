@@ -94,10 +94,6 @@ struct SolidCache {
     std::shared_ptr<const SpaceRounds> rounds;
   };
   std::map<int, Space> spaces;
-  // Whether the part's last cuts in its block were judged clean from their tools alone
-  // (CleanCuts), and for which plan: -1 not yet asked.
-  std::string judged_key;
-  signed char judged_clean = -1;
 };
 
 // The modeller's features of the part, with the text of what they were built from; the
@@ -123,6 +119,11 @@ struct SearchPlan {
   // Worked out from the plan when a search first asks (on the thread that keeps the plan):
   // each cut's reach (solid::CutToolReach; false when none).
   mutable std::vector<std::pair<bool, solid::Box>> reach;
+  // Whether the last cuts in the block were judged clean from their tools alone (CleanCuts),
+  // once asked of a part this plan is kept for: -1 not yet. What is judged (the settled block,
+  // the tools) is worked out from the plan alone, so a check that asks it at each of a plate's
+  // thousand cuts reads it here instead of comparing the plan's key, which grows with the cuts.
+  mutable signed char judged_clean = -1;
 };
 
 struct PlanMemo {

@@ -229,11 +229,9 @@ bool GatherCutTools(Model* part, const SearchPlan& search, bool boxes_only, Part
   return true;
 }
 
-bool CleanCuts(Model* part, const SearchPlan& search) {
-  if (!search.Local() || !search.plan.unworkable.empty()) return false;
-  if (!HasSettled(SettledOf(part, search, false))) return false;
+// CleanCuts' judgement worked out (the part's settled block at hand).
+bool JudgeCleanCuts(Model* part, const SearchPlan& search) {
   SolidCache& cache = *part->solid_cache;
-  if (cache.judged_clean >= 0 && cache.judged_key == search.plan.key) return cache.judged_clean == 1;
   if (cache.settled_is_box < 0) {
     solid::Box tight;
     cache.settled_is_box = solid::IsBlock(cache.settled, &tight) ? 1 : 0;
@@ -245,8 +243,25 @@ bool CleanCuts(Model* part, const SearchPlan& search) {
         solid::JudgeCutsInABlock(cache.settled_box, tools.boxes, tools.rounds, &tools.round_position);
     clean = !judged.tangent && judged.all_cut;
   }
-  cache.judged_key = search.plan.key;
-  cache.judged_clean = clean ? 1 : 0;
+  return clean;
+}
+
+bool CleanCuts(Model* part, const SearchPlan& search) {
+  if (!search.Local() || !search.plan.unworkable.empty()) return false;
+  if (!HasSettled(SettledOf(part, search, false))) return false;
+  if (search.judged_clean >= 0) {
+#ifndef NDEBUG
+    // The debug builds (every test) judge again, which compares the judgement kept with the plan
+    // with what the plan's tools and block say now.
+    if (JudgeCleanCuts(part, search) != (search.judged_clean == 1)) {
+      std::fprintf(stderr, "host: the cuts of %s were judged on another plan\n", part->DisplayName().c_str());
+      std::abort();
+    }
+#endif
+    return search.judged_clean == 1;
+  }
+  const bool clean = JudgeCleanCuts(part, search);
+  search.judged_clean = clean ? 1 : 0;
   return clean;
 }
 
@@ -935,25 +950,29 @@ bool OutlineOfPlan(Model* part, Box* box) {
 
 bool SolidOutline(Model* part, Box* box) {
   if (!part || part->type() != ModelType::Part) return false;
-  // The outline found of the plan kept at the part's revision, read without holding the plan: a
+  // The outline kept beside the part's revision (Model::kept_outline), read without the plan: a
   // search through an assembly asks it of every component it passes.
-  const SolidCache& cache = CacheOf(part);
-  if (cache.plan_memo && cache.plan_revision == part->revision() && cache.plan_memo->outlined >= 0) {
-    const bool outlined = cache.plan_memo->outlined == 1;
-    if (outlined) *box = cache.plan_memo->outline;
+  Model::KeptOutline& kept = part->kept_outline;
+  if (kept.revision == part->revision()) {
+    if (kept.outlined) *box = kept.box;
 #ifndef NDEBUG
     // The debug builds (every test) go the whole way as well, which compares what the part is made
     // of with what its plan was worked out from.
     Box whole;
-    if (OutlineOfPlan(part, &whole) != outlined ||
-        (outlined && (whole.min != box->min || whole.max != box->max || !whole.valid))) {
+    if (OutlineOfPlan(part, &whole) != kept.outlined ||
+        (kept.outlined && (whole.min != box->min || whole.max != box->max || !whole.valid))) {
       std::fprintf(stderr, "host: the outline kept of %s is not its plan's\n", part->DisplayName().c_str());
       std::abort();
     }
 #endif
-    return outlined;
+    return kept.outlined;
   }
-  return OutlineOfPlan(part, box);
+  const unsigned long long revision = part->revision();
+  Box outline;
+  const bool outlined = OutlineOfPlan(part, &outline);
+  if (part->revision() == revision) kept = {revision, outlined, outline};
+  if (outlined) *box = outline;
+  return outlined;
 }
 
 bool BodiesOfPart(Model* part, std::string* bodies) {

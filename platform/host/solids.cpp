@@ -1065,6 +1065,7 @@ std::shared_ptr<PlanMemo> GrownMemo(Model* part, SolidCache* cache) {
                                       search.plan.features.end(), IsCutFeature);
   if (!cuts_added) FindTail(&search);
   if (search.tail != tail) search.reach.clear();
+  search.judged_clean = -1;  // judged again with the features added
   for (size_t i = had; i < search.plan.features.size(); ++i) {
     solid::Box body;
     if (memo->outlined >= 0 && solid::BodyBox(search.plan.features[i], &body)) memo->outlined = -1;

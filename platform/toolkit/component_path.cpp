@@ -27,6 +27,13 @@ ProError ProAsmcompMdlNameGet(ProAsmcomp* component, ProMdlType* type, ProName n
 }
 
 ProError ProAsmcompMdlGet(ProAsmcomp* component, ProMdl* model) {
+  // The component a visit stands at answers from its row: a search through an assembly asks it
+  // of every component it passes.
+  const host::ComponentRow* row = toolkit::VisitedComponentOf(component);
+  if (row && row->model && model) {
+    *model = HandleOf(row->model);
+    return PRO_TK_NO_ERROR;
+  }
   const host::Component* c = ComponentOf(component);
   if (!c || !model) return PRO_TK_BAD_INPUTS;
   if (!c->model) return PRO_TK_E_NOT_FOUND;

@@ -25,6 +25,7 @@ inline ProMdl HandleOf(host::Model* model) { return reinterpret_cast<ProMdl>(mod
 struct VisitedFeature {
   const host::Model* model;
   const host::Feature* feature;
+  const host::FeatureRows* rows;  // noted with its rows, which hold `row`
   const host::FeatureRow* row;
   size_t index;  // of the row's feature in model->features()
   int id;        // the noted feature's id; 0 while none is noted
@@ -36,13 +37,13 @@ extern thread_local VisitedFeature visited_feature;
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, const host::Feature* feature) {
   const VisitedFeature before = visited_feature;
   if (!feature) model = nullptr;
-  visited_feature = {model, feature, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
+  visited_feature = {model, feature, nullptr, nullptr, 0, feature ? feature->id : 0, model ? model->revision() : 0};
   return before;
 }
 // The rows the visit holds, taken at the model's present revision: noted once, then the row it
 // stands at (NoteVisitedRow), feature after feature, writes only what changes from one to the next.
 inline void NoteVisitedRows(const host::Model* model, const host::FeatureRows& rows) {
-  visited_feature = {model, nullptr, nullptr, 0, 0, rows.revision};
+  visited_feature = {model, nullptr, &rows, nullptr, 0, 0, rows.revision};
 }
 // The row at `index` of the rows noted last (NoteVisitedRows), written into `at`, the thread's
 // note (visited_feature) as the visit found it once: a visit notes every feature it passes.
@@ -68,11 +69,6 @@ inline const host::Feature* TheVisitedFeature() {
   const VisitedFeature& at = visited_feature;
   return at.feature ? at.feature : at.model->features()[at.index];
 }
-// A feature of a model in session by its id: the visited feature without a search when it is
-// that one (a search through an assembly asks about the component it stands at).
-inline const host::Feature* FeatureOfModel(const host::Model* model, int id) {
-  return IsVisitedFeature(model, id) ? TheVisitedFeature() : model->FindFeature(id);
-}
 // The row of the feature an item names when it is the one the visit stands at, or null (a row
 // is noted only with its model).
 inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
@@ -81,6 +77,33 @@ inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
       item->owner != HandleOf(const_cast<host::Model*>(at.model)))
     return nullptr;
   return at.model->revision() == at.revision ? at.row : nullptr;
+}
+
+// The component row of the feature an item names when it is the one the visit stands at, or null.
+inline const host::ComponentRow* VisitedComponentOf(const ProModelitem* item) {
+  if (!VisitedRowOf(item)) return nullptr;
+  const VisitedFeature& at = visited_feature;
+  return &at.rows->components[at.index];
+}
+// The same of the feature `id` of `model`.
+inline const host::ComponentRow* VisitedComponentOf(const host::Model* model, int id) {
+  const VisitedFeature& at = visited_feature;
+  return at.row && IsVisitedFeature(model, id) ? &at.rows->components[at.index] : nullptr;
+}
+
+// The component of the feature `id` of a model in session (null when there is no such feature
+// or it is no component): read from the row the visit stands at without a search when it is
+// that one (a search through an assembly asks about the component it stands at).
+inline const host::Component* ComponentOfModel(const host::Model* model, int id) {
+  const VisitedFeature& at = visited_feature;
+  const host::Feature* f = nullptr;
+  if (IsVisitedFeature(model, id)) {
+    if (at.row) return at.rows->components[at.index].component;
+    f = TheVisitedFeature();
+  } else {
+    f = model->FindFeature(id);
+  }
+  return f ? f->component.get() : nullptr;
 }
 
 // The feature an item names (type PRO_FEATURE), or null: the visited feature when the item is

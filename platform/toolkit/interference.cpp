@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,11 +40,12 @@ bool PathOf(const ProLegacySelection& record, host::ModelPath* path, host::Trans
   if (!host::FollowPath(*path, &end, placement)) return false;
   if (end == solid) return true;
   if (record.word[36] == PRO_LEGACY_FEATURE) {
-    const host::Feature* f = toolkit::FeatureOfModel(end, static_cast<int>(record.word[37]));
-    if (f && f->component && f->component->model == solid) {
+    const int id = static_cast<int>(record.word[37]);
+    const host::Component* c = toolkit::ComponentOfModel(end, id);
+    if (c && c->model == solid) {
       // A component of the top itself stands where its placement puts it.
-      if (placement) *placement = path->ids.empty() ? f->component->placement : f->component->placement.Then(*placement);
-      path->ids.push_back(f->id);
+      if (placement) *placement = path->ids.empty() ? c->placement : c->placement.Then(*placement);
+      path->ids.push_back(id);
       return true;
     }
   }
@@ -98,7 +100,7 @@ bool OccurrenceOf(const ProLegacySelection& record, host::Occurrence* occurrence
 // Where the part a record ends at stands in its top, as a box: the quilt's space (its extent,
 // or the space its feature describes), or the part's outline. False when that is not told at
 // once (an assembly, a record that does not lead to a part): the whole question answers those.
-bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
+bool PlacedPartBoxFollowed(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
   host::Transform placement;
   if (!PathOf(record, path, &placement)) return false;
   // Where the path ends, a model PathOf found in session.
@@ -117,6 +119,43 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
     extent = kept->extent;
   }
   *box = host::BoxSeenFrom(*extent, placement);
+  return box->valid;
+}
+
+// The same, for a part that is a component of the top the visit stands at read from the
+// component's row, where its outline placed stays while the part keeps its revision (and the
+// assembly the component's placement: the rows after a write keep those of the features it left
+// as they were): a search through an assembly asks it of every component at every point it places.
+bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
+  // The words are compared with the models the visit stands at, which are in session: the top
+  // the visit walks, and its component's model.
+  auto* top = reinterpret_cast<host::Model*>(record.word[1]);
+  auto* solid = reinterpret_cast<host::Model*>(record.word[0]);
+  const int id = static_cast<int>(record.word[37]);
+  const host::ComponentRow* row = record.word[35] == 0 && record.word[36] == PRO_LEGACY_FEATURE && top
+                                      ? toolkit::VisitedComponentOf(top, id)
+                                      : nullptr;
+  if (!row || !solid || row->model != solid || solid->type() != host::ModelType::Part)
+    return PlacedPartBoxFollowed(record, path, box);
+  path->top = top;
+  path->ids.assign(1, id);
+  if (row->placed_revision != solid->revision()) {
+    row->placed = host::BoxSeenFrom(host::SolidBox(*solid), row->component->placement);
+    row->placed_revision = solid->revision();
+  }
+  *box = row->placed;
+#ifndef NDEBUG
+  // The debug builds (every test) follow the record the whole way as well, which compares the
+  // box kept in the row with the component's placement and its part's outline now.
+  host::ModelPath followed;
+  host::Box whole;
+  const bool told = PlacedPartBoxFollowed(record, &followed, &whole);
+  if (told != box->valid || followed.ids != path->ids || (told && (whole.min != box->min || whole.max != box->max))) {
+    std::fprintf(stderr, "toolkit: the placed box kept of %s in %s is not where it stands\n",
+                 solid->DisplayName().c_str(), top->DisplayName().c_str());
+    std::abort();
+  }
+#endif
   return box->valid;
 }
 
