@@ -2,6 +2,15 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_ListIteratorOfListOfCurveRepresentation.hxx>
+#include <BRep_ListIteratorOfListOfPointRepresentation.hxx>
+#include <BRep_PointOnCurve.hxx>
+#include <BRep_PointOnCurveOnSurface.hxx>
+#include <BRep_PointOnSurface.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Message.hxx>
@@ -12,6 +21,8 @@
 #include <TCollection_AsciiString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <mutex>
 #include <sstream>
@@ -128,6 +139,81 @@ int SolidsIn(const TopoDS_Shape& shape) {
   if (shape.IsNull()) return 0;
   for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++count;
   return count;
+}
+
+TopologyCopy::TopologyCopy(const TopoDS_Shape& shape) : copy_(shape) {
+  if (!shape.IsNull()) copy_.TShape(Copied(shape.TShape()));
+}
+
+TopoDS_Shape TopologyCopy::Of(const TopoDS_Shape& sub) const {
+  TopoDS_Shape copy = sub;
+  copy.TShape(copies_.at(sub.TShape().get()));
+  return copy;
+}
+
+Handle(TopoDS_TShape) TopologyCopy::Copied(const Handle(TopoDS_TShape)& original) {
+  if (const auto known = copies_.find(original.get()); known != copies_.end()) return known->second;
+  Handle(TopoDS_TShape) made;
+  if (const Handle(BRep_TVertex) vertex = Handle(BRep_TVertex)::DownCast(original)) {
+    Handle(BRep_TVertex) copy = new BRep_TVertex();
+    copy->Pnt(vertex->Pnt());
+    copy->Tolerance(vertex->Tolerance());
+    // Where the vertex stands on its edges' curves, on the same curves and surfaces.
+    for (BRep_ListIteratorOfListOfPointRepresentation p(vertex->Points()); p.More(); p.Next()) {
+      const Handle(BRep_PointRepresentation)& at = p.Value();
+      if (at->IsPointOnCurve())
+        copy->ChangePoints().Append(new BRep_PointOnCurve(at->Parameter(), at->Curve(), at->Location()));
+      else if (at->IsPointOnCurveOnSurface())
+        copy->ChangePoints().Append(
+            new BRep_PointOnCurveOnSurface(at->Parameter(), at->PCurve(), at->Surface(), at->Location()));
+      else if (at->IsPointOnSurface())
+        copy->ChangePoints().Append(
+            new BRep_PointOnSurface(at->Parameter(), at->Parameter2(), at->Surface(), at->Location()));
+    }
+    made = copy;
+  } else if (const Handle(BRep_TEdge) edge = Handle(BRep_TEdge)::DownCast(original)) {
+    Handle(BRep_TEdge) copy = new BRep_TEdge();
+    copy->Tolerance(edge->Tolerance());
+    copy->Degenerated(edge->Degenerated());
+    copy->SameParameter(edge->SameParameter());
+    copy->SameRange(edge->SameRange());
+    // Its curves, curves on faces, continuities and polygons, each a representation of its own
+    // on the same curve, surface, polygon and mesh.
+    for (BRep_ListIteratorOfListOfCurveRepresentation c(edge->Curves()); c.More(); c.Next())
+      copy->ChangeCurves().Append(c.Value()->Copy());
+    made = copy;
+  } else if (const Handle(BRep_TFace) face = Handle(BRep_TFace)::DownCast(original)) {
+    Handle(BRep_TFace) copy = new BRep_TFace();
+    copy->Surface(face->Surface());
+    copy->Location(face->Location());
+    copy->Tolerance(face->Tolerance());
+    copy->NaturalRestriction(face->NaturalRestriction());
+    // Its mesh (the copy made by the modifier keeps the active one alone, as here).
+    if (!face->ActiveTriangulation().IsNull()) copy->Triangulation(face->ActiveTriangulation());
+    made = copy;
+  } else {
+    made = original->EmptyCopy();
+  }
+  copies_.emplace(original.get(), made);
+  TopoDS_Shape from, to;
+  from.TShape(original);
+  from.Orientation(TopAbs_FORWARD);
+  to.TShape(made);
+  to.Orientation(TopAbs_FORWARD);
+  // The sub-shapes as the original holds them: each placed and turned relative to it.
+  const TopoDS_Builder builder;
+  for (TopoDS_Iterator i(from, Standard_False, Standard_False); i.More(); i.Next()) {
+    TopoDS_Shape sub = i.Value();
+    sub.TShape(Copied(i.Value().TShape()));
+    builder.Add(to, sub);
+  }
+  made->Modified(original->Modified());
+  made->Checked(original->Checked());
+  made->Orientable(original->Orientable());
+  made->Closed(original->Closed());
+  made->Infinite(original->Infinite());
+  made->Convex(original->Convex());
+  return made;
 }
 
 std::string FailureText(const Standard_Failure& failure) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,29 @@ TopoDS_Shape Located(const TopoDS_Shape& shape, const Frame& frame);
 Box BoxOf(const TopoDS_Shape& shape, bool tight);
 double VolumeOf(const TopoDS_Shape& shape);
 int SolidsIn(const TopoDS_Shape& shape);
+
+// A copy of a shape made of new vertices, edges, faces and the shapes they make, on the same
+// geometry and the same meshes (as the modeller's BRepBuilderAPI_Copy without the geometry,
+// with the meshes): what is written to the copy's faces and edges (a face's mesh, an edge's
+// polygon on a mesh) leaves the shape as it was. It keeps the shape's structure as it stands
+// (a sub-shape the shape shares is shared in the copy, each placed and turned as there), every
+// representation of its edges and vertices and each face's meshes, and its work grows with the
+// sub-shapes alone: the modeller's copy looks through every face of the shape for each edge
+// that lies twice on one surface without being a seam of one face (the walls of a plate's
+// holes built in pieces have hundreds).
+class TopologyCopy {
+ public:
+  explicit TopologyCopy(const TopoDS_Shape& shape);
+  const TopoDS_Shape& Shape() const { return copy_; }
+  // The copy of a sub-shape of the shape as found in it (placed and turned as there).
+  TopoDS_Shape Of(const TopoDS_Shape& sub) const;
+
+ private:
+  Handle(TopoDS_TShape) Copied(const Handle(TopoDS_TShape)& original);
+
+  std::unordered_map<const TopoDS_TShape*, Handle(TopoDS_TShape)> copies_;
+  TopoDS_Shape copy_;
+};
 
 // Routes the modeller's messages to the journal (solid/journal.h) and sizes the modeller's
 // thread pool by the threads setting (solid/threads.h); every entry point of the library calls

@@ -6,7 +6,6 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -250,17 +249,16 @@ TopoDS_Shape ForPolygons(const TopoDS_Shape& shape) {
   }
   const bool clustered = face_count > kClusteredFaces || !tiled.empty();
   if (touching.empty() && tiled.empty()) return clustered ? InClusters(shape, {}) : shape;
-  BRepBuilderAPI_Copy copy(shape, Standard_False, Standard_True);
-  if (!copy.IsDone()) return shape;
+  const occt::TopologyCopy copy(shape);
   BRep_Builder builder;
   for (const TopoDS_Face& face : touching)
-    builder.UpdateFace(TopoDS::Face(copy.ModifiedShape(face)), Handle(Poly_Triangulation)());
+    builder.UpdateFace(TopoDS::Face(copy.Of(face)), Handle(Poly_Triangulation)());
   if (!clustered) return copy.Shape();
   // A tiled face keeps the nodes of its mesh, which its edges' polygons name, and one of its
   // triangles (the removal takes no mesh without one): its edges are drawn as before, its tiles
   // do the hiding.
   for (const TopoDS_Face& face : tiled) {
-    const TopoDS_Face copied = TopoDS::Face(copy.ModifiedShape(face));
+    const TopoDS_Face copied = TopoDS::Face(copy.Of(face));
     TopLoc_Location place;
     const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(copied, place);
     Handle(Poly_Triangulation) nodes = new Poly_Triangulation(mesh->NbNodes(), 1, Standard_True);

@@ -6,7 +6,6 @@
 #include <BOPTools_AlgoTools3D.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <IntTools_Context.hxx>
 #include <BRep_Builder.hxx>
@@ -313,9 +312,9 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
   // that the shared solid's mesh stays as it was.
   const auto keep = [&](bool copy_mesh) {
     if (copy_mesh) {
-      BRepBuilderAPI_Copy copy(kept, Standard_False, Standard_True);
+      const occt::TopologyCopy copy(kept);
       kept = copy.Shape();
-      for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.ModifiedShape(face).Oriented(face.Orientation()));
+      for (TopoDS_Face& face : cut_faces) face = TopoDS::Face(copy.Of(face));
       *fresh = true;
     }
     d->shape = kept;

@@ -360,6 +360,32 @@ TEST(SolidPictureClusters, APlateBuiltInPiecesDrawsAsTheBooleansPlate) {
   }
 }
 
+// Columns of ejector pins whose heads' counterbores run into one another, cut from a plate built
+// face by face: the walls of its counterbores come in pieces that meet at their cylinders' seams,
+// the plate's faces hold enough triangles to be taken in tiles. Its sections (the copies of the
+// cut plate on which the faces the plane made are meshed) have the exact lines, and so has its
+// picture (the copy whose large faces hide in tiles); the plate itself is drawn afterwards as it
+// was drawn before them.
+TEST(SolidPictureClusters, APlateBuiltInPiecesIsCutAndTiledOnCopiesOfIt) {
+  std::vector<solid::Feature> features{{"BODY", solid::Block{{-50, -60, 0}, {50, 60, 40}}}};
+  for (int i = -4; i <= 4; ++i)
+    for (int j = -4; j <= 4; ++j) {
+      solid::QuiltCut pin;
+      pin.frame = solid::FrameFromAxes({i * 9.5, j * 8.5, 0}, {0, 0, 1}, {1, 0, 0});
+      pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50}}};
+      features.push_back({"PIN", pin});
+    }
+  const solid::BuiltPart built = solid::BuildPart(features);
+  ASSERT_EQ(built.FailedCount(), 0);
+  ASSERT_TRUE(built.cut_directly);
+  const std::vector<solid::PictureItem> items{{"PLATE", {1, 2, 3}, built.solid, solid::Frame()}};
+  const std::string before = solid::Project(items, solid::View::Iso, std::nullopt, true).Svg(1, 100, 100, "p");
+  ExpectTheExactSection(items, solid::View::Front, {solid::Axis::Y, 4.25});
+  ExpectTheExactSection(items, solid::View::Right, {solid::Axis::X, 0});
+  ExpectTheExactLinesLength(items);
+  EXPECT_EQ(solid::Project(items, solid::View::Iso, std::nullopt, true).Svg(1, 100, 100, "p"), before);
+}
+
 // A plate drilled for many pins, some of them standing in its holes and out of it: the plate's
 // faces hold thousands of triangles, which the polygonal removal takes in tiles, and the pins'
 // lines inside the plate are hidden by them as the exact removal hides them behind its faces.
