@@ -322,9 +322,7 @@ struct GroupPlacing {
 };
 
 struct Component {
-  // What a search through an assembly reads of every component it passes stands at the front.
   Model* model = nullptr;         // the component model, in session
-  Transform placement;
   // The group's placing, which few components have, is kept apart: read through ->, written
   // through Edit().
   Apart<GroupPlacing> by_group;
@@ -337,6 +335,7 @@ struct Component {
   // regeneration, whether the component is there: 0 suppresses it as a program's condition
   // does (FeatureStatus::ProgramSuppressed), any other value brings it back. Empty: always.
   std::string when;
+  Transform placement;
   std::string model_name;         // its name with extension, as the file lists it
   Transform rest;
   // When the component was assembled in this session (ComponentComing: a number that grows
@@ -783,21 +782,7 @@ struct RecordedNames;
 // CopyModel too.
 struct Model {
  private:
-  // What a search through an assembly reads of every component's model it passes (the revision,
-  // the type, the rows of the features and their lock, the kept outline) stands at the front.
   unsigned long long revision_ = NewRevision();
-  ModelType type_ = ModelType::Part;
-  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
-  mutable std::shared_ptr<FeatureRows> feature_rows_;
-  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
-  // meets another's half made. A model moved takes a lock of its own.
-  struct Lock {
-    Lock() = default;
-    Lock(Lock&&) noexcept {}
-    Lock& operator=(Lock&&) noexcept { return *this; }
-    std::mutex mutex;
-  };
-  mutable Lock lookups_;
   unsigned long long identity_ = NewIdentity();
 
  public:
@@ -896,6 +881,7 @@ struct Model {
   void CountRegeneration() { ++regenerations_; }
 
  private:
+  ModelType type_ = ModelType::Part;
   std::string name_;
   bool modified_ = false;
   std::vector<std::unique_ptr<Feature>> features_;
@@ -941,6 +927,17 @@ struct Model {
   NameIndex layer_names_;
   std::unordered_map<int, size_t> layer_ids_;
   mutable ItemNames item_names_;
+  // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
+  mutable std::shared_ptr<FeatureRows> feature_rows_;
+  // The indexes the const look-ups write (features, rows, items): one thread's look-up never
+  // meets another's half made. A model moved takes a lock of its own.
+  struct Lock {
+    Lock() = default;
+    Lock(Lock&&) noexcept {}
+    Lock& operator=(Lock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable Lock lookups_;
 
  public:
   std::string source_folder;    // the folder it was retrieved from (system path), empty when new
