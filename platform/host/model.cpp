@@ -1049,6 +1049,9 @@ void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) 
 }
 
 void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
+void Model::SetGroupPlacedSeen(const UdfGroup& group, std::vector<double> seen) {
+  OwnGroup(group).placed_seen = std::move(seen);
+}
 
 const Layer* Model::FindLayer(const std::string& layer_name) const {
   const size_t at = layer_names_.Find(layer_name);

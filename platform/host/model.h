@@ -568,6 +568,9 @@ struct UdfGroup {
   // Where its references stood when a regeneration last placed its geometry (not kept in the
   // file): a group whose references stand still is not placed again.
   std::vector<double> seen;
+  // Where they stood when the group was placed (not kept in the file either): a listing of the
+  // cuts a regeneration would make again finds none while they stand there still.
+  std::vector<double> placed_seen;
 };
 
 // A model a drawing shows (or the assembly a manufacturing model is made on): in session
@@ -848,6 +851,7 @@ struct Model {
   // Where the group's references stood when a regeneration last placed it: the regeneration's
   // own note, not kept in the file, which takes no revision.
   void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
+  void SetGroupPlacedSeen(const UdfGroup& group, std::vector<double> seen);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   // The solid's outline in its own frame. SetBox writes it as a model file or a designer gives it:

@@ -925,6 +925,9 @@ void CutGroupSpaces(Model* target, const UdfRequest& request, GroupMaking* makin
   }
 }
 
+// Keeps what a group just placed sees (GroupSight), for a later listing of its cuts behind.
+void NotePlacedSight(Model* target, int group_id);
+
 }  // namespace
 
 int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
@@ -966,7 +969,9 @@ int PlaceUdf(Model* target, const UdfRequest& request, int* group_id) {
   TheJournal().Add(JournalKind::Note, "UDF " + group.name + " placed in " + target->DisplayName() + " as group " +
                                           std::to_string(group.id) + " (features " + list + ")");
   if (group_id) *group_id = group.id;
+  const int id = group.id;
   target->AddGroup(std::move(group));
+  NotePlacedSight(target, id);
   return kOk;
 }
 
@@ -1366,6 +1371,107 @@ bool SameDescription(const std::string& a, const std::string& b) {
   return !x.is_discarded() && !y.is_discarded() && SameValue(x, y);
 }
 
+// What a group's geometry follows, where it stands now: its references (`resolved`, `located`)
+// and the values `seen` lists of them, of the parts it cut and of what stands beside those.
+struct GroupSight {
+  std::vector<Resolved> resolved;
+  std::vector<ItemLocation> located;
+  std::vector<double> seen;
+  // Where `seen` holds what stands beside a part (an assembly's feature count), in order.
+  std::vector<size_t> beside;
+};
+
+// False when one of the group's references is gone.
+bool SightOf(Model* target, const UdfGroup& group, GroupSight* sight) {
+  for (const UdfReference& r : group.references) {
+    Resolved x;
+    x.prompt = r.prompt;
+    ItemLocation where;
+    std::string why;
+    if (FindRecordedReference(target, group, r, &x.geometry, &where, &why) != kOk) return false;
+    sight->resolved.push_back(std::move(x));
+    sight->located.push_back(where);
+  }
+  // References that stand where they stood leave the group as it is. A quilt's space may change
+  // while the quilt stands still (a pin grown longer): its part's dimensions and features count.
+  std::vector<double>& seen = sight->seen;
+  for (size_t i = 0; i < sight->resolved.size(); ++i) {
+    const GeomItem& g = sight->resolved[i].geometry;
+    for (const Vec3* v : {&g.origin, &g.direction, &g.x_axis, &g.y_axis, &g.extent.min, &g.extent.max})
+      seen.insert(seen.end(), v->begin(), v->end());
+    if (g.type != ItemType::Quilt) continue;
+    const Model* part = sight->located[i].owner;
+    seen.push_back(static_cast<double>(part->features().size()));
+    for (const Dimension& d : part->dimensions()) seen.push_back(d.Signed());
+  }
+  const auto beside_count = [sight](const Model* assembly) {
+    sight->beside.push_back(sight->seen.size());
+    sight->seen.push_back(static_cast<double>(assembly->features().size()));
+  };
+  // A group that cuts its part with quilts of other models: what stands beside its part.
+  if (ModelPath beside; BesideOfPartGroup(target, group, &beside)) {
+    Model* assembly = nullptr;
+    if (FollowPath(beside, &assembly) && assembly) beside_count(assembly);
+  }
+  // The dimensions of the components it brings, which its cuts may read (a spring redefined).
+  for (int id : group.feature_ids)
+    if (const Feature* f = target->FindFeature(id); f && f->component && f->component->model)
+      for (const Dimension& d : f->component->model->dimensions()) seen.push_back(d.Signed());
+  // And the parts it cut, where they stand, and what stands beside them.
+  for (const UdfIntersection& x : group.intersections) {
+    Transform part_at;
+    if (x.cuts.empty() || !PlacementIn(PathOfRecord(x.path, target), target, &part_at)) continue;
+    for (const Vec3* v : {&part_at.origin, &part_at.x, &part_at.y, &part_at.z})
+      seen.insert(seen.end(), v->begin(), v->end());
+    ModelPath beside = PathOfRecord(x.path, target);
+    beside.ids.pop_back();
+    Model* assembly = nullptr;
+    if (!beside.ids.empty() && FollowPath(beside, &assembly) && assembly) beside_count(assembly);
+  }
+  return true;
+}
+
+// Whether what a group sees now is what it saw when its geometry was last made, but for what
+// stands beside the parts it cut: that tells a regeneration where the group may be in the way of
+// a part added since, while the cuts it made follow from the rest alone.
+bool SameButBeside(const GroupSight& now, const std::vector<double>& before) {
+  if (now.seen.size() != before.size()) return false;
+  auto next = now.beside.begin();
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (next != now.beside.end() && *next == i) {
+      ++next;
+      continue;
+    }
+    if (now.seen[i] != before[i]) return false;
+  }
+  return true;
+}
+
+void NotePlacedSight(Model* target, int group_id) {
+  GroupSight sight;
+  if (const UdfGroup* placed = target->FindGroup(group_id); placed && SightOf(target, *placed, &sight))
+    target->SetGroupPlacedSeen(*placed, std::move(sight.seen));
+}
+
+int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind);
+
+#ifndef NDEBUG
+// A group whose listing of cuts behind was cut short by what it has seen is listed the whole way
+// too by the debug builds (every test), which stop where that finds a cut the short way missed.
+void CheckNothingBehind(Model* target, const UdfGroup& group) {
+  UdfGroup whole = group;
+  whole.seen.clear();
+  whole.placed_seen.clear();
+  std::vector<CutBehind> found;
+  PlaceGroupAgain(target, &whole, &found);
+  if (!found.empty()) {
+    std::fprintf(stderr, "host: group %d of %s: a cut behind its tool missed by what the group has seen\n", group.id,
+                 target->DisplayName().c_str());
+    std::abort();
+  }
+}
+#endif
+
 // A group's geometry placed again (RegenerateGroup); with `behind`, nothing is written: the cuts
 // the placement would make again are listed instead.
 int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind) {
@@ -1375,51 +1481,19 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
   if (!udf) return kOk;  // nothing to place it by: it stays as it stands
   // The references where they stand now; one that is gone leaves the group's own geometry and
   // cuts as they were last made (a pin taken away leaves its hole).
-  std::vector<Resolved> resolved;
-  std::vector<ItemLocation> located;
-  for (const UdfReference& r : group->references) {
-    Resolved x;
-    x.prompt = r.prompt;
-    ItemLocation where;
-    std::string why;
-    if (FindRecordedReference(target, *group, r, &x.geometry, &where, &why) != kOk) return kOk;
-    resolved.push_back(std::move(x));
-    located.push_back(where);
-  }
-  // References that stand where they stood leave the group as it is. A quilt's space may change
-  // while the quilt stands still (a pin grown longer): its part's dimensions and features count.
-  std::vector<double> seen;
-  for (size_t i = 0; i < resolved.size(); ++i) {
-    const GeomItem& g = resolved[i].geometry;
-    for (const Vec3* v : {&g.origin, &g.direction, &g.x_axis, &g.y_axis, &g.extent.min, &g.extent.max})
-      seen.insert(seen.end(), v->begin(), v->end());
-    if (g.type != ItemType::Quilt) continue;
-    const Model* part = located[i].owner;
-    seen.push_back(static_cast<double>(part->features().size()));
-    for (const Dimension& d : part->dimensions()) seen.push_back(d.Signed());
-  }
-  // A group that cuts its part with quilts of other models: what stands beside its part.
-  if (ModelPath beside; BesideOfPartGroup(target, *group, &beside)) {
-    Model* assembly = nullptr;
-    if (FollowPath(beside, &assembly) && assembly) seen.push_back(static_cast<double>(assembly->features().size()));
-  }
-  // The dimensions of the components it brings, which its cuts may read (a spring redefined).
-  for (int id : group->feature_ids)
-    if (const Feature* f = target->FindFeature(id); f && f->component && f->component->model)
-      for (const Dimension& d : f->component->model->dimensions()) seen.push_back(d.Signed());
-  // And the parts it cut, where they stand, and what stands beside them.
-  for (const UdfIntersection& x : group->intersections) {
-    Transform part_at;
-    if (x.cuts.empty() || !PlacementIn(PathOfRecord(x.path, target), target, &part_at)) continue;
-    for (const Vec3* v : {&part_at.origin, &part_at.x, &part_at.y, &part_at.z})
-      seen.insert(seen.end(), v->begin(), v->end());
-    ModelPath beside = PathOfRecord(x.path, target);
-    beside.ids.pop_back();
-    Model* assembly = nullptr;
-    if (!beside.ids.empty() && FollowPath(beside, &assembly) && assembly)
-      seen.push_back(static_cast<double>(assembly->features().size()));
-  }
+  GroupSight sight;
+  if (!SightOf(target, *group, &sight)) return kOk;
+  const std::vector<Resolved>& resolved = sight.resolved;
+  const std::vector<ItemLocation>& located = sight.located;
+  const std::vector<double>& seen = sight.seen;
   if (seen == group->seen) return kOk;
+  // A listing has nothing to find while the group's cuts follow from what they were made of.
+  if (!write && SameButBeside(sight, group->seen.empty() ? group->placed_seen : group->seen)) {
+#ifndef NDEBUG
+    CheckNothingBehind(target, *group);
+#endif
+    return kOk;
+  }
   if (write) target->SetGroupSeen(*group, seen);
   std::vector<double> values;
   for (const auto& d : udf->dimensions) values.push_back(d.value);
