@@ -236,7 +236,8 @@ void KeepReadBack(JudgedTexts& judged, const TextKey& key) {
 
 }  // namespace
 
-bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
+bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written,
+                   const ModelFingerprint* written_print) {
   // Only whether it reads back is asked (a save's read-back): a text known to is not read again.
   TextKey key;
   JudgedTexts* judged = nullptr;
@@ -270,10 +271,11 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     // again. Where the fingerprints differ (a description the reader keeps otherwise than the
     // host's code wrote it), the text is written again to be compared. A text written
     // otherwise is left to the check, which reads it again.
-    const ModelFingerprint written_print = written ? FingerprintModel(*written) : ModelFingerprint{};
-    if (written && FingerprintModel(*read) == written_print) {
+    const ModelFingerprint print =
+        written_print ? *written_print : written ? FingerprintModel(*written) : ModelFingerprint{};
+    if (written && FingerprintModel(*read) == print) {
       KeepRoundTrip(*judged, key, {true, ""});
-      KeepModelRoundTrip(*judged, written_print, {true, ""});
+      KeepModelRoundTrip(*judged, print, {true, ""});
     } else {
       std::string again, unwritten;
       again.reserve(text.size());

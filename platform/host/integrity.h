@@ -25,6 +25,8 @@
 
 namespace host {
 
+struct ModelFingerprint;
+
 // What is wrong with the model's own records and its references into the session, one text
 // each ("T1_A_PLATE.PRT: group 10003 (SHD_HOLE): ..."); empty when it is whole.
 std::vector<std::string> IntegrityFaults(const Model& model);
@@ -37,7 +39,9 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 // name aside, is known without reading it again (the name as the writer writes a valid one),
 // and whether the model read writes the text again is settled while it is at hand (by its
 // fingerprint against `written`'s, else by writing it): FileRoundTrips knows one written alike.
-bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
+// `written_print`, when given, is `written`'s fingerprint as the caller worked it out already.
+bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr,
+                   const ModelFingerprint* written_print = nullptr);
 // Makes a text known to read back, as TextReadsBack would find it: a model file's text the
 // reader took whole, dropping nothing.
 void KnownToReadBack(const std::string& text);

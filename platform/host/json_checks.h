@@ -61,8 +61,9 @@ class JsonReader {
   // value of a hostile file makes a message long (or its writing deep).
   static std::string Brief(const json& value);
   // Whether a text's lists and objects nest deeper than `limit` levels, counting brackets
-  // outside strings: a file is measured before it is parsed, so that no reader, writer or
-  // message walks down a nesting it cannot afford.
+  // outside strings: a file is measured before it is parsed (a model file only once its parse,
+  // which stops at the limit, refuses it), so that no reader, writer or message walks down a
+  // nesting it cannot afford.
   static bool NestsDeeperThan(const std::string& text, int limit);
   // Whether the byte `at` of a text stands at the first level of its top value, outside every
   // text, counting as NestsDeeperThan does: where a member of a top object may begin or end.

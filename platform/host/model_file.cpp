@@ -928,12 +928,19 @@ bool HoldsRelations(const std::string& text, const std::vector<std::string>& rel
 // once whole, is handed to `take` with its place in the list and dropped, and the list stays
 // empty in the document. An assembly's components, most of its file, never stand in memory as
 // values all at once. A second "features" member starts the list again (`restart`): the
-// document keeps the last of two members of one name.
+// document keeps the last of two members of one name. A list or an object opened deeper than
+// `max_depth` levels ends the parse (deeper_ then set), so that no document of a text nested
+// too deep is built: in a JSON document the brackets outside texts are its lists and objects,
+// so that a text parsed whole nests no deeper than JsonReader::NestsDeeperThan measures.
 template <class Take, class Restart>
 class FeaturesApart {
  public:
   using Dom = nlohmann::detail::json_sax_dom_parser<json>;
-  FeaturesApart(json* doc, Take take, Restart restart) : doc_(*doc, false), take_(take), restart_(restart) {}
+  FeaturesApart(json* doc, Take take, Restart restart, int max_depth)
+      : doc_(*doc, false), take_(take), restart_(restart), max_depth_(max_depth) {}
+
+  // Whether the parse ended at a list or an object opened deeper than the limit.
+  bool deeper() const { return deeper_; }
 
   bool null() { return Value(nullptr); }
   bool boolean(bool value) { return Value(value); }
@@ -969,6 +976,10 @@ class FeaturesApart {
     return Forward(doc_, std::forward<V>(value));
   }
   bool Open(std::size_t size, bool list) {
+    if (depth_ + element_depth_ >= max_depth_) {
+      deeper_ = true;
+      return false;
+    }
     if (element_depth_ == 0 && InList()) {
       element_value_ = json();
       element_.emplace(element_value_, false);
@@ -1016,6 +1027,8 @@ class FeaturesApart {
   Restart restart_;
   std::optional<Dom> element_;
   json element_value_;
+  int max_depth_;
+  bool deeper_ = false;
   int depth_ = 0;
   int element_depth_ = 0;
   bool features_next_ = false;
@@ -1071,9 +1084,10 @@ class ModelRead {
 
   // The document of a text within the nesting limit (*too_deep when not), its features read
   // into read_ as they are parsed (FeaturesApart): false for a text that is no JSON document.
+  // A text the parser refuses is measured whole, so that one nested too deep is refused for
+  // that wherever its syntax fails.
   bool Parse(const std::string& text, bool* too_deep) {
-    *too_deep = JsonReader::NestsDeeperThan(text, kMaxFileNesting);
-    if (*too_deep) return false;
+    *too_deep = false;
     read_.clear();
     const auto take = [this](json&& element, std::size_t i) {
       ReadFeature& read = read_.emplace_back();
@@ -1087,8 +1101,10 @@ class ModelRead {
         read.error = "features[" + std::to_string(i) + "]: refused";
     };
     const auto restart = [this] { read_.clear(); };
-    FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart);
-    return json::sax_parse(text, &sax);
+    FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart, kMaxFileNesting);
+    if (json::sax_parse(text, &sax)) return true;
+    *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
+    return false;
   }
 
   // The format, the model's name and type, its own parameters.

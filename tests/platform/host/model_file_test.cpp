@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +306,43 @@ TEST(ModelFile, ItsTextIsReadByTheJsonLibraryWithinTheNestingLimit) {
     EXPECT_EQ(too_deep, depth == 5) << nested;
     EXPECT_EQ(too_deep, host::JsonReader::NestsDeeperThan(nested, 4)) << nested;
   }
+}
+
+// The nesting is measured at the limit and one past it wherever the deepest list stands: in a
+// feature (read as the text is parsed), in a dimension, after a feature refused, and where the
+// text stops being a JSON document before or after it.
+TEST(ModelFile, NestingPastTheLimitIsRefusedForItWhereverItStands) {
+  const std::string head = R"({"format": "tarnis-model 1", "name": "a", "type": "part", )";
+  const std::string too_deep = "model file: lists and objects nested deeper than 32 levels";
+  // Lists that bring the value they stand in to `depth` levels, standing `at` levels deep.
+  const auto lists = [](int at, int depth) {
+    return std::string(static_cast<size_t>(depth - at), '[') + std::string(static_cast<size_t>(depth - at), ']');
+  };
+  const struct {
+    std::function<std::string(int)> text;  // the text whose deepest list is `depth` levels deep
+    bool json;                             // whether it is a JSON document
+  } cases[] = {
+      {[&](int depth) { return head + R"("features": [{"id": 1, "type": "datum_axis", "x": )" + lists(3, depth) + "}]}"; },
+       true},
+      {[&](int depth) {
+         return head + R"("features": [{"id": 1, "type": "nothing"}, {"id": 2, "x": )" + lists(3, depth) + "}]}";
+       },
+       true},
+      {[&](int depth) { return head + R"("dimensions": [{"id": 1, "drives": )" + lists(3, depth) + "}]}"; }, true},
+      {[&](int depth) { return head + R"("features": [{"id": 1,, "x": )" + lists(3, depth) + "}]}"; }, false},
+      {[&](int depth) { return head + R"("features": [{"id": 1, "x": )" + lists(3, depth) + "}],}"; }, false},
+  };
+  for (const auto& c : cases)
+    for (const int depth : {host::kMaxFileNesting, host::kMaxFileNesting + 1}) {
+      const std::string text = c.text(depth);
+      ASSERT_EQ(host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting), depth > host::kMaxFileNesting);
+      ASSERT_EQ(!nlohmann::json::parse(text, nullptr, false).is_discarded(), c.json) << text;
+      host::Model m;
+      std::string error;
+      EXPECT_FALSE(host::ParseModel(text, &m, &error)) << text;
+      EXPECT_EQ(error == too_deep, depth > host::kMaxFileNesting) << text << "\n" << error;
+      if (!c.json && depth == host::kMaxFileNesting) EXPECT_NE(error.find("not a JSON document"), std::string::npos);
+    }
 }
 
 // What a file may hold at most is measured before the work it would cost: lists nested
