@@ -507,6 +507,17 @@ void Model::CheckRows(const char* why) const {
 #endif
 
 std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
+  // Rows said whole at the model's revision are taken without the lock: a look-up makes rows
+  // only at a revision they do not stand at, and says so (rows_revision) once they are whole, so
+  // no look-up writes them while the revision stays. A search through an assembly asks this of
+  // every component's model at every point it places.
+  if (lookups_.rows_revision.load(std::memory_order_acquire) == revision_) {
+#ifndef NDEBUG
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    CheckRows("was written without a new revision");
+#endif
+    return feature_rows_;
+  }
   std::lock_guard<std::mutex> hold(lookups_.mutex);
   if (feature_rows_ && feature_rows_->revision == revision_) {
 #ifndef NDEBUG
@@ -539,6 +550,7 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif
+  lookups_.rows_revision.store(revision_, std::memory_order_release);
   return feature_rows_;
 }
 

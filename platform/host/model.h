@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <experimental/propagate_const>
@@ -930,12 +931,18 @@ struct Model {
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
   // The indexes the const look-ups write (features, rows, items): one thread's look-up never
-  // meets another's half made. A model moved takes a lock of its own.
+  // meets another's half made. A model moved takes a lock of its own, and makes its rows again.
   struct Lock {
     Lock() = default;
     Lock(Lock&&) noexcept {}
-    Lock& operator=(Lock&&) noexcept { return *this; }
+    Lock& operator=(Lock&&) noexcept {
+      rows_revision.store(0, std::memory_order_relaxed);
+      return *this;
+    }
     std::mutex mutex;
+    // The revision feature_rows_ were made whole at (0: none), written under the mutex once they
+    // are: FeatureRowsOf reads rows of the model's revision without the mutex.
+    std::atomic<unsigned long long> rows_revision{0};
   };
   mutable Lock lookups_;
 

@@ -31,8 +31,10 @@ struct VisitedFeature {
   int id;        // the noted feature's id; 0 while none is noted
   unsigned long long revision;
 };
-// The feature the visit running on this thread stands at.
-extern thread_local VisitedFeature visited_feature;
+// The feature the visit running on this thread stands at. Defined here with its constant
+// initial value, so that a unit reading it knows it needs no initialisation at first use (an
+// extern declaration makes every read ask first).
+inline thread_local VisitedFeature visited_feature = {};
 // A model is noted only with its feature or its row: with none, none is.
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, const host::Feature* feature) {
   const VisitedFeature before = visited_feature;
