@@ -722,8 +722,9 @@ bool Model::RemoveFeature(int id) {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
     features_.erase(it);
     feature_index_.Erase(id);
-    // The look-ups below by name, before the write takes its revision, find the list as it is now.
+    // The look-ups below by name or id, before the write takes its revision, find the list as it is now.
     item_names_ = ItemNames();
+    item_ids_ = ItemIds();
   }
   for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   // A datum the designer made on an item the feature took along stands where it stands, on
@@ -802,13 +803,56 @@ bool Model::MoveFeature(int id, size_t to) {
 }
 
 const GeomItem* Model::FindItem(int id, const Feature** owner) const {
-  for (const auto& f : features_)
-    for (const GeomItem& item : f->items)
-      if (item.id == id) {
-        if (owner) *owner = f.get();
-        return &item;
+  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    ItemIds& index = item_ids_;
+    for (int made = 0; made < 2; ++made) {
+      if (index.revision != revision_) {
+        // The entries of the features a write left as they were stay; those of the rest go, and
+        // the rest are entered again (the first place of an id before them stays the first).
+        const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
+        while (!index.added.empty() && index.added.back().first >= kept) {
+          index.first.erase(index.added.back().second);
+          index.added.pop_back();
+        }
+        for (size_t f = kept; f < features_.size(); ++f)
+          for (size_t i = 0; i < features_[f]->items.size(); ++i) {
+            const int item = features_[f]->items[i].id;
+            if (index.first.emplace(item, std::make_pair(f, i)).second) index.added.emplace_back(f, item);
+          }
+        index.features = features_.size();
+        index.revision = revision_;
       }
-  return nullptr;
+      const auto hit = index.first.find(id);
+      place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
+      // A place that holds no item of the id (a look-up of a writer before it took its revision)
+      // is never followed: the index is made again.
+      if (place.first == SIZE_MAX || (place.first < features_.size() &&
+                                      place.second < features_[place.first]->items.size() &&
+                                      features_[place.first]->items[place.second].id == id))
+        break;
+      place = {SIZE_MAX, SIZE_MAX};
+      index = ItemIds();
+    }
+  }
+  const GeomItem* found = place.first == SIZE_MAX ? nullptr : &features_[place.first]->items[place.second];
+#ifndef NDEBUG
+  // The Debug builds find it again through the features in order, and compare.
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (item.id == id) {
+        searched = &item;
+        break;
+      }
+  if (searched != found) {
+    std::fprintf(stderr, "host: %s: its index of items by id is stale for %d\n", DisplayName().c_str(), id);
+    std::abort();
+  }
+#endif
+  if (found && owner) *owner = features_[place.first].get();
+  return found;
 }
 
 namespace {

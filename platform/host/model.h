@@ -706,6 +706,16 @@ struct ItemNames {
   std::vector<std::pair<size_t, std::string>> added;  // each key with its feature's place, in order
 };
 
+// The model's geometry items by id, the first in feature order, kept as ItemNames is: a placing
+// looks up the items it is placed on in an assembly that grows by a datum point and a component
+// at every point placed.
+struct ItemIds {
+  unsigned long long revision = 0;  // the revision it stands at; 0: not made
+  size_t features = 0;              // the features it holds, from the first
+  std::unordered_map<int, std::pair<size_t, size_t>> first;  // a feature's and an item's place
+  std::vector<std::pair<size_t, int>> added;                 // each id with its feature's place, in order
+};
+
 // What a walk through a model's features reads of each, in their order, as they stood at
 // `revision`: a visit goes on through the list it began with, whatever its actions change.
 struct FeatureRow {
@@ -928,6 +938,7 @@ struct Model {
   NameIndex layer_names_;
   std::unordered_map<int, size_t> layer_ids_;
   mutable ItemNames item_names_;
+  mutable ItemIds item_ids_;
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
   // The indexes the const look-ups write (features, rows, items): one thread's look-up never
