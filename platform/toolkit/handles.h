@@ -87,6 +87,15 @@ inline const host::ComponentRow* VisitedComponentOf(const ProModelitem* item) {
   const VisitedFeature& at = visited_feature;
   return &at.rows->components[at.index];
 }
+// The component row of the feature the visit stands at when its model is `handle` (a visit of a
+// component's model the action of a search enters from there), or null. The model is the
+// component's in the visited rows, which stand while the visited model keeps their revision.
+inline const host::ComponentRow* VisitedComponentModel(ProMdl handle) {
+  const VisitedFeature& at = visited_feature;
+  if (!at.row || !handle || at.model->revision() != at.revision) return nullptr;
+  const host::ComponentRow& row = at.rows->components[at.index];
+  return HandleOf(row.model) == handle ? &row : nullptr;
+}
 // The same of the feature `id` of `model`.
 inline const host::ComponentRow* VisitedComponentOf(const host::Model* model, int id) {
   const VisitedFeature& at = visited_feature;
