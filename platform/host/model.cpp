@@ -802,39 +802,53 @@ bool Model::MoveFeature(int id, size_t to) {
   return true;
 }
 
+// The place (feature, item) of `key` in an index of the items (ItemIds, ItemNames: each key's
+// first place, and the keys each feature entered, in the features' order), brought up to date
+// when it stands at another revision (`made_at` of the index, against `revision`): the entries of
+// the features a write since it was made left as they were stay (the first place of a key among
+// them stays the first), those of the rest go, and the rest's items are entered again,
+// `enter_item(enter, feature, f, i)` entering the keys of item i of feature f through
+// `enter(key, f, i)`. A place whose item `holds` not (a look-up of a writer before it took its
+// revision) is never followed: the index is made again. {SIZE_MAX, SIZE_MAX} when the key has
+// none. Called with lookups_ held.
+template <class Index, class Key, class EnterItem, class Holds>
+std::pair<size_t, size_t> Model::PlaceInIndex(Index& index, unsigned long long Index::*made_at,
+                                              unsigned long long revision, const Key& key,
+                                              const EnterItem& enter_item, const Holds& holds) const {
+  for (int made = 0; made < 2; ++made) {
+    if (index.*made_at != revision) {
+      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
+      while (!index.added.empty() && index.added.back().first >= kept) {
+        index.first.erase(index.added.back().second);
+        index.added.pop_back();
+      }
+      const auto enter = [&index](auto entry, size_t f, size_t i) {
+        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+      };
+      for (size_t f = kept; f < features_.size(); ++f)
+        for (size_t i = 0; i < features_[f]->items.size(); ++i) enter_item(enter, *features_[f], f, i);
+      index.features = features_.size();
+      index.*made_at = revision;
+    }
+    // A write of values alone keeps the names where they stand: the index stands at its revision.
+    index.revision = revision_;
+    const auto hit = index.first.find(key);
+    if (hit == index.first.end()) break;
+    const auto [f, i] = hit->second;
+    if (f < features_.size() && i < features_[f]->items.size() && holds(features_[f]->items[i])) return hit->second;
+    index = Index();
+  }
+  return {SIZE_MAX, SIZE_MAX};
+}
+
 const GeomItem* Model::FindItem(int id, const Feature** owner) const {
-  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
+  std::pair<size_t, size_t> place;
   {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
-    ItemIds& index = item_ids_;
-    for (int made = 0; made < 2; ++made) {
-      if (index.revision != revision_) {
-        // The entries of the features a write left as they were stay; those of the rest go, and
-        // the rest are entered again (the first place of an id before them stays the first).
-        const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
-        while (!index.added.empty() && index.added.back().first >= kept) {
-          index.first.erase(index.added.back().second);
-          index.added.pop_back();
-        }
-        for (size_t f = kept; f < features_.size(); ++f)
-          for (size_t i = 0; i < features_[f]->items.size(); ++i) {
-            const int item = features_[f]->items[i].id;
-            if (index.first.emplace(item, std::make_pair(f, i)).second) index.added.emplace_back(f, item);
-          }
-        index.features = features_.size();
-        index.revision = revision_;
-      }
-      const auto hit = index.first.find(id);
-      place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
-      // A place that holds no item of the id (a look-up of a writer before it took its revision)
-      // is never followed: the index is made again.
-      if (place.first == SIZE_MAX || (place.first < features_.size() &&
-                                      place.second < features_[place.first]->items.size() &&
-                                      features_[place.first]->items[place.second].id == id))
-        break;
-      place = {SIZE_MAX, SIZE_MAX};
-      index = ItemIds();
-    }
+    place = PlaceInIndex(
+        item_ids_, &ItemIds::revision, revision_, id,
+        [](const auto& enter, const Feature& feature, size_t f, size_t i) { enter(feature.items[i].id, f, i); },
+        [id](const GeomItem& item) { return item.id == id; });
   }
   const GeomItem* found = place.first == SIZE_MAX ? nullptr : &features_[place.first]->items[place.second];
 #ifndef NDEBUG
@@ -871,45 +885,17 @@ bool IsFlat(const GeomItem& item) {
 }  // namespace
 
 const GeomItem* Model::FindByKey(const std::string& key, const Feature** owner) const {
-  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
   std::lock_guard<std::mutex> hold(lookups_.mutex);
-  ItemNames& index = item_names_;
-  for (int made = 0; made < 2; ++made) {
-    if (index.names_revision != names_revision_) {
-      // The entries of the features a write left as they were stay; those of the rest go, and
-      // the rest are entered again (the first place of a name before them stays the first).
-      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
-      while (!index.added.empty() && index.added.back().first >= kept) {
-        index.first.erase(index.added.back().second);
-        index.added.pop_back();
-      }
-      const auto enter = [&index](std::string entry, size_t f, size_t i) {
-        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
-      };
-      for (size_t f = kept; f < features_.size(); ++f)
-        for (size_t i = 0; i < features_[f]->items.size(); ++i) {
-          const GeomItem& item = features_[f]->items[i];
-          enter(ItemKey(item.type, item.name), f, i);
-          if (!IsFlat(item)) continue;
-          enter(ItemKey(kFlatSurface, item.name), f, i);
-          if (features_[f]->type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
-        }
-      index.features = features_.size();
-      index.names_revision = names_revision_;
-    }
-    // A write of values alone keeps the names where they stand: the index stands at its revision.
-    index.revision = revision_;
-    const auto hit = index.first.find(key);
-    place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
-    // A place that holds no item of the name (a look-up of a writer before it took its revision)
-    // is never followed: the index is made again.
-    if (place.first == SIZE_MAX ||
-        (place.first < features_.size() && place.second < features_[place.first]->items.size() &&
-         NameIndex::Folded(features_[place.first]->items[place.second].name) == key.substr(1)))
-      break;
-    place = {SIZE_MAX, SIZE_MAX};
-    index = ItemNames();
-  }
+  const std::pair<size_t, size_t> place = PlaceInIndex(
+      item_names_, &ItemNames::names_revision, names_revision_, key,
+      [](const auto& enter, const Feature& feature, size_t f, size_t i) {
+        const GeomItem& item = feature.items[i];
+        enter(ItemKey(item.type, item.name), f, i);
+        if (!IsFlat(item)) return;
+        enter(ItemKey(kFlatSurface, item.name), f, i);
+        if (feature.type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
+      },
+      [&key](const GeomItem& item) { return NameIndex::Folded(item.name) == key.substr(1); });
   if (place.first == SIZE_MAX) return nullptr;
   if (owner) *owner = features_[place.first].get();
   return &features_[place.first]->items[place.second];

@@ -1161,6 +1161,10 @@ struct Model {
   }
   // The first item of the key's (ItemKey, model.cpp) through the index, brought up to date.
   const GeomItem* FindByKey(const std::string& key, const Feature** owner) const;
+  // The place of a key in an index of the items, brought up to date from the revisions (model.cpp).
+  template <class Index, class Key, class EnterItem, class Holds>
+  std::pair<size_t, size_t> PlaceInIndex(Index& index, unsigned long long Index::*made_at, unsigned long long revision,
+                                         const Key& key, const EnterItem& enter_item, const Holds& holds) const;
   // The feature of that id to write, and its place in the list; null when there is none.
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);
