@@ -158,7 +158,7 @@ bool Measure(int pins, const std::string& keep) {
     if (pins > 0 && placing.empty()) return false;
     const Timed placed = host.Time(placing);
     if (placed.wall < 0) return false;
-    std::printf("  %d pins: placed in %.2f s (CPU %.2f s, not a first step)\n", pins, placed.wall, placed.cpu);
+    std::printf("  %d pins: placed in %.3f s (CPU %.3f s, not a first step)\n", pins, placed.wall, placed.cpu);
     for (const auto& [name, step] : kSteps) {
       Report(pins, "placing", name, host.Time(step));
       KeepPicture(work, keep, pins, "placing", name);

@@ -507,6 +507,17 @@ void Model::CheckRows(const char* why) const {
 #endif
 
 std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
+  // Rows said whole at the model's revision are taken without the lock: a look-up makes rows
+  // only at a revision they do not stand at, and says so (rows_revision) once they are whole, so
+  // no look-up writes them while the revision stays. A search through an assembly asks this of
+  // every component's model at every point it places.
+  if (lookups_.rows_revision.load(std::memory_order_acquire) == revision_) {
+#ifndef NDEBUG
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    CheckRows("was written without a new revision");
+#endif
+    return feature_rows_;
+  }
   std::lock_guard<std::mutex> hold(lookups_.mutex);
   if (feature_rows_ && feature_rows_->revision == revision_) {
 #ifndef NDEBUG
@@ -539,6 +550,7 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
 #endif
+  lookups_.rows_revision.store(revision_, std::memory_order_release);
   return feature_rows_;
 }
 
@@ -710,8 +722,9 @@ bool Model::RemoveFeature(int id) {
     std::lock_guard<std::mutex> hold(lookups_.mutex);
     features_.erase(it);
     feature_index_.Erase(id);
-    // The look-ups below by name, before the write takes its revision, find the list as it is now.
+    // The look-ups below by name or id, before the write takes its revision, find the list as it is now.
     item_names_ = ItemNames();
+    item_ids_ = ItemIds();
   }
   for (auto& f : features_) f->parents.erase(std::remove(f->parents.begin(), f->parents.end(), id), f->parents.end());
   // A datum the designer made on an item the feature took along stands where it stands, on
@@ -789,14 +802,71 @@ bool Model::MoveFeature(int id, size_t to) {
   return true;
 }
 
-const GeomItem* Model::FindItem(int id, const Feature** owner) const {
-  for (const auto& f : features_)
-    for (const GeomItem& item : f->items)
-      if (item.id == id) {
-        if (owner) *owner = f.get();
-        return &item;
+// The place (feature, item) of `key` in an index of the items (ItemIds, ItemNames: each key's
+// first place, and the keys each feature entered, in the features' order), brought up to date
+// when it stands at another revision (`made_at` of the index, against `revision`): the entries of
+// the features a write since it was made left as they were stay (the first place of a key among
+// them stays the first), those of the rest go, and the rest's items are entered again,
+// `enter_item(enter, feature, f, i)` entering the keys of item i of feature f through
+// `enter(key, f, i)`. A place whose item `holds` not (a look-up of a writer before it took its
+// revision) is never followed: the index is made again. {SIZE_MAX, SIZE_MAX} when the key has
+// none. Called with lookups_ held.
+template <class Index, class Key, class EnterItem, class Holds>
+std::pair<size_t, size_t> Model::PlaceInIndex(Index& index, unsigned long long Index::*made_at,
+                                              unsigned long long revision, const Key& key,
+                                              const EnterItem& enter_item, const Holds& holds) const {
+  for (int made = 0; made < 2; ++made) {
+    if (index.*made_at != revision) {
+      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
+      while (!index.added.empty() && index.added.back().first >= kept) {
+        index.first.erase(index.added.back().second);
+        index.added.pop_back();
       }
-  return nullptr;
+      const auto enter = [&index](auto entry, size_t f, size_t i) {
+        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+      };
+      for (size_t f = kept; f < features_.size(); ++f)
+        for (size_t i = 0; i < features_[f]->items.size(); ++i) enter_item(enter, *features_[f], f, i);
+      index.features = features_.size();
+      index.*made_at = revision;
+    }
+    // A write of values alone keeps the names where they stand: the index stands at its revision.
+    index.revision = revision_;
+    const auto hit = index.first.find(key);
+    if (hit == index.first.end()) break;
+    const auto [f, i] = hit->second;
+    if (f < features_.size() && i < features_[f]->items.size() && holds(features_[f]->items[i])) return hit->second;
+    index = Index();
+  }
+  return {SIZE_MAX, SIZE_MAX};
+}
+
+const GeomItem* Model::FindItem(int id, const Feature** owner) const {
+  std::pair<size_t, size_t> place;
+  {
+    std::lock_guard<std::mutex> hold(lookups_.mutex);
+    place = PlaceInIndex(
+        item_ids_, &ItemIds::revision, revision_, id,
+        [](const auto& enter, const Feature& feature, size_t f, size_t i) { enter(feature.items[i].id, f, i); },
+        [id](const GeomItem& item) { return item.id == id; });
+  }
+  const GeomItem* found = place.first == SIZE_MAX ? nullptr : &features_[place.first]->items[place.second];
+#ifndef NDEBUG
+  // The Debug builds find it again through the features in order, and compare.
+  const GeomItem* searched = nullptr;
+  for (size_t f = 0; f < features_.size() && !searched; ++f)
+    for (const GeomItem& item : features_[f]->items)
+      if (item.id == id) {
+        searched = &item;
+        break;
+      }
+  if (searched != found) {
+    std::fprintf(stderr, "host: %s: its index of items by id is stale for %d\n", DisplayName().c_str(), id);
+    std::abort();
+  }
+#endif
+  if (found && owner) *owner = features_[place.first].get();
+  return found;
 }
 
 namespace {
@@ -815,45 +885,17 @@ bool IsFlat(const GeomItem& item) {
 }  // namespace
 
 const GeomItem* Model::FindByKey(const std::string& key, const Feature** owner) const {
-  std::pair<size_t, size_t> place{SIZE_MAX, SIZE_MAX};
   std::lock_guard<std::mutex> hold(lookups_.mutex);
-  ItemNames& index = item_names_;
-  for (int made = 0; made < 2; ++made) {
-    if (index.names_revision != names_revision_) {
-      // The entries of the features a write left as they were stay; those of the rest go, and
-      // the rest are entered again (the first place of a name before them stays the first).
-      const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
-      while (!index.added.empty() && index.added.back().first >= kept) {
-        index.first.erase(index.added.back().second);
-        index.added.pop_back();
-      }
-      const auto enter = [&index](std::string entry, size_t f, size_t i) {
-        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
-      };
-      for (size_t f = kept; f < features_.size(); ++f)
-        for (size_t i = 0; i < features_[f]->items.size(); ++i) {
-          const GeomItem& item = features_[f]->items[i];
-          enter(ItemKey(item.type, item.name), f, i);
-          if (!IsFlat(item)) continue;
-          enter(ItemKey(kFlatSurface, item.name), f, i);
-          if (features_[f]->type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
-        }
-      index.features = features_.size();
-      index.names_revision = names_revision_;
-    }
-    // A write of values alone keeps the names where they stand: the index stands at its revision.
-    index.revision = revision_;
-    const auto hit = index.first.find(key);
-    place = hit == index.first.end() ? std::make_pair(SIZE_MAX, SIZE_MAX) : hit->second;
-    // A place that holds no item of the name (a look-up of a writer before it took its revision)
-    // is never followed: the index is made again.
-    if (place.first == SIZE_MAX ||
-        (place.first < features_.size() && place.second < features_[place.first]->items.size() &&
-         NameIndex::Folded(features_[place.first]->items[place.second].name) == key.substr(1)))
-      break;
-    place = {SIZE_MAX, SIZE_MAX};
-    index = ItemNames();
-  }
+  const std::pair<size_t, size_t> place = PlaceInIndex(
+      item_names_, &ItemNames::names_revision, names_revision_, key,
+      [](const auto& enter, const Feature& feature, size_t f, size_t i) {
+        const GeomItem& item = feature.items[i];
+        enter(ItemKey(item.type, item.name), f, i);
+        if (!IsFlat(item)) return;
+        enter(ItemKey(kFlatSurface, item.name), f, i);
+        if (feature.type == feature_type::kDatumPlane) enter(ItemKey(kDatumPlaneSurface, item.name), f, i);
+      },
+      [&key](const GeomItem& item) { return NameIndex::Folded(item.name) == key.substr(1); });
   if (place.first == SIZE_MAX) return nullptr;
   if (owner) *owner = features_[place.first].get();
   return &features_[place.first]->items[place.second];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <experimental/propagate_const>
@@ -708,6 +709,16 @@ struct ItemNames {
   std::vector<std::pair<size_t, std::string>> added;  // each key with its feature's place, in order
 };
 
+// The model's geometry items by id, the first in feature order, kept as ItemNames is: a placing
+// looks up the items it is placed on in an assembly that grows by a datum point and a component
+// at every point placed.
+struct ItemIds {
+  unsigned long long revision = 0;  // the revision it stands at; 0: not made
+  size_t features = 0;              // the features it holds, from the first
+  std::unordered_map<int, std::pair<size_t, size_t>> first;  // a feature's and an item's place
+  std::vector<std::pair<size_t, int>> added;                 // each id with its feature's place, in order
+};
+
 // What a walk through a model's features reads of each, in their order, as they stood at
 // `revision`: a visit goes on through the list it began with, whatever its actions change.
 struct FeatureRow {
@@ -931,15 +942,22 @@ struct Model {
   NameIndex layer_names_;
   std::unordered_map<int, size_t> layer_ids_;
   mutable ItemNames item_names_;
+  mutable ItemIds item_ids_;
   // The rows of the features, made by FeatureRowsOf when a walk first asks at a revision.
   mutable std::shared_ptr<FeatureRows> feature_rows_;
   // The indexes the const look-ups write (features, rows, items): one thread's look-up never
-  // meets another's half made. A model moved takes a lock of its own.
+  // meets another's half made. A model moved takes a lock of its own, and makes its rows again.
   struct Lock {
     Lock() = default;
     Lock(Lock&&) noexcept {}
-    Lock& operator=(Lock&&) noexcept { return *this; }
+    Lock& operator=(Lock&&) noexcept {
+      rows_revision.store(0, std::memory_order_relaxed);
+      return *this;
+    }
     std::mutex mutex;
+    // The revision feature_rows_ were made whole at (0: none), written under the mutex once they
+    // are: FeatureRowsOf reads rows of the model's revision without the mutex.
+    std::atomic<unsigned long long> rows_revision{0};
   };
   mutable Lock lookups_;
 
@@ -1147,6 +1165,10 @@ struct Model {
   }
   // The first item of the key's (ItemKey, model.cpp) through the index, brought up to date.
   const GeomItem* FindByKey(const std::string& key, const Feature** owner) const;
+  // The place of a key in an index of the items, brought up to date from the revisions (model.cpp).
+  template <class Index, class Key, class EnterItem, class Holds>
+  std::pair<size_t, size_t> PlaceInIndex(Index& index, unsigned long long Index::*made_at, unsigned long long revision,
+                                         const Key& key, const EnterItem& enter_item, const Holds& holds) const;
   // The feature of that id to write, and its place in the list; null when there is none.
   Feature* OwnFeature(int id, size_t* index = nullptr);
   bool WriteStatus(int id, FeatureStatus status, bool kept_in_file);

@@ -196,6 +196,7 @@ size_t Session::NewKeptPlace() {
 
 void Session::ForgetKeptAnswers() {
   std::lock_guard<std::mutex> hold(kept_lock_);
+  for (std::atomic<void*>& found : kept_found_) found.store(nullptr, std::memory_order_release);
   kept_answers_.clear();
 }
 

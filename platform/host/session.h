@@ -3,6 +3,8 @@
 // (platform/mfc) work on it; tests and the command-line host set it up and inspect it.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -78,13 +80,17 @@ class Session {
   // (a model's revision, a solid's state); the session only bounds their life.
   // Each type's store has a place of its own in a list, given once a process: a search through
   // an assembly asks for its stores at every component it passes, found without hashing a name.
+  // A store made is found again without the lock, by its place among the first kKeptFound.
   template <class T>
   T& Kept() {
     static const size_t place = NewKeptPlace();
+    if (place < kKeptFound)
+      if (void* found = kept_found_[place].load(std::memory_order_acquire)) return *static_cast<T*>(found);
     std::lock_guard<std::mutex> hold(kept_lock_);
     if (kept_answers_.size() <= place) kept_answers_.resize(place + 1);
     std::shared_ptr<void>& store = kept_answers_[place];
     if (!store) store = std::make_shared<T>();
+    if (place < kKeptFound) kept_found_[place].store(store.get(), std::memory_order_release);
     return *static_cast<T*>(store.get());
   }
   // Forgets every kept answer, as a session that starts afresh has none; the models stay.
@@ -241,6 +247,10 @@ class Session {
   MenuBar menu_bar_;
   std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
   std::vector<std::shared_ptr<void>> kept_answers_;  // by the place each type's store has
+  // The stores of kept_answers_ made, for Kept to find without the lock (null: none made since
+  // the session forgot its kept answers); set and cleared under kept_lock_ with kept_answers_.
+  static constexpr size_t kKeptFound = 64;
+  std::array<std::atomic<void*>, kKeptFound> kept_found_{};
   static size_t NewKeptPlace();
   win32::FolderHold hold_;
   std::string refused_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,13 +20,25 @@ using toolkit::ModelOf;
 
 ProError ProSolidFeatVisit(ProSolid solid, ProFeatureVisitAction action, ProFeatureFilterAction filter,
                            ProAppData data) {
-  host::Model* m = ModelOf(solid);
-  if (!m || !action) return PRO_TK_BAD_INPUTS;
+  if (!action) return PRO_TK_BAD_INPUTS;
+  // A component's model entered from the visit standing at the component (a search enters every
+  // component at every point it places) is read from the visited row, without a look-up in the
+  // session: the visited rows' models are in it (no model a component names is erased).
+  const host::ComponentRow* component = toolkit::VisitedComponentModel(solid);
+  host::Model* m = component ? component->model : ModelOf(solid);
+#ifndef NDEBUG
+  if (component && ModelOf(solid) != m) {
+    std::fprintf(stderr, "toolkit: the model of a visited component is not in session\n");
+    std::abort();
+  }
+#endif
+  if (!m) return PRO_TK_BAD_INPUTS;
   // The features' rows as they stand now, held while the visit runs: an action may delete
   // features, and the visit goes on through the list it began with. Kept by the model while its
   // revision stays, so a search through an assembly's components copies nothing of a part that
   // did not change.
-  const std::shared_ptr<const host::FeatureRows> rows = m->FeatureRowsOf();
+  const std::shared_ptr<const host::FeatureRows> held = m->FeatureRowsOf();
+  const host::FeatureRows* const rows = held.get();
   // The feature handed to the action is noted for FeatureOf while this visit runs; the visit
   // around this one, if any, gets its own back at the end.
   struct Nested {

@@ -12,8 +12,6 @@ host::Model* ModelOf(ProMdl handle) {
   return model && host::TheSession().Holds(model) ? model : nullptr;
 }
 
-thread_local VisitedFeature visited_feature = {};
-
 const host::Feature* FeatureLookedUp(const ProModelitem* item) {
   if (!item || item->type != PRO_FEATURE) return nullptr;
   host::Model* model = ModelOf(item->owner);

@@ -31,8 +31,10 @@ struct VisitedFeature {
   int id;        // the noted feature's id; 0 while none is noted
   unsigned long long revision;
 };
-// The feature the visit running on this thread stands at.
-extern thread_local VisitedFeature visited_feature;
+// The feature the visit running on this thread stands at. Defined here with its constant
+// initial value, so that a unit reading it knows it needs no initialisation at first use (an
+// extern declaration makes every read ask first).
+inline thread_local VisitedFeature visited_feature = {};
 // A model is noted only with its feature or its row: with none, none is.
 inline VisitedFeature NoteVisitedFeature(const host::Model* model, const host::Feature* feature) {
   const VisitedFeature before = visited_feature;
@@ -84,6 +86,15 @@ inline const host::ComponentRow* VisitedComponentOf(const ProModelitem* item) {
   if (!VisitedRowOf(item)) return nullptr;
   const VisitedFeature& at = visited_feature;
   return &at.rows->components[at.index];
+}
+// The component row of the feature the visit stands at when its model is `handle` (a visit of a
+// component's model the action of a search enters from there), or null. The model is the
+// component's in the visited rows, which stand while the visited model keeps their revision.
+inline const host::ComponentRow* VisitedComponentModel(ProMdl handle) {
+  const VisitedFeature& at = visited_feature;
+  if (!at.row || !handle || at.model->revision() != at.revision) return nullptr;
+  const host::ComponentRow& row = at.rows->components[at.index];
+  return HandleOf(row.model) == handle ? &row : nullptr;
 }
 // The same of the feature `id` of `model`.
 inline const host::ComponentRow* VisitedComponentOf(const host::Model* model, int id) {

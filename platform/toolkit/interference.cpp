@@ -122,40 +122,49 @@ bool PlacedPartBoxFollowed(const ProLegacySelection& record, host::ModelPath* pa
   return box->valid;
 }
 
-// The same, for a part that is a component of the top the visit stands at read from the
-// component's row, where its outline placed stays while the part keeps its revision (and the
-// assembly the component's placement: the rows after a write keep those of the features it left
-// as they were): a search through an assembly asks it of every component at every point it places.
-bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
-  // The words are compared with the models the visit stands at, which are in session: the top
-  // the visit walks, and its component's model.
+// The row of the component the visit stands at when a record names it, a part of the visit's
+// top (none of its own path beyond the top), with the part's outline placed by the component
+// kept in the row while the part keeps its revision (and the assembly the component's
+// placement: the rows after a write keep those of the features it left as they were): a search
+// through an assembly asks the placed box of every component at every point it places. Null
+// when the record is no such one. The words are compared with the models the visit stands at,
+// which are in session: the top the visit walks, and its component's model.
+const host::ComponentRow* VisitedPartRow(const ProLegacySelection& record) {
   auto* top = reinterpret_cast<host::Model*>(record.word[1]);
   auto* solid = reinterpret_cast<host::Model*>(record.word[0]);
   const int id = static_cast<int>(record.word[37]);
   const host::ComponentRow* row = record.word[35] == 0 && record.word[36] == PRO_LEGACY_FEATURE && top
                                       ? toolkit::VisitedComponentOf(top, id)
                                       : nullptr;
-  if (!row || !solid || row->model != solid || solid->type() != host::ModelType::Part)
-    return PlacedPartBoxFollowed(record, path, box);
-  path->top = top;
-  path->ids.assign(1, id);
+  if (!row || !solid || row->model != solid || solid->type() != host::ModelType::Part) return nullptr;
   if (row->placed_revision != solid->revision()) {
     row->placed = host::BoxSeenFrom(host::SolidBox(*solid), row->component->placement);
     row->placed_revision = solid->revision();
   }
-  *box = row->placed;
 #ifndef NDEBUG
   // The debug builds (every test) follow the record the whole way as well, which compares the
   // box kept in the row with the component's placement and its part's outline now.
   host::ModelPath followed;
   host::Box whole;
   const bool told = PlacedPartBoxFollowed(record, &followed, &whole);
-  if (told != box->valid || followed.ids != path->ids || (told && (whole.min != box->min || whole.max != box->max))) {
+  if (told != row->placed.valid || followed.top != top || followed.ids != std::vector<int>{id} ||
+      (told && (whole.min != row->placed.min || whole.max != row->placed.max))) {
     std::fprintf(stderr, "toolkit: the placed box kept of %s in %s is not where it stands\n",
                  solid->DisplayName().c_str(), top->DisplayName().c_str());
     std::abort();
   }
 #endif
+  return row;
+}
+
+// The same, for any record: the row's when it names the component the visit stands at, else
+// followed from the record.
+bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host::Box* box) {
+  const host::ComponentRow* row = VisitedPartRow(record);
+  if (!row) return PlacedPartBoxFollowed(record, path, box);
+  path->top = reinterpret_cast<host::Model*>(record.word[1]);
+  path->ids.assign(1, static_cast<int>(record.word[37]));
+  *box = row->placed;
   return box->valid;
 }
 
@@ -166,6 +175,13 @@ bool PlacedPartBox(const ProLegacySelection& record, host::ModelPath* path, host
 class KeptPlacedBox {
  public:
   bool Get(const ProLegacySelection& record, host::Model** top, host::Box* box) {
+    // The component the visit stands at is read from its row, which keeps its answer itself:
+    // a search asks about a new one each time.
+    if (const host::ComponentRow* row = VisitedPartRow(record)) {
+      *top = reinterpret_cast<host::Model*>(record.word[1]);
+      *box = row->placed;
+      return box->valid;
+    }
     if (!Same(record)) {
       last_revision_ = host::Model::LastRevision();
       answered_ = PlacedPartBox(record, &path_, &box_);

@@ -221,11 +221,12 @@ const host::Feature* Point(host::Model& m, const std::string& name) {
   });
 }
 
-// The model's parameters, layers and items are found by name (without regard to letter case)
-// through indexes its writers and look-ups keep, and each look-up finds what a search in the
-// list's order (the features' order) finds, the first of two that share a name, after every
-// kind of write: appended, renamed, removed, moved, the whole list written.
-TEST(ModelIndexes, ALookUpByNameFindsTheFirstOfTheNameAfterEveryWrite) {
+// The model's parameters, layers and items are found by name (without regard to letter case),
+// and its items by id, through indexes its writers and look-ups keep, and each look-up finds
+// what a search in the list's order (the features' order) finds, the first of two that share a
+// name, after every kind of write: appended, renamed, removed, moved, an item added to a
+// feature, the whole list written.
+TEST(ModelIndexes, ALookUpByNameOrIdFindsTheFirstAfterEveryWrite) {
   host::Model m;
   m.SetType(host::ModelType::Part);
   m.SetParameters({{"THICK", {}}, {"Width", {}}, {"thick", {}}});
@@ -256,8 +257,11 @@ TEST(ModelIndexes, ALookUpByNameFindsTheFirstOfTheNameAfterEveryWrite) {
   const host::Feature* b = Point(m, "pnt");
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &a->items[0]);
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Axis), nullptr);  // a name is of its type
+  EXPECT_EQ(m.FindItem(b->items[0].id), &b->items[0]);
   const host::Feature* c = Point(m, "OTHER");  // appended after a look-up
   EXPECT_EQ(m.FindItemByName("other", host::ItemType::Point), &c->items[0]);
+  EXPECT_EQ(m.FindItem(c->items[0].id), &c->items[0]);
+  const int c_item = c->items[0].id;
   m.EditFeature(a->id, [](host::Feature& f) { f.items[0].name = "RENAMED"; });
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
   EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point), &a->items[0]);
@@ -265,12 +269,28 @@ TEST(ModelIndexes, ALookUpByNameFindsTheFirstOfTheNameAfterEveryWrite) {
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
   ASSERT_TRUE(m.MoveFeature(c->id, 0));
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &c->items[0]);
+  const host::Feature* owner = nullptr;
+  EXPECT_EQ(m.FindItem(c_item, &owner), &c->items[0]);
+  EXPECT_EQ(owner, c);
+  EXPECT_EQ(m.FindItem(b->items[0].id, &owner), &b->items[0]);
+  EXPECT_EQ(owner, b);
   ASSERT_TRUE(m.RemoveFeature(c->id));
   EXPECT_EQ(m.FindItemByName("PNT", host::ItemType::Point), &b->items[0]);
   EXPECT_EQ(m.FindItemByName("OTHER", host::ItemType::Point), nullptr);
-  const host::Feature* owner = nullptr;
+  EXPECT_EQ(m.FindItem(c_item), nullptr);
+  EXPECT_EQ(m.FindItem(a->items[0].id), &a->items[0]);
   EXPECT_EQ(m.FindItemByName("renamed", host::ItemType::Point, &owner), &a->items[0]);
   EXPECT_EQ(owner, a);
+  const int added = m.NewId();
+  m.EditFeature(a->id, [added](host::Feature& f) {
+    host::GeomItem item = f.items[0];
+    item.id = added;
+    f.items.push_back(item);
+  });
+  EXPECT_EQ(m.FindItem(added, &owner), &a->items[1]);
+  EXPECT_EQ(owner, a);
+  EXPECT_EQ(m.FindItem(b->items[0].id), &b->items[0]);
+  EXPECT_EQ(m.FindItem(-1), nullptr);
 }
 
 }  // namespace model_writers_test
