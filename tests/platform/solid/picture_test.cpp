@@ -628,9 +628,15 @@ TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   solid::Hole few;
   few.at = {{-120, -80, 40}, {120, -80, 40}, {-120, 80, 40}, {120, 80, 40}};
   few.diameter = 16;
+  // Positions 20 apart in columns and rows from (x0, y0) on the plate's lower face.
+  auto grid = [](int columns, int rows, double x0, double y0) {
+    std::vector<solid::Vec3> at;
+    for (int column = 0; column < columns; ++column)
+      for (int row = 0; row < rows; ++row) at.push_back({x0 + 20 * column, y0 + 20 * row, 0});
+    return at;
+  };
   solid::Hole rows;
-  for (int column = 0; column < 12; ++column)
-    for (int row = 0; row < 10; ++row) rows.at.push_back({-110.0 + 20 * column, -90.0 + 20 * row, 0});
+  rows.at = grid(12, 10, -110, -90);
   rows.direction = {0, 0, 1};
   rows.diameter = 4.5;
   rows.form = solid::HoleForm::Counterbored;
@@ -649,8 +655,7 @@ TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   notches.direction = {0, 0, 1};
   notches.diameter = 10;
   solid::Hole inside;
-  for (int column = 0; column < 11; ++column)
-    for (int row = 0; row < 5; ++row) inside.at.push_back({-100.0 + 20 * column, -40.0 + 20 * row, 0});
+  inside.at = grid(11, 5, -100, -40);
   inside.direction = {0, 0, 1};
   inside.diameter = 6;
   const std::vector<std::pair<const char*, std::vector<solid::Feature>>> plates{
