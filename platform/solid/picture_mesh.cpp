@@ -117,24 +117,35 @@ TopoDS_Compound FacesWithoutMesh(const TopoDS_Shape& shape) {
 // Whether no two of a face's wires can cross once divided into polygons, so that the mesher's
 // check of every wire against every other (its healer's, whose work grows with the square of a
 // face's holes: most of the meshing of a plate drilled for hundreds of pins) can find nothing:
-// a plane bounded outside by lines alone, each of its holes one whole circle, the circles
-// kMeshDeflection or more apart from one another and from the lines. A circle's polygon lies
-// in its disc and a line's on the line.
+// a plane bounded outside by lines and arcs of circles, each of its holes one whole circle.
+// A circle's polygon lies in its disc and a line's on the line, so it is enough that the discs
+// (of the holes and of the outline's arcs) keep kMeshDeflection or more apart from one another
+// and from the lines, but where an arc and a line of the outline meet end to end: there the
+// line must run on outside the arc's disc (the half of a plate's face that a section cut
+// through a row of holes, its outline running round the halves of the holes). Two arcs of
+// the outline that meet, or a curve of another kind, leave the check to the mesher.
 bool WiresCannotCross(const TopoDS_Face& face) {
   if (BRepAdaptor_Surface(face, Standard_False).GetType() != GeomAbs_Plane) return false;
   const TopoDS_Wire outer = BRepTools::OuterWire(face);
   if (outer.IsNull()) return false;
-  std::vector<std::pair<gp_Pnt, gp_Pnt>> sides;
-  for (TopExp_Explorer e(outer, TopAbs_EDGE); e.More(); e.Next()) {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
-    if (curve.GetType() != GeomAbs_Line) return false;
-    sides.push_back({curve.Value(curve.FirstParameter()), curve.Value(curve.LastParameter())});
-  }
   struct Disc {
     gp_Pnt centre;
     double radius;
+    gp_Pnt ends[2];  // an arc's; those of a hole's whole circle are not taken
+    bool arc;
   };
+  std::vector<std::pair<gp_Pnt, gp_Pnt>> sides;
   std::vector<Disc> discs;
+  for (TopExp_Explorer e(outer, TopAbs_EDGE); e.More(); e.Next()) {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+    const gp_Pnt a = curve.Value(curve.FirstParameter()), b = curve.Value(curve.LastParameter());
+    if (curve.GetType() == GeomAbs_Line)
+      sides.push_back({a, b});
+    else if (curve.GetType() == GeomAbs_Circle)
+      discs.push_back({curve.Circle().Location(), curve.Circle().Radius(), {a, b}, true});
+    else
+      return false;
+  }
   for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
     if (w.Current().IsSame(outer)) continue;
     TopExp_Explorer e(w.Current(), TopAbs_EDGE);
@@ -144,11 +155,27 @@ bool WiresCannotCross(const TopoDS_Face& face) {
     if (e.More() || curve.GetType() != GeomAbs_Circle ||
         std::fabs(curve.LastParameter() - curve.FirstParameter() - 2 * M_PI) > Precision::PConfusion())
       return false;
-    discs.push_back({curve.Circle().Location(), curve.Circle().Radius()});
+    discs.push_back({curve.Circle().Location(), curve.Circle().Radius(), {}, false});
   }
   const double gap = kMeshDeflection;
+  // Where an arc's end is a line's end, within the edges' tolerance.
+  const double joined = 1e-4;
   for (const Disc& d : discs)
     for (const auto& [a, b] : sides) {
+      if (d.arc) {
+        // A line that goes on from the arc's end: outside the disc, it meets the arc's polygon
+        // there alone.
+        const gp_Pnt* end = nullptr;
+        const gp_Pnt* far = nullptr;
+        for (const gp_Pnt& e : d.ends) {
+          if (e.Distance(a) < joined) end = &a, far = &b;
+          if (e.Distance(b) < joined) end = &b, far = &a;
+        }
+        if (end) {
+          if (gp_Vec(*end, *far).Dot(gp_Vec(d.centre, *end)) < 0) return false;
+          continue;
+        }
+      }
       const gp_Vec along(a, b), to(a, d.centre);
       const double t = along.SquareMagnitude() > 0 ? std::clamp(to.Dot(along) / along.SquareMagnitude(), 0.0, 1.0) : 0;
       if (gp_Pnt(a.XYZ() + t * along.XYZ()).Distance(d.centre) < d.radius + gap) return false;

@@ -618,8 +618,9 @@ TEST(SolidPictureMesh, EqualFacesTakeTheMeshersMeshMoved) {
   }
 }
 
-// Plates' faces, large ones with a few holes, ones with rows of more than a hundred, and ones
-// whose holes stand all but touching one another and the plate's sides, are each meshed
+// Plates' faces, large ones with a few holes, ones with rows of more than a hundred, ones whose
+// outlines run round holes in the plate's sides, and ones whose holes stand all but touching
+// one another and the plate's sides, are each meshed
 // whole: every face has triangles, and they cover its area but for what the polygons of its
 // curved edges cut off or add (at most the mesh's deflection along each edge), so no hole is
 // filled and no stretch between holes is left open.
@@ -627,9 +628,15 @@ TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   solid::Hole few;
   few.at = {{-120, -80, 40}, {120, -80, 40}, {-120, 80, 40}, {120, 80, 40}};
   few.diameter = 16;
+  // Positions 20 apart in columns and rows from (x0, y0) on the plate's lower face.
+  auto grid = [](int columns, int rows, double x0, double y0) {
+    std::vector<solid::Vec3> at;
+    for (int column = 0; column < columns; ++column)
+      for (int row = 0; row < rows; ++row) at.push_back({x0 + 20 * column, y0 + 20 * row, 0});
+    return at;
+  };
   solid::Hole rows;
-  for (int column = 0; column < 12; ++column)
-    for (int row = 0; row < 10; ++row) rows.at.push_back({-110.0 + 20 * column, -90.0 + 20 * row, 0});
+  rows.at = grid(12, 10, -110, -90);
   rows.direction = {0, 0, 1};
   rows.diameter = 4.5;
   rows.form = solid::HoleForm::Counterbored;
@@ -638,8 +645,23 @@ TEST(SolidPictureMesh, PlatesFacesAreMeshedWhole) {
   solid::Hole close;
   for (int i = 0; i < 8; ++i) close.at.push_back({-40.0 + 10.05 * i, 0, 20});
   close.diameter = 10;
+  // Holes drilled into the plate's sides, their centres on the side: the faces' outlines run
+  // round the halves of them, rows of whole holes beside.
+  solid::Hole notches;
+  for (int i = 0; i < 6; ++i) {
+    notches.at.push_back({-100.0 + 40 * i, -60, 0});
+    notches.at.push_back({-100.0 + 40 * i, 60, 0});
+  }
+  notches.direction = {0, 0, 1};
+  notches.diameter = 10;
+  solid::Hole inside;
+  inside.at = grid(11, 5, -100, -40);
+  inside.direction = {0, 0, 1};
+  inside.diameter = 6;
   const std::vector<std::pair<const char*, std::vector<solid::Feature>>> plates{
       {"a few holes", {{"BODY", solid::Block{{-150, -100, 0}, {150, 100, 40}}}, {"HOLES", few}}},
+      {"halves of holes in its sides",
+       {{"BODY", solid::Block{{-130, -60, 0}, {130, 60, 25}}}, {"NOTCHES", notches}, {"HOLES", inside}}},
       {"holes all but touching", {{"BODY", solid::Block{{-45.04, -5.05, 0}, {35.39, 5.05, 20}}}, {"HOLES", close}}},
       {"rows of holes", {{"BODY", solid::Block{{-130, -110, 0}, {130, 110, 30}}}, {"HOLES", rows}}}};
   for (const auto& [name, features] : plates) {
