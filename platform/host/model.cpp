@@ -1090,9 +1090,10 @@ void Model::EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit) 
   GroupsRewritten();
 }
 
-void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen) { OwnGroup(group).seen = std::move(seen); }
-void Model::SetGroupPlacedSeen(const UdfGroup& group, std::vector<double> seen) {
-  OwnGroup(group).placed_seen = std::move(seen);
+void Model::SetGroupSeen(const UdfGroup& group, std::vector<double> seen, std::uint64_t cuts_made_from) {
+  UdfGroup& written = OwnGroup(group);
+  written.seen = std::move(seen);
+  written.cuts_made_from = cuts_made_from;
 }
 
 const Layer* Model::FindLayer(const std::string& layer_name) const {

@@ -569,9 +569,10 @@ struct UdfGroup {
   // Where its references stood when a regeneration last placed its geometry (not kept in the
   // file): a group whose references stand still is not placed again.
   std::vector<double> seen;
-  // Where they stood when the group was placed (not kept in the file either): a listing of the
-  // cuts a regeneration would make again finds none while they stand there still.
-  std::vector<double> placed_seen;
+  // A print of what its cuts were made from at its placement or its last regeneration (udf.cpp,
+  // CutsMadeFrom; not kept in the file either; 0: none): a listing of the cuts a regeneration
+  // would make again finds none while the print stays.
+  std::uint64_t cuts_made_from = 0;
 };
 
 // A model a drawing shows (or the assembly a manufacturing model is made on): in session
@@ -859,10 +860,10 @@ struct Model {
   // Runs `edit` on the record of `group` (one of this model's) or on the whole list.
   void EditGroup(const UdfGroup& group, const std::function<void(UdfGroup&)>& edit);
   void EditGroups(const std::function<void(std::vector<UdfGroup>&)>& edit);
-  // Where the group's references stood when a regeneration last placed it: the regeneration's
-  // own note, not kept in the file, which takes no revision.
-  void SetGroupSeen(const UdfGroup& group, std::vector<double> seen);
-  void SetGroupPlacedSeen(const UdfGroup& group, std::vector<double> seen);
+  // Where the group's references stood when a regeneration last placed it, and the print of
+  // what its cuts were made from (at its placement too): the host's own notes, not kept in the
+  // file, which take no revision.
+  void SetGroupSeen(const UdfGroup& group, std::vector<double> seen, std::uint64_t cuts_made_from);
   // The part's solid as last built and what it was built from (host/solids.h).
   std::shared_ptr<SolidCache> solid_cache;
   // The solid's outline in its own frame. SetBox writes it as a model file or a designer gives it:

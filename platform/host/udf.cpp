@@ -1431,26 +1431,31 @@ bool SightOf(Model* target, const UdfGroup& group, GroupSight* sight) {
   return true;
 }
 
-// Whether what a group sees now is what it saw when its geometry was last made, but for what
-// stands beside the parts it cut: that tells a regeneration where the group may be in the way of
-// a part added since, while the cuts it made follow from the rest alone.
-bool SameButBeside(const GroupSight& now, const std::vector<double>& before) {
-  if (now.seen.size() != before.size()) return false;
-  auto next = now.beside.begin();
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (next != now.beside.end() && *next == i) {
+// A print of what a group sees, but for what stands beside the parts it cut: that tells a
+// regeneration where the group may be in the way of a part added since, while the cuts it made
+// follow from the rest alone. Never 0.
+std::uint64_t CutsMadeFrom(const GroupSight& sight) {
+  std::uint64_t print = 14695981039346656037ull;  // FNV-1a over the values' bytes and their count
+  const auto mix = [&print](const void* bytes, size_t size) {
+    for (size_t k = 0; k < size; ++k) print = (print ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+  };
+  auto next = sight.beside.begin();
+  for (size_t i = 0; i < sight.seen.size(); ++i) {
+    if (next != sight.beside.end() && *next == i) {
       ++next;
       continue;
     }
-    if (now.seen[i] != before[i]) return false;
+    mix(&sight.seen[i], sizeof(double));
   }
-  return true;
+  const size_t count = sight.seen.size();
+  mix(&count, sizeof count);
+  return print ? print : 1;
 }
 
 void NotePlacedSight(Model* target, int group_id) {
   GroupSight sight;
   if (const UdfGroup* placed = target->FindGroup(group_id); placed && SightOf(target, *placed, &sight))
-    target->SetGroupPlacedSeen(*placed, std::move(sight.seen));
+    target->SetGroupSeen(*placed, placed->seen, CutsMadeFrom(sight));
 }
 
 int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind);
@@ -1461,7 +1466,7 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
 void CheckNothingBehind(Model* target, const UdfGroup& group) {
   UdfGroup whole = group;
   whole.seen.clear();
-  whole.placed_seen.clear();
+  whole.cuts_made_from = 0;
   std::vector<CutBehind> found;
   PlaceGroupAgain(target, &whole, &found);
   if (!found.empty()) {
@@ -1488,13 +1493,13 @@ int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>
   const std::vector<double>& seen = sight.seen;
   if (seen == group->seen) return kOk;
   // A listing has nothing to find while the group's cuts follow from what they were made of.
-  if (!write && SameButBeside(sight, group->seen.empty() ? group->placed_seen : group->seen)) {
+  if (!write && group->cuts_made_from == CutsMadeFrom(sight)) {
 #ifndef NDEBUG
     CheckNothingBehind(target, *group);
 #endif
     return kOk;
   }
-  if (write) target->SetGroupSeen(*group, seen);
+  if (write) target->SetGroupSeen(*group, seen, CutsMadeFrom(sight));
   std::vector<double> values;
   for (const auto& d : udf->dimensions) values.push_back(d.value);
   for (const UdfValue& v : group->values)
