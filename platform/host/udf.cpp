@@ -1455,7 +1455,7 @@ std::uint64_t CutsMadeFrom(const GroupSight& sight) {
 void NotePlacedSight(Model* target, int group_id) {
   GroupSight sight;
   if (const UdfGroup* placed = target->FindGroup(group_id); placed && SightOf(target, *placed, &sight))
-    target->SetGroupSeen(*placed, placed->seen, CutsMadeFrom(sight));
+    target->SetGroupSeen(*placed, {}, CutsMadeFrom(sight));  // no regeneration has placed it yet
 }
 
 int PlaceGroupAgain(Model* target, const UdfGroup* group, std::vector<CutBehind>* behind);
