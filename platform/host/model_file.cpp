@@ -1,6 +1,7 @@
 #include "host/model_file.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cctype>
@@ -1036,6 +1037,70 @@ class FeaturesApart {
   std::size_t index_ = 0;
 };
 
+// A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number
+// not below 0 unsigned, one below 0 signed, others floating (simdjson takes none past 64
+// bits); an object keeps the last of two members of one name.
+json AsNlohmann(simdjson::dom::element value) {
+  using simdjson::dom::element_type;
+  switch (value.type()) {
+    case element_type::OBJECT: {
+      json object = json::object();
+      for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value))
+        object[std::string(member.key)] = AsNlohmann(member.value);
+      return object;
+    }
+    case element_type::ARRAY: {
+      json list = json::array();
+      for (const simdjson::dom::element element : simdjson::dom::array(value)) list.push_back(AsNlohmann(element));
+      return list;
+    }
+    case element_type::STRING:
+      return json(std::string(std::string_view(value)));
+    case element_type::INT64: {
+      const std::int64_t number = std::int64_t(value);
+      return number >= 0 ? json(static_cast<json::number_unsigned_t>(number)) : json(number);
+    }
+    case element_type::UINT64:
+      return json(static_cast<json::number_unsigned_t>(std::uint64_t(value)));
+    case element_type::DOUBLE:
+      return json(double(value));
+    case element_type::BOOL:
+      return json(bool(value));
+    case element_type::NULL_VALUE:
+      break;
+  }
+  return json(nullptr);
+}
+
+// A model file's text parsed by simdjson, several times as quick as nlohmann's parser, into the
+// document FeaturesApart makes of it: the top object's members but the features' list, whose
+// elements go to `take` one by one (a second list of features starts it again by `restart`).
+// False, having handed on nothing, for a text simdjson does not take: no JSON text, a top
+// value other than an object, nesting deeper than `max_depth`, or a form nlohmann's parser takes
+// and simdjson does not (a byte order mark before it, a whole number past 64 bits); nlohmann's
+// parser judges such a text and words its refusal.
+template <class Take, class Restart>
+bool ParseQuickly(const std::string& text, json* doc, Take& take, Restart& restart, int max_depth) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.allocate(text.size(), static_cast<size_t>(max_depth)) != simdjson::SUCCESS ||
+      parser.parse(text).get(root) != simdjson::SUCCESS || root.type() != simdjson::dom::element_type::OBJECT)
+    return false;
+  *doc = json::object();
+  for (const simdjson::dom::key_value_pair member : simdjson::dom::object(root)) {
+    std::string key(member.key);
+    if (key != "features" || member.value.type() != simdjson::dom::element_type::ARRAY) {
+      (*doc)[std::move(key)] = AsNlohmann(member.value);
+      continue;
+    }
+    restart();
+    (*doc)[std::move(key)] = json::array();
+    std::size_t index = 0;
+    for (const simdjson::dom::element element : simdjson::dom::array(member.value)) take(AsNlohmann(element), index++);
+  }
+  return true;
+}
+
 // The reading of one model file, step by step: each step reads one part of the document into
 // the model, or checks what the parts read before it name, and refuses the file (false, the
 // reader's error saying where and why) at the first fault.
@@ -1101,6 +1166,9 @@ class ModelRead {
         read.error = "features[" + std::to_string(i) + "]: refused";
     };
     const auto restart = [this] { read_.clear(); };
+    if (hints_.quick_parse && ParseQuickly(text, &doc_, take, restart, kMaxFileNesting)) return true;
+    read_.clear();
+    doc_ = json();
     FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart, kMaxFileNesting);
     if (json::sax_parse(text, &sax)) return true;
     *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
