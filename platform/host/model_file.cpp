@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <exception>
 #include <optional>
 #include <sstream>
@@ -36,6 +37,9 @@ namespace {
 // The ids a model file gives its features, items and dimensions, each claimed once.
 std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
 using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
+
+// A text past this size has its parser's buffers given back to the system once it is read.
+constexpr size_t kLargeText = size_t{1} << 20;
 
 // A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number
 // not below 0 unsigned, one below 0 signed, others floating (simdjson takes none past 64
@@ -1755,12 +1759,21 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
   if (error) error->clear();
   // simdjson's document read through views; a text it does not take, by nlohmann's values.
   if (hints.quick_parse) {
-    ModelRead<JsonView> quick(model, error, dropped, hints);
-    if (quick.Run(text)) {
+    bool read = false, refused = false;
+    {
+      ModelRead<JsonView> quick(model, error, dropped, hints);
+      read = quick.Run(text);
+      refused = quick.refused_by_parser();
+    }
+    // simdjson's buffers for a large text (several times its size) go back to the system once
+    // it is read: glibc, once it has given back such a block, keeps the next ones in its heap,
+    // where what they held would stay resident after the read.
+    if (text.size() > kLargeText) malloc_trim(0);
+    if (read) {
       model->MarkSaved();
       return true;
     }
-    if (!quick.refused_by_parser()) return false;
+    if (!refused) return false;
   }
   if (!ModelRead<json>(model, error, dropped, hints).Run(text)) return false;
   model->MarkSaved();
