@@ -689,6 +689,20 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
       {kHead + R"("parameters": [{"name": "L\ud83d\ude00", "type": "real", "value": 1}]})", ""},
       {kHead + R"("parameters": [{"name": "L\ud83d", "type": "real", "value": 1}]})", "not a JSON document"},
       {R"([{"format": "tarnis-model 1"}])", "model: expected an object"},
+      // What the reader asks of an object and a list, wherever it stands: of two unknown keys
+      // the first by its bytes is named, of a member twice the last one stands, a list's
+      // elements are taken in order however many.
+      {kHead + R"("features": [{"id": 1, "type": "cut", "zz": 1, "aa": 2}]})", "features[0]: unknown key \"aa\""},
+      {kHead + R"("features": [{"id": 1, "type": "widget", "type": "cut"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "type": "widget"}]})", "unknown feature type \"widget\""},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis"}, {"id": 3, "type": "axis"},
+           {"id": 4, "type": "axis"}, {"id": 5, "type": "axis"}, {"id": 6, "type": "axis"}, {"id": 7, "type": "axis"},
+           {"id": 3, "type": "axis"}]}]})",
+       "id 3 is used twice"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis", "origin": [1, 2, 3, 4]}]}]})",
+       "\"origin\" must be [x, y, z]"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "parents": [1, 2, 3, 4, 5, 6, 7, 8, 9, -1]}]})",
+       "\"parents\" must be a list of feature ids"},
       {kHead + R"("features": [{"id": 1, "type": "cut"}]} x)", "not a JSON document"},
   };
   for (const Case& c : cases) {
