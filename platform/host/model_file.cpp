@@ -173,11 +173,14 @@ class JsonView {
   using Kind = simdjson::dom::element_type;
   static constexpr std::size_t kWalked = 4;
   Kind Type() const { return set_ ? value_.type() : Kind::NULL_VALUE; }
+  // A value other than a list has none, and is not changed for it (a view of null may be
+  // shared by the reads going on at once).
   const std::shared_ptr<const std::vector<JsonView>>& Elements() const {
+    static const std::shared_ptr<const std::vector<JsonView>> kNone = std::make_shared<const std::vector<JsonView>>();
+    if (!is_array()) return kNone;
     if (!elements_) {
       auto list = std::make_shared<std::vector<JsonView>>();
-      if (is_array())
-        for (const simdjson::dom::element element : simdjson::dom::array(value_)) list->emplace_back(element);
+      for (const simdjson::dom::element element : simdjson::dom::array(value_)) list->emplace_back(element);
       elements_ = std::move(list);
     }
     return elements_;
