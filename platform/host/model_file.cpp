@@ -38,8 +38,10 @@ namespace {
 std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
 using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
 
-// A text past this size has its parser's buffers given back to the system once it is read.
-constexpr size_t kLargeText = size_t{1} << 20;
+// A text past this size has its parser's buffers (their largest eight bytes a byte of text,
+// half a megabyte here) given back to the system once it is read; a smaller text's are a
+// small part of the heap.
+constexpr size_t kLargeText = size_t{1} << 16;
 
 // A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number
 // not below 0 unsigned, one below 0 signed, others floating (simdjson takes none past 64
