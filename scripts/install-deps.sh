@@ -3,9 +3,10 @@
 # and libraries of the build, clang with its sanitizer and libFuzzer runtimes for the fuzz
 # targets (scripts/run-fuzz.sh), Python for the generators of tools/, PIL for those that
 # draw pictures, Open CASCADE Technology for the solid modeller (platform/solid), and valgrind,
-# whose callgrind counts the regeneration's instructions (scripts/run-benchmarks.sh).
+# whose callgrind counts the regeneration's instructions (scripts/run-benchmarks.sh), and
+# simdjson, which parses the model files (nlohmann's parser words what it refuses).
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev python3 clang libclang-rt-14-dev lld
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev libsimdjson-dev python3 clang libclang-rt-14-dev lld
           python3-pil libbenchmark-dev valgrind
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libocct-ocaf-dev)

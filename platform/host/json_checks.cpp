@@ -7,20 +7,6 @@
 
 namespace host {
 
-namespace {
-std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
-
-// A key looked up as a view, not a text made for it.
-auto Find(const nlohmann::json& object, const char* key) { return object.find(std::string_view(key)); }
-}  // namespace
-
-bool JsonReader::IsInt(const json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
-  if (!value.is_number_integer()) return false;
-  const std::int64_t number = value.get<std::int64_t>();
-  return number >= INT_MIN && number <= INT_MAX;
-}
-
 std::string JsonReader::Brief(const json& value) {
   if (value.is_array()) return "a list";
   if (value.is_object()) return "an object";
@@ -141,77 +127,7 @@ bool JsonReader::Fail(const JsonPlace& where, const std::string& what) {
   return false;
 }
 
-bool JsonReader::Keys(const json& object, const JsonPlace& where, const std::set<std::string>& allowed) {
-  if (!object.is_object()) return Fail(where, "expected an object");
-  for (auto it = object.begin(); it != object.end(); ++it)
-    if (!allowed.count(std::string(it.key()))) return Fail(where, "unknown key " + Brief(json(std::string(it.key()))));
-  return true;
-}
-
-bool JsonReader::Keys(const json& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed) {
-  if (!object.is_object()) return Fail(where, "expected an object");
-  for (auto it = object.begin(); it != object.end(); ++it)
-    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
-      return Fail(where, "unknown key " + Brief(json(std::string(it.key()))));
-  return true;
-}
-
-bool JsonReader::Text(const json& object, const char* key, const JsonPlace& where, std::string* out,
-                      bool required) {
-  auto it = Find(object, key);
-  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
-  if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
-  *out = it->get<std::string>();
-  return true;
-}
-
-bool JsonReader::Int(const json& object, const char* key, const JsonPlace& where, int* out, bool required) {
-  auto it = Find(object, key);
-  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
-  if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
-  if (!IsInt(*it)) return Fail(where, Quoted(key) + " lies outside -2147483648 to 2147483647");
-  *out = it->get<int>();
-  return true;
-}
-
-bool JsonReader::Number(const json& object, const char* key, const JsonPlace& where, double* out,
-                        bool required) {
-  auto it = Find(object, key);
-  if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
-  if (!it->is_number()) return Fail(where, Quoted(key) + " must be a number");
-  *out = it->get<double>();
-  return true;
-}
-
-bool JsonReader::OptionalNumber(const json& object, const char* key, const JsonPlace& where, double* out,
-                                bool* present) {
-  *present = Find(object, key) != object.end();
-  return Number(object, key, where, out, false);
-}
-
-bool JsonReader::Bool(const json& object, const char* key, const JsonPlace& where, bool* out) {
-  auto it = Find(object, key);
-  if (it == object.end()) return true;
-  if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
-  *out = it->get<bool>();
-  return true;
-}
-
-bool JsonReader::Vector(const json& object, const char* key, const JsonPlace& where, Vec3* out) {
-  auto it = Find(object, key);
-  if (it == object.end()) return true;
-  if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
-  for (size_t i = 0; i < 3; ++i) {
-    if (!(*it)[i].is_number()) return Fail(where, Quoted(key) + " must hold numbers");
-    (*out)[i] = (*it)[i].get<double>();
-  }
-  return true;
-}
-
-bool JsonReader::Surface(const json& object, const char* key, const JsonPlace& where, SurfaceKind* out) {
-  std::string name;
-  if (!Text(object, key, where, &name, false)) return false;
-  if (name.empty()) return true;
+bool JsonReader::SurfaceNamed(const std::string& name, const JsonPlace& where, SurfaceKind* out) {
   for (SurfaceKind kind : {SurfaceKind::Plane, SurfaceKind::Cylinder, SurfaceKind::Cone, SurfaceKind::Other})
     if (name == SurfaceKindName(kind)) {
       *out = kind;
@@ -220,10 +136,7 @@ bool JsonReader::Surface(const json& object, const char* key, const JsonPlace& w
   return Fail(where, "unknown surface kind \"" + name + "\"");
 }
 
-bool JsonReader::Curve(const json& object, const char* key, const JsonPlace& where, CurveKind* out) {
-  std::string name;
-  if (!Text(object, key, where, &name, false)) return false;
-  if (name.empty()) return true;
+bool JsonReader::CurveNamed(const std::string& name, const JsonPlace& where, CurveKind* out) {
   for (CurveKind kind : {CurveKind::Line, CurveKind::Arc, CurveKind::Spline})
     if (name == CurveKindName(kind)) {
       *out = kind;

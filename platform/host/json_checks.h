@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -48,6 +51,18 @@ class JsonPlace {
   bool indexed_ = false;
 };
 
+// The first key of an object of nlohmann's (its keys stand in order of their bytes) that
+// `known` does not take, into *unknown; false when it takes every key.
+template <class Known>
+bool FirstUnknownKey(const nlohmann::json& object, const Known& known, std::string* unknown) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!known(std::string_view(it.key()))) {
+      *unknown = it.key();
+      return true;
+    }
+  return false;
+}
+
 class JsonReader {
  public:
   using json = nlohmann::json;
@@ -55,7 +70,13 @@ class JsonReader {
   explicit JsonReader(std::string* error) : error_(error) {}
 
   // Whether a value is a whole number that an int holds (a larger one is refused, not cut).
-  static bool IsInt(const json& value);
+  template <class J>
+  static bool IsInt(const J& value) {
+    if (value.is_number_unsigned()) return value.template get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (!value.is_number_integer()) return false;
+    const std::int64_t number = value.template get<std::int64_t>();
+    return number >= INT_MIN && number <= INT_MAX;
+  }
   // A value as an error message quotes it: a number, true, false or null as written, a text
   // quoted and cut after 40 characters, a list or an object by its kind alone, so that no
   // value of a hostile file makes a message long (or its writing deep).
@@ -78,23 +99,98 @@ class JsonReader {
   static std::string SyntaxError(const std::string& text);
 
   bool Fail(const JsonPlace& where, const std::string& what);
-  bool Keys(const json& object, const JsonPlace& where, const std::set<std::string>& allowed);
+  // The checks below read nlohmann's values and the model file reader's views of a parsed
+  // document alike (both answer find, is_..., get and size as nlohmann's values do).
+  template <class J>
+  bool Keys(const J& object, const JsonPlace& where, const std::set<std::string>& allowed) {
+    return KeysIn(object, where, [&](std::string_view key) { return allowed.count(std::string(key)) != 0; });
+  }
   // The same for keys written out at the call, searched as they stand.
-  bool Keys(const json& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed);
-  bool Text(const json& object, const char* key, const JsonPlace& where, std::string* out, bool required);
+  template <class J>
+  bool Keys(const J& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed) {
+    return KeysIn(object, where,
+                  [&](std::string_view key) { return std::find(allowed.begin(), allowed.end(), key) != allowed.end(); });
+  }
+  template <class J>
+  bool Text(const J& object, const char* key, const JsonPlace& where, std::string* out, bool required) {
+    auto it = object.find(std::string_view(key));
+    if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+    if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
+    *out = it->template get<std::string>();
+    return true;
+  }
   // A whole number that an int holds.
-  bool Int(const json& object, const char* key, const JsonPlace& where, int* out, bool required);
-  bool Number(const json& object, const char* key, const JsonPlace& where, double* out, bool required);
+  template <class J>
+  bool Int(const J& object, const char* key, const JsonPlace& where, int* out, bool required) {
+    auto it = object.find(std::string_view(key));
+    if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+    if (!it->is_number_integer()) return Fail(where, Quoted(key) + " must be a whole number");
+    if (!IsInt(*it)) return Fail(where, Quoted(key) + " lies outside -2147483648 to 2147483647");
+    *out = it->template get<int>();
+    return true;
+  }
+  template <class J>
+  bool Number(const J& object, const char* key, const JsonPlace& where, double* out, bool required) {
+    auto it = object.find(std::string_view(key));
+    if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
+    if (!it->is_number()) return Fail(where, Quoted(key) + " must be a number");
+    *out = it->template get<double>();
+    return true;
+  }
   // An optional number; *present tells whether the object holds it.
-  bool OptionalNumber(const json& object, const char* key, const JsonPlace& where, double* out, bool* present);
-  bool Bool(const json& object, const char* key, const JsonPlace& where, bool* out);
-  bool Vector(const json& object, const char* key, const JsonPlace& where, Vec3* out);
+  template <class J>
+  bool OptionalNumber(const J& object, const char* key, const JsonPlace& where, double* out, bool* present) {
+    *present = object.find(std::string_view(key)) != object.end();
+    return Number(object, key, where, out, false);
+  }
+  template <class J>
+  bool Bool(const J& object, const char* key, const JsonPlace& where, bool* out) {
+    auto it = object.find(std::string_view(key));
+    if (it == object.end()) return true;
+    if (!it->is_boolean()) return Fail(where, Quoted(key) + " must be true or false");
+    *out = it->template get<bool>();
+    return true;
+  }
+  template <class J>
+  bool Vector(const J& object, const char* key, const JsonPlace& where, Vec3* out) {
+    auto it = object.find(std::string_view(key));
+    if (it == object.end()) return true;
+    if (!it->is_array() || it->size() != 3) return Fail(where, Quoted(key) + " must be [x, y, z]");
+    for (size_t i = 0; i < 3; ++i) {
+      if (!(*it)[i].is_number()) return Fail(where, Quoted(key) + " must hold numbers");
+      (*out)[i] = (*it)[i].template get<double>();
+    }
+    return true;
+  }
   // "plane", "cylinder", "cone" or "other"; an absent key leaves the kind as it is.
-  bool Surface(const json& object, const char* key, const JsonPlace& where, SurfaceKind* out);
+  template <class J>
+  bool Surface(const J& object, const char* key, const JsonPlace& where, SurfaceKind* out) {
+    std::string name;
+    if (!Text(object, key, where, &name, false)) return false;
+    return name.empty() || SurfaceNamed(name, where, out);
+  }
   // "line", "arc" or "spline"; an absent key leaves the kind as it is.
-  bool Curve(const json& object, const char* key, const JsonPlace& where, CurveKind* out);
+  template <class J>
+  bool Curve(const J& object, const char* key, const JsonPlace& where, CurveKind* out) {
+    std::string name;
+    if (!Text(object, key, where, &name, false)) return false;
+    return name.empty() || CurveNamed(name, where, out);
+  }
 
  private:
+  static std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
+  bool SurfaceNamed(const std::string& name, const JsonPlace& where, SurfaceKind* out);
+  bool CurveNamed(const std::string& name, const JsonPlace& where, CurveKind* out);
+  // An object, each of whose keys `known` takes; else refused, naming the first key in the
+  // order of nlohmann's values (by bytes) that it does not.
+  template <class J, class Known>
+  bool KeysIn(const J& object, const JsonPlace& where, const Known& known) {
+    if (!object.is_object()) return Fail(where, "expected an object");
+    std::string unknown;
+    if (FirstUnknownKey(object, known, &unknown)) return Fail(where, "unknown key " + Brief(json(unknown)));
+    return true;
+  }
+
   std::string* error_;
 };
 

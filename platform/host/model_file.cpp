@@ -1,6 +1,7 @@
 #include "host/model_file.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <exception>
 #include <optional>
 #include <sstream>
@@ -36,10 +38,220 @@ namespace {
 std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
 using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
 
-// The model file's own objects, read with the host's strict JSON checks.
-class Reader : public JsonReader {
+// A text past this size has its parser's buffers (their largest eight bytes a byte of text,
+// half a megabyte here) given back to the system once it is read; a smaller text's are a
+// small part of the heap.
+constexpr size_t kLargeText = size_t{1} << 16;
+
+// A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number
+// not below 0 unsigned, one below 0 signed, others floating (simdjson takes none past 64
+// bits); an object keeps the last of two members of one name.
+json AsNlohmann(simdjson::dom::element value) {
+  using simdjson::dom::element_type;
+  switch (value.type()) {
+    case element_type::OBJECT: {
+      json object = json::object();
+      for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value))
+        object[std::string(member.key)] = AsNlohmann(member.value);
+      return object;
+    }
+    case element_type::ARRAY: {
+      json list = json::array();
+      for (const simdjson::dom::element element : simdjson::dom::array(value)) list.push_back(AsNlohmann(element));
+      return list;
+    }
+    case element_type::STRING:
+      return json(std::string(std::string_view(value)));
+    case element_type::INT64: {
+      const std::int64_t number = std::int64_t(value);
+      return number >= 0 ? json(static_cast<json::number_unsigned_t>(number)) : json(number);
+    }
+    case element_type::UINT64:
+      return json(static_cast<json::number_unsigned_t>(std::uint64_t(value)));
+    case element_type::DOUBLE:
+      return json(double(value));
+    case element_type::BOOL:
+      return json(bool(value));
+    case element_type::NULL_VALUE:
+      break;
+  }
+  return json(nullptr);
+}
+
+// A value of a document simdjson parsed, read as nlohmann's value of the same text reads
+// (AsNlohmann): the reader's checks ask both the same questions (find, is_..., get, size), so
+// that a file is read without a value of nlohmann's made for each of its own. An object's
+// member found by name is the last of that name; its keys listed (items) stand in order of
+// their bytes, once each. A list's elements are gathered once, when first asked for, so that
+// the n-th is found at once. Views live no longer than the parser's document.
+class JsonView {
  public:
-  Reader(std::string* error, std::vector<std::string>* dropped) : JsonReader(error), dropped_(dropped) {}
+  class const_iterator;
+
+  JsonView() = default;
+  explicit JsonView(simdjson::dom::element value) : value_(value), set_(true) {}
+
+  bool is_null() const { return Type() == Kind::NULL_VALUE; }
+  bool is_object() const { return Type() == Kind::OBJECT; }
+  bool is_array() const { return Type() == Kind::ARRAY; }
+  bool is_string() const { return Type() == Kind::STRING; }
+  bool is_boolean() const { return Type() == Kind::BOOL; }
+  bool is_number() const { return is_number_integer() || Type() == Kind::DOUBLE; }
+  bool is_number_integer() const { return Type() == Kind::INT64 || Type() == Kind::UINT64; }
+  bool is_number_unsigned() const {
+    return Type() == Kind::UINT64 || (Type() == Kind::INT64 && std::int64_t(value_) >= 0);
+  }
+
+  template <class T>
+  T get() const {
+    if constexpr (std::is_same_v<T, std::string>) {
+      return is_string() ? std::string(std::string_view(value_)) : std::string();
+    } else {
+      switch (Type()) {
+        case Kind::INT64: return static_cast<T>(std::int64_t(value_));
+        case Kind::UINT64: return static_cast<T>(std::uint64_t(value_));
+        case Kind::DOUBLE: return static_cast<T>(double(value_));
+        case Kind::BOOL: return static_cast<T>(bool(value_));
+        default: return T();
+      }
+    }
+  }
+
+  // As nlohmann's values count: a list's elements, an object's names, 0 for null, else 1.
+  std::size_t size() const {
+    if (is_array()) return elements_ ? elements_->size() : simdjson::dom::array(value_).size();
+    if (is_object()) return items().size();
+    return is_null() ? 0 : 1;
+  }
+  bool empty() const { return size() == 0; }
+  // A list's element (null past its end). The first few are walked to, as a point's three
+  // numbers are; past them the elements are gathered once, so that a walk through a long
+  // list by index takes each at once.
+  JsonView operator[](std::size_t index) const {
+    if (!is_array()) return JsonView();
+    if (!elements_ && index < kWalked) {
+      simdjson::dom::element element;
+      return simdjson::dom::array(value_).at(index).get(element) == simdjson::SUCCESS ? JsonView(element) : JsonView();
+    }
+    const auto& elements = Elements();
+    return index < elements->size() ? (*elements)[index] : JsonView();
+  }
+  // A list's elements; nothing for any other value.
+  const_iterator begin() const;
+  const_iterator end() const;
+  const_iterator find(std::string_view key) const;
+  bool contains(std::string_view key) const;
+  // An object's names in order of their bytes, each once with its last value.
+  std::vector<std::pair<std::string, JsonView>> items() const {
+    std::vector<std::pair<std::string, JsonView>> members;
+    if (!is_object()) return members;
+    for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
+      members.emplace_back(std::string(member.key), JsonView(member.value));
+    std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Of one name, the last stands.
+    std::vector<std::pair<std::string, JsonView>> once;
+    for (size_t i = 0; i < members.size(); ++i)
+      if (i + 1 == members.size() || members[i + 1].first != members[i].first) once.push_back(std::move(members[i]));
+    return once;
+  }
+  // The first name in order of bytes that `known` does not take.
+  template <class Known>
+  bool FirstUnknown(const Known& known, std::string* unknown) const {
+    bool any = false;
+    for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
+      if (!known(member.key) && (!any || member.key < std::string_view(*unknown))) {
+        *unknown = std::string(member.key);
+        any = true;
+      }
+    return any;
+  }
+
+  json AsValue() const { return set_ ? AsNlohmann(value_) : json(nullptr); }
+  // The value written by simdjson, without spaces.
+  std::string minified() const { return set_ ? simdjson::to_string(value_) : std::string("null"); }
+  std::string dump() const { return AsValue().dump(); }
+
+ private:
+  using Kind = simdjson::dom::element_type;
+  static constexpr std::size_t kWalked = 4;
+  Kind Type() const { return set_ ? value_.type() : Kind::NULL_VALUE; }
+  // A value other than a list has none, and is not changed for it (a view of null may be
+  // shared by the reads going on at once).
+  const std::shared_ptr<const std::vector<JsonView>>& Elements() const {
+    static const std::shared_ptr<const std::vector<JsonView>> kNone = std::make_shared<const std::vector<JsonView>>();
+    if (!is_array()) return kNone;
+    if (!elements_) {
+      auto list = std::make_shared<std::vector<JsonView>>();
+      for (const simdjson::dom::element element : simdjson::dom::array(value_)) list->emplace_back(element);
+      elements_ = std::move(list);
+    }
+    return elements_;
+  }
+
+  simdjson::dom::element value_;
+  bool set_ = false;
+  mutable std::shared_ptr<const std::vector<JsonView>> elements_;
+};
+
+class JsonView::const_iterator {
+ public:
+  const_iterator() = default;
+  const_iterator(std::shared_ptr<const std::vector<JsonView>> list, std::size_t index)
+      : list_(std::move(list)), index_(index) {}
+  explicit const_iterator(const JsonView& one) : one_(one), single_(true) {}
+  const JsonView& operator*() const { return single_ ? one_ : (*list_)[index_]; }
+  const JsonView* operator->() const { return &**this; }
+  const_iterator& operator++() {
+    if (single_) single_ = false;
+    else ++index_;
+    return *this;
+  }
+  bool operator==(const const_iterator& other) const {
+    if (AtEnd() || other.AtEnd()) return AtEnd() == other.AtEnd();
+    return single_ == other.single_ && list_ == other.list_ && index_ == other.index_;
+  }
+  bool operator!=(const const_iterator& other) const { return !(*this == other); }
+
+ private:
+  bool AtEnd() const { return !single_ && (!list_ || index_ >= list_->size()); }
+  std::shared_ptr<const std::vector<JsonView>> list_;
+  std::size_t index_ = 0;
+  JsonView one_;
+  bool single_ = false;
+};
+
+
+JsonView::const_iterator JsonView::begin() const { return const_iterator(Elements(), 0); }
+JsonView::const_iterator JsonView::end() const { return const_iterator(); }
+JsonView::const_iterator JsonView::find(std::string_view key) const {
+  if (!is_object()) return end();
+  bool found = false;
+  simdjson::dom::element last;
+  for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
+    if (member.key == key) {
+      last = member.value;
+      found = true;
+    }
+  return found ? const_iterator(JsonView(last)) : end();
+}
+bool JsonView::contains(std::string_view key) const { return find(key) != end(); }
+
+template <class Known>
+bool FirstUnknownKey(const JsonView& object, const Known& known, std::string* unknown) {
+  return object.FirstUnknown(known, unknown);
+}
+
+// A value as nlohmann's, for what reads only those: a solid's description, a message's quote.
+const json& AsNlohmann(const json& value) { return value; }
+json AsNlohmann(const JsonView& value) { return value.AsValue(); }
+
+// The model file's own objects, read with the host's strict JSON checks, from nlohmann's values
+// or from views of a document simdjson parsed.
+template <class Json>
+class ReaderOf : public JsonReader {
+ public:
+  using json = Json;
+  ReaderOf(std::string* error, std::vector<std::string>* dropped) : JsonReader(error), dropped_(dropped) {}
 
   bool Parameters(const json& object, const JsonPlace& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
@@ -65,19 +277,19 @@ class Reader : public JsonReader {
       switch (param.value.type) {
         case ParamType::Real:
           if (!value->is_number()) return Fail(at, "a real parameter needs a number");
-          param.value.real = value->get<double>();
+          param.value.real = value->template get<double>();
           break;
         case ParamType::Integer:
           if (!IsInt(*value)) return Fail(at, "an integer parameter needs a whole number an int holds");
-          param.value.integer = value->get<int>();
+          param.value.integer = value->template get<int>();
           break;
         case ParamType::Boolean:
           if (!value->is_boolean()) return Fail(at, "a boolean parameter needs true or false");
-          param.value.boolean = value->get<bool>();
+          param.value.boolean = value->template get<bool>();
           break;
         case ParamType::String:
           if (!value->is_string()) return Fail(at, "a string parameter needs a text");
-          param.value.text = value->get<std::string>();
+          param.value.text = value->template get<std::string>();
           // Characters, as the host's string value holds them (a Chinese text takes 3 bytes
           // a character in the file).
           if (win32::Utf8ToWide(param.value.text).size() > kMaxStringParamLength)
@@ -98,10 +310,10 @@ class Reader : public JsonReader {
       return false;
     if (auto follows = j.find("follows"); follows != j.end()) {
       if (!follows->is_array() || follows->size() != 2 || !IsInt((*follows)[0]) || !IsInt((*follows)[1]) ||
-          (*follows)[0].get<int>() <= 0 || (*follows)[1].get<int>() < 0)
+          (*follows)[0].template get<int>() <= 0 || (*follows)[1].template get<int>() < 0)
         return Fail(at, "\"follows\" is [the component feature's id, its member's id or 0]");
-      item->outline_feature = (*follows)[0].get<int>();
-      item->outline_member = (*follows)[1].get<int>();
+      item->outline_feature = (*follows)[0].template get<int>();
+      item->outline_member = (*follows)[1].template get<int>();
     }
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -152,8 +364,8 @@ class Reader : public JsonReader {
     if (!j.is_object()) return Fail(at, "\"made_on\" is an object");
     DatumBasis& basis = item->made_on.Edit();
     const auto id = [&](const json& v, int* out) {
-      if (!IsInt(v) || v.get<int>() <= 0) return Fail(at, "an item id is a positive whole number");
-      *out = v.get<int>();
+      if (!IsInt(v) || v.template get<int>() <= 0) return Fail(at, "an item id is a positive whole number");
+      *out = v.template get<int>();
       return true;
     };
     if (item->type == ItemType::Point) {
@@ -196,17 +408,17 @@ class Reader : public JsonReader {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
-    item->outline_all = components != j.end() && components->is_string() && components->get<std::string>() == "all";
+    item->outline_all = components != j.end() && components->is_string() && components->template get<std::string>() == "all";
     if (!item->outline_all &&
         (components == j.end() || !components->is_array() || components->empty() || components->size() > 16))
       return Fail(at, "\"components\" is \"all\" or a list of 1 to 16 component feature ids");
     static const json kNone;
     for (const json& id : item->outline_all ? kNone : *components) {
-      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+      if (!id.is_number_integer() || id.template get<long long>() <= 0 || id.template get<long long>() > 2147483647)
         return Fail(at, "a component feature id is a positive whole number");
-      if (std::find(item->outline.begin(), item->outline.end(), id.get<int>()) != item->outline.end())
-        return Fail(at, "component " + std::to_string(id.get<int>()) + " twice");
-      item->outline.push_back(id.get<int>());
+      if (std::find(item->outline.begin(), item->outline.end(), id.template get<int>()) != item->outline.end())
+        return Fail(at, "component " + std::to_string(id.template get<int>()) + " twice");
+      item->outline.push_back(id.template get<int>());
     }
     if (!Number(j, "clearance", at, &item->clearance, false)) return false;
     if (!(item->clearance >= 0 && item->clearance <= 100)) return Fail(at, "a clearance lies between 0 and 100 mm");
@@ -220,9 +432,9 @@ class Reader : public JsonReader {
     if (!list.is_array() || list.empty() || list.size() > 16)
       return Fail(at, std::string("\"") + key + "\" is a list of 1 to 16 component feature ids");
     for (const json& id : list) {
-      if (!id.is_number_integer() || id.get<long long>() <= 0 || id.get<long long>() > 2147483647)
+      if (!id.is_number_integer() || id.template get<long long>() <= 0 || id.template get<long long>() > 2147483647)
         return Fail(at, "a component feature id is a positive whole number");
-      const int wanted = id.get<int>();
+      const int wanted = id.template get<int>();
       if (std::find(ids->begin(), ids->end(), wanted) != ids->end())
         return Fail(at, "component " + std::to_string(wanted) + " twice");
       if (!item.outline_all && std::find(item.outline.begin(), item.outline.end(), wanted) == item.outline.end())
@@ -270,10 +482,10 @@ class Reader : public JsonReader {
     if (!list->is_array() || list->empty() || list->size() > 16)
       return Fail(tat, std::string("\"") + key + "\" is a list of 1 to 16 " + many);
     for (const json& name : *list) {
-      if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > longest)
+      if (!name.is_string() || name.template get<std::string>().empty() || name.template get<std::string>().size() > longest)
         return Fail(tat, std::string("a name in \"") + key + "\" is a text of 1 to " + std::to_string(longest) +
                              " characters");
-      std::string text = name.get<std::string>();
+      std::string text = name.template get<std::string>();
       if (upper)
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       if (std::find(names->begin(), names->end(), text) != names->end())
@@ -302,7 +514,7 @@ class Reader : public JsonReader {
     if (!it->is_array()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
     for (const auto& t : *it) {
       if (!t.is_string()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
-      out->push_back(t.get<std::string>());
+      out->push_back(t.template get<std::string>());
     }
     return true;
   }
@@ -319,9 +531,9 @@ class Reader : public JsonReader {
     if (auto o = j.find("offsets"); o != j.end()) {
       if (!o->is_object()) return Fail(at, "\"offsets\" must map prompts to distances");
       for (const auto& [prompt, value] : o->items()) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()))
+        if (!value.is_number() || !std::isfinite(value.template get<double>()))
           return Fail(at, "the offset of \"" + prompt + "\" must be a distance");
-        p->offsets.emplace_back(prompt, value.get<double>());
+        p->offsets.emplace_back(prompt, value.template get<double>());
       }
     }
     if (auto st = j.find("stretch"); st != j.end()) {
@@ -409,7 +621,7 @@ class Reader : public JsonReader {
   // (what the solid is made of is worked out from it), when `description` is given.
   // With `as_written`, the feature the text was written from: a solid description of its text,
   // known to be one the reader takes, is not checked again.
-  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, json* description, const Feature* as_written) {
+  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, nlohmann::json* description, const Feature* as_written) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
       return false;
@@ -433,8 +645,8 @@ class Reader : public JsonReader {
     if (auto parents = j.find("parents"); parents != j.end()) {
       if (!parents->is_array()) return Fail(at, "\"parents\" must be a list of feature ids");
       for (const auto& id : *parents) {
-        if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
-        f->parents.push_back(id.get<int>());
+        if (!IsInt(id) || id.template get<int>() <= 0) return Fail(at, "\"parents\" must be a list of feature ids");
+        f->parents.push_back(id.template get<int>());
       }
     }
     if (auto refs = j.find("references"); refs != j.end()) {
@@ -458,10 +670,23 @@ class Reader : public JsonReader {
       }
     }
     if (auto solid = j.find("solid"); solid != j.end()) {
-      std::string text = solid->dump();
+      // Read back where it was written from a description read before (a text nlohmann's
+      // values wrote), a description written the same by simdjson is that text: nlohmann's
+      // value of it writes it again. Else its text is what nlohmann's value of it writes.
+      std::string text;
+      if constexpr (std::is_same_v<Json, JsonView>) {
+        if (as_written && !description && AcceptedDescriptions().Known(as_written->solid.stamp()))
+          if (std::string written = solid->minified(); as_written->solid == written) text = std::move(written);
+      }
+      nlohmann::json value;
+      if (text.empty()) {
+        value = AsNlohmann(*solid);
+        text = value.dump();
+      }
       const bool checked = as_written && as_written->solid == text && CheckedDescriptions().Known(as_written->solid.stamp());
-      if (!checked && !CheckSolidDescription(*this, *solid, JsonPlace(at, "solid"))) return false;
-      if (description) *description = *solid;
+      if (!checked && value.is_null()) value = AsNlohmann(*solid);
+      if (!checked && !CheckSolidDescription(*this, value, JsonPlace(at, "solid"))) return false;
+      if (description) *description = std::move(value);
       f->solid = std::move(text);
       AcceptedDescriptions().Add(f->solid.stamp());  // the text of a value read
       CheckedDescriptions().Add(f->solid.stamp());
@@ -488,10 +713,10 @@ class Reader : public JsonReader {
     if (parts == j.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
       return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
     for (const json& id : *parts) {
-      if (!IsInt(id) || id.get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
-      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.get<int>()) != f->intersect_parts.end())
-        return Fail(at, "part " + std::to_string(id.get<int>()) + " twice");
-      f->intersect_parts.push_back(id.get<int>());
+      if (!IsInt(id) || id.template get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
+      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.template get<int>()) != f->intersect_parts.end())
+        return Fail(at, "part " + std::to_string(id.template get<int>()) + " twice");
+      f->intersect_parts.push_back(id.template get<int>());
     }
     if (j.find("descriptions") == j.end()) return Fail(at, "\"descriptions\" is required");
     return TravelNames(j, at, "descriptions", "description", "model descriptions", 79, false,
@@ -505,7 +730,7 @@ class Reader : public JsonReader {
     if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
     for (const auto& id : *ids) {
       if (!IsInt(id)) return Fail(at, "\"ids\" must be a list of ids");
-      path->ids.push_back(id.get<int>());
+      path->ids.push_back(id.template get<int>());
     }
     return true;
   }
@@ -576,8 +801,8 @@ class Reader : public JsonReader {
         if (auto ids = ij.find("cuts"); ids != ij.end()) {
           if (!ids->is_array()) return Fail(iat, "\"cuts\" must be a list of feature ids");
           for (const auto& id : *ids) {
-            if (!IsInt(id) || id.get<int>() <= 0) return Fail(iat, "\"cuts\" must be a list of feature ids");
-            x.cuts.push_back(id.get<int>());
+            if (!IsInt(id) || id.template get<int>() <= 0) return Fail(iat, "\"cuts\" must be a list of feature ids");
+            x.cuts.push_back(id.template get<int>());
           }
         }
         g->intersections.push_back(std::move(x));
@@ -587,22 +812,22 @@ class Reader : public JsonReader {
       if (!features->is_array()) return Fail(at, "\"features\" must be a list of ids");
       for (const auto& id : *features) {
         if (!IsInt(id)) return Fail(at, "\"features\" must be a list of ids");
-        g->feature_ids.push_back(id.get<int>());
+        g->feature_ids.push_back(id.template get<int>());
       }
     }
     if (auto cuts = j.find("cuts"); cuts != j.end()) {
       if (!cuts->is_array()) return Fail(at, "\"cuts\" must be a list of the group's features");
       for (const auto& id : *cuts) {
         if (!IsInt(id)) return Fail(at, "\"cuts\" must be a list of the group's features");
-        if (std::find(g->feature_ids.begin(), g->feature_ids.end(), id.get<int>()) == g->feature_ids.end()) {
+        if (std::find(g->feature_ids.begin(), g->feature_ids.end(), id.template get<int>()) == g->feature_ids.end()) {
           // A cut the group no longer has among its features (written by a host that let a
           // deletion leave it) is a stale entry: dropped and named where the reader may mend.
           if (!dropped_) return Fail(at, "\"cuts\" must be a list of the group's features");
-          dropped_->push_back(at.Text() + " (" + g->name + "): the cut " + std::to_string(id.get<int>()) +
+          dropped_->push_back(at.Text() + " (" + g->name + "): the cut " + std::to_string(id.template get<int>()) +
                               " is none of the group's features");
           continue;
         }
-        g->cuts.push_back(id.get<int>());
+        g->cuts.push_back(id.template get<int>());
       }
     }
     return true;
@@ -621,12 +846,13 @@ class Reader : public JsonReader {
 // datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
 // components turned about an axis ({"turn", "components", "about"}). What it names must be
 // in the model.
-bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& model, Dimension* d) {
+template <class Json>
+bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& model, Dimension* d) {
   const JsonPlace where(at, "drives");
   Drive& drive = d->drive;
   const bool angle = d->kind == DimensionKind::Angular;
   if (j.is_string()) {
-    const std::string name = j.get<std::string>();
+    const std::string name = j.template get<std::string>();
     if (angle) return reader.Fail(where, "an angle turns datums or components: {\"turn\", \"about\"}");
     if (BoxFaceFromName(name, &drive.face_axis, &drive.face_max)) {
       drive.kind = DriveKind::Face;
@@ -658,8 +884,8 @@ bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& m
     if (auto names = j.find("turn"); names != j.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
-        const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.get<std::string>()) : nullptr;
-        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(name));
+        const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.template get<std::string>()) : nullptr;
+        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(AsNlohmann(name)));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
         if (!item->turned)
@@ -668,28 +894,28 @@ bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& m
             turned.turned = true;
             turned.rest.Edit() = {turned.origin, turned.direction, turned.x_axis, turned.y_axis};
           });
-        drive.turned.push_back(name.get<std::string>());
+        drive.turned.push_back(name.template get<std::string>());
       }
     }
     if (auto ids = j.find("components"); ids != j.end()) {
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
-        const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.get<int>()) : nullptr;
-        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(id));
+        const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.template get<int>()) : nullptr;
+        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(AsNlohmann(id)));
         if (!f->component->turned)
           model.NoteComponent(f->id, [](Component& c) {
             c.turned = true;
             c.rest = c.placement;
           });
-        drive.components.push_back(id.get<int>());
+        drive.components.push_back(id.template get<int>());
       }
     }
     if (auto names = j.find("stored_components"); names != j.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
       for (const auto& name : *names) {
-        if (!name.is_string() || name.get<std::string>().empty())
+        if (!name.is_string() || name.template get<std::string>().empty())
           return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
-        drive.stored_components.push_back(name.get<std::string>());
+        drive.stored_components.push_back(name.template get<std::string>());
       }
     }
     return true;
@@ -728,8 +954,9 @@ bool ReadDrives(JsonReader& reader, const json& j, const JsonPlace& at, Model& m
 
 // A sheet's views and table: each number a finite one, every area and column of some size,
 // each view's projection and section axis one the host draws.
-bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
-  auto finite = [&](const json& object, const char* key, const JsonPlace& at, double* value, bool required) {
+template <class Reader, class Json>
+bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
+  auto finite = [&](const Json& object, const char* key, const JsonPlace& at, double* value, bool required) {
     if (!reader.Number(object, key, at, value, required)) return false;
     if (!std::isfinite(*value) || std::fabs(*value) > 1e6) return reader.Fail(at, std::string("\"") + key + "\" is out of range");
     return true;
@@ -737,7 +964,7 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
   if (auto views = sheet.find("views"); views != sheet.end()) {
     if (!views->is_array()) return reader.Fail("sheet", "\"views\" must be a list of views");
     for (size_t i = 0; i < views->size(); ++i) {
-      const json& v = (*views)[i];
+      const Json& v = (*views)[i];
       const JsonPlace at("sheet.views", i);
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
@@ -784,7 +1011,7 @@ bool ReadSheetViews(Reader& reader, const json& sheet, DrawingSheet* out) {
     if (columns == table->end() || !columns->is_array() || columns->empty())
       return reader.Fail("sheet.table", "a table has a list of columns");
     for (size_t i = 0; i < columns->size(); ++i) {
-      const json& c = (*columns)[i];
+      const Json& c = (*columns)[i];
       const JsonPlace at("sheet.table.columns", i);
       TableColumn column;
       if (!reader.Keys(c, at, {"title", "kind", "parameter", "width"}) || !reader.Text(c, "title", at, &column.title, true) ||
@@ -1039,10 +1266,16 @@ class FeaturesApart {
 // The reading of one model file, step by step: each step reads one part of the document into
 // the model, or checks what the parts read before it name, and refuses the file (false, the
 // reader's error saying where and why) at the first fault.
+template <class Json>
 class ModelRead {
  public:
+  using json = Json;
+  using Reader = ReaderOf<Json>;
   ModelRead(Model* model, std::string* error, std::vector<std::string>* dropped, const ParseHints& hints)
       : model_(model), error_(error), reader_(error, dropped), dropped_(dropped), hints_(hints) {}
+
+  // Whether the read failed only because simdjson did not take the text (nothing read yet).
+  bool refused_by_parser() const { return refused_by_parser_; }
 
   bool Run(const std::string& text) {
     return Document(text) && Head() && Features() && FeatureLinks() && Dimensions() && ConstraintOffsets() &&
@@ -1061,8 +1294,10 @@ class ModelRead {
     // many a model's file, as that model holds them: where the text is shown to, the rest is
     // parsed and the relations are that model's texts. The member's list of texts nests two
     // deep, so that the rest nests too deep just when the text does.
+    // simdjson parses the texts at a small part of that cost: its document holds them.
     size_t begin = 0, end = 0;
-    if (hints_.written && HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
+    if (!std::is_same_v<Json, JsonView> && hints_.written &&
+        HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
       std::string rest;
       rest.reserve(text.size() - (end - begin));
       rest.append(text, 0, begin).append(text, end, std::string::npos);
@@ -1072,6 +1307,13 @@ class ModelRead {
       if (parsed && !relations_written_) parsed = Parse(text, &too_deep);
     } else {
       parsed = Parse(text, &too_deep);
+    }
+    // A text simdjson does not take is left to nlohmann's parser, which judges and words it.
+    if constexpr (std::is_same_v<Json, JsonView>) {
+      if (!parsed) {
+        refused_by_parser_ = true;
+        return false;
+      }
     }
     if (too_deep)
       return reader_.Fail("model file",
@@ -1089,7 +1331,7 @@ class ModelRead {
   bool Parse(const std::string& text, bool* too_deep) {
     *too_deep = false;
     read_.clear();
-    const auto take = [this](json&& element, std::size_t i) {
+    const auto take = [this](const json& element, std::size_t i) {
       ReadFeature& read = read_.emplace_back();
       read.feature = std::make_unique<Feature>();
       const Feature* as_written =
@@ -1100,11 +1342,27 @@ class ModelRead {
           read.error.empty())
         read.error = "features[" + std::to_string(i) + "]: refused";
     };
-    const auto restart = [this] { read_.clear(); };
-    FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart, kMaxFileNesting);
-    if (json::sax_parse(text, &sax)) return true;
-    *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
-    return false;
+    if constexpr (std::is_same_v<Json, JsonView>) {
+      // The whole document at once, which simdjson keeps compact; its features read from it.
+      simdjson::dom::element root;
+      if (!parser_) parser_ = std::make_unique<simdjson::dom::parser>();
+      if (parser_->allocate(text.size(), kMaxFileNesting) != simdjson::SUCCESS ||
+          parser_->parse(text).get(root) != simdjson::SUCCESS || root.type() != simdjson::dom::element_type::OBJECT)
+        return false;
+      doc_ = JsonView(root);
+      const auto features = doc_.find("features");
+      if (features != doc_.end() && features->is_array()) {
+        std::size_t i = 0;
+        for (const JsonView& element : *features) take(element, i++);
+      }
+      return true;
+    } else {
+      const auto restart = [this] { read_.clear(); };
+      FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart, kMaxFileNesting);
+      if (json::sax_parse(text, &sax)) return true;
+      *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
+      return false;
+    }
   }
 
   // The format, the model's name and type, its own parameters.
@@ -1145,7 +1403,7 @@ class ModelRead {
         return false;
       }
       std::unique_ptr<Feature> feature = std::move(read_[i].feature);
-      json description = std::move(read_[i].description);
+      nlohmann::json description = std::move(read_[i].description);
       if (!Claim(feature->id, at)) return false;
       // What its solid is made of is worked out from the description read here, not read again.
       if (!description.is_null() && model_->type() == ModelType::Part)
@@ -1257,7 +1515,7 @@ class ModelRead {
       } else {
         const json& r = (*relations)[i];
         if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
-        text = r.get<std::string>();
+        text = r.template get<std::string>();
       }
       const ParsedRelations* known = hints_.relations;
       if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
@@ -1308,7 +1566,7 @@ class ModelRead {
         if (!items->is_array()) return reader_.Fail(at, "\"items\" must be a list of ids");
         for (const auto& id : *items) {
           if (!JsonReader::IsInt(id)) return reader_.Fail(at, "\"items\" must be a list of ids");
-          layer.item_ids.push_back(id.get<int>());
+          layer.item_ids.push_back(id.template get<int>());
         }
       }
       model_->AddLayer(std::move(layer));
@@ -1361,7 +1619,7 @@ class ModelRead {
     if (!shown->is_array()) return reader_.Fail("model", "\"models\" must be a list of model names");
     if (mfg && shown->size() != 1) return reader_.Fail("models", "a manufacturing model is made on one assembly");
     for (const auto& entry : *shown) {
-      std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+      std::string name = entry.is_string() ? entry.template get<std::string>() : std::string();
       auto dot = name.rfind('.');
       ModelType type;
       const bool named = dot != std::string::npos && ModelTypeFromExtension(name.substr(dot), &type) &&
@@ -1467,7 +1725,7 @@ class ModelRead {
   // part's model), or the reason it was refused.
   struct ReadFeature {
     std::unique_ptr<Feature> feature;
-    json description;
+    nlohmann::json description;
     std::string error;
   };
 
@@ -1476,12 +1734,16 @@ class ModelRead {
   Reader reader_;
   std::vector<std::string>* dropped_;
   const ParseHints& hints_;
+  // The parser whose document doc_ views, where simdjson parsed it.
+  std::unique_ptr<simdjson::dom::parser> parser_;
   json doc_;
   // The text holds the relations of the model it was written from (hints_.written), left out
   // of doc_.
   bool relations_written_ = false;
   // The elements of the document's "features" list, read as it was parsed.
   std::vector<ReadFeature> read_;
+  // simdjson did not take the text: nlohmann's parser is to judge it.
+  bool refused_by_parser_ = false;
   ClaimedIds ids_;
 };
 
@@ -1500,7 +1762,25 @@ KnownDescriptions& CheckedDescriptions() {
 bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
                 const ParseHints& hints) {
   if (error) error->clear();
-  if (!ModelRead(model, error, dropped, hints).Run(text)) return false;
+  // simdjson's document read through views; a text it does not take, by nlohmann's values.
+  if (hints.quick_parse) {
+    bool read = false, refused = false;
+    {
+      ModelRead<JsonView> quick(model, error, dropped, hints);
+      read = quick.Run(text);
+      refused = quick.refused_by_parser();
+    }
+    // simdjson's buffers for a large text (several times its size) go back to the system once
+    // it is read: glibc, once it has given back such a block, keeps the next ones in its heap,
+    // where what they held would stay resident after the read.
+    if (text.size() > kLargeText) malloc_trim(0);
+    if (read) {
+      model->MarkSaved();
+      return true;
+    }
+    if (!refused) return false;
+  }
+  if (!ModelRead<json>(model, error, dropped, hints).Run(text)) return false;
   model->MarkSaved();
   return true;
 }

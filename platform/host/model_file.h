@@ -39,6 +39,9 @@ struct ParseHints {
   const ParsedRelations* relations = nullptr;
   bool keep_descriptions = true;
   const Model* written = nullptr;
+  // Off, the text is parsed by nlohmann's parser alone, which words every refusal: the tests
+  // hold the quick parse to the same reading of every text with it.
+  bool quick_parse = true;
 };
 bool ParseModel(const std::string& text, Model* model, std::string* error,
                 std::vector<std::string>* dropped = nullptr, const ParseHints& hints = ParseHints());

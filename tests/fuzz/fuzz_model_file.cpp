@@ -5,7 +5,7 @@
 // where a group's references place (and slide) its components, the parts an assembly cut
 // intersects, the items a designer's datum point or coordinate system was made on,
 // the models a drawing shows, its box), and writing that again gives the same text. A model
-// file read is a text the JSON library reads.
+// file read is a text the JSON library reads; the quick parser and nlohmann's read it alike.
 #include <string>
 #include <vector>
 
@@ -215,6 +215,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(host::ParseModel(host::SerializeModel(mended), &strict, &why), "the mended model reads back: " + why);
       if (dropped.empty()) FUZZ_CHECK(host::SerializeModel(strict) == host::SerializeModel(mended), "nothing dropped");
     }
+  }
+  // Parsed by nlohmann's parser alone, which words every refusal, a text gives the verdict, the
+  // reason, the entries dropped and the model it gives parsed by the quick parser.
+  {
+    host::ParseHints plain_parse;
+    plain_parse.quick_parse = false;
+    Model quick, plain;
+    std::string quick_why, plain_why;
+    std::vector<std::string> quick_dropped, plain_dropped;
+    const bool reads = host::ParseModel(text, &quick, &quick_why, &quick_dropped);
+    FUZZ_CHECK(host::ParseModel(text, &plain, &plain_why, &plain_dropped, plain_parse) == reads &&
+                   plain_why == quick_why && plain_dropped == quick_dropped,
+               "parsed by nlohmann's parser alone: " + plain_why + "; quickly: " + quick_why);
+    if (reads) FUZZ_CHECK(host::SerializeModel(plain) == host::SerializeModel(quick), "parsed alike, the same model");
   }
   // Read back by a save, with the model it was written from at hand (one that holds the
   // relations the text's member lists), a text gives the verdict, the reason and the relations

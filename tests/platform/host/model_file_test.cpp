@@ -676,13 +676,52 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
       {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 1, "type": "axis"}]}]})", "id 1 is used twice"},
       {kHead + R"("parameters": [{"name": "features", "type": "string", "value": "x"}], "features": [{"id": 1, "type": "cut"}]})",
        ""},
+      // Forms the two parsers take apart: a byte order mark, whole numbers past 64 bits (a
+      // double to nlohmann's parser), "-0", a member twice, escapes of surrogates.
+      {"\xEF\xBB\xBF" + kHead + R"("features": [{"id": 1, "type": "cut"}]})", ""},
+      {kHead + R"("parameters": [{"name": "L", "type": "real", "value": 123456789012345678901234567890}]})", ""},
+      {kHead + R"("parameters": [{"name": "L", "type": "real", "value": 18446744073709551615}]})", ""},
+      {kHead + R"("parameters": [{"name": "L", "type": "integer", "value": -0}]})", ""},
+      {kHead + R"("parameters": [{"name": "L", "type": "integer", "value": 18446744073709551616}]})",
+       "an integer parameter needs a whole number an int holds"},
+      {kHead + R"("parameters": [{"name": "L", "type": "real", "value": 1e400}]})", "not a JSON document"},
+      {kHead + R"("type": "assembly", "features": [{"id": 1, "id": 2, "type": "cut"}]})", ""},
+      {kHead + R"("parameters": [{"name": "L\ud83d\ude00", "type": "real", "value": 1}]})", ""},
+      {kHead + R"("parameters": [{"name": "L\ud83d", "type": "real", "value": 1}]})", "not a JSON document"},
+      {R"([{"format": "tarnis-model 1"}])", "model: expected an object"},
+      // What the reader asks of an object and a list, wherever it stands: of two unknown keys
+      // the first by its bytes is named, of a member twice the last one stands, a list's
+      // elements are taken in order however many.
+      {kHead + R"("features": [{"id": 1, "type": "cut", "zz": 1, "aa": 2}]})", "features[0]: unknown key \"aa\""},
+      {kHead + R"("features": [{"id": 1, "type": "widget", "type": "cut"}]})", ""},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "type": "widget"}]})", "unknown feature type \"widget\""},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis"}, {"id": 3, "type": "axis"},
+           {"id": 4, "type": "axis"}, {"id": 5, "type": "axis"}, {"id": 6, "type": "axis"}, {"id": 7, "type": "axis"},
+           {"id": 3, "type": "axis"}]}]})",
+       "id 3 is used twice"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis", "origin": [1, 2, 3, 4]}]}]})",
+       "\"origin\" must be [x, y, z]"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "parents": [1, 2, 3, 4, 5, 6, 7, 8, 9, -1]}]})",
+       "\"parents\" must be a list of feature ids"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}]} x)", "not a JSON document"},
   };
   for (const Case& c : cases) {
     host::Model model;
     std::string why;
-    const bool reads = host::ParseModel(c.text, &model, &why);
+    std::vector<std::string> dropped;
+    const bool reads = host::ParseModel(c.text, &model, &why, &dropped);
     EXPECT_EQ(reads, *c.reason == '\0') << c.text << "\n" << why;
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << "\n" << why;
+    // Parsed by nlohmann's parser alone (which words every refusal), the same reading.
+    host::ParseHints plain_parse;
+    plain_parse.quick_parse = false;
+    host::Model plain;
+    std::string plain_why;
+    std::vector<std::string> plain_dropped;
+    EXPECT_EQ(host::ParseModel(c.text, &plain, &plain_why, &plain_dropped, plain_parse), reads) << c.text;
+    EXPECT_EQ(plain_why, why) << c.text;
+    EXPECT_EQ(plain_dropped, dropped) << c.text;
+    EXPECT_EQ(host::SerializeModel(plain), host::SerializeModel(model)) << c.text;
     // The same verdict and reason as the document written out whole, one member of each name.
     host::Model whole;
     std::string whole_why;
