@@ -819,11 +819,12 @@ std::pair<size_t, size_t> Model::PlaceInIndex(Index& index, unsigned long long I
     if (index.*made_at != revision) {
       const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
       while (!index.added.empty() && index.added.back().first >= kept) {
-        index.first.erase(index.added.back().second);
+        index.first.erase(index.first.find(*index.added.back().second));
         index.added.pop_back();
       }
       const auto enter = [&index](auto entry, size_t f, size_t i) {
-        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+        const auto made = index.first.emplace(std::move(entry), std::make_pair(f, i));
+        if (made.second) index.added.emplace_back(f, &made.first->first);
       };
       for (size_t f = kept; f < features_.size(); ++f)
         for (size_t i = 0; i < features_[f]->items.size(); ++i) enter_item(enter, *features_[f], f, i);
