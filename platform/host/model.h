@@ -739,11 +739,17 @@ struct ComponentRow {
   mutable unsigned long long placed_revision = 0;
   mutable Box placed;
 };
+// The row of every feature that is no component.
+extern const ComponentRow kNoComponentRow;
 struct FeatureRows {
   unsigned long long revision = 0;
   std::vector<FeatureRow> rows;
-  // Each row's component, apart from the rows: a walk through a part's features reads none.
+  // Each row's component, apart from the rows: a walk through a part's features reads none. They
+  // end with the last component's (a part has none): the features after it are no components.
   std::vector<ComponentRow> components;
+  const ComponentRow& ComponentAt(size_t index) const {
+    return index < components.size() ? components[index] : kNoComponentRow;
+  }
 };
 
 // A model's features in regeneration order, read only: each one a const Feature*. A feature is

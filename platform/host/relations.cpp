@@ -7,10 +7,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <queue>
 #include <set>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -20,6 +18,7 @@
 #include "host/relation_evaluator.h"
 #include "host/relation_expression.h"
 #include "host/session.h"
+#include "host/shared_by_text.h"
 
 namespace host {
 
@@ -597,36 +596,12 @@ std::string RelationFailure::Text() const {
   return "relation \"" + relation + "\" of " + model + ": " + reason;
 }
 
-namespace {
-
-// The lines parsed this session by their text, each held by the models' relations that share it:
-// a line no model holds any more is parsed again when asked.
-struct SharedLines {
-  std::mutex mutex;  // models are read on several threads
-  std::unordered_map<std::string, std::weak_ptr<const ParsedRelation>> by_text;
-  size_t held = 0;  // entries after the last pass that forgot those no model holds
-};
-
-}  // namespace
-
 std::shared_ptr<const ParsedRelation> SharedParse(const std::string& text, std::string* error) {
-  SharedLines& shared = TheSession().Kept<SharedLines>();
-  {
-    std::lock_guard<std::mutex> hold(shared.mutex);
-    const auto found = shared.by_text.find(text);
-    if (found != shared.by_text.end())
-      if (std::shared_ptr<const ParsedRelation> line = found->second.lock()) return line;
-  }
+  SharedByText<ParsedRelation>& shared = TheSession().Kept<SharedByText<ParsedRelation>>();
+  if (std::shared_ptr<const ParsedRelation> line = shared.Find(text)) return line;
   auto line = std::make_shared<ParsedRelation>();
   if (!ParseRelation(text, line.get(), error)) return nullptr;
-  std::lock_guard<std::mutex> hold(shared.mutex);
-  // Forgets the lines no model holds once the table has doubled since the last such pass.
-  if (shared.by_text.size() >= 2 * shared.held + 64) {
-    for (auto entry = shared.by_text.begin(); entry != shared.by_text.end();)
-      entry = entry->second.expired() ? shared.by_text.erase(entry) : std::next(entry);
-    shared.held = shared.by_text.size();
-  }
-  shared.by_text[text] = line;
+  shared.Share(text, line);
   return line;
 }
 
