@@ -1240,8 +1240,8 @@ class ModelRead {
   }
 
   // The relations, parsed once and kept with the model and its copies: the regenerations that
-  // follow read the same parse (ParsedRelationsOf), and a line another model of the session
-  // holds too is shared with it (SharedParse). Their blocks pair up.
+  // follow read the same parse (ParsedRelationsOf), and a line another model holds too is
+  // shared with it (SharedParse). Their blocks pair up.
   bool Relations() {
     const std::vector<std::string>* held = relations_written_ ? &hints_.written->relations() : nullptr;
     auto relations = doc_.find("relations");

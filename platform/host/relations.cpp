@@ -597,7 +597,10 @@ std::string RelationFailure::Text() const {
 }
 
 std::shared_ptr<const ParsedRelation> SharedParse(const std::string& text, std::string* error) {
-  SharedByText<ParsedRelation>& shared = TheSession().Kept<SharedByText<ParsedRelation>>();
+  // The process's: a project's models share the lines of the templates read before (kept by the
+  // process, Session::ReadModelFile), whichever session read them.
+  static auto* const lines = new SharedByText<ParsedRelation>;  // never destroyed: models may outlive statics
+  SharedByText<ParsedRelation>& shared = *lines;
   if (std::shared_ptr<const ParsedRelation> line = shared.Find(text)) return line;
   auto line = std::make_shared<ParsedRelation>();
   if (!ParseRelation(text, line.get(), error)) return nullptr;

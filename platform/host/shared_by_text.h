@@ -1,7 +1,7 @@
 // What is worked out from a text alone (a relation line's parse, a solid description as read),
-// shared by the holders of the same text while one holds it: the many models of a session that
-// carry the same text (a catalogue part's, in every copy of it a mold places and reads back)
-// keep one value of it, not one each.
+// shared by the holders of the same text while one holds it: the many models that carry the same
+// text (a catalogue part's, in every copy of it a mold places and reads back, and in the template
+// the process keeps) keep one value of it, not one each.
 #pragma once
 
 #include <iterator>

@@ -15,7 +15,6 @@
 #include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
-#include "host/session.h"
 #include "host/shared_by_text.h"
 #include "host/solid_plans.h"
 #include "solid/part.h"
@@ -755,9 +754,10 @@ const json& Described(Model* part, const Feature& f) {
 }
 
 void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description) {
-  // The same text read for another part of the session (the copies of a catalogue part a mold
-  // places, each in a file of its own) is kept once.
-  SharedByText<json>& shared = TheSession().Kept<SharedByText<json>>();
+  // The same text read for another part (the copies of a catalogue part a mold places, each in a
+  // file of its own, and the templates the process keeps) is kept once.
+  static auto* const descriptions = new SharedByText<json>;  // never destroyed: models may outlive statics
+  SharedByText<json>& shared = *descriptions;
   std::shared_ptr<const json> kept = shared.Find(feature.solid.str());
   if (!kept) {
     kept = std::make_shared<const json>(std::move(description));
