@@ -496,8 +496,8 @@ void Model::CheckRows(const char* why) const {
   for (size_t i = 0; same && i < features_.size(); ++i) {
     const FeatureRow& row = feature_rows_->rows[i];
     same = row.id == features_[i]->id && row.type == features_[i]->type && row.status == features_[i]->status &&
-           feature_rows_->components[i].component == features_[i]->component.get() &&
-           feature_rows_->components[i].model == (features_[i]->component ? features_[i]->component->model : nullptr);
+           feature_rows_->ComponentAt(i).component == features_[i]->component.get() &&
+           feature_rows_->ComponentAt(i).model == (features_[i]->component ? features_[i]->component->model : nullptr);
   }
   if (!same) {
     std::fprintf(stderr, "host: %s %s: its feature rows would be stale\n", DisplayName().c_str(), why);
@@ -505,6 +505,8 @@ void Model::CheckRows(const char* why) const {
   }
 }
 #endif
+
+const ComponentRow kNoComponentRow;
 
 std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
   // Rows said whole at the model's revision are taken without the lock: a look-up makes rows
@@ -528,24 +530,30 @@ std::shared_ptr<const FeatureRows> Model::FeatureRowsOf() const {
   // The rows of the features no write touched since they were made stay (Model::ChangedFrom); the
   // rest are made again, in their room unless a walk still holds them (then the kept ones copied).
   size_t kept = feature_rows_ ? std::min(feature_rows_->rows.size(), FeaturesKeptSince(feature_rows_->revision)) : 0;
+  // The component rows end with the last component; those kept end with the last among the
+  // features kept, which stand as they were.
+  size_t components = std::min(kept, feature_rows_ ? feature_rows_->components.size() : 0);
+  for (size_t i = kept; i < features_.size(); ++i)
+    if (features_[i]->component) components = i + 1;
   if (!feature_rows_) {
     feature_rows_ = std::make_shared<FeatureRows>();
   } else if (feature_rows_.use_count() > 1) {
     auto rows = std::make_shared<FeatureRows>();
     rows->rows.reserve(features_.size());
     rows->rows.assign(feature_rows_->rows.begin(), feature_rows_->rows.begin() + static_cast<std::ptrdiff_t>(kept));
-    rows->components.reserve(features_.size());
+    rows->components.reserve(components);
     rows->components.assign(feature_rows_->components.begin(),
-                            feature_rows_->components.begin() + static_cast<std::ptrdiff_t>(kept));
+                            feature_rows_->components.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(kept, feature_rows_->components.size())));
     feature_rows_ = std::move(rows);
   }
   feature_rows_->revision = revision_;
   feature_rows_->rows.resize(features_.size());
-  feature_rows_->components.resize(features_.size());
+  feature_rows_->components.resize(components);
   for (size_t i = kept; i < features_.size(); ++i) {
     feature_rows_->rows[i] = {features_[i]->id, features_[i]->type, features_[i]->status};
     const Component* component = features_[i]->component.get();
-    feature_rows_->components[i] = {component, component ? component->model : nullptr, 0, Box()};
+    if (i < components) feature_rows_->components[i] = {component, component ? component->model : nullptr, 0, Box()};
   }
 #ifndef NDEBUG
   if (kept > 0) CheckRows("was revised as written from a feature on while one before it changed");
@@ -819,11 +827,12 @@ std::pair<size_t, size_t> Model::PlaceInIndex(Index& index, unsigned long long I
     if (index.*made_at != revision) {
       const size_t kept = index.revision ? std::min(index.features, FeaturesKeptSince(index.revision)) : 0;
       while (!index.added.empty() && index.added.back().first >= kept) {
-        index.first.erase(index.added.back().second);
+        index.first.erase(index.first.find(*index.added.back().second));
         index.added.pop_back();
       }
       const auto enter = [&index](auto entry, size_t f, size_t i) {
-        if (index.first.emplace(entry, std::make_pair(f, i)).second) index.added.emplace_back(f, std::move(entry));
+        const auto made = index.first.emplace(std::move(entry), std::make_pair(f, i));
+        if (made.second) index.added.emplace_back(f, &made.first->first);
       };
       for (size_t f = kept; f < features_.size(); ++f)
         for (size_t i = 0; i < features_[f]->items.size(); ++i) enter_item(enter, *features_[f], f, i);

@@ -707,7 +707,9 @@ struct ItemNames {
   unsigned long long names_revision = 0;
   size_t features = 0;                    // the features it holds, from the first
   std::unordered_map<std::string, std::pair<size_t, size_t>> first;  // a feature's and an item's place
-  std::vector<std::pair<size_t, std::string>> added;  // each key with its feature's place, in order
+  // Each key with its feature's place, in order: the key as `first` holds it (a node's key stays
+  // where it is until the node is erased), not a copy of it.
+  std::vector<std::pair<size_t, const std::string*>> added;
 };
 
 // The model's geometry items by id, the first in feature order, kept as ItemNames is: a placing
@@ -717,7 +719,7 @@ struct ItemIds {
   unsigned long long revision = 0;  // the revision it stands at; 0: not made
   size_t features = 0;              // the features it holds, from the first
   std::unordered_map<int, std::pair<size_t, size_t>> first;  // a feature's and an item's place
-  std::vector<std::pair<size_t, int>> added;                 // each id with its feature's place, in order
+  std::vector<std::pair<size_t, const int*>> added;          // each id with its feature's place, in order
 };
 
 // What a walk through a model's features reads of each, in their order, as they stood at
@@ -737,11 +739,17 @@ struct ComponentRow {
   mutable unsigned long long placed_revision = 0;
   mutable Box placed;
 };
+// The row of every feature that is no component.
+extern const ComponentRow kNoComponentRow;
 struct FeatureRows {
   unsigned long long revision = 0;
   std::vector<FeatureRow> rows;
-  // Each row's component, apart from the rows: a walk through a part's features reads none.
+  // Each row's component, apart from the rows: a walk through a part's features reads none. They
+  // end with the last component's (a part has none): the features after it are no components.
   std::vector<ComponentRow> components;
+  const ComponentRow& ComponentAt(size_t index) const {
+    return index < components.size() ? components[index] : kNoComponentRow;
+  }
 };
 
 // A model's features in regeneration order, read only: each one a const Feature*. A feature is

@@ -1498,7 +1498,8 @@ class ModelRead {
   }
 
   // The relations, parsed once and kept with the model and its copies: the regenerations that
-  // follow read the same parse (ParsedRelationsOf). Their blocks pair up.
+  // follow read the same parse (ParsedRelationsOf), and a line another model holds too is
+  // shared with it (SharedParse). Their blocks pair up.
   bool Relations() {
     const std::vector<std::string>* held = relations_written_ ? &hints_.written->relations() : nullptr;
     auto relations = doc_.find("relations");
@@ -1521,9 +1522,9 @@ class ModelRead {
       if (known && i < known->texts.size() && i < known->lines.size() && known->texts[i] == text) {
         parsed->lines.push_back(known->lines[i]);
       } else {
-        auto line = std::make_shared<ParsedRelation>();
         std::string why;
-        if (!ParseRelation(text, line.get(), &why)) return reader_.Fail(at, why);
+        std::shared_ptr<const ParsedRelation> line = SharedParse(text, &why);
+        if (!line) return reader_.Fail(at, why);
         parsed->lines.push_back(std::move(line));
       }
       model_->AddRelation(std::move(text));

@@ -18,6 +18,7 @@
 #include "host/relation_evaluator.h"
 #include "host/relation_expression.h"
 #include "host/session.h"
+#include "host/shared_by_text.h"
 
 namespace host {
 
@@ -595,6 +596,18 @@ std::string RelationFailure::Text() const {
   return "relation \"" + relation + "\" of " + model + ": " + reason;
 }
 
+std::shared_ptr<const ParsedRelation> SharedParse(const std::string& text, std::string* error) {
+  // The process's: a project's models share the lines of the templates read before (kept by the
+  // process, Session::ReadModelFile), whichever session read them.
+  static auto* const lines = new SharedByText<ParsedRelation>;  // never destroyed: models may outlive statics
+  SharedByText<ParsedRelation>& shared = *lines;
+  if (std::shared_ptr<const ParsedRelation> line = shared.Find(text)) return line;
+  auto line = std::make_shared<ParsedRelation>();
+  if (!ParseRelation(text, line.get(), error)) return nullptr;
+  shared.Share(text, line);
+  return line;
+}
+
 std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* at, std::string* why) {
   const std::shared_ptr<const ParsedRelations> kept = model->parsed_relations;
   if (kept && kept->texts == model->relations()) return kept;
@@ -607,8 +620,8 @@ std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* a
       parsed->lines.push_back(kept->lines[i]);
       continue;
     }
-    auto line = std::make_shared<ParsedRelation>();
-    if (!ParseRelation(text, line.get(), why)) {
+    std::shared_ptr<const ParsedRelation> line = SharedParse(text, why);
+    if (!line) {
       *at = i;
       return nullptr;
     }

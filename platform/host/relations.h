@@ -68,6 +68,11 @@ class RelationBlocks {
   std::vector<bool> open_;  // each open IF: whether its ELSE came
 };
 
+// One line parsed, shared by the models whose relations hold the same text (a catalogue part's
+// relations, in every copy of it a mold places and reads back, and in its template): the parse
+// depends on the text alone. Null, with the reason, when it does not parse.
+std::shared_ptr<const ParsedRelation> SharedParse(const std::string& text, std::string* error);
+
 // A model's relations, parsed: one line each, in the order of the texts they were parsed from.
 struct ParsedRelations {
   std::vector<std::string> texts;

@@ -15,6 +15,7 @@
 #include "designer/designer.h"
 #include "host/geometry.h"
 #include "host/relations.h"
+#include "host/shared_by_text.h"
 #include "host/solid_plans.h"
 #include "solid/part.h"
 #include "solid/threads.h"
@@ -753,7 +754,16 @@ const json& Described(Model* part, const Feature& f) {
 }
 
 void KeepReadDescription(Model* part, const Feature& feature, nlohmann::json description) {
-  CacheOf(part).parsed[feature.id] = {feature.solid.stamp(), std::make_shared<const json>(std::move(description))};
+  // The same text read for another part (the copies of a catalogue part a mold places, each in a
+  // file of its own, and the templates the process keeps) is kept once.
+  static auto* const descriptions = new SharedByText<json>;  // never destroyed: models may outlive statics
+  SharedByText<json>& shared = *descriptions;
+  std::shared_ptr<const json> kept = shared.Find(feature.solid.str());
+  if (!kept) {
+    kept = std::make_shared<const json>(std::move(description));
+    shared.Share(feature.solid.str(), kept);
+  }
+  CacheOf(part).parsed[feature.id] = {feature.solid.stamp(), std::move(kept)};
 }
 
 void ShareReadDescriptions(const Model& from, Model* to) {

@@ -85,7 +85,7 @@ inline const host::FeatureRow* VisitedRowOf(const ProModelitem* item) {
 inline const host::ComponentRow* VisitedComponentOf(const ProModelitem* item) {
   if (!VisitedRowOf(item)) return nullptr;
   const VisitedFeature& at = visited_feature;
-  return &at.rows->components[at.index];
+  return &at.rows->ComponentAt(at.index);
 }
 // The component row of the feature the visit stands at when its model is `handle` (a visit of a
 // component's model the action of a search enters from there), or null. The model is the
@@ -93,13 +93,13 @@ inline const host::ComponentRow* VisitedComponentOf(const ProModelitem* item) {
 inline const host::ComponentRow* VisitedComponentModel(ProMdl handle) {
   const VisitedFeature& at = visited_feature;
   if (!at.row || !handle || at.model->revision() != at.revision) return nullptr;
-  const host::ComponentRow& row = at.rows->components[at.index];
+  const host::ComponentRow& row = at.rows->ComponentAt(at.index);
   return HandleOf(row.model) == handle ? &row : nullptr;
 }
 // The same of the feature `id` of `model`.
 inline const host::ComponentRow* VisitedComponentOf(const host::Model* model, int id) {
   const VisitedFeature& at = visited_feature;
-  return at.row && IsVisitedFeature(model, id) ? &at.rows->components[at.index] : nullptr;
+  return at.row && IsVisitedFeature(model, id) ? &at.rows->ComponentAt(at.index) : nullptr;
 }
 
 // The component of the feature `id` of a model in session (null when there is no such feature
@@ -109,7 +109,7 @@ inline const host::Component* ComponentOfModel(const host::Model* model, int id)
   const VisitedFeature& at = visited_feature;
   const host::Feature* f = nullptr;
   if (IsVisitedFeature(model, id)) {
-    if (at.row) return at.rows->components[at.index].component;
+    if (at.row) return at.rows->ComponentAt(at.index).component;
     f = TheVisitedFeature();
   } else {
     f = model->FindFeature(id);

@@ -63,13 +63,16 @@ struct Registry {
   HGDIOBJ stock[20] = {};
   HGDIOBJ default_bitmap = nullptr;
   std::vector<HGDIOBJ> sys_brushes;
-  // LoadIcon's handles, by resource id, with the resource bytes they were made from (a
-  // module loaded again registers new bytes, which make a new icon).
+  // LoadIcon's handles, by resource id, with the resource bytes they were made from: each
+  // freed when its resource goes with the module (ForgetModuleIcon).
   std::unordered_map<int, std::pair<const unsigned char*, HGDIOBJ>> shared_icons;
 };
 
 Registry& R();
 void EnsureStock();
+// Frees the icon LoadIcon made from the module's icon resource `id`, which goes with the module
+// (its ResourceRegistrar ends): a module loaded again makes its icons anew.
+void ForgetModuleIcon(int id);
 void* MakeHandle(std::uint64_t serial);
 std::uintptr_t Key(const void* handle);
 // Sets the last error and answers false (FALSE), for "return Fail(...), value;".

@@ -474,6 +474,18 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, name); }
 
+namespace win32::gdi::detail {
+
+void ForgetModuleIcon(int id) {
+  Registry& r = R();
+  const auto it = r.shared_icons.find(id);
+  if (it == r.shared_icons.end()) return;
+  FreeObject(it->second.second);
+  r.shared_icons.erase(it);
+}
+
+}  // namespace win32::gdi::detail
+
 BOOL DestroyIcon(HICON icon) {
   if (!FindObject(icon, Kind::Icon)) return Fail(ERROR_INVALID_HANDLE);
   return TRUE;  // every icon of this layer is shared

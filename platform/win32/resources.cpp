@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "win32/gdi_internal.h"
+
 namespace win32 {
 namespace {
 
@@ -45,7 +47,10 @@ ResourceRegistrar::ResourceRegistrar(int type, int id, const unsigned char* data
 }
 
 ResourceRegistrar::~ResourceRegistrar() {
-  if (registered_) R().resources.erase(std::make_pair(type_, id_));
+  if (!registered_) return;
+  R().resources.erase(std::make_pair(type_, id_));
+  // The icon decoded from it goes with the module, as its bytes do.
+  if (type_ == kResourceIcon) gdi::detail::ForgetModuleIcon(id_);
 }
 
 const Resource* FindResource(HINSTANCE instance, int type, int id) {

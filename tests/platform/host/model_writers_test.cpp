@@ -293,4 +293,30 @@ TEST(ModelIndexes, ALookUpByNameOrIdFindsTheFirstAfterEveryWrite) {
   EXPECT_EQ(m.FindItem(-1), nullptr);
 }
 
+// The rows a walk reads hold the component of each feature up to the last that is one, and none
+// past it (a part's hold none at all), after a component is added and after it is taken away.
+TEST(ModelIndexes, AWalksComponentRowsEndWithTheLastComponent) {
+  host::Model m, part;
+  m.SetType(host::ModelType::Assembly);
+  Point(m, "A");
+  EXPECT_TRUE(m.FeatureRowsOf()->components.empty());
+  const host::Feature* c = m.AddFeature(host::feature_type::kComponent, "C", [&](host::Feature* f) {
+    f->component = std::make_unique<host::Component>();
+    f->component->model = &part;
+  });
+  Point(m, "B");
+  const std::shared_ptr<const host::FeatureRows> rows = m.FeatureRowsOf();
+  ASSERT_EQ(rows->rows.size(), 3u);
+  ASSERT_EQ(rows->components.size(), 2u);
+  EXPECT_EQ(rows->ComponentAt(1).component, c->component.get());
+  EXPECT_EQ(rows->ComponentAt(1).model, &part);
+  for (size_t i : {0, 2, 7}) {
+    EXPECT_EQ(rows->ComponentAt(i).component, nullptr) << i;
+    EXPECT_EQ(rows->ComponentAt(i).model, nullptr) << i;
+  }
+  ASSERT_TRUE(m.RemoveFeature(c->id));
+  EXPECT_EQ(m.FeatureRowsOf()->rows.size(), 2u);
+  EXPECT_TRUE(m.FeatureRowsOf()->components.empty());
+}
+
 }  // namespace model_writers_test

@@ -60,6 +60,33 @@ TEST(RelationFiles, AModelsRelationsAreParsedOnceAndSharedByItsCopies) {
   }
 }
 
+// The same line in models read apart (the copies of a catalogue part a mold places, read back)
+// is parsed once and shared; a line of its own text is parsed on its own, and a copy's line
+// written over takes the parse the others hold of its new text.
+TEST(RelationFiles, TheSameLineInModelsReadApartIsParsedOnce) {
+  const auto read = [](const std::string& relations) {
+    auto m = std::make_unique<host::Model>();
+    std::string error;
+    EXPECT_TRUE(host::ParseModel(
+        R"({"format": "tarnis-model 1", "name": "p", "type": "part", "relations": )" + relations + "}", m.get(), &error))
+        << error;
+    return m;
+  };
+  const auto a = read(R"j(["d0 = if(T == \"A\", 2, 3)", "d1 = T * 2"])j");
+  const auto b = read(R"j(["d1 = T * 2", "d0 = if(T == \"A\", 2, 3)"])j");
+  const auto c = read(R"j(["d0 = if(T == \"B\", 2, 3)"])j");
+  ASSERT_TRUE(a->parsed_relations && b->parsed_relations && c->parsed_relations);
+  EXPECT_EQ(a->parsed_relations->lines[0], b->parsed_relations->lines[1]);
+  EXPECT_EQ(a->parsed_relations->lines[1], b->parsed_relations->lines[0]);
+  EXPECT_NE(a->parsed_relations->lines[0], c->parsed_relations->lines[0]);
+  c->SetRelations({"d1 = T * 2"});
+  size_t at = 0;
+  std::string error;
+  const auto again = host::ParsedRelationsOf(c.get(), &at, &error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->lines[0], a->parsed_relations->lines[1]);
+}
+
 // Each refusal names its place and its reason.
 TEST(RelationFiles, ARefusedRelationSaysWhereAndWhy) {
   const std::vector<std::pair<std::string, std::string>> cases = {

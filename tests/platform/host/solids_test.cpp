@@ -991,6 +991,32 @@ TEST(PartSolids, PartsMadeOfTheSameBuiltTogetherShareOneSolid) {
               1e-3);
 }
 
+// The parts read apart from files of the same features (the copies of a catalogue part a mold
+// places, read back) keep one description of each text, which every one of them builds from; a
+// text of its own is read on its own.
+TEST(PartSolids, PartsReadApartKeepOneDescriptionOfEachText) {
+  std::string other = kPlateFeatures;
+  const std::string radius = "\"corner_radius\": 5";
+  other.replace(other.find(radius), radius.size(), "\"corner_radius\": 6");
+  host::Model a, b, c;
+  std::string error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &a, &error)) << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(kPlateFeatures, kPlateDimensions), &b, &error)) << error;
+  ASSERT_TRUE(host::ParseModel(PartWith(other, kPlateDimensions), &c, &error)) << error;
+  ASSERT_TRUE(a.solid_cache && b.solid_cache && c.solid_cache);
+  ASSERT_EQ(a.solid_cache->parsed.size(), 4u);
+  for (const auto& [id, read] : a.solid_cache->parsed) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(read.first, b.solid_cache->parsed.at(id).first);  // each text its own stamp
+    EXPECT_EQ(read.second, b.solid_cache->parsed.at(id).second);
+    EXPECT_EQ(read.second == c.solid_cache->parsed.at(id).second, id != 4);
+  }
+  EXPECT_EQ(c.solid_cache->parsed.at(4).second->at("corner_radius"), 6);
+  const double block = 200.0 * 300 * 50;
+  for (host::Model* m : {&a, &b})
+    EXPECT_NEAR(solid::Volume(host::SolidOfPart(m).shape), block - 4 * Hole(20, 50) - Pocket(100, 150, 30, 5), 1e-3);
+}
+
 }  // namespace
 
 }  // namespace solids_test

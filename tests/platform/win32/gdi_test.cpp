@@ -636,12 +636,13 @@ TEST_F(GdiTest, ModuleIconsAreSharedPicturesWithAMask) {
   const std::string bytes = EncodeIco(picture, clear);
   const std::string png_inside = bytes.substr(0, 22) + "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
   const HINSTANCE module = win32::ModuleInstance();
+  HICON first = nullptr;
   {
     win32::ResourceRegistrar icon(win32::kResourceIcon, 2058, reinterpret_cast<const unsigned char*>(bytes.data()),
                                   bytes.size(), "2058_AI.ico");
     win32::ResourceRegistrar bad(win32::kResourceIcon, 2059, reinterpret_cast<const unsigned char*>(png_inside.data()),
                                  png_inside.size(), "bad.ico");
-    const HICON first = LoadIcon(module, MAKEINTRESOURCE(2058));
+    first = LoadIcon(module, MAKEINTRESOURCE(2058));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LoadIcon(module, "#2058"), first);  // shared
     EXPECT_EQ(win32::gdi::IconResourceId(first), 2058);
@@ -680,6 +681,9 @@ TEST_F(GdiTest, ModuleIconsAreSharedPicturesWithAMask) {
     EXPECT_EQ(LoadBitmap(module, MAKEINTRESOURCE(2058)), nullptr);  // an icon is no bitmap
   }
   EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(2058)), nullptr);
+  // Its pictures went with it.
+  EXPECT_EQ(win32::gdi::IconResourceId(first), -1);
+  EXPECT_FALSE(win32::gdi::IconImages(first, nullptr, nullptr));
 }
 
 // ---- the SVG picture ----
