@@ -42,6 +42,8 @@ using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int'
 // half a megabyte here) given back to the system once it is read; a smaller text's are a
 // small part of the heap.
 constexpr size_t kLargeText = size_t{1} << 16;
+// A text past this size is parsed by nlohmann's parser, feature by feature (ParseModel).
+constexpr size_t kStreamedText = size_t{1} << 20;
 
 // A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number
 // not below 0 unsigned, one below 0 signed, others floating (simdjson takes none past 64
@@ -1764,7 +1766,11 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
                 const ParseHints& hints) {
   if (error) error->clear();
   // simdjson's document read through views; a text it does not take, by nlohmann's values.
-  if (hints.quick_parse) {
+  // simdjson's document of a text stands in memory whole, at several times the text: a text past
+  // a megabyte (a mold's assembly of hundreds of components) is read as nlohmann's parser
+  // streams it, a feature at a time, as its read-back at a check of the mold would otherwise
+  // hold both the model and a document of it at once.
+  if (hints.quick_parse && text.size() <= kStreamedText) {
     bool read = false, refused = false;
     {
       ModelRead<JsonView> quick(model, error, dropped, hints);
