@@ -108,8 +108,9 @@ class JsonReader {
   // The same for keys written out at the call, searched as they stand.
   template <class J>
   bool Keys(const J& object, const JsonPlace& where, std::initializer_list<std::string_view> allowed) {
-    return KeysIn(object, where,
-                  [&](std::string_view key) { return std::find(allowed.begin(), allowed.end(), key) != allowed.end(); });
+    return KeysIn(object, where, [&](std::string_view key) {
+      return std::find(allowed.begin(), allowed.end(), key) != allowed.end();
+    });
   }
   template <class J>
   bool Text(const J& object, const char* key, const JsonPlace& where, std::string* out, bool required) {

@@ -38,9 +38,9 @@ namespace {
 std::uint64_t SpreadId(std::int64_t id) { return static_cast<std::uint64_t>(id); }
 using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int's value is INT64_MIN
 
-// A text past this size has its parser's buffers (their largest eight bytes a byte of text,
-// half a megabyte here) given back to the system once it is read; a smaller text's are a
-// small part of the heap.
+// After a text past this size is read, the heap is trimmed: simdjson's buffers for it (the
+// largest, its tape, eight bytes for each byte of text, half a megabyte at this size) would
+// otherwise stay resident in glibc's heap (ParseModel).
 constexpr size_t kLargeText = size_t{1} << 16;
 // A text past this size is parsed by nlohmann's parser, feature by feature (ParseModel).
 constexpr size_t kStreamedText = size_t{1} << 20;
@@ -171,7 +171,6 @@ class JsonView {
   json AsValue() const { return set_ ? AsNlohmann(value_) : json(nullptr); }
   // The value written by simdjson, without spaces.
   std::string minified() const { return set_ ? simdjson::to_string(value_) : std::string("null"); }
-  std::string dump() const { return AsValue().dump(); }
 
  private:
   using Kind = simdjson::dom::element_type;
@@ -221,7 +220,6 @@ class JsonView::const_iterator {
   JsonView one_;
   bool single_ = false;
 };
-
 
 JsonView::const_iterator JsonView::begin() const { return const_iterator(Elements(), 0); }
 JsonView::const_iterator JsonView::end() const { return const_iterator(); }
@@ -410,7 +408,8 @@ class ReaderOf : public JsonReader {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
     if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
     const auto components = j.find("components");
-    item->outline_all = components != j.end() && components->is_string() && components->template get<std::string>() == "all";
+    item->outline_all =
+        components != j.end() && components->is_string() && components->template get<std::string>() == "all";
     if (!item->outline_all &&
         (components == j.end() || !components->is_array() || components->empty() || components->size() > 16))
       return Fail(at, "\"components\" is \"all\" or a list of 1 to 16 component feature ids");
@@ -484,7 +483,8 @@ class ReaderOf : public JsonReader {
     if (!list->is_array() || list->empty() || list->size() > 16)
       return Fail(tat, std::string("\"") + key + "\" is a list of 1 to 16 " + many);
     for (const json& name : *list) {
-      if (!name.is_string() || name.template get<std::string>().empty() || name.template get<std::string>().size() > longest)
+      if (!name.is_string() || name.template get<std::string>().empty() ||
+          name.template get<std::string>().size() > longest)
         return Fail(tat, std::string("a name in \"") + key + "\" is a text of 1 to " + std::to_string(longest) +
                              " characters");
       std::string text = name.template get<std::string>();
@@ -623,7 +623,8 @@ class ReaderOf : public JsonReader {
   // (what the solid is made of is worked out from it), when `description` is given.
   // With `as_written`, the feature the text was written from: a solid description of its text,
   // known to be one the reader takes, is not checked again.
-  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, nlohmann::json* description, const Feature* as_written) {
+  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, nlohmann::json* description,
+                 const Feature* as_written) {
     if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
                       "parents", "references", "solid", "intersect"}))
       return false;
@@ -716,7 +717,8 @@ class ReaderOf : public JsonReader {
       return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
     for (const json& id : *parts) {
       if (!IsInt(id) || id.template get<int>() <= 0) return Fail(at, "\"parts\" is a list of 1 to 16 component ids");
-      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.template get<int>()) != f->intersect_parts.end())
+      if (std::find(f->intersect_parts.begin(), f->intersect_parts.end(), id.template get<int>()) !=
+          f->intersect_parts.end())
         return Fail(at, "part " + std::to_string(id.template get<int>()) + " twice");
       f->intersect_parts.push_back(id.template get<int>());
     }
@@ -887,7 +889,8 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
         const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.template get<std::string>()) : nullptr;
-        if (!item) return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(AsNlohmann(name)));
+        if (!item)
+          return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(AsNlohmann(name)));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
         if (!item->turned)
@@ -903,7 +906,8 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
         const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.template get<int>()) : nullptr;
-        if (!f || !f->component) return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(AsNlohmann(id)));
+        if (!f || !f->component)
+          return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(AsNlohmann(id)));
         if (!f->component->turned)
           model.NoteComponent(f->id, [](Component& c) {
             c.turned = true;
@@ -1326,10 +1330,11 @@ class ModelRead {
                          "groups", "box", "models", "mass", "sheet"});
   }
 
-  // The document of a text within the nesting limit (*too_deep when not), its features read
-  // into read_ as they are parsed (FeaturesApart): false for a text that is no JSON document.
-  // A text the parser refuses is measured whole, so that one nested too deep is refused for
-  // that wherever its syntax fails.
+  // The document of a text within the nesting limit, its features read into read_: by simdjson
+  // (false for a text it does not take), or by nlohmann's parser as it parses (FeaturesApart;
+  // *too_deep when the text nests deeper than the limit, false for a text that is no JSON
+  // document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
+  // is refused for that wherever its syntax fails.
   bool Parse(const std::string& text, bool* too_deep) {
     *too_deep = false;
     read_.clear();
