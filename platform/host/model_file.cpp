@@ -1162,16 +1162,16 @@ bool HoldsRelations(const std::string& text, const std::vector<std::string>& rel
 // and the list stays empty in the document. An assembly's components and the groups that
 // placed them, most of its file, never stand in memory as values all at once. A second member
 // of one of those names starts its list again (`restart`): the document keeps the last of two
-// members of one name. A list or an object opened deeper than
-// `max_depth` levels ends the parse (deeper_ then set), so that no document of a text nested
-// too deep is built: in a JSON document the brackets outside texts are its lists and objects,
-// so that a text parsed whole nests no deeper than JsonReader::NestsDeeperThan measures.
+// members of one name. A list or an object opened deeper than `max_depth` levels ends the parse
+// (deeper_ then set), so that no document of a text nested too deep is built: in a JSON
+// document the brackets outside texts are its lists and objects, so that a text parsed whole
+// nests no deeper than JsonReader::NestsDeeperThan measures.
 enum class ListApart { kNone, kFeatures, kGroups };
 template <class Take, class Restart>
-class FeaturesApart {
+class ListsApart {
  public:
   using Dom = nlohmann::detail::json_sax_dom_parser<json>;
-  FeaturesApart(json* doc, Take take, Restart restart, int max_depth)
+  ListsApart(json* doc, Take take, Restart restart, int max_depth)
       : doc_(*doc, false), take_(take), restart_(restart), max_depth_(max_depth) {}
 
   // Whether the parse ended at a list or an object opened deeper than the limit.
@@ -1334,9 +1334,9 @@ class ModelRead {
   }
 
   // The document of a text within the nesting limit, its features read into read_: by simdjson
-  // (false for a text it does not take), or by nlohmann's parser as it parses (FeaturesApart;
-  // *too_deep when the text nests deeper than the limit, false for a text that is no JSON
-  // document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
+  // (false for a text it does not take), or by nlohmann's parser as it parses (ListsApart, its
+  // groups read into read_groups_ too; *too_deep when the text nests deeper than the limit,
+  // false for a text that is no JSON document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
   // is refused for that wherever its syntax fails.
   bool Parse(const std::string& text, bool* too_deep) {
     *too_deep = false;
@@ -1389,7 +1389,7 @@ class ModelRead {
           groups_apart_ = true;
         }
       };
-      FeaturesApart<decltype(take_listed), decltype(restart)> sax(&doc_, take_listed, restart, kMaxFileNesting);
+      ListsApart<decltype(take_listed), decltype(restart)> sax(&doc_, take_listed, restart, kMaxFileNesting);
       if (json::sax_parse(text, &sax)) return true;
       *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
       return false;
