@@ -1157,19 +1157,21 @@ bool HoldsRelations(const std::string& text, const std::vector<std::string>& rel
 }
 
 // Builds a model file's document as the library's parser does (its own document builder, fed
-// the same events), but for the elements of the top object's "features" list: each element,
-// once whole, is handed to `take` with its place in the list and dropped, and the list stays
-// empty in the document. An assembly's components, most of its file, never stand in memory as
-// values all at once. A second "features" member starts the list again (`restart`): the
-// document keeps the last of two members of one name. A list or an object opened deeper than
-// `max_depth` levels ends the parse (deeper_ then set), so that no document of a text nested
-// too deep is built: in a JSON document the brackets outside texts are its lists and objects,
-// so that a text parsed whole nests no deeper than JsonReader::NestsDeeperThan measures.
+// the same events), but for the elements of the top object's "features" and "groups" lists:
+// each element, once whole, is handed to `take` with its list and its place there and dropped,
+// and the list stays empty in the document. An assembly's components and the groups that
+// placed them, most of its file, never stand in memory as values all at once. A second member
+// of one of those names starts its list again (`restart`): the document keeps the last of two
+// members of one name. A list or an object opened deeper than `max_depth` levels ends the parse
+// (deeper_ then set), so that no document of a text nested too deep is built: in a JSON
+// document the brackets outside texts are its lists and objects, so that a text parsed whole
+// nests no deeper than JsonReader::NestsDeeperThan measures.
+enum class ListApart { kNone, kFeatures, kGroups };
 template <class Take, class Restart>
-class FeaturesApart {
+class ListsApart {
  public:
   using Dom = nlohmann::detail::json_sax_dom_parser<json>;
-  FeaturesApart(json* doc, Take take, Restart restart, int max_depth)
+  ListsApart(json* doc, Take take, Restart restart, int max_depth)
       : doc_(*doc, false), take_(take), restart_(restart), max_depth_(max_depth) {}
 
   // Whether the parse ended at a list or an object opened deeper than the limit.
@@ -1188,7 +1190,8 @@ class FeaturesApart {
   bool end_array() { return Close(true); }
   bool key(json::string_t& name) {
     if (element_depth_ > 0) return element_->key(name);
-    if (depth_ == 1) features_next_ = name == "features";
+    if (depth_ == 1)
+      list_next_ = name == "features" ? ListApart::kFeatures : name == "groups" ? ListApart::kGroups : ListApart::kNone;
     return doc_.key(name);
   }
   template <class Exception>
@@ -1197,15 +1200,15 @@ class FeaturesApart {
   }
 
  private:
-  bool InList() const { return in_list_ && depth_ == 2 && element_depth_ == 0; }
+  bool InList() const { return in_list_ != ListApart::kNone && depth_ == 2 && element_depth_ == 0; }
   template <class V>
   bool Value(V&& value) {
     if (element_depth_ > 0) return Forward(*element_, std::forward<V>(value));
     if (InList()) {
-      take_(json(std::forward<V>(value)), index_++);
+      take_(in_list_, json(std::forward<V>(value)), index_++);
       return true;
     }
-    if (depth_ == 1) features_next_ = false;
+    if (depth_ == 1) list_next_ = ListApart::kNone;
     return Forward(doc_, std::forward<V>(value));
   }
   bool Open(std::size_t size, bool list) {
@@ -1222,11 +1225,11 @@ class FeaturesApart {
       return list ? element_->start_array(size) : element_->start_object(size);
     }
     if (depth_ == 1) {
-      in_list_ = list && features_next_;
-      features_next_ = false;
-      if (in_list_) {
+      in_list_ = list ? list_next_ : ListApart::kNone;
+      list_next_ = ListApart::kNone;
+      if (in_list_ != ListApart::kNone) {
         index_ = 0;
-        restart_();
+        restart_(in_list_);
       }
     }
     ++depth_;
@@ -1237,11 +1240,11 @@ class FeaturesApart {
       const bool closed = list ? element_->end_array() : element_->end_object();
       if (--element_depth_ == 0) {
         element_.reset();
-        take_(std::move(element_value_), index_++);
+        take_(in_list_, std::move(element_value_), index_++);
       }
       return closed;
     }
-    if (--depth_ == 1) in_list_ = false;
+    if (--depth_ == 1) in_list_ = ListApart::kNone;
     return list ? doc_.end_array() : doc_.end_object();
   }
   template <class V>
@@ -1264,8 +1267,8 @@ class FeaturesApart {
   bool deeper_ = false;
   int depth_ = 0;
   int element_depth_ = 0;
-  bool features_next_ = false;
-  bool in_list_ = false;
+  ListApart list_next_ = ListApart::kNone;
+  ListApart in_list_ = ListApart::kNone;
   std::size_t index_ = 0;
 };
 
@@ -1331,9 +1334,9 @@ class ModelRead {
   }
 
   // The document of a text within the nesting limit, its features read into read_: by simdjson
-  // (false for a text it does not take), or by nlohmann's parser as it parses (FeaturesApart;
-  // *too_deep when the text nests deeper than the limit, false for a text that is no JSON
-  // document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
+  // (false for a text it does not take), or by nlohmann's parser as it parses (ListsApart, its
+  // groups read into read_groups_ too; *too_deep when the text nests deeper than the limit,
+  // false for a text that is no JSON document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
   // is refused for that wherever its syntax fails.
   bool Parse(const std::string& text, bool* too_deep) {
     *too_deep = false;
@@ -1364,8 +1367,29 @@ class ModelRead {
       }
       return true;
     } else {
-      const auto restart = [this] { read_.clear(); };
-      FeaturesApart<decltype(take), decltype(restart)> sax(&doc_, take, restart, kMaxFileNesting);
+      // A group is read as it comes too, what it names checked once the model's features are
+      // (Groups): its refusal and the entries it drops wait there to be told in their turn.
+      read_groups_.clear();
+      groups_apart_ = false;
+      const auto take_group = [this](const json& element, std::size_t i) {
+        ReadGroup& read = read_groups_.emplace_back();
+        Reader reader(&read.error, dropped_ ? &read.dropped : nullptr);
+        if (!reader.GroupOf(element, JsonPlace("groups", i), &read.group) && read.error.empty())
+          read.error = "groups[" + std::to_string(i) + "]: refused";
+      };
+      const auto take_listed = [&](ListApart list, const json& element, std::size_t i) {
+        if (list == ListApart::kFeatures) take(element, i);
+        else take_group(element, i);
+      };
+      const auto restart = [this](ListApart list) {
+        if (list == ListApart::kFeatures) {
+          read_.clear();
+        } else {
+          read_groups_.clear();
+          groups_apart_ = true;
+        }
+      };
+      ListsApart<decltype(take_listed), decltype(restart)> sax(&doc_, take_listed, restart, kMaxFileNesting);
       if (json::sax_parse(text, &sax)) return true;
       *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
       return false;
@@ -1587,10 +1611,23 @@ class ModelRead {
     auto groups = doc_.find("groups");
     if (groups == doc_.end()) return true;
     if (!groups->is_array()) return reader_.Fail("model", "\"groups\" must be a list");
-    for (size_t i = 0; i < groups->size(); ++i) {
+    // Read as the document was parsed (the list then stands empty in it), or read here.
+    const size_t count = groups_apart_ ? read_groups_.size() : groups->size();
+    for (size_t i = 0; i < count; ++i) {
       const JsonPlace at("groups", i);
       UdfGroup group;
-      if (!reader_.GroupOf((*groups)[i], at, &group) || !Claim(group.id, at)) return false;
+      if (groups_apart_) {
+        ReadGroup& read = read_groups_[i];
+        if (!read.error.empty()) {
+          if (error_ && error_->empty()) *error_ = read.error;
+          return false;
+        }
+        if (dropped_) dropped_->insert(dropped_->end(), read.dropped.begin(), read.dropped.end());
+        group = std::move(read.group);
+      } else if (!reader_.GroupOf((*groups)[i], at, &group)) {
+        return false;
+      }
+      if (!Claim(group.id, at)) return false;
       for (int id : group.feature_ids)
         if (!model_->FindFeature(id)) return reader_.Fail(at, "no feature " + std::to_string(id));
       // A group left with no features, no cuts in other parts and no component standing on it
@@ -1736,6 +1773,11 @@ class ModelRead {
     nlohmann::json description;
     std::string error;
   };
+  struct ReadGroup {
+    UdfGroup group;
+    std::string error;
+    std::vector<std::string> dropped;
+  };
 
   Model* model_;
   std::string* error_;
@@ -1750,6 +1792,9 @@ class ModelRead {
   bool relations_written_ = false;
   // The elements of the document's "features" list, read as it was parsed.
   std::vector<ReadFeature> read_;
+  // The groups read as the document was parsed, when its parse set them apart.
+  std::vector<ReadGroup> read_groups_;
+  bool groups_apart_ = false;
   // simdjson did not take the text: nlohmann's parser is to judge it.
   bool refused_by_parser_ = false;
   ClaimedIds ids_;

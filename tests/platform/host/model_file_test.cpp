@@ -704,6 +704,27 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
       {kHead + R"("features": [{"id": 1, "type": "cut", "parents": [1, 2, 3, 4, 5, 6, 7, 8, 9, -1]}]})",
        "\"parents\" must be a list of feature ids"},
       {kHead + R"("features": [{"id": 1, "type": "cut"}]} x)", "not a JSON document"},
+      // Groups are read as they are parsed too, what they name checked once the features are
+      // read: the last of two "groups" members stands, wherever the features stand; a group's
+      // refusal is told in its turn, after a refused dimension; a stale cut and a group left
+      // without features are dropped in their order.
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "groups": [{"id": 5, "name": "G", "features": [1]}],
+           "groups": [{"id": 6, "name": "H", "features": [9]}]})",
+       "groups[0]: no feature 9"},
+      {kHead + R"("groups": [{"id": 6, "name": "H", "features": [9]}], "groups": [{"id": 5, "name": "G", "features": [1]}],
+           "features": [{"id": 1, "type": "cut"}]})",
+       ""},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "groups": [{"id": 0, "name": "G"}], "dimensions": [1]})",
+       "dimensions[0]: expected an object"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "groups": [{"id": 5, "name": "G", "features": [1]}, {"id": 0, "name": "H"}]})",
+       "groups[1]: group ids are positive"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "groups": [{"id": 1, "name": "G", "features": [1]}]})",
+       "id 1 is used twice"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}, {"id": 2, "type": "cut"}], "groups": [{"id": 5, "name": "G",
+           "features": [1], "cuts": [1, 7]}, {"id": 6, "name": "H"}, {"id": 8, "name": "K", "features": [2], "cuts": [3, 2]}]})",
+       ""},
+      {kHead + R"("groups": [5, {"id": 6, "name": "H"}]})", "groups[0]: expected an object"},
+      {kHead + R"("groups": [{"id": 6, "name": "H"}], "groups": 3})", "\"groups\" must be a list"},
   };
   for (const Case& c : cases) {
     host::Model model;
@@ -722,13 +743,22 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
     EXPECT_EQ(plain_why, why) << c.text;
     EXPECT_EQ(plain_dropped, dropped) << c.text;
     EXPECT_EQ(host::SerializeModel(plain), host::SerializeModel(model)) << c.text;
+    // Where stale entries are refused, the same refusal of both.
+    host::Model strict, plain_strict;
+    std::string strict_why, plain_strict_why;
+    EXPECT_EQ(host::ParseModel(c.text, &strict, &strict_why),
+              host::ParseModel(c.text, &plain_strict, &plain_strict_why, nullptr, plain_parse))
+        << c.text;
+    EXPECT_EQ(plain_strict_why, strict_why) << c.text;
     // The same verdict and reason as the document written out whole, one member of each name.
     host::Model whole;
     std::string whole_why;
     const nlohmann::json doc = nlohmann::json::parse(c.text, nullptr, false);
     if (doc.is_discarded()) continue;
-    EXPECT_EQ(host::ParseModel(doc.dump(), &whole, &whole_why), reads) << c.text;
+    std::vector<std::string> whole_dropped;
+    EXPECT_EQ(host::ParseModel(doc.dump(), &whole, &whole_why, &whole_dropped), reads) << c.text;
     EXPECT_EQ(whole_why, why) << c.text;
+    EXPECT_EQ(whole_dropped, dropped) << c.text;
     EXPECT_EQ(host::SerializeModel(whole), host::SerializeModel(model)) << c.text;
   }
 }
