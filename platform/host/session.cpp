@@ -119,6 +119,37 @@ std::string ChainText(const std::vector<const Model*>& chain) {
   return text;
 }
 
+// The levels of models a model stands on top of, itself included (1 for a model that holds
+// none): its components' and, for a drawing, the models it shows. Each model's worked out once
+// into `levels` (a model met again below itself, which the host never links, counts as none).
+int LevelsOf(const Model* model, std::unordered_map<const Model*, int>* levels) {
+  if (const auto known = levels->find(model); known != levels->end()) return known->second;
+  (*levels)[model] = 0;
+  int most = 0;
+  for (const Feature* f : model->features())
+    if (f->component && f->component->model) most = std::max(most, LevelsOf(f->component->model, levels));
+  for (const DrawingModel& shown : model->drawing_models())
+    if (shown.model) most = std::max(most, LevelsOf(shown.model, levels));
+  return (*levels)[model] = most + 1;
+}
+
+// The models from `model` down to the deepest it stands on, by LevelsOf.
+std::vector<const Model*> DeepestBelow(const Model* model, std::unordered_map<const Model*, int>* levels) {
+  std::vector<const Model*> chain{model};
+  for (int left = LevelsOf(model, levels); left > 1; --left) {
+    const Model* next = nullptr;
+    auto deeper = [&](const Model* below) {
+      if (!next && below && LevelsOf(below, levels) == left - 1) next = below;
+    };
+    for (const Feature* f : chain.back()->features())
+      if (f->component) deeper(f->component->model);
+    for (const DrawingModel& shown : chain.back()->drawing_models()) deeper(shown.model);
+    if (!next) break;
+    chain.push_back(next);
+  }
+  return chain;
+}
+
 bool SplitComponentName(const std::string& file_name, std::string* name, ModelType* type) {
   auto dot = file_name.rfind('.');
   if (dot == std::string::npos || !ModelTypeFromExtension(file_name.substr(dot), type)) return false;
@@ -320,7 +351,8 @@ void Session::EraseModel(Model* model) {
 }
 
 int Session::LoadWithComponents(const std::string& file_path, const std::string& folder,
-                                std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within) {
+                                std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within,
+                                std::unordered_map<const Model*, int>* levels) {
   std::unique_ptr<Model> model;
   std::string error;
   if (file_path.empty()) return kNotFound;
@@ -387,9 +419,10 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     ModelType type;
     const char* const kind = raw->type() == ModelType::Drawing ? "model " : "component ";
     if (!SplitComponentName(model_name, &name, &type)) return kGeneralError;  // the reader refuses such a file
-    if ((*target = FindModel(name, type))) continue;
-    for (const auto& other : *loaded)
-      if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
+    *target = FindModel(name, type);
+    if (!*target)
+      for (const auto& other : *loaded)
+        if (other->type() == type && other->name() == NormalizeName(name)) *target = other.get();
     // A model being loaded above this one (or this one itself) would hold itself: a host
     // refuses such an assembly, whose tree has no end.
     if (auto again = std::find(within->begin(), within->end(), *target); *target && again != within->end()) {
@@ -400,14 +433,27 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
       Note("cannot retrieve " + retrieve_error_);
       return kGeneralError;
     }
-    if (*target) continue;
+    if (*target) {
+      // A model read before (by a shorter way, or in session) stands here with all it holds:
+      // its deepest model lies as far below this one as below the model itself.
+      const std::vector<const Model*> below = DeepestBelow(*target, levels);
+      if (within->size() + below.size() - 1 > static_cast<size_t>(kMaxAssemblyDepth)) {
+        std::vector<const Model*> chain = *within;
+        chain.insert(chain.end(), below.begin(), below.end());
+        retrieve_error_ = chain.front()->DisplayName() + ": models nested deeper than " +
+                          std::to_string(kMaxAssemblyDepth) + " levels (" + ChainText(chain) + ")";
+        Note("cannot retrieve " + retrieve_error_);
+        return kGeneralError;
+      }
+      continue;
+    }
     // A component comes from the assembly's own folder, else from the working folder.
     std::string path;
     for (const std::string& from : {folder, working_dir_}) {
       path = ModelFileIn(from, win32::AsciiLower(name) + ModelTypeExtension(type));
       if (path.empty()) continue;
       // What is wrong below it was noted where it was found.
-      if (int status = LoadWithComponents(path, from, loaded, within); status != kOk) return status;
+      if (int status = LoadWithComponents(path, from, loaded, within, levels); status != kOk) return status;
       break;
     }
     if (path.empty()) {
@@ -442,7 +488,8 @@ int Session::RetrieveModel(const std::string& name_or_path, ModelType type, Mode
   if (path.empty()) retrieve_error_ = "no file " + file_name + " in " + LookedIn({folder}, file_name);
   std::vector<std::unique_ptr<Model>> loaded;
   std::vector<const Model*> within;
-  int status = LoadWithComponents(path, folder, &loaded, &within);
+  std::unordered_map<const Model*, int> levels;
+  int status = LoadWithComponents(path, folder, &loaded, &within, &levels);
   if (status != kOk) {
     for (const auto& m : loaded) written_.erase(m.get());
     return status;

@@ -274,9 +274,11 @@ class Session {
   unsigned long long Unname(Model* model);
   // Loads a model file and what it brings; `within` holds the models being loaded above it,
   // outermost first, so that a file that holds itself through its components (a cycle) or
-  // assemblies nested deeper than kMaxAssemblyDepth is refused with the path that shows it.
+  // assemblies nested deeper than kMaxAssemblyDepth is refused with the path that shows it,
+  // models read before by a shorter way counted with all they hold (`levels`, by LevelsOf).
   int LoadWithComponents(const std::string& file_path, const std::string& folder,
-                         std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within);
+                         std::vector<std::unique_ptr<Model>>* loaded, std::vector<const Model*>* within,
+                         std::unordered_map<const Model*, int>* levels);
   // What identifies a file's version on disk: any write, rename onto it or touch gives
   // another.
   struct FileStamp {

@@ -239,6 +239,41 @@ TEST_F(SessionRetrieval, AnAssemblyThatHoldsItselfOrNestsTooDeepIsRefusedWithIts
   EXPECT_EQ(session().Models().size(), 4u);
 }
 
+// A model read first by a short way and met again further down stands there with all it
+// holds: the tree is as deep as that, and a tree deeper than a regeneration goes is refused
+// with the path to its deepest model, whether the model was read by the same retrieval or is
+// in session already.
+TEST_F(SessionRetrieval, AModelMetAgainDeeperDownCountsWithAllItHolds) {
+  // m0 -> ... -> m40 -> pin: 42 levels; e0 -> ... -> e21 lists m0 (64 levels below "ok"), e0 ->
+  // ... -> e22 lists m0 (65 below "deep"); each top lists m0 first, so that it is read by the
+  // short way first.
+  WriteModel("pin.prt", Part("pin"));
+  for (int i = 0; i <= 40; ++i)
+    WriteModel("m" + std::to_string(i) + ".asm",
+               Assembly("m" + std::to_string(i), {i < 40 ? "m" + std::to_string(i + 1) + ".asm" : "pin.prt"}));
+  for (int i = 0; i <= 22; ++i)
+    WriteModel("e" + std::to_string(i) + ".asm",
+               Assembly("e" + std::to_string(i), {i < 22 ? "e" + std::to_string(i + 1) + ".asm" : "m0.asm"}));
+  WriteModel("f21.asm", Assembly("f21", {"m0.asm"}));
+  for (int i = 0; i < 21; ++i)
+    WriteModel("f" + std::to_string(i) + ".asm", Assembly("f" + std::to_string(i), {"f" + std::to_string(i + 1) + ".asm"}));
+  WriteModel("deep.asm", Assembly("deep", {"m0.asm", "e0.asm"}));
+  WriteModel("ok.asm", Assembly("ok", {"m0.asm", "f0.asm"}));
+  const std::string reason =
+      "DEEP.ASM: models nested deeper than 64 levels (DEEP.ASM -> E0.ASM -> E1.ASM -> E2.ASM -> ... (58 more) -> "
+      "M38.ASM -> M39.ASM -> M40.ASM -> PIN.PRT)";
+  host::Model* m = nullptr;
+  EXPECT_EQ(session().RetrieveModel("deep", host::ModelType::Assembly, &m), host::kGeneralError);
+  EXPECT_EQ(session().retrieve_error(), reason);
+  EXPECT_TRUE(session().Models().empty());
+  ASSERT_EQ(session().RetrieveModel("ok", host::ModelType::Assembly, &m), host::kOk);
+  EXPECT_EQ(session().Models().size(), 65u);  // ok, f0 to f21, m0 to m40, the pin
+  // m0 in session already: met below e22 it still holds its 42 levels.
+  EXPECT_EQ(session().RetrieveModel("deep", host::ModelType::Assembly, &m), host::kGeneralError);
+  EXPECT_EQ(session().retrieve_error(), reason);
+  EXPECT_EQ(session().Models().size(), 65u);
+}
+
 TEST_F(SessionRetrieval, RenamingFreesTheOldNameAndSavingWritesLowerCaseFiles) {
   WriteModel("tpl/top.asm", Assembly("top", {"pin.prt"}));
   WriteModel("tpl/pin.prt", Part("pin"));
