@@ -42,7 +42,8 @@ using ClaimedIds = host::FlatSet<std::int64_t, INT64_MIN, SpreadId>;  // no int'
 // largest, its tape, eight bytes for each byte of text, half a megabyte at this size) would
 // otherwise stay resident in glibc's heap (ParseModel).
 constexpr size_t kLargeText = size_t{1} << 16;
-// A text past this size is parsed by nlohmann's parser, feature by feature (ParseModel).
+// A text past this size is parsed by nlohmann's parser, its features and groups read one by
+// one (ParseModel).
 constexpr size_t kStreamedText = size_t{1} << 20;
 
 // A value simdjson parsed, as the value nlohmann's parser makes of its text: a whole number

@@ -436,8 +436,9 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
     if (*target) {
       // A model read before (by a shorter way, or in session) stands here with all it holds:
       // its deepest model lies as far below this one as below the model itself.
-      const std::vector<const Model*> below = DeepestBelow(*target, levels);
-      if (within->size() + below.size() - 1 > static_cast<size_t>(kMaxAssemblyDepth)) {
+      const size_t deepest = within->size() + static_cast<size_t>(LevelsOf(*target, levels)) - 1;
+      if (deepest > static_cast<size_t>(kMaxAssemblyDepth)) {
+        const std::vector<const Model*> below = DeepestBelow(*target, levels);
         std::vector<const Model*> chain = *within;
         chain.insert(chain.end(), below.begin(), below.end());
         retrieve_error_ = chain.front()->DisplayName() + ": models nested deeper than " +
