@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "common/project_settings.h"
-#include "host/clashes.h"
-#include "host/session.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
 #include "solid/shape.h"
 
 namespace benchmark_support {

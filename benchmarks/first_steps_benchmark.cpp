@@ -48,8 +48,8 @@
 #include <string>
 #include <vector>
 
-#include "host/model.h"
-#include "host/session.h"
+#include "host/model/model.h"
+#include "host/session/session.h"
 #include "host_runner.h"
 #include "solid/picture.h"
 #include "solid/threads.h"

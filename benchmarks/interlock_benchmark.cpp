@@ -10,7 +10,7 @@
 #include "benchmark_support.h"
 #include "components/interlock_placement.h"
 #include "components/interlock_values.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "placement/udf_placers.h"
 #include "toolkit/handles.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "benchmark_support.h"
-#include "host/clashes.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/solids/solids.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"
 #include "solid/picture.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "host/datum_point.h"
-#include "host/model.h"
-#include "host/model_file.h"
-#include "host/status.h"
+#include "host/regeneration/datum_point.h"
+#include "host/model/model.h"
+#include "host/files/model_file.h"
+#include "host/model/status.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 
 #include "benchmark_support.h"
 #include "ejection/ejector_placement.h"
-#include "host/clashes.h"
-#include "host/geometry.h"
+#include "host/solids/clashes.h"
+#include "host/model/geometry.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"
 #include "moldbase/record/moldbase_record.h"

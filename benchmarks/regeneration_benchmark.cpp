@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "benchmark_support.h"
-#include "host/model.h"
-#include "host/regeneration.h"
-#include "host/session.h"
+#include "host/model/model.h"
+#include "host/regeneration/regeneration.h"
+#include "host/session/session.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 

@@ -23,7 +23,7 @@
 
 #include "common/current_model.h"
 #include "common/wide_text.h"
-#include "host/part_holes.h"
+#include "host/solids/part_holes.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"

@@ -1,12 +1,12 @@
 // The clashes of the mold's parts: every two parts of the assembly checked whose solids share
-// steel, as the clash check (`clashes`, host/clashes.h) finds them, a designed press fit apart
+// steel, as the clash check (`clashes`, host/solids/clashes.h) finds them, a designed press fit apart
 // and the reference bodies left out. Each is a finding in the clash check's own words after
 // "clash: ", and a pair the modeller could not measure one after "clash: not measured: ", so
 // that a designer who reads "consistent" reads "no clash" too. Judged after every other family:
 // a pair one of them named in its own words (placed_holes.cpp) is not named again.
 #include <string>
 
-#include "host/clashes.h"
+#include "host/solids/clashes.h"
 #include "moldcheck/placed_parts.h"
 #include "solid/shape.h"
 #include "toolkit/handles.h"

@@ -20,7 +20,7 @@
 
 #include "common/current_model.h"
 #include "common/screw_data.h"
-#include "host/part_holes.h"
+#include "host/solids/part_holes.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/part_families.h"
 #include "moldcheck/placed_parts.h"

@@ -50,7 +50,7 @@ Python 3 standard library only. Writes, below the installation folder:
   text/Tarnis_config.txt         the 14 add-in options
 
 What sits where, and why, is written down in MOLD_TEMPLATES.md beside this script. Models
-are JSON documents of the host's model format (platform/host/MODEL_FORMAT.md); each model
+are JSON documents of the host's model format (platform/host/files/MODEL_FORMAT.md); each model
 is described once, in the module of its family, by a function that builds it from tables
 (its datums, parameters, components and dimension rows), so that a dimension the build
 sets is one more row of the model's table. Feature, item and dimension ids share one id

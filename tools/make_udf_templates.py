@@ -5,7 +5,7 @@ Usage: make_udf_templates.py [OUTPUT_FOLDER]
 The default folder is install/udf/udf_for_system/ next to this tools/ folder.
 
 Python 3 standard library only. The layout of a template is written down in
-platform/host/UDF_FORMAT.md. Each template carries the reference prompts and the
+platform/host/regeneration/UDF_FORMAT.md. Each template carries the reference prompts and the
 variable dimension symbols that its placer hands over, character for character
 (the misspelt prompts "location_piont", "locating point" and "cutquilt" included),
 and the features the group creates: first a datum that locates the group, then the

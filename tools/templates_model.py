@@ -1,5 +1,5 @@
 """The Model class, which builds a template model in the host's model format
-(platform/host/MODEL_FORMAT.md) and gives its JSON document, and the helpers every family
+(platform/host/files/MODEL_FORMAT.md) and gives its JSON document, and the helpers every family
 builds its parts and assemblies with: parameters, datums, dimensions that drive a datum, a
 part of one body, a component placed by its constraints.
 """

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/clashes.h"
-#include "host/session.h"
+#include "host/solids/clashes.h"
+#include "host/session/session.h"
 #include "solid/shape.h"
 
 namespace tarnis_host {

@@ -3,12 +3,12 @@
 // point he placed.
 #include <set>
 
-#include "host/datum_point.h"
-#include "host/feature_edits.h"
-#include "host/regeneration.h"
-#include "host/session.h"
-#include "host/status.h"
-#include "host/views.h"
+#include "host/regeneration/datum_point.h"
+#include "host/regeneration/feature_edits.h"
+#include "host/regeneration/regeneration.h"
+#include "host/session/session.h"
+#include "host/model/status.h"
+#include "host/drawings/views.h"
 #include "runner.h"
 
 namespace tarnis_host {

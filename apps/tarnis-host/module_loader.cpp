@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "host/session.h"
+#include "host/session/session.h"
 #include "mfc/mfc.h"
 
 namespace tarnis_host {

@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "clashes_step.h"
-#include "host/assembly.h"
-#include "host/datum_point.h"
-#include "host/regeneration.h"
-#include "host/session.h"
-#include "host/status.h"
+#include "host/model/assembly.h"
+#include "host/regeneration/datum_point.h"
+#include "host/regeneration/regeneration.h"
+#include "host/session/session.h"
+#include "host/model/status.h"
 #include "mfc/inspect.h"
 #include "mfc/mfc.h"
 #include "script_parser.h"
@@ -429,7 +429,7 @@ int SessionRunner::Run(const std::string& script_text) {
     // A command ends when its last dialog has closed: what it changed is told then.
     if (!mfc::DesignerTarget()) ReportChangedModels();
 #ifndef NDEBUG
-    // The Debug builds hold every step to leaving the models whole (host/integrity.h). A step
+    // The Debug builds hold every step to leaving the models whole (host/session/integrity.h). A step
     // after which no model was written, made or erased (Model::LastRevision stays: a dialog's
     // choices, an expectation, a picture) leaves them as the last check found them.
     if (!script.Failed() && host::Model::LastRevision() != whole_at_) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "designer/script.h"
-#include "host/datum_point.h"
-#include "host/integrity.h"
-#include "host/model.h"
-#include "host/model_file.h"
+#include "host/regeneration/datum_point.h"
+#include "host/session/integrity.h"
+#include "host/model/model.h"
+#include "host/files/model_file.h"
 #include "mfc/handles.h"
 #include "module_loader.h"
 
@@ -188,7 +188,7 @@ class SessionRunner {
   // The assembly a check-mold step names, when it is in session (null otherwise).
   host::Model* MoldTop(const std::vector<std::string>& args) const;
   // What is wrong with the models of the assembly a check-mold step named (and the models
-  // below it): their records, references and files (host/integrity.h).
+  // below it): their records, references and files (host/session/integrity.h).
   std::vector<std::string> IntegrityOfMold(const std::vector<std::string>& args) const;
   CheckFindings* last_check_ = nullptr;  // the one of the two that ran last
   // The expectations on what a check found: false with the reason when they do not hold.

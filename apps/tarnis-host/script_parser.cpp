@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "host/selection.h"
+#include "host/model/selection.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 

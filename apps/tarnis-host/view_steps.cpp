@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "host/model_file.h"
-#include "host/session.h"
-#include "host/views.h"
+#include "host/files/model_file.h"
+#include "host/session/session.h"
+#include "host/drawings/views.h"
 #include "runner.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"

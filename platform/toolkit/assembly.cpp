@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/assembly.h"
+#include "host/model/assembly.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/quilt_feature.h"
+#include "host/regeneration/quilt_feature.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
 

@@ -1,6 +1,6 @@
 // Element trees: a feature described element by element and created at once by
 // ProFeatureCreate. The host builds one kind of feature this way: the feature made from a
-// quilt (host/quilt_feature.h), whose tree is
+// quilt (host/regeneration/quilt_feature.h), whose tree is
 //
 //   PRO_E_FEATURE_TREE (386)             the root, no value
 //     PRO_E_FEATURE_TYPE (387)           int: PRO_FEAT_CUT (916) or PRO_FEAT_PROTRUSION (917)
@@ -102,6 +102,6 @@ typedef struct {
 // from). On success *feature is the new feature. PRO_TK_BAD_INPUTS for bad handles or an
 // unknown option; PRO_TK_NOT_IMPLEMENTED for PRO_FEAT_CR_INCOMPLETE_FEAT; PRO_TK_GENERAL_ERROR
 // for a tree this host cannot build, with the faulty elements in *errors (when given);
-// otherwise the host's refusal of the feature (host/quilt_feature.h).
+// otherwise the host's refusal of the feature (host/regeneration/quilt_feature.h).
 ProError ProFeatureCreate(ProSelection model, ProElement tree, ProFeatureCreateOptions options[], int num_opts,
                           ProFeature* feature, ProErrorlist* errors);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/interference.h"
-#include "host/solids.h"
+#include "host/solids/interference.h"
+#include "host/solids/solids.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"
 

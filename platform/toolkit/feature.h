@@ -55,7 +55,7 @@ ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3
 // The same for many cylinders at once (a check that measures the steel round every screw of
 // a mold): what the sections of round parts and the boxes and round tools of a part near a
 // cylinder tell is worked out without the modeller; the rest is measured on the pieces of the
-// parts near the cylinders, side by side (host/interference.h). Each answer is kept with its
+// parts near the cylinders, side by side (host/solids/interference.h). Each answer is kept with its
 // part while the part stays as it is: a repeated check of an unchanged mold measures nothing. `errors[k]` is what ProSolidCylinderVolumeGet returns for cylinder k,
 // `volumes[k]` its volume where that is PRO_TK_NO_ERROR. PRO_TK_BAD_INPUTS when an array is
 // missing or `count` is negative.
@@ -153,7 +153,7 @@ typedef struct {
 } ProRoundSection;
 ProError ProSolidRoundSectionsGet(ProSolid part, ProPoint3d point, ProVector direction, ProRoundSection** sections);
 
-// How a deletion treats the features that depend on the deleted ones (host/dependencies.h).
+// How a deletion treats the features that depend on the deleted ones (host/regeneration/dependencies.h).
 typedef enum : int {
   PRO_FEAT_DELETE_NO_OPTS = 0,           // none may remain: the deletion is refused otherwise
   PRO_FEAT_DELETE_CLIP = 1,              // they are deleted as well

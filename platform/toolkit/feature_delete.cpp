@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "host/dependencies.h"
+#include "host/regeneration/dependencies.h"
 #include "toolkit/feature.h"
 #include "toolkit/handles.h"
 

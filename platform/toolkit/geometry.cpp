@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "host/geometry.h"
-#include "host/assembly.h"
-#include "host/session.h"
-#include "host/solids.h"
-#include "host/mass.h"
+#include "host/model/geometry.h"
+#include "host/model/assembly.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
+#include "host/solids/mass.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"
 

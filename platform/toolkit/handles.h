@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "host/model.h"
-#include "host/session.h"
+#include "host/model/model.h"
+#include "host/session/session.h"
 #include "toolkit/types.h"
 
 namespace toolkit {

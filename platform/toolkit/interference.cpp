@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "designer/designer.h"
-#include "host/geometry.h"
-#include "host/interference.h"
-#include "host/solids.h"
+#include "host/model/geometry.h"
+#include "host/solids/interference.h"
+#include "host/solids/solids.h"
 #include "toolkit/handles.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Inside the toolkit: what a selection or a component path names, in the host's terms.
 #pragma once
 
-#include "host/assembly.h"
+#include "host/model/assembly.h"
 #include "toolkit/feature.h"
 #include "toolkit/types.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "designer/designer.h"
-#include "host/geometry.h"
-#include "host/model_file.h"
-#include "host/regeneration.h"
+#include "host/model/geometry.h"
+#include "host/files/model_file.h"
+#include "host/regeneration/regeneration.h"
 #include "toolkit/feature.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"

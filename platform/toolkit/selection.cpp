@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "designer/designer.h"
-#include "host/selection.h"
-#include "host/session.h"
+#include "host/model/selection.h"
+#include "host/session/session.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"

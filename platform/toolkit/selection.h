@@ -1,6 +1,6 @@
 // The designer's selections. ProSelect waits for the designer's picks; in this host they
 // come from the scripted designer's queue (pick steps), whose words and the filter words
-// are described in host/selection.h.
+// are described in host/model/selection.h.
 #pragma once
 
 #include "toolkit/feature.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/part_soundness.h"
-#include "host/solids.h"
-#include "host/udf.h"
+#include "host/solids/part_soundness.h"
+#include "host/solids/solids.h"
+#include "host/regeneration/udf.h"
 #include "toolkit/core.h"
 #include "toolkit/feature.h"
 #include "toolkit/handles.h"

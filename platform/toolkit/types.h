@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "host/status.h"
+#include "host/model/status.h"
 
 typedef int ProError;
 enum : int {

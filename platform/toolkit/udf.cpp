@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/udf.h"
+#include "host/regeneration/udf.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"
 #include "toolkit/item_location.h"

@@ -1,7 +1,7 @@
 // Toolkit functions for user-defined features (UDFs): a placement request (the template's
 // path, references by prompt, variable dimensions by symbol, intersected parts), the
 // creation of the group, and the group afterwards. The host checks the request against the
-// template when the group is created (host/udf.h lists its refusals).
+// template when the group is created (host/regeneration/udf.h lists its refusals).
 #pragma once
 
 #include "toolkit/feature.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "host/clashes.h"
-#include "host/session.h"
-#include "host/solids.h"
-#include "host/views.h"
+#include "host/solids/clashes.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
+#include "host/drawings/views.h"
 #include "solid/shape.h"
 
 namespace testing_support {

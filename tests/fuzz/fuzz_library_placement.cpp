@@ -9,8 +9,8 @@
 
 #include "common/messages.h"
 #include "fuzz_support.h"
-#include "host/model_file.h"
-#include "host/session.h"
+#include "host/files/model_file.h"
+#include "host/session/session.h"
 #include "toolkit/handles.h"
 #include "userlib/library_placement.h"
 #include "win32/encoding.h"

@@ -1,7 +1,7 @@
-// The host's message files (platform/host/message_area.h): any text is read or refused
+// The host's message files (platform/host/session/message_area.h): any text is read or refused
 // with a reason; every text of a file read can be filled with arguments.
 #include "fuzz_support.h"
-#include "host/message_area.h"
+#include "host/session/message_area.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 

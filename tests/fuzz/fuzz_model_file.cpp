@@ -1,4 +1,4 @@
-// Model files (platform/host/MODEL_FORMAT.md): any text is read or refused with a reason;
+// Model files (platform/host/files/MODEL_FORMAT.md): any text is read or refused with a reason;
 // a model read is written back, what is written reads back to a model that holds what the
 // first one held (its features and their geometry with curve kinds and quilt boxes, its
 // dimensions with what they drive, layers with their saved display, UDF group records and
@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "host/json_checks.h"
-#include "host/model_file.h"
+#include "host/files/json_checks.h"
+#include "host/files/model_file.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "host/model_file.h"
-#include "host/session.h"
-#include "host/status.h"
+#include "host/files/model_file.h"
+#include "host/session/session.h"
+#include "host/model/status.h"
 
 namespace {
 

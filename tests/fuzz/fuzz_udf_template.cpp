@@ -1,10 +1,10 @@
-// UDF templates (platform/host/UDF_FORMAT.md): any text is read or refused with a reason;
+// UDF templates (platform/host/regeneration/UDF_FORMAT.md): any text is read or refused with a reason;
 // what a template read holds can be looked up and its names expanded; every placement rule
 // ("at" of one, two or three references, "along", "frame") names references the template
 // asks for, a component that slides goes by a variable dimension across a reference, and a
 // quilt's "outline" names an earlier component feature of the template.
 #include "fuzz_support.h"
-#include "host/udf_template.h"
+#include "host/regeneration/udf_template.h"
 
 namespace {
 

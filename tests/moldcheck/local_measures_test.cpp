@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "addin/moldbase/builder/build_fixture.h"
-#include "host/clashes.h"
-#include "host/geometry.h"
-#include "host/interference.h"
-#include "host/part_soundness.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/model/geometry.h"
+#include "host/solids/interference.h"
+#include "host/solids/part_soundness.h"
+#include "host/solids/solids.h"
 #include "moldcheck/check_step.h"
 #include "solid/shape.h"
 #include "solid/soundness.h"

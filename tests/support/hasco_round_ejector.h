@@ -10,7 +10,7 @@
 
 #include "ejection/ejector_catalogue.h"
 #include "ejection/ejector_placement.h"
-#include "host/model.h"
+#include "host/model/model.h"
 #include "moldbase/record/moldbase_record.h"
 #include "toolkit/handles.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/geometry.h"
-#include "host/model.h"
+#include "host/model/geometry.h"
+#include "host/model/model.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {

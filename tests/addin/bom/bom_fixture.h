@@ -11,7 +11,7 @@
 #include "addin/ejection/ejection_fixture.h"
 #include "addin/framework/command_fixture.h"
 #include "common/project_settings.h"
-#include "host/session.h"
+#include "host/session/session.h"
 
 namespace bom_testing {
 

@@ -6,7 +6,7 @@
 
 #include "common/dimensions.h"
 #include "common/wide_text.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/session_fixture.h"
 
 namespace dimensions_test {

@@ -8,7 +8,7 @@
 #include "common/model_naming.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/session_fixture.h"
 
 namespace model_naming_test {

@@ -5,7 +5,7 @@
 #include "common/parameter_file.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/session_fixture.h"
 
 namespace parameter_file_test {

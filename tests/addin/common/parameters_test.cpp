@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/parameters.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/session_fixture.h"
 #include "win32/encoding.h"
 

@@ -5,7 +5,7 @@
 #include "common/parameters.h"
 #include "common/project_params.h"
 #include "common/project_settings.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "support/session_fixture.h"
 
 namespace project_params_test {

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "common/template_symbol.h"
-#include "host/model.h"
-#include "host/model_file.h"
+#include "host/model/model.h"
+#include "host/files/model_file.h"
 #include "support/session_fixture.h"
 
 namespace template_symbols_check {

@@ -13,7 +13,7 @@
 #include "addin/components/components_fixture.h"
 #include "components/command_modes.h"
 #include "components/cylinder_gear_dialog.h"
-#include "host/solids.h"
+#include "host/solids/solids.h"
 #include "solid/shape.h"
 
 namespace gear_test {

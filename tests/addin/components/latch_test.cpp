@@ -10,7 +10,7 @@
 
 #include "addin/components/components_fixture.h"
 #include "components/hasco_latch_dialog.h"
-#include "host/clashes.h"
+#include "host/solids/clashes.h"
 #include "solid/shape.h"
 
 namespace latch_test {

@@ -14,7 +14,7 @@
 #include "addin/components/components_fixture.h"
 #include "components/runner_lock_pin_dialog.h"
 #include "components/runner_lock_pin_placement.h"
-#include "host/regeneration.h"
+#include "host/regeneration/regeneration.h"
 #include "support/session_fixture.h"
 
 namespace runner_lock_pin_test {

@@ -11,8 +11,8 @@
 
 #include "addin/cooling/cooling_fixture.h"
 #include "cooling/common_screw_dialog.h"
-#include "host/clashes.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/solids/solids.h"
 #include "placement/screw_tools.h"
 #include "solid/shape.h"
 

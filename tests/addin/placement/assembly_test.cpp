@@ -7,7 +7,7 @@
 #include "common/wide_text.h"
 #include "placement/assembly.h"
 #include "support/session_fixture.h"
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "toolkit/handles.h"
 #include "win32/encoding.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "addin/placement/toolbox_fixture.h"
-#include "host/assembly.h"
+#include "host/model/assembly.h"
 #include "placement/model_tools.h"
 
 namespace model_tools_test {

@@ -14,8 +14,8 @@
 
 #include "addin/slider/slider_fixture.h"
 #include "common/model_naming.h"
-#include "host/clashes.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/solids/solids.h"
 #include "slider/slider_build.h"
 #include "solid/shape.h"
 #include "toolkit/handles.h"

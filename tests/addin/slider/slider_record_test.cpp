@@ -9,7 +9,7 @@
 
 #include "common/parameters.h"
 #include "common/project_settings.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "slider/slider_params.h"
 #include "slider/slider_record.h"
 #include "support/session_fixture.h"

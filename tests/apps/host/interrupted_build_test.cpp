@@ -40,8 +40,8 @@
 #include <tuple>
 #include <vector>
 
-#include "host/session.h"
-#include "host/status.h"
+#include "host/session/session.h"
+#include "host/model/status.h"
 #include "apps/placed_findings.h"
 #include "runner.h"
 #include "support/temp_dir.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "apps/example_session.h"
-#include "host/session.h"
-#include "host/views.h"
+#include "host/session/session.h"
+#include "host/drawings/views.h"
 #include "runner.h"
 #include "solid/picture.h"
 #include "support/parts_in_the_way.h"

@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "apps/example_session.h"
-#include "host/mass.h"
-#include "host/session.h"
-#include "host/solids.h"
-#include "host/views.h"
+#include "host/solids/mass.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
+#include "host/drawings/views.h"
 #include "runner.h"
 #include "solid/step.h"
 #include "support/temp_dir.h"

@@ -19,8 +19,8 @@
 
 #include "apps/bom_rows.h"
 #include "apps/example_session.h"
-#include "host/drawing_marks.h"
-#include "host/session.h"
+#include "host/drawings/drawing_marks.h"
+#include "host/session/session.h"
 
 namespace first_mold_papers_session_test {
 

@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/example_session.h"
-#include "host/model_file.h"
-#include "host/part_holes.h"
+#include "host/files/model_file.h"
+#include "host/solids/part_holes.h"
 #include "apps/placed_findings.h"
 
 namespace placed_mold_session_test {

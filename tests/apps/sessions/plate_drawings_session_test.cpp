@@ -16,10 +16,10 @@
 
 #include "apps/example_session.h"
 #include "apps/svg_elements.h"
-#include "host/drawing_sizes.h"
-#include "host/part_holes.h"
-#include "host/session.h"
-#include "host/solids.h"
+#include "host/drawings/drawing_sizes.h"
+#include "host/solids/part_holes.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
 
 namespace plate_drawings_session {
 

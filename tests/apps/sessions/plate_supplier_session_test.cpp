@@ -7,7 +7,7 @@
 #include <string>
 
 #include "apps/example_session.h"
-#include "host/session.h"
+#include "host/session/session.h"
 
 namespace plate_supplier_session {
 

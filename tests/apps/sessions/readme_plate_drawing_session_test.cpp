@@ -14,9 +14,9 @@
 
 #include "apps/example_session.h"
 #include "apps/svg_elements.h"
-#include "host/drawing_sizes.h"
-#include "host/session.h"
-#include "host/solids.h"
+#include "host/drawings/drawing_sizes.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
 
 namespace readme_plate_drawing_session_test {
 

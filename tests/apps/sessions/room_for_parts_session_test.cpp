@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "apps/example_session.h"
-#include "host/clashes.h"
-#include "host/session.h"
-#include "host/solids.h"
+#include "host/solids/clashes.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
 #include "apps/placed_findings.h"
 #include "solid/shape.h"
 

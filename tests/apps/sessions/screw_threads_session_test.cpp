@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "apps/example_session.h"
-#include "host/part_holes.h"
-#include "host/session.h"
+#include "host/solids/part_holes.h"
+#include "host/session/session.h"
 #include "apps/svg_elements.h"
 
 namespace screw_threads_session_test {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "runner.h"
 #include "script_parser.h"
 #include "support/temp_dir.h"

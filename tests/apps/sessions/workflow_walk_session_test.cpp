@@ -47,10 +47,10 @@
 #include <vector>
 
 #include "apps/example_session.h"
-#include "host/assembly.h"
-#include "host/model.h"
-#include "host/session.h"
-#include "host/solids.h"
+#include "host/model/assembly.h"
+#include "host/model/model.h"
+#include "host/session/session.h"
+#include "host/solids/solids.h"
 #include "apps/placed_findings.h"
 #include "runner.h"
 #include "solid/shape.h"

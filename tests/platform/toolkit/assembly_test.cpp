@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/clashes.h"
+#include "host/solids/clashes.h"
 #include "solid/shape.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/selection.h"
+#include "host/model/selection.h"
 #include "support/session_fixture.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"

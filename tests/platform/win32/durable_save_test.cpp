@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "host/session.h"
-#include "host/status.h"
+#include "host/session/session.h"
+#include "host/model/status.h"
 #include "support/session_fixture.h"
 #include "support/temp_dir.h"
 #include "win32/file_set.h"

@@ -10,7 +10,7 @@
 
 #include "addin/moldbase/dialog/definition_fixture.h"
 #include "common/project_settings.h"
-#include "host/model.h"
+#include "host/model/model.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_data_file.h"

@@ -5,7 +5,7 @@
 
 #include "build_fixture.h"
 #include "common/project_settings.h"
-#include "host/status.h"
+#include "host/model/status.h"
 #include "moldbase/builder/build_names.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/moldbase_record.h"

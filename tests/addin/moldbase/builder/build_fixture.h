@@ -18,7 +18,7 @@
 
 #include "addin/moldbase/dialog/definition_fixture.h"
 #include "common/wide_text.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"
 #include "moldbase/record/moldbase_record.h"

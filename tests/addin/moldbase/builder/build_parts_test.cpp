@@ -6,7 +6,7 @@
 
 #include "build_fixture.h"
 #include "common/project_settings.h"
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "moldbase/builder/model_updates.h"
 #include "moldbase/builder/prefix_rename.h"
 #include "moldbase/record/moldbase_record.h"

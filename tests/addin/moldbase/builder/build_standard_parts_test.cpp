@@ -7,7 +7,7 @@
 
 #include "build_fixture.h"
 #include "common/project_settings.h"
-#include "host/model_file.h"
+#include "host/files/model_file.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"

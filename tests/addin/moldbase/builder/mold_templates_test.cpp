@@ -17,11 +17,11 @@
 #include <tuple>
 #include <vector>
 
-#include "host/geometry.h"
-#include "host/model_file.h"
-#include "host/regeneration.h"
-#include "host/solids.h"
-#include "host/status.h"
+#include "host/model/geometry.h"
+#include "host/files/model_file.h"
+#include "host/regeneration/regeneration.h"
+#include "host/solids/solids.h"
+#include "host/model/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"
 #include "moldbase/builder/build_names.h"
 #include "moldbase/builder/plate_pattern.h"

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "build_fixture.h"
-#include "host/geometry.h"
-#include "host/model_file.h"
+#include "host/model/geometry.h"
+#include "host/files/model_file.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 #include "support/session_fixture.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "build_fixture.h"
-#include "host/model_file.h"
-#include "host/solids.h"
+#include "host/files/model_file.h"
+#include "host/solids/solids.h"
 #include "solid/shape.h"
 #include "moldbase/builder/pocket_corners.h"
 #include "moldbase/record/moldbase_record.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/clashes.h"
-#include "host/mass.h"
-#include "host/regeneration.h"
-#include "host/solids.h"
-#include "host/status.h"
+#include "host/solids/clashes.h"
+#include "host/solids/mass.h"
+#include "host/regeneration/regeneration.h"
+#include "host/solids/solids.h"
+#include "host/model/status.h"
 #include "support/session_fixture.h"
 #include "win32/file_system.h"
 

@@ -27,8 +27,8 @@
 
 #include "addin/moldbase/record/moldbase_fixture.h"
 #include "common/catalogue_text.h"
-#include "host/assembly.h"
-#include "host/relations.h"
+#include "host/model/assembly.h"
+#include "host/relations/relations.h"
 #include "moldbase/accessories/space_block_dialog.h"
 #include "moldbase/builder/plate_rows.h"
 #include "moldbase/builder/standard_part_tables.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/project_settings.h"
-#include "host/session.h"
+#include "host/session/session.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/component_locations.h"
 #include "moldbase/record/injection_machine.h"

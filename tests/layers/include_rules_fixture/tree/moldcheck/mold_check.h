@@ -1,3 +1,3 @@
 #pragma once
 #include "moldbase/builder/moldbase_build.h"
-#include "host/session.h"
+#include "host/session/session.h"

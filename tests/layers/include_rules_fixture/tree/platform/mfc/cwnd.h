@@ -1,3 +1,3 @@
 #pragma once
 #include "win32/file_api.h"
-#include "host/session.h"
+#include "host/session/session.h"

@@ -1,2 +1,2 @@
 #pragma once
-#include "host/session.h"
+#include "host/session/session.h"

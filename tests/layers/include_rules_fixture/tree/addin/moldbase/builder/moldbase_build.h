@@ -1,3 +1,3 @@
 #pragma once
 #include "moldbase/record/moldbase_record.h"
-#include "host/session.h"
+#include "host/session/session.h"
