@@ -17,7 +17,7 @@
 #include "host/model/assembly.h"
 #include "host/relations/relation_evaluator.h"
 #include "host/relations/relation_expression.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/model/shared_by_text.h"
 
 namespace host {
@@ -57,7 +57,7 @@ struct ToldLeftOut {
 
 // Tells the journal, once a session for each relation, that a relation was left out.
 void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
-  std::set<std::string>& told = TheSession().Kept<ToldLeftOut>().told;
+  std::set<std::string>& told = InSession().Kept<ToldLeftOut>().told;
   constexpr size_t kTold = 10000;
   if (told.size() >= kTold) told.clear();
   if (!told.insert(model + "\n" + text).second) return;
@@ -411,7 +411,7 @@ std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& m
 struct KeptPlans {
   std::vector<std::unique_ptr<RelationPlan>> plans;
 };
-std::vector<std::unique_ptr<RelationPlan>>& Plans() { return TheSession().Kept<KeptPlans>().plans; }
+std::vector<std::unique_ptr<RelationPlan>>& Plans() { return InSession().Kept<KeptPlans>().plans; }
 
 // The plan kept for root, null when there is none or the tree no longer stands as it found it.
 RelationPlan* KeptPlan(Model* root, const std::vector<Model*>& models) {
@@ -631,7 +631,7 @@ std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* a
   return parsed;
 }
 
-void ForgetLeftOutRelations() { TheSession().Kept<ToldLeftOut>().told.clear(); }
+void ForgetLeftOutRelations() { InSession().Kept<ToldLeftOut>().told.clear(); }
 
 bool EvaluateRelations(Model* root, RelationFailure* failure) {
   if (!root) return true;
