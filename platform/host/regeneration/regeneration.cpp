@@ -13,6 +13,7 @@
 #include "designer/journal.h"
 #include "host/model/assembly.h"
 #include "host/model/geometry.h"
+#include "host/regeneration/driven_geometry.h"
 #include "host/regeneration/quilt_feature.h"
 #include "host/model/recorded_references.h"
 #include "host/relations/relations.h"

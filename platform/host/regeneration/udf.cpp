@@ -17,9 +17,11 @@
 
 #include "designer/designer.h"
 #include "host/model/geometry.h"
+#include "host/regeneration/driven_geometry.h"
 #include "host/regeneration/quilt_feature.h"
 #include "host/relations/relations.h"
 #include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "host/regeneration/udf_template.h"

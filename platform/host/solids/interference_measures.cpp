@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/model/geometry.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/shape.h"
 #include "solid/threads.h"

@@ -176,6 +176,13 @@ std::string HoleCutDescription(const solid::Hole& hole, const Transform& placeme
 // material away inside it only: where a cut shaves an end, the solid may lie a little within
 // its outline. False when the part has no base solid that builds.
 bool SolidOutline(Model* part, Box* box);
+// The outline of a solid in its own frame: a part's box; for an assembly its own box
+// together with those of its active components, placed.
+Box SolidBox(const Model& model);
+
+// The outline of the solid at the end of a component path, in the frame of the path's top.
+// False when the path does not lead to a solid or the solid has no outline.
+bool OccurrenceBox(const ModelPath& path, Box* box);
 
 // The base solids a part is made of (its blocks, cylinders, stepped cylinders and
 // extrusions, its cuts left out), as a description's list with every value a number. False
