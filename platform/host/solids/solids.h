@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/model/assembly.h"
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/model/model.h"
 // The search of the solids near a box comes with them: most who ask for a part's solid ask it too.
 #include "host/solids/solid_search.h"
