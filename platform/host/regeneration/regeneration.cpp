@@ -17,6 +17,7 @@
 #include "host/regeneration/quilt_feature.h"
 #include "host/model/recorded_references.h"
 #include "host/relations/relations.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "host/regeneration/udf.h"

@@ -16,6 +16,7 @@
 #include "host/solids/interference.h"
 #include "host/solids/part_holes.h"
 #include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/shape.h"
 #include "solid/threads.h"

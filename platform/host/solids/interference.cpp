@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/model/geometry.h"
-#include "host/solids/interference_measures.h"
 #include "host/solids/part_holes.h"
 #include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "solid/shape.h"

@@ -1,6 +1,6 @@
 // The volumes two solids share, and the volume of a part within a cylinder, told from their
 // sections, boxes and round cuts where those tell, before the modeller measures the solids.
-#include "host/solids/interference_measures.h"
+#include "host/solids/interference.h"
 
 #include <algorithm>
 #include <array>

@@ -11,6 +11,7 @@
 
 #include "host/model/assembly.h"
 #include "host/model/model.h"
+#include "host/solids/solids.h"
 #include "solid/part.h"
 #include "solid/shape.h"
 
@@ -74,9 +75,6 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at);
 // each touching those before it, so that they join): a point of the axis and
 // its unit direction in the part's frame, and along it the sections of one radius, from
 // `start` to `end` measured from the point. False for any other part.
-struct RoundSection {
-  double start, end, radius;
-};
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
 // A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
 // axes of their own (cylinders, stepped cylinders and extruded circles, each of values its

@@ -19,6 +19,7 @@
 #include "host/drawings/drawing_sizes.h"
 #include "host/solids/part_holes.h"
 #include "host/session/session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 
 namespace plate_drawings_session {
