@@ -224,12 +224,12 @@ class Session final : public SessionModels {
 
  private:
   MessageArea messages_;
-  MenuBar menu_bar_;
+  std::string text_path_;
+  MenuBar menu_bar_{messages_, text_path_};
   win32::FolderHold hold_;
   std::string refused_;
   int failed_saves_ = 0;
   std::vector<std::function<void()>> reset_hooks_;
-  std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session
   std::string retrieve_error_;
