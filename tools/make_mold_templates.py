@@ -66,6 +66,7 @@ listed before it):
   templates_cavity.py          the cavity half and the sprue system
   templates_core.py            the core half and the ejector space
   templates_plate_tables.py    the dimension rows the build writes on each plate
+  templates_plate_symbols.py   the meanings of the plates' symbols the build writes
   templates_plate_models.py    the plate models with their pockets and holes
   templates_components.py      screws, cooling fittings, latch, cylinder, gears, wedge, lock pin, interlocks
   templates_slider.py          the type A slider and the slider accessories

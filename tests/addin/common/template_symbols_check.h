@@ -38,8 +38,10 @@ inline std::string Lower(std::string text) {
   return text;
 }
 
-inline void ExpectGeneratorAgrees(const TemplateSymbols& table) {
-  std::string wanted = table.file;
+// `file`, when given, is another template the table names (a plate of another customer's
+// folder), as the add-in writes the path.
+inline void ExpectGeneratorAgrees(const TemplateSymbols& table, const char* file = nullptr) {
+  std::string wanted = file ? file : table.file;
   std::replace(wanted.begin(), wanted.end(), '\\', '/');
   SCOPED_TRACE(wanted);
   const nlohmann::json& all = Meanings();
