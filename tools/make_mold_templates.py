@@ -74,6 +74,7 @@ listed before it):
   templates_drawings.py        the drawing templates and the project drawings' sheets
   templates_top.py             the top assembly, a customer folder's models, the parting templates
   templates_standard_parts.py  the spare models: variants, added plates, standard parts
+  templates_standard_symbols.py the meanings of the standard parts' symbols the build writes
   templates_examples.py        the example sessions' models
 
 The folders listed above are written anew: files the tables no longer name are removed.
@@ -103,6 +104,7 @@ from templates_drawings import drawing_templates  # noqa: E402
 from templates_top import customer_models, parting_models  # noqa: E402
 from templates_standard_parts import DIMENSION_ROWS, STANDARD_GEOMETRY, STANDARD_RADIUS, spare_models  # noqa: E402
 from templates_standard_parts import standard_geometry  # noqa: E402
+from templates_standard_symbols import STANDARD_SYMBOLS  # noqa: E402
 from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, example_injector_machine  # noqa: E402
 from templates_examples import example_inserts, example_split  # noqa: E402
 
@@ -125,6 +127,7 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        m.name_symbols(STANDARD_SYMBOLS.get(m.file_name, []))
         if m.meanings:
             named_symbols.append((folder, m.file_name, m.meanings))
         template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part

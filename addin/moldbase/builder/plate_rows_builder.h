@@ -26,11 +26,12 @@ inline double Flag(bool on) { return on ? 0.1 : 0.0; }
 // the plate's table of symbols names (plate_symbols.h).
 class Rows {
  public:
-  void Set(const std::string& symbol, double value) { rows_.push_back({symbol, value, true}); }
-  void Set(const char* symbol, double value) { Set(std::string(symbol), value); }
+  void Set(const TemplateSymbol& symbol, double value) { rows_.push_back({symbol, value, true}); }
   // A row written only when its condition holds; otherwise a row "not set": the model keeps
   // its value.
-  void SetIf(bool condition, const char* symbol, double value) { rows_.push_back({symbol, value, condition}); }
+  void SetIf(bool condition, const TemplateSymbol& symbol, double value) {
+    rows_.push_back({symbol, value, condition});
+  }
   // Values written to a run of symbols, in order.
   template <size_t Count>
   void Run(const TemplateSymbol (&symbols)[Count], const std::vector<double>& values) {

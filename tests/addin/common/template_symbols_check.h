@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -64,6 +65,21 @@ inline void ExpectGeneratorAgrees(const TemplateSymbols& table, const char* file
   }
   for (const auto& [symbol, meaning] : named.items())
     EXPECT_TRUE(listed.count(symbol)) << symbol << " (" << meaning.get<std::string>() << ") is not in the table";
+}
+
+// A table of a customer folder's template ("mold_model\common\...") names that template in every
+// customer folder: it is held to each of them, but for the files `own` names, which have tables
+// of their own.
+inline void ExpectEveryCustomerAgrees(const TemplateSymbols& table, std::initializer_list<const char*> own = {}) {
+  ExpectGeneratorAgrees(table);
+  const std::string common = "mold_model\\common\\";
+  const std::string file = table.file;
+  if (file.rfind(common, 0) != 0) return;
+  for (const char* customer : {"QMV", "export"}) {
+    const std::string other = "mold_model\\" + std::string(customer) + "\\" + file.substr(common.size());
+    if (std::none_of(own.begin(), own.end(), [&](const char* f) { return other == f; }))
+      ExpectGeneratorAgrees(table, other.c_str());
+  }
 }
 
 }  // namespace template_symbols_check
