@@ -75,6 +75,7 @@ listed before it):
   templates_top.py             the top assembly, a customer folder's models, the parting templates
   templates_standard_parts.py  the spare models: variants, added plates, standard parts
   templates_standard_symbols.py the meanings of the standard parts' symbols the build writes
+  templates_moldbase_symbols.py the same of the mold base's assemblies, the workpiece and the machine model
   templates_examples.py        the example sessions' models
 
 The folders listed above are written anew: files the tables no longer name are removed.
@@ -105,10 +106,15 @@ from templates_top import customer_models, parting_models  # noqa: E402
 from templates_standard_parts import DIMENSION_ROWS, STANDARD_GEOMETRY, STANDARD_RADIUS, spare_models  # noqa: E402
 from templates_standard_parts import standard_geometry  # noqa: E402
 from templates_standard_symbols import STANDARD_SYMBOLS  # noqa: E402
+from templates_moldbase_symbols import MOLDBASE_SYMBOLS  # noqa: E402
 from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, example_injector_machine  # noqa: E402
 from templates_examples import example_inserts, example_split  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
+
+# The meanings of the symbols the commands name, by template file, that write_models gives the
+# models of that file (the plates and the ejector and slider parts name theirs as they are made).
+NAMED_BY_FILE = dict(STANDARD_SYMBOLS, **MOLDBASE_SYMBOLS)
 
 # The models' named dimensions as write_models wrote them: (folder, file name, meanings).
 named_symbols = []
@@ -127,7 +133,7 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
-        m.name_symbols(STANDARD_SYMBOLS.get(m.file_name, []))
+        m.name_symbols(NAMED_BY_FILE.get(m.file_name, []))
         if m.meanings:
             named_symbols.append((folder, m.file_name, m.meanings))
         template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
