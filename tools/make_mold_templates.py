@@ -111,6 +111,7 @@ from templates_standard_symbols import STANDARD_SYMBOLS  # noqa: E402
 from templates_moldbase_symbols import MOLDBASE_SYMBOLS  # noqa: E402
 from templates_sprue_symbols import SPRUE_SYMBOLS  # noqa: E402
 from templates_latch_symbols import LATCH_SYMBOLS  # noqa: E402
+from udf_symbols import UDF_SYMBOLS  # noqa: E402
 from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, example_injector_machine  # noqa: E402
 from templates_examples import example_inserts, example_split  # noqa: E402
 
@@ -147,8 +148,9 @@ def write_models(folder, models):
 
 
 def write_template_symbols(install):
-    """template_symbols.json: for each template whose dimensions the add-in's commands name, the
-    meaning of each such symbol, by the template's path below the installation folder. No
+    """template_symbols.json: for each template whose dimensions the add-in's commands name (the
+    UDF templates' variable dimensions among them), the meaning of each such symbol, by the
+    template's path below the installation folder. No
     command reads it: the add-in's tests compare its tables of the templates' symbols
     (ejection/ejector_symbols.h ...) with it, so that a symbol named there is the template's
     dimension of that meaning."""
@@ -156,6 +158,9 @@ def write_template_symbols(install):
     for folder, file_name, meanings in named_symbols:
         path = os.path.relpath(os.path.join(folder, file_name), install).replace(os.sep, "/")
         templates[path] = meanings
+    # The UDF templates' variable dimensions, which make_udf_templates.py writes.
+    for file_name, meanings in UDF_SYMBOLS.items():
+        templates["udf/udf_for_system/" + file_name] = dict(meanings)
     document = {"about": "the meaning of each dimension symbol the add-in's commands name, by template",
                 "templates": dict(sorted(templates.items()))}
     write_bytes(os.path.join(install, "template_symbols.json"),

@@ -1,8 +1,8 @@
 // The check that a subsystem's table of a template's dimension symbols (TemplateSymbols,
 // common/template_symbol.h) and the template generator agree: every symbol the table names is
-// a dimension of the shipped template, the generator gives it the table's meaning
-// (install/template_symbols.json), the table names each symbol once, and it names every
-// symbol the generator names for the template. Header only: each subsystem's symbol test
+// a dimension of the shipped template (of a UDF template, one of its variable dimensions), the
+// generator gives it the table's meaning (install/template_symbols.json), the table names each
+// symbol once, and it names every symbol the generator names for the template. Header only: each subsystem's symbol test
 // includes it.
 #pragma once
 
@@ -53,11 +53,20 @@ inline void ExpectGeneratorAgrees(const TemplateSymbols& table, const char* file
     if (Lower(key) == Lower(wanted)) path = key;
   ASSERT_FALSE(path.empty()) << "the generator names no symbols of the template";
   const nlohmann::json& named = all["templates"][path];
-  std::unique_ptr<host::Model> model;
-  std::string error;
-  ASSERT_TRUE(host::LoadModelFile(testing_support::InstallDir() + "/" + path, &model, &error)) << error;
   std::set<std::string> dimensions, listed;
-  for (const host::Dimension& d : model->dimensions()) dimensions.insert(d.symbol);
+  const std::string installed = testing_support::InstallDir() + "/" + path;
+  if (Lower(path).size() > 4 && Lower(path).compare(path.size() - 4, 4, ".udf") == 0) {
+    // A UDF template: its variable dimensions.
+    std::ifstream in(installed);
+    const nlohmann::json udf = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(udf.is_object() && udf.contains("dimensions")) << path << " does not read";
+    for (const nlohmann::json& d : udf["dimensions"]) dimensions.insert(d.value("symbol", std::string()));
+  } else {
+    std::unique_ptr<host::Model> model;
+    std::string error;
+    ASSERT_TRUE(host::LoadModelFile(installed, &model, &error)) << error;
+    for (const host::Dimension& d : model->dimensions()) dimensions.insert(d.symbol);
+  }
   for (const TemplateSymbol& s : table) {
     EXPECT_TRUE(listed.insert(s.symbol).second) << s.symbol << " is named twice";
     EXPECT_TRUE(dimensions.count(s.symbol)) << s.symbol << " (" << s.meaning << ") is no dimension of the template";
