@@ -3,13 +3,16 @@
 // and the positions of their axes) and the standard parts of moldbase\spare_model\ (the screw
 // of the core plate in the customer folders), every symbol the standard parts' tables
 // (standard_part_tables.h) write, with what it is and where its value comes from. A scheme
-// several templates share (the screws, the guide pins and bushes ...) is one table, held to
-// each of them. The sources name the record's fields, the lines of the part's catalogue file
-// (component_catalogue.h: "line 8" of the guide pins is GPDATA_8) and the build's values; L is
-// the dialog's length.
+// several templates share (the guide pins and bushes ...) is one table, held to each of them;
+// the screws (screw_cv, screw_sb, screw_ep, screw_rp, screw_rp1 and the customer folders'
+// screw_cr) are the cap screw's (placement/screw_symbols.h), sized from the screw data table's
+// column of their diameter. The sources name the record's fields, the lines of the part's
+// catalogue file (component_catalogue.h: "line 8" of the guide pins is GPDATA_8) and the
+// build's values; L is the dialog's length.
 #pragma once
 
 #include "common/template_symbol.h"
+#include "placement/screw_symbols.h"
 
 namespace standard_part_templates {
 
@@ -215,21 +218,6 @@ inline constexpr auto kAll =
                kBottomFoot, kOpenSupportPlate, kClearance, kGuideBushPlane, kLayoutAngle, kHalfLayoutSpan, kGuidePinXY,
                kSupportPinXY, kReturnPinXY, kEjectorGuidePinXY, kCoreScrewXY, kEjectorPlateScrewXY, kSpaceBlockScrewXY);
 }  // namespace core_components
-
-// The socket head screws (screw_cv, screw_sb, screw_ep, screw_rp, screw_rp1 and the customer
-// folder's screw_cr): one scheme, from the screw data table's column of the screw's diameter.
-namespace screw {
-inline constexpr char kFile[] = "moldbase\\spare_model\\screw_cv.prt";
-inline constexpr TemplateSymbol kHeadHeight{"d0", "head height", "line 9"};
-inline constexpr TemplateSymbol kDiameter{"d2", "diameter", "the screw's diameter"};
-inline constexpr TemplateSymbol kLength{"d3", "length", "the screw's length"};
-inline constexpr TemplateSymbol kHeadDiameter{"d4", "head diameter", "line 5"};
-inline constexpr TemplateSymbol kSocketSize{"d5", "socket size", "line 4"};
-inline constexpr TemplateSymbol kNominalDiameter{"d6", "nominal diameter", "line 3"};
-inline constexpr TemplateSymbol kSocketDepth{"d17", "socket depth", "line 6"};
-inline constexpr auto kAll =
-    AllSymbols(kHeadHeight, kDiameter, kLength, kHeadDiameter, kSocketSize, kNominalDiameter, kSocketDepth);
-}  // namespace screw
 
 // The guide pins and bushes (guide_bush01, guide_bush02, guide_pin01, guide_pin02): one scheme
 // whose values switch with the guide pins' side; lines of the guide pin catalogue.
@@ -480,12 +468,12 @@ inline constexpr auto kAll = AllSymbols(kDiameter, kLength, kLine2, kLine4, kLin
 inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(cavity_components::kFile, cavity_components::kAll),
     TemplateTable(core_components::kFile, core_components::kAll),
-    TemplateTable(screw::kFile, screw::kAll),
-    TemplateTable("moldbase\\spare_model\\screw_sb.prt", screw::kAll),
-    TemplateTable("moldbase\\spare_model\\screw_ep.prt", screw::kAll),
-    TemplateTable("moldbase\\spare_model\\screw_rp.prt", screw::kAll),
-    TemplateTable("moldbase\\spare_model\\screw_rp1.prt", screw::kAll),
-    TemplateTable("mold_model\\common\\screw_cr.prt", screw::kAll),
+    TemplateTable("moldbase\\spare_model\\screw_cv.prt", screw_templates::cap_screw::kAll),
+    TemplateTable("moldbase\\spare_model\\screw_sb.prt", screw_templates::cap_screw::kAll),
+    TemplateTable("moldbase\\spare_model\\screw_ep.prt", screw_templates::cap_screw::kAll),
+    TemplateTable("moldbase\\spare_model\\screw_rp.prt", screw_templates::cap_screw::kAll),
+    TemplateTable("moldbase\\spare_model\\screw_rp1.prt", screw_templates::cap_screw::kAll),
+    TemplateTable("mold_model\\common\\screw_cr.prt", screw_templates::cap_screw::kAll),
     TemplateTable(guide::kFile, guide::kAll),
     TemplateTable("moldbase\\spare_model\\guide_bush02.prt", guide::kAll),
     TemplateTable("moldbase\\spare_model\\guide_pin01.prt", guide::kAll),

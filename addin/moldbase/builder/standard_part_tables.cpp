@@ -8,6 +8,7 @@
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
+#include "placement/screw_symbols.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Reading {
 // The rows of every screw template, from the screw data file's column of its key.
 DimensionTable ScrewRows(double diameter, const CString& length, const CString& line3, const CString& line4,
                          const CString& line5, const CString& line6, const CString& line9) {
-  namespace s = sp::screw;
+  namespace s = screw_templates::cap_screw;
   return {{s::kHeadHeight, RecordNumber(line9)},     {s::kDiameter, diameter},
           {s::kLength, RecordNumber(length)},        {s::kHeadDiameter, RecordNumber(line5)},
           {s::kSocketSize, RecordNumber(line4)},     {s::kNominalDiameter, RecordNumber(line3)},
