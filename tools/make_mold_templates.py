@@ -79,6 +79,7 @@ listed before it):
   templates_sprue_symbols.py   the same of the locating ring, its screw and the sprue bushing
   templates_latch_symbols.py   the same of the latch lock
   templates_screw_symbols.py   the same of the cap and flat head screws
+  templates_component_symbols.py the same of the springs, limit pin, pillar and wedge the check reads
   templates_examples.py        the example sessions' models
 
 The folders listed above are written anew: files the tables no longer name are removed.
@@ -113,6 +114,7 @@ from templates_moldbase_symbols import MOLDBASE_SYMBOLS  # noqa: E402
 from templates_sprue_symbols import SPRUE_SYMBOLS  # noqa: E402
 from templates_latch_symbols import LATCH_SYMBOLS  # noqa: E402
 from templates_screw_symbols import SCREW_SYMBOLS  # noqa: E402
+from templates_component_symbols import COMPONENT_SYMBOLS  # noqa: E402
 from udf_symbols import UDF_SYMBOLS  # noqa: E402
 from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, example_injector_machine  # noqa: E402
 from templates_examples import example_inserts, example_split  # noqa: E402
@@ -121,7 +123,8 @@ CUSTOMERS = ["common", "QMV", "export"]
 
 # The meanings of the symbols the commands name, by template file, that write_models gives the
 # models of that file (the plates and the ejector and slider parts name theirs as they are made).
-NAMED_BY_FILE = dict(STANDARD_SYMBOLS, **MOLDBASE_SYMBOLS, **SPRUE_SYMBOLS, **LATCH_SYMBOLS, **SCREW_SYMBOLS)
+NAMED_BY_FILE = dict(STANDARD_SYMBOLS, **MOLDBASE_SYMBOLS, **SPRUE_SYMBOLS, **LATCH_SYMBOLS, **SCREW_SYMBOLS,
+                     **COMPONENT_SYMBOLS)
 
 # The models' named dimensions as write_models wrote them: (folder, file name, meanings).
 named_symbols = []

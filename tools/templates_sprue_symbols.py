@@ -45,4 +45,7 @@ SPRUE_SYMBOLS = {
         ("d47", "F"),
         ("d53", "R"),
     ],
+    "screw_sprue.prt": [
+        ("d1", "size"),
+    ],
 }

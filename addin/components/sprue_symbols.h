@@ -1,6 +1,7 @@
-// The dimension symbols of the locating ring, its screw and the sprue bushing (the customer
-// folders' locating_ring.prt, screw_loc.prt and sprue_bush.prt) that the locating ring and sprue
-// bushing dialogs read and write, with what each is and where its value comes from.
+// The dimension symbols of the locating ring, its screw, the sprue bushing and its screw (the
+// customer folders' locating_ring.prt, screw_loc.prt, sprue_bush.prt and screw_sprue.prt) that
+// the locating ring and sprue bushing dialogs read and write and the mold check reads, with what
+// each is and where its value comes from.
 #pragma once
 
 #include "common/template_symbol.h"
@@ -63,11 +64,20 @@ inline constexpr auto kAll = AllSymbols(kTypeCode, kNoPin, kBeta, kD, kBigD, kL,
                                         kH1, kHalfP, kM, kN, kF, kR);
 }  // namespace sprue_bushing
 
+// The sprue bushing's screw: the sprue bushing dialog sizes it by position; the mold check reads
+// its size by symbol.
+namespace sprue_screw {
+inline constexpr char kFile[] = "mold_model\\common\\screw_sprue.prt";
+inline constexpr TemplateSymbol kSize{"d1", "size", "the bushing's screw size M"};
+inline constexpr auto kAll = AllSymbols(kSize);
+}  // namespace sprue_screw
+
 // Every table.
 inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(locating_ring::kFile, locating_ring::kAll),
     TemplateTable(ring_screw::kFile, ring_screw::kAll),
     TemplateTable(sprue_bushing::kFile, sprue_bushing::kAll),
+    TemplateTable(sprue_screw::kFile, sprue_screw::kAll),
 };
 
 }  // namespace sprue_templates

@@ -269,8 +269,8 @@ inline constexpr TemplateSymbol kLine11{"d1", "line 11 size", "the support pins'
 inline constexpr TemplateSymbol kLine17{"d2", "line 17 size", "the support pins' line 17"};
 inline constexpr TemplateSymbol kLine12{"d3", "line 12 size", "the support pins' line 12"};
 inline constexpr TemplateSymbol kLine15{"d4", "line 15 size", "the support pins' line 15"};
-inline constexpr TemplateSymbol kLine16{"d5", "line 16 size", "the support pins' line 16"};
-inline constexpr auto kAll = AllSymbols(kLine11, kLine17, kLine12, kLine15, kLine16);
+inline constexpr TemplateSymbol kThickness{"d5", "thickness", "the support pins' line 16"};
+inline constexpr auto kAll = AllSymbols(kLine11, kLine17, kLine12, kLine15, kThickness);
 }  // namespace support_pin_collar
 
 // The support pin's bushing.
@@ -300,9 +300,9 @@ namespace puller_bolt_a {
 inline constexpr char kFile[] = "moldbase\\spare_model\\pullerbolt_a.prt";
 inline constexpr TemplateSymbol kCoaxial{"d0", "coaxial", "0.1 for coaxial shoulder bolts"};
 inline constexpr TemplateSymbol kDiameter{"d2", "diameter", "DIA_SHDBOLT"};
-inline constexpr TemplateSymbol kLength{"d3", "length", "LENGTH_SHDBOLTA"};
+inline constexpr TemplateSymbol kShoulderLength{"d3", "shoulder length", "LENGTH_SHDBOLTA"};
 inline constexpr TemplateSymbol kLine3{"d4", "line 3 size", "the shoulder bolts' line 3"};
-inline constexpr TemplateSymbol kLine2{"d5", "line 2 size", "the shoulder bolts' line 2"};
+inline constexpr TemplateSymbol kHeadHeight{"d5", "head height", "the shoulder bolts' line 2"};
 inline constexpr TemplateSymbol kLine15{"d7", "line 15 size", "the shoulder bolts' line 15"};
 inline constexpr TemplateSymbol kLine17{"d8", "line 17 size", "the shoulder bolts' line 17"};
 inline constexpr TemplateSymbol kLine16{"d11", "line 16 size", "the shoulder bolts' line 16"};
@@ -310,26 +310,26 @@ inline constexpr TemplateSymbol kLine7{"d13", "line 7 size", "the shoulder bolts
 inline constexpr TemplateSymbol kLine9Plus3{"d14", "line 9 size + 3", "the shoulder bolts' line 9 + 3"};
 inline constexpr TemplateSymbol kLine9{"d16", "line 9 size", "the shoulder bolts' line 9"};
 inline constexpr TemplateSymbol kLine6{"d17", "line 6 size", "the shoulder bolts' line 6"};
-inline constexpr TemplateSymbol kLine5{"d26", "line 5 size", "the shoulder bolts' line 5"};
-inline constexpr auto kAll = AllSymbols(kCoaxial, kDiameter, kLength, kLine3, kLine2, kLine15, kLine17, kLine16, kLine7,
-                                        kLine9Plus3, kLine9, kLine6, kLine5);
+inline constexpr TemplateSymbol kThreadLength{"d26", "thread length", "the shoulder bolts' line 5"};
+inline constexpr auto kAll = AllSymbols(kCoaxial, kDiameter, kShoulderLength, kLine3, kHeadHeight, kLine15, kLine17,
+                                        kLine16, kLine7, kLine9Plus3, kLine9, kLine6, kThreadLength);
 }  // namespace puller_bolt_a
 
 // Puller bolt B.
 namespace puller_bolt_b {
 inline constexpr char kFile[] = "moldbase\\spare_model\\pullerbolt_b.prt";
 inline constexpr TemplateSymbol kHeadDiameter{"d3", "head diameter", "the shoulder bolts' line 6 (coaxial) or 15"};
-inline constexpr TemplateSymbol kHeadLength{"d4", "head length",
-                                            "THICKNESS_RSP + line 8 (coaxial), else line 17 - the extension"};
+inline constexpr TemplateSymbol kThreadLength{"d4", "thread length",
+                                              "THICKNESS_RSP + line 8 (coaxial), else line 17 - the extension"};
 inline constexpr TemplateSymbol kCollar{"d10", "collar", "the shoulder bolts' line 7 (coaxial) or 16"};
 inline constexpr TemplateSymbol kCollarLength{"d9", "collar length", "2.5 x line 6 (coaxial), else line 17"};
 inline constexpr TemplateSymbol kDiameter{"d1", "diameter", "the shoulder bolts' line 10"};
-inline constexpr TemplateSymbol kLength{"d2", "length", "LENGTH_SHDBOLTB + the extension"};
+inline constexpr TemplateSymbol kShoulderLength{"d2", "shoulder length", "LENGTH_SHDBOLTB + the extension"};
 inline constexpr TemplateSymbol kLine12{"d7", "line 12 size", "the shoulder bolts' line 12"};
-inline constexpr TemplateSymbol kLine11{"d8", "line 11 size", "the shoulder bolts' line 11"};
+inline constexpr TemplateSymbol kHeadHeight{"d8", "head height", "the shoulder bolts' line 11"};
 inline constexpr TemplateSymbol kLine14{"d17", "line 14 size", "the shoulder bolts' line 14"};
-inline constexpr auto kAll =
-    AllSymbols(kHeadDiameter, kHeadLength, kCollar, kCollarLength, kDiameter, kLength, kLine12, kLine11, kLine14);
+inline constexpr auto kAll = AllSymbols(kHeadDiameter, kThreadLength, kCollar, kCollarLength, kDiameter,
+                                        kShoulderLength, kLine12, kHeadHeight, kLine14);
 }  // namespace puller_bolt_b
 
 // The centre sleeve of the cavity side (center_sleeve2): DIA_CENTERSLEEVE2's lines.
@@ -414,14 +414,14 @@ namespace ejector_guide_bush {
 inline constexpr char kFile[] = "moldbase\\spare_model\\egp_bush.prt";
 inline constexpr TemplateSymbol kBore{"d1", "bore", "DIA_EGP"};
 inline constexpr TemplateSymbol kWall{"d2", "wall", "the ejector guide pins' line 6"};
-inline constexpr TemplateSymbol kLength{"d3", "length", "the ejector guide pins' line 9"};
-inline constexpr TemplateSymbol kLine10{"d4", "line 10 size", "the ejector guide pins' line 10"};
+inline constexpr TemplateSymbol kLengthAbove{"d3", "length above the head", "the ejector guide pins' line 9"};
+inline constexpr TemplateSymbol kLengthBelow{"d4", "length below the head", "the ejector guide pins' line 10"};
 inline constexpr TemplateSymbol kHeadThickness{"d5", "head thickness", "the ejector guide pins' line 5"};
 inline constexpr TemplateSymbol kHeadDiameter{"d6", "head diameter", "the ejector guide pins' line 7"};
 inline constexpr TemplateSymbol kLine8{"d7", "line 8 size", "the ejector guide pins' line 8"};
 inline constexpr TemplateSymbol kStopClearance{"d8", "stop clearance", "CLEARANCE_EP when over 1, else 0"};
 inline constexpr auto kAll =
-    AllSymbols(kBore, kWall, kLength, kLine10, kHeadThickness, kHeadDiameter, kLine8, kStopClearance);
+    AllSymbols(kBore, kWall, kLengthAbove, kLengthBelow, kHeadThickness, kHeadDiameter, kLine8, kStopClearance);
 }  // namespace ejector_guide_bush
 
 // The support plate's bushings (sp_bushing1 for the first three, sp_bushing1_02 for the fourth):

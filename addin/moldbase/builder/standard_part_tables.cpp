@@ -268,7 +268,7 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
                              {sp::support_pin_collar::kLine17, RecordNumber(c.SPINDATA_17)},
                              {sp::support_pin_collar::kLine12, RecordNumber(c.SPINDATA_12)},
                              {sp::support_pin_collar::kLine15, RecordNumber(c.SPINDATA_15)},
-                             {sp::support_pin_collar::kLine16, RecordNumber(c.SPINDATA_16)}}));
+                             {sp::support_pin_collar::kThickness, RecordNumber(c.SPINDATA_16)}}));
   families.push_back(Family("sp_bushing", x.pinPoint, {FixedCopies("SPBUSH", "SP_", 1, 4)}, "A_2", "ADTM1", "TOP", 0,
                             kAlign,
                             {{sp::support_pin_bushing::kTurn, x.simplified ? 180.0 : 0.0},
@@ -293,9 +293,9 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
                             {FixedCopies("PULLERA", "PULLER_A", 1, 4)}, "A_2", "ADTM2", "END_SURFACE", xa, kAlign,
                             {{sp::puller_bolt_a::kCoaxial, coaxial ? 0.1 : 0.0},
                              {sp::puller_bolt_a::kDiameter, RecordNumber(r.DIA_SHDBOLT)},
-                             {sp::puller_bolt_a::kLength, RecordNumber(r.LENGTH_SHDBOLTA)},
+                             {sp::puller_bolt_a::kShoulderLength, RecordNumber(r.LENGTH_SHDBOLTA)},
                              {sp::puller_bolt_a::kLine3, RecordNumber(c.SHDBOLTDATA_3)},
-                             {sp::puller_bolt_a::kLine2, RecordNumber(c.SHDBOLTDATA_2)},
+                             {sp::puller_bolt_a::kHeadHeight, RecordNumber(c.SHDBOLTDATA_2)},
                              {sp::puller_bolt_a::kLine15, RecordNumber(c.SHDBOLTDATA_15)},
                              {sp::puller_bolt_a::kLine17, RecordNumber(c.SHDBOLTDATA_17)},
                              {sp::puller_bolt_a::kLine16, RecordNumber(c.SHDBOLTDATA_16)},
@@ -303,20 +303,20 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
                              {sp::puller_bolt_a::kLine9Plus3, RecordNumber(c.SHDBOLTDATA_9) + 3},
                              {sp::puller_bolt_a::kLine9, RecordNumber(c.SHDBOLTDATA_9)},
                              {sp::puller_bolt_a::kLine6, RecordNumber(c.SHDBOLTDATA_6)},
-                             {sp::puller_bolt_a::kLine5, RecordNumber(c.SHDBOLTDATA_5)}}));
+                             {sp::puller_bolt_a::kThreadLength, RecordNumber(c.SHDBOLTDATA_5)}}));
   families.push_back(
       Family("pullerbolt_b", x.pinPoint && x.rspClosed, {FixedCopies("PULLERB", "PULLER_B", 1, 4)}, "A_2", "ADTM3",
              "END_SURFACE", -xb, kMate,
              {{sp::puller_bolt_b::kHeadDiameter, RecordNumber(coaxial ? c.SHDBOLTDATA_6 : c.SHDBOLTDATA_15)},
-              {sp::puller_bolt_b::kHeadLength, coaxial ? RecordNumber(r.THICKNESS_RSP) + RecordNumber(c.SHDBOLTDATA_8)
+              {sp::puller_bolt_b::kThreadLength, coaxial ? RecordNumber(r.THICKNESS_RSP) + RecordNumber(c.SHDBOLTDATA_8)
                                                        : RecordNumber(c.SHDBOLTDATA_17) - xb},
               {sp::puller_bolt_b::kCollar, RecordNumber(coaxial ? c.SHDBOLTDATA_7 : c.SHDBOLTDATA_16)},
               {sp::puller_bolt_b::kCollarLength,
                coaxial ? RecordNumber(c.SHDBOLTDATA_6) * 2.5 : RecordNumber(c.SHDBOLTDATA_17)},
               {sp::puller_bolt_b::kDiameter, RecordNumber(c.SHDBOLTDATA_10)},
-              {sp::puller_bolt_b::kLength, RecordNumber(r.LENGTH_SHDBOLTB) + xb},
+              {sp::puller_bolt_b::kShoulderLength, RecordNumber(r.LENGTH_SHDBOLTB) + xb},
               {sp::puller_bolt_b::kLine12, RecordNumber(c.SHDBOLTDATA_12)},
-              {sp::puller_bolt_b::kLine11, RecordNumber(c.SHDBOLTDATA_11)},
+              {sp::puller_bolt_b::kHeadHeight, RecordNumber(c.SHDBOLTDATA_11)},
               {sp::puller_bolt_b::kLine14, RecordNumber(c.SHDBOLTDATA_14)}}));
 
   // The hot runner's centring parts.
@@ -427,8 +427,8 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
   families.push_back(Family("egp_bush", egp, {bushes}, "A_2", "ADTM5", "DTM1", 0, kAlign,
                             {{sp::ejector_guide_bush::kBore, egpDiameter},
                              {sp::ejector_guide_bush::kWall, RecordNumber(c.EGPDATA_6)},
-                             {sp::ejector_guide_bush::kLength, RecordNumber(c.EGPDATA_9)},
-                             {sp::ejector_guide_bush::kLine10, RecordNumber(c.EGPDATA_10)},
+                             {sp::ejector_guide_bush::kLengthAbove, RecordNumber(c.EGPDATA_9)},
+                             {sp::ejector_guide_bush::kLengthBelow, RecordNumber(c.EGPDATA_10)},
                              {sp::ejector_guide_bush::kHeadThickness, RecordNumber(c.EGPDATA_5)},
                              {sp::ejector_guide_bush::kHeadDiameter, RecordNumber(c.EGPDATA_7)},
                              {sp::ejector_guide_bush::kLine8, RecordNumber(c.EGPDATA_8)},
