@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/template_symbol.h"
 #include "host/model/model.h"
@@ -79,7 +79,7 @@ inline void ExpectGeneratorAgrees(const TemplateSymbols& table, const char* file
 // A table of a customer folder's template ("mold_model\common\...") names that template in every
 // customer folder: it is held to each of them, but for the files `own` names, which have tables
 // of their own.
-inline void ExpectEveryCustomerAgrees(const TemplateSymbols& table, std::initializer_list<const char*> own = {}) {
+inline void ExpectEveryCustomerAgrees(const TemplateSymbols& table, const std::vector<const char*>& own = {}) {
   ExpectGeneratorAgrees(table);
   const std::string common = "mold_model\\common\\";
   const std::string file = table.file;
