@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ constexpr int kMaxId = 2147483647;
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.
 std::string NormalizeName(const std::string& name);
+// Whether a text holds a character below U+0020 (a NUL, a tab, a line break ...), which no name
+// of a model's items, parameters or layers may hold.
+bool HoldsControlCharacter(std::string_view text);
 
 enum class ParamType { Real = 50, String = 51, Integer = 52, Boolean = 53 };
 const char* ParamTypeName(ParamType type);
