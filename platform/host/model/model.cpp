@@ -1035,7 +1035,11 @@ void Model::AddDimension(Dimension dimension) {
 
 void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by) {
   Dimension& d = OwnDimension(dimension);
-  if (by == WrittenBy::Designer && d.default_target && (d.value != value || d.flipped != flipped)) d.written = true;
+  // A command's or the designer's length stands, whatever it equals: a sprue bushing's 55
+  // confirmed in its dialog, which its default relation gave then, stays 55 when a rebuild
+  // would give another. (A parameter's default, a text such as a BOM's order number that a
+  // dialog writes back whether typed or not, yields only to another value.)
+  if (by == WrittenBy::Designer && d.default_target) d.written = true;
   d.value = value;
   d.flipped = flipped;
   ValueChanged();

@@ -71,8 +71,9 @@ struct Parameter {
 };
 
 // Who writes a value: the host itself (a relation, a group's stretch), or a command or the
-// designer through the toolkit. A write of the second kind that changes a value a default
-// relation gives marks it written, and the relation yields to it from then on.
+// designer through the toolkit. A write of the second kind of a dimension a default relation
+// gives, or one that changes a parameter's value a default relation gives, marks it written,
+// and the relation yields to it from then on.
 enum class WrittenBy { Host, Designer };
 
 // Whether two values of a parameter are the same value.
@@ -840,7 +841,8 @@ struct Model {
   const std::vector<Dimension>& dimensions() const { return dimensions_; }
   void AddDimension(Dimension dimension);
   // The value and side of `dimension` (one of this model's, as FindDimension gives it); a
-  // designer's write (WrittenBy) that changes a default relation's value marks it written.
+  // designer's write (WrittenBy) of a dimension a default relation gives marks it written, the
+  // value it held written again too.
   void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);
