@@ -428,11 +428,6 @@ bool InMemory(int folder_fd) {
                                           fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
 }
 
-// Syncs files of an open folder already written and closed (and the folder, "."). On a disk
-// they go side by side, a few at a time: the file system commits the syncs that wait together
-// at once, where one after the other each would wait for its own (many more at once wait for
-// one another instead). In memory they follow one another. False, with *failed the first that
-// could not be synced and errno why.
 // Writes a text over the start of an open file; false with the errno of the write that failed.
 // A write that stops short (the disk full, the file-size limit reached) is written on from
 // there, so that the next one says why, rather than an older cause left in errno.
@@ -450,6 +445,11 @@ bool WriteAt(int fd, const std::string& text) {
   return true;
 }
 
+// Syncs files of an open folder already written and closed (and the folder, "."). On a disk
+// they go side by side, a few at a time: the file system commits the syncs that wait together
+// at once, where one after the other each would wait for its own (many more at once wait for
+// one another instead). In memory they follow one another. False, with *failed the first that
+// could not be synced and errno why.
 bool SyncFiles(int folder_fd, const std::vector<std::string>& files, size_t* failed) {
   constexpr size_t kMostLanes = 8;
   std::vector<int> errors(files.size(), 0);
