@@ -125,6 +125,9 @@ TEST_F(Toolkit, DimensionsVisitInFileOrderAndRefuseWhatARelationDrives) {
   ProDimensionValueGet(&d0, &value);
   EXPECT_DOUBLE_EQ(value, 120);
   EXPECT_EQ(ProDimensionValueSet(&dia, -3), PRO_TK_BAD_INPUTS);
+  // Nor is a diameter thinner than the modeller's smallest length, 0.01 mm, one it can build.
+  EXPECT_EQ(ProDimensionValueSet(&dia, 0.005), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProDimensionValueSet(&dia, 0.01), PRO_TK_NO_ERROR);
 }
 
 // The host keeps which way a length points: a negative value turns it, a second one turns it

@@ -93,6 +93,10 @@ void ExpectNear(const Vec3& actual, const Vec3& wanted, const std::string& what)
 TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
   ASSERT_NE(plate, nullptr);
+  // A width or a thickness thinner than the modeller's smallest length (0.01 mm) is refused, as
+  // 0 is, and the file would refuse it.
+  EXPECT_EQ(Set(plate, "d0", 0.005), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(Set(plate, "d2", 0.009), PRO_TK_BAD_INPUTS);
   ASSERT_EQ(Set(plate, "d0", 300), PRO_TK_NO_ERROR);
   ASSERT_EQ(Set(plate, "d1", 250), PRO_TK_NO_ERROR);
   ASSERT_EQ(Set(plate, "d2", 45), PRO_TK_NO_ERROR);
