@@ -547,11 +547,11 @@ void PlanViews(SheetPlan* plan) {
   if (part && (sheet.dimensions || std::any_of(views.begin(), views.end(), [](const DrawingView& v) {
                  return v.has_section && v.section_through_holes;
                })))
-    plan->sizes = SizesOfPart(plan->shown);
+    plan->sizes = SizesOfPart(plan->shown, &sheet.fits);
   for (DrawingView& v : views)
     if (part && v.has_section && v.section_through_holes)
       v.section_offset = SectionThroughHoles(plan->sizes, v.section_axis, v.section_offset);
-  plan->hole_table = part && sheet.dimensions && !plan->sizes.kinds.empty();
+  plan->hole_table = part && sheet.dimensions && (!plan->sizes.kinds.empty() || !plan->sizes.pockets.empty());
   plan->holders = HoldersOf(plan->shown);
   plan->numbers = ItemNumbers(plan->shown);
 }
@@ -776,10 +776,9 @@ std::string DrawViews(SheetPlan* plan, RenderedDrawing* out) {
     // A part's holes tagged on its first top view; its pockets sized on the views that look
     // into them (a section's cut shows no opening).
     if (plan->hole_table && !tagged && v.projection == "top") {
-      svg += HoleTags(placed_views[i], plan->sizes);
+      svg += PartTags(placed_views[i], plan->sizes, SectionMarkBoxes(placed_views[i], placed_views));
       tagged = true;
     }
-    if (plan->part && plan->sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], plan->sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;

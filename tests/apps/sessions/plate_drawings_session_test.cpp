@@ -162,29 +162,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SCD_CV_INSERT", "screws_and_cooling_cv_insert.svg", {"□40×40 深12"}}}}),
     [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
 
-// A hole's depth reads 通 where it reaches through the part, whatever depth its feature gives
-// (a support pin's hole 99.5 deep in a 60 mm plate), and a tapped hole's row is its thread and
-// its drill in the shop's form.
-TEST(HoleCallouts, ThroughWhereTheDepthReachesThroughAndATappedHoleInTheShopsForm) {
-  solid::Hole tapped;
-  tapped.thread_diameter = 12, tapped.thread_depth = 24, tapped.depth = 30, tapped.through = false;
-  // ISO 2306's tap drill for M12.
-  const std::string drill = "钻Ø10.2";
+// A hole's steps in the shop's form, each from the face it is machined from: a tapped hole's
+// thread and its drill, 通 where they reach through, a pipe thread by its G size, a counterbore
+// before its bore, a bore that locates a part with its fit and the fit's deviations where the
+// sheet gives the class for that size (ISO 286's H7 of 18 to 30 mm: +0.021/0), its class alone
+// where the sheet does not.
+TEST(HoleCallouts, StepsInTheShopsFormFromTheFaceTheyAreMachinedFrom) {
+  using host::HoleStep;
+  using host::HoleStepKind;
+  const auto thread = [](const char* name, double nominal, double drill, double depth, bool through = false) {
+    HoleStep s;
+    s.kind = HoleStepKind::Thread, s.thread = name, s.diameter = nominal, s.drill = drill, s.depth = depth;
+    s.through = through;
+    return s;
+  };
+  const auto step = [](HoleStepKind kind, double diameter, double depth, bool through = false, const char* fit = "") {
+    HoleStep s;
+    s.kind = kind, s.diameter = diameter, s.depth = depth, s.through = through, s.fit = fit;
+    return s;
+  };
+  std::vector<host::SheetFit> fits(1);
+  fits[0].name = "H7";
+  fits[0].ranges = {{10, 18, 0, 18}, {18, 30, 0, 21}};
   const struct {
-    double reach;
+    std::vector<HoleStep> steps;
     std::string text;
-  } cases[] = {{60, "M12 深24 / " + drill + " 深30"}, {30, "M12 深24 / " + drill + " 通"},
-               {25, "M12 深24 / " + drill + " 通"}};
-  for (const auto& c : cases) EXPECT_EQ(host::TappedHoleText(tapped, c.reach), c.text) << c.reach;
-  tapped.thread_depth = 0, tapped.through = true;
-  EXPECT_EQ(host::TappedHoleText(tapped, 40), "M12 通 / " + drill + " 通");
-  // A pipe thread by its G size, drilled as ISO 228-1's table gives; a fine pitch named.
-  solid::Hole seat;
-  seat.thread_form = solid::ThreadForm::Pipe, seat.thread_diameter = 13.157, seat.thread_depth = 12, seat.depth = 15,
-  seat.through = false;
-  EXPECT_EQ(host::TappedHoleText(seat, 60), "G1/4 深12 / 钻Ø11.8 深15");
-  tapped.thread_pitch = 1.25, tapped.through = false, tapped.thread_depth = 24, tapped.depth = 30;
-  EXPECT_EQ(host::TappedHoleText(tapped, 60), "M12x1.25 深24 / 钻Ø10.75 深30");
+  } cases[] = {
+      {{thread("M12", 12, 10.2, 24), step(HoleStepKind::Drill, 10.2, 30)}, "M12 深24 / 钻Ø10.2 深30"},
+      {{thread("M12", 12, 10.2, 24), step(HoleStepKind::Drill, 10.2, 30, true)}, "M12 深24 / 钻Ø10.2 通"},
+      {{thread("M12", 12, 10.2, 40, true)}, "M12 通 / 钻Ø10.2 通"},
+      {{thread("G1/4", 13.157, 11.8, 12), step(HoleStepKind::Drill, 11.8, 15)}, "G1/4 深12 / 钻Ø11.8 深15"},
+      {{step(HoleStepKind::Counterbore, 35.5, 6), step(HoleStepKind::Bore, 20, 60, true, "H7")},
+       "沉孔Ø35.5 深6 / Ø20H7(+0.021/0) 通"},
+      {{step(HoleStepKind::Bore, 5, 15.5, false, "H7"), step(HoleStepKind::Bore, 6, 60, true)}, "Ø5H7 深15.5 / Ø6 通"},
+      {{step(HoleStepKind::Taper, 8.5, 60)}, "锥Ø8.5 深60"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::HoleStepsText(c.steps, &fits), c.text) << c.text;
+  EXPECT_EQ(host::FitText("H7", 20, nullptr), "H7");
+  EXPECT_EQ(host::FitText("H7", 18, &fits), "H7(+0.018/0)") << "a size at a range's upper end is of that range";
+  EXPECT_EQ(host::FitText("", 20, &fits), "");
 }
 
 }  // namespace plate_drawings_session
