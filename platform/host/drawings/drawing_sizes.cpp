@@ -140,14 +140,11 @@ std::string LengthText(double value) {
 
 namespace {
 
-// A deviation of a fit in millimetres, to the micrometre, without trailing zeros ("0.021").
-std::string LengthText3(double value) {
+// A deviation of a fit in millimetres, to the micrometre, as a fits table writes it ("0.040").
+std::string DeviationText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", std::round(value * 1000) / 1000);
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
+  return text;
 }
 
 }  // namespace
@@ -160,7 +157,7 @@ std::string FitText(const std::string& fit, double diameter, const std::vector<S
       for (const SheetFit::Range& r : f.ranges) {
         if (!(diameter > r.over && diameter <= r.to + 1e-9)) continue;
         const auto deviation = [](double micrometres) {
-          return micrometres == 0 ? std::string("0") : (micrometres > 0 ? "+" : "") + LengthText3(micrometres / 1000);
+          return micrometres == 0 ? std::string("0") : (micrometres > 0 ? "+" : "") + DeviationText(micrometres / 1000);
         };
         return fit + "(" + deviation(r.upper) + "/" + deviation(r.lower) + ")";
       }

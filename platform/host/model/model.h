@@ -644,6 +644,9 @@ struct DrawingTable {
   std::vector<TableColumn> columns;
 };
 
+// The most notes a sheet holds, and the most tolerance classes.
+constexpr size_t kMostSheetNotes = 16;
+
 // A tolerance class of ISO 286 a sheet gives its bores' fits by ("H7"): its deviations, in
 // micrometres, for each range of nominal sizes (over `over`, up to and including `to`, mm).
 struct SheetFit {

@@ -1016,6 +1016,8 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
     solid::Cylinder placed = OnPlacedAxis(*cyl, at, c);
     placed.diameter += 2 * c;
     placed.length += 2 * c;
+    // A part's body grown by a clearance is a clearance hole's: it locates nothing there.
+    if (c > 0) placed.fit.clear();
     return placed;
   }
   if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
