@@ -10,8 +10,8 @@ import re
 from templates_model import NEG_Z, X, Y, Z, num, part, surface, vec
 from templates_config import MODEL_NAMES, OPTIONS
 from templates_plates import (EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING, STRAP_DRILL,
-                             STRAP_PLATES, STRAP_SCREW, STRAP_THREAD, eyebolt_depth, puller_a_head, strap_screw_height,
-                             strap_x)
+                             STRAP_PLATES, STRAP_SCREW, STRAP_THREAD, eyebolt_depth, eyebolt_thread, puller_a_head,
+                             strap_screw_height, strap_x)
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
 from templates_core import GUIDE_ROD_THREAD, LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
@@ -928,7 +928,8 @@ def eyebolt_holes(name, top, bottom):
             # takes no eyebolt: the mold is lifted by the others.
             when += " & %s >= %s + 2 * %g" % (thickness, diameter, EYEBOLT_WALL)
         holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
-                          when=when, through=False, depth=eyebolt_depth(diameter), tapped=True))
+                          when=when, through=False, depth=eyebolt_depth(diameter), tapped=True,
+                          thread_depth=eyebolt_thread(diameter)))
     return holes
 
 

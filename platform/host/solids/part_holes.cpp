@@ -279,7 +279,47 @@ std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box) 
       break;
     }
   }
-  return pockets;
+  // An opening that lies wholly in another is none of its own (a pry slot in a deeper pocket);
+  // one whose floor lies in another runs through into it, as deep as that one begins.
+  const auto within = [](const solid::Box& a, const solid::Box& b) {
+    for (size_t k = 0; k < 3; ++k)
+      if (a.min[k] < b.min[k] - 0.01 || a.max[k] > b.max[k] + 0.01) return false;
+    return true;
+  };
+  const auto holds = [](const solid::Box& b, const solid::Vec3& p) {
+    for (size_t k = 0; k < 3; ++k)
+      if (p[k] < b.min[k] - 1e-6 || p[k] > b.max[k] + 1e-6) return false;
+    return true;
+  };
+  std::vector<PartPocket> kept;
+  for (size_t i = 0; i < pockets.size(); ++i) {
+    bool inside = false;
+    for (size_t j = 0; j < pockets.size() && !inside; ++j)
+      inside = j != i && within(pockets[i].box, pockets[j].box) &&
+               (!within(pockets[j].box, pockets[i].box) || j < i);
+    if (inside) continue;
+    PartPocket p = pockets[i];
+    if (!p.through)
+      for (const PartPocket& other : pockets) {
+        const solid::Vec3 floor = solid::Add(p.centre, solid::Scale(p.direction, p.depth + 0.05));
+        if (&other == &pockets[i] || !holds(other.box, floor)) continue;
+        const size_t axis = static_cast<size_t>(AlongAxis(p.direction));
+        if (AlongAxis(p.direction) < 0) break;
+        const double reach = p.direction[axis] < 0 ? p.centre[axis] - other.box.max[axis] : other.box.min[axis] - p.centre[axis];
+        if (reach > 0.01 && reach < p.depth) p.depth = reach;
+        p.through = true;
+        break;
+      }
+    kept.push_back(p);
+  }
+  // Indices of the openings nested ones open from follow the openings kept.
+  std::vector<int> index_of(pockets.size(), -1);
+  for (size_t i = 0, k = 0; i < pockets.size(); ++i)
+    if (k < kept.size() && kept[k].feature_id == pockets[i].feature_id && kept[k].name == pockets[i].name &&
+        kept[k].box.min == pockets[i].box.min && kept[k].box.max == pockets[i].box.max)
+      index_of[i] = static_cast<int>(k++);
+  for (PartPocket& p : kept) p.from = p.from >= 0 ? index_of[static_cast<size_t>(p.from)] : -1;
+  return kept;
 }
 
 void EdgeBreaksOfPart(Model* part, std::vector<double>* chamfers, std::vector<double>* rounds) {
