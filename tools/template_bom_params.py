@@ -72,8 +72,9 @@ HEAT_TREATMENT = {
 
 # The supplier of the bought parts that no supplier's catalogue of the library names: the
 # standard parts' maker of the sample mold base (LKM), who sells the mold base's guides,
-# return pins and screws, ejectors, springs and dowels with it; the parts list of a mold's
-# drawing shows it for every bought part until the designer types another.
+# return pins and screws, springs and dowels with it; the parts list of a mold's drawing shows
+# it for every bought part until the designer types another. (The ejectors' is the catalogue's
+# the ejector command picks from, which it writes.)
 STANDARD_SUPPLIER = "LKM"
 
 # The grade of the inserts' steel until the designer names another: pre-hardened 1.2738 (718H),
@@ -128,8 +129,8 @@ SLIDER_LIFTER_EJECTOR = {
     "VF_Guide_Bush": ("斜顶导套", "", "DME"), "VF_Guide_Rod": ("斜顶导杆", "", "DME"),
     "VF_Holder_Bushing": ("斜顶衬套", "", "DME"), "VF_Pin": ("斜顶销", "", "DME"),
     "VF_Guide_Plate": ("斜顶导板", "", "DME"), "VF_Joint_Housing": ("斜顶万向座", "", "DME"),
-    "ejpin": ("顶针", "SKD61", STANDARD_SUPPLIER), "ShoulderEJP": ("有托顶针", "SKD61", STANDARD_SUPPLIER), "FlatEJP": ("扁顶针", "SKD61", STANDARD_SUPPLIER),
-    "Sleeve": ("司筒", "SKD61", STANDARD_SUPPLIER), "Sleeve_Core_Pin": ("司筒针", "SKD61", STANDARD_SUPPLIER),
+    "ejpin": ("顶针", "SKD61", ""), "ShoulderEJP": ("有托顶针", "SKD61", ""), "FlatEJP": ("扁顶针", "SKD61", ""),
+    "Sleeve": ("司筒", "SKD61", ""), "Sleeve_Core_Pin": ("司筒针", "SKD61", ""),
 }
 
 # The standard components, the screws of the commands, the waterline fittings and the user

@@ -559,6 +559,23 @@ std::string PartTags(const SheetView& on, const PartSizes& sizes, const std::vec
   return svg + "</g>\n";
 }
 
+std::string SectionHoleTags(const SheetView& on, const PartSizes& sizes) {
+  if (!on.view->has_section || sizes.box.empty || !on.projection->failure().empty()) return "";
+  const size_t a = on.view->section_axis == "x" ? 0 : on.view->section_axis == "y" ? 1 : 2;
+  std::vector<PaperBox> taken;
+  std::string svg;
+  for (const HoleKind& kind : sizes.kinds)
+    for (const TabledHole& h : kind.holes) {
+      // The holes whose axis the plane cuts along: their entry on it, their way across it none.
+      if (std::fabs(h.at[a] - on.view->section_offset) > kOnAxis || std::fabs(h.direction[a]) > 1e-6) continue;
+      const auto [x, y] = on.projection->PaperPoint(h.at, on.scale, on.centre_x, on.centre_y);
+      const LabelPlace at = PlaceLabel(PlacesRound(x, y, kind.diameter / 2 * on.scale, kTagText), kTagText, h.tag, &taken,
+                                       0, {});
+      svg += Text(at.x, at.y, kTagText, h.tag, at.anchor, " class=\"section-hole-tag\"");
+    }
+  return svg.empty() ? "" : "<g class=\"section-hole-tags\">\n" + svg + "</g>\n";
+}
+
 HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
   HoleTableLayout layout;
   size_t holes = 0;

@@ -115,6 +115,11 @@ std::string OverallDimensions(const std::vector<SheetView>& views, const solid::
 // round its point, nearest first.
 std::string PartTags(const SheetView& on, const PartSizes& sizes, const std::vector<PaperBox>& marks);
 
+// The tags of the holes a section view `on` cuts along their axes (SVG elements, texts of class
+// "section-hole-tag"): each where it enters the part, so that the section shows the steps the
+// table gives it.
+std::string SectionHoleTags(const SheetView& on, const PartSizes& sizes);
+
 // How the hole table stands over the title block: `rows` rows `row_height` high (3 to 4 mm),
 // the holes in `blocks` blocks side by side. One block when it fits: a row a hole (tag, X, Y, Z
 // for a hole in a side) with its kind's callout beside the first hole of the kind, a heavier

@@ -825,6 +825,7 @@ std::string DrawViews(SheetPlan* plan, RenderedDrawing* out) {
       svg += PartTags(placed_views[i], plan->sizes, SectionMarkBoxes(placed_views[i], placed_views));
       tagged = true;
     }
+    if (plan->hole_table) svg += SectionHoleTags(placed_views[i], plan->sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;

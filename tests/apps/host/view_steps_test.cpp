@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "apps/example_session.h"
@@ -103,7 +104,8 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
     const std::string heat = part->FindParameter("HEAT_TREATMENT")->value.text;
     EXPECT_TRUE(Printed(" | " + material + " | " + heat + " | LKM | 1 | " + text + " | " + plate + "\n"))
         << plate << "\n" << out_.str();
-    EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
+    // Its row's models (the plates ordered alike, the space blocks, share one).
+    EXPECT_TRUE(std::regex_search(bom, std::regex(std::string("[>,] ?") + plate + "[<,]"))) << plate;
   }
 
   // The STEP file read back: the same solids, each volume within 1e-6 of the part's.

@@ -110,15 +110,26 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
-  // The BOM drawing lists the models the BOM list lists, in its order.
+  // The BOM drawing lists the models the BOM list lists (a row for the models ordered alike,
+  // their names after one another).
   const size_t table = s.output.find("drawing DEMO_BOM1.DRW rendered:");
   ASSERT_NE(table, std::string::npos);
   std::vector<std::string> drawn;
   std::istringstream rows(s.output.substr(s.output.find("  table: ", table)));
   std::string row;
   std::getline(rows, row);
-  while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) drawn.push_back(row.substr(row.rfind(" | ") + 3));
-  EXPECT_EQ(drawn, testing_support::LastBomList(s.output.substr(0, table)));
+  while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) {
+    const std::string models = row.substr(row.rfind(" | ") + 3);
+    for (size_t from = 0; from <= models.size();) {
+      const size_t comma = std::min(models.find(", ", from), models.size());
+      drawn.push_back(models.substr(from, comma - from));
+      from = comma + 2;
+    }
+  }
+  std::vector<std::string> listed = testing_support::LastBomList(s.output.substr(0, table));
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(drawn, listed);
   // (The templates' return springs and guide rod, which have no room on this base, are not
   // among them.)
   EXPECT_GT(drawn.size(), 28u);
@@ -177,14 +188,18 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   // Its bill of materials: every row of the BOM drawing weighed as its part's solid at its
   // density, the mold base's plates, pins, bushes and screws, the ring and the bushing among
   // them, and nothing that is no part to make or buy; the same models as the BOM list.
-  const std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 8);
+  // (The BOM list a row a model; the drawing's table a row for the models ordered alike.)
+  std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 8);
   for (const char* part : {"HOT_A_PLATE", "HOT_HOT_RUNNER_PLATE", "HOT_GUIDE_PIN01", "HOT_GUIDE_BUSH01",
                            "HOT_RETURN_PIN1", "HOT_SCREW_CV", "HOT_LOCATING_RING", "HOT_SPRUE_BUSH"})
     EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
   for (const std::string& name : names)
     for (const char* left_out : {"INJECTOR_MACHINE", "WORKPIECE", "QUILT", "COOL_CURVE"})
       EXPECT_EQ(name.find(left_out), std::string::npos) << name;
-  EXPECT_EQ(names, testing_support::LastBomList(s.output));
+  std::vector<std::string> listed = testing_support::LastBomList(s.output);
+  std::sort(names.begin(), names.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(names, listed);
   for (const auto& row : testing_support::BomListRows(s.output)) EXPECT_FALSE(row.size.empty()) << row.model;
 
   // The platen against the clamping face, on the mold's axis, clashing with nothing.
