@@ -101,9 +101,10 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2.5)\n",
       // Every part with the values its template gives it, the A plate's heat treatment the
       // designer's and its supplier the record's plate supplier, a guide pin's heat treatment
-      // its steel's; weighed in kilograms.
-      " | A板 | A Plate | 250x300x50 | P20 | 调质 | LKM | 1 | 20.450 | DEMO_A_PLATE\n",
-      " | 导柱 | Guide Pin | 20x100 | SUJ2 | 淬火 HRC58-62 |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
+      // its steel's and its supplier the standard parts' (the guide pins of both sizes ordered
+      // alike one row); weighed in kilograms.
+      " | A板 | A Plate | 250x300x50 | P20 | 调质 | LKM | 1 | 20.440 | DEMO_A_PLATE\n",
+      " | 导柱 | Guide Pin | 20x100 | SUJ2 | 淬火 HRC58-62 | LKM | 4 | 0.255 | DEMO_GUIDE_PIN01, DEMO_GUIDE_PIN02\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
