@@ -1,8 +1,9 @@
 // The sizes a drawing gives of what it shows, as a CAD host's drawing template puts them on
 // the sheet: the overall width, length and height as dimensions on the views, and, of a part,
-// every hole its features cut, grouped by kind (a letter each: its diameter, depth, thread,
-// counterbore or countersink, and the face it enters by), each hole tagged on the view that
-// looks at its face and listed in a hole table with its position from a datum corner.
+// every hole its features cut (DescribeHoles), grouped by kind (a letter each: the face it is
+// machined from, its steps with their diameters, fits and depths, thread, counterbore or
+// countersink), and its pockets, each tagged on the top view and listed in a table over the
+// title block with its position from a datum corner.
 #pragma once
 
 #include <string>
@@ -121,12 +122,13 @@ std::string PartTags(const SheetView& on, const PartSizes& sizes, const std::vec
 std::string SectionHoleTags(const SheetView& on, const PartSizes& sizes);
 
 // How the hole table stands over the title block: `rows` rows `row_height` high (3 to 4 mm),
-// the holes in `blocks` blocks side by side. One block when it fits: a row a hole (tag, X, Y, Z
-// for a hole in a side) with its kind's callout beside the first hole of the kind, a heavier
-// line between two kinds; else the kinds first, a row each (letter, callout), and the holes in
-// the fewest blocks (up to kMostHoleBlocks) that fit `room` (millimetres high) at 3 mm a row.
-// The rows are as high as leave `leave` of the room (to the pictorial view over the table),
-// 3 mm at least where the room takes that, and 4 at most.
+// the pockets first (a title row, then a row each: tag, X, Y, Z for one not in plan, and its
+// callout), then the holes in `blocks` blocks side by side. One block when it fits: a row a hole
+// (tag, X, Y, Z for a hole in a side) with its kind's callout beside the first hole of the kind,
+// a heavier line between two kinds; else the kinds first, a row each (letter, callout), and the
+// holes in the fewest blocks (up to kMostHoleBlocks) that fit `room` (millimetres high) at 3 mm
+// a row. The rows are as high as leave `leave` of the room (to the pictorial view over the
+// table), 3 mm at least where the room takes that, and 4 at most.
 struct HoleTableLayout {
   double row_height = 4;
   size_t blocks = 1;
@@ -139,10 +141,10 @@ HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leav
 
 // The hole table (SVG elements) laid out so, its top-left corner at (x, y), `width` wide, the
 // datums of its positions named just over it (a text of class "hole-datums") and the part's
-// chamfers and rounds beside them (class "edge-breaks"): a
-// group of class "hole-kind" for each kind (`data-letter`, `data-count`, `data-callout`), a
-// group of class "hole" for each hole (`data-tag`, its letters the kind's, `data-x`, `data-y`,
-// `data-z`).
+// chamfers and rounds beside them (class "edge-breaks"): a group of class "pocket" for each
+// pocket (`data-tag`, `data-x`, `data-y`, `data-z`, `data-callout`), a group of class
+// "hole-kind" for each kind (`data-letter`, `data-count`, `data-callout`), a group of class
+// "hole" for each hole (`data-tag`, its letters the kind's, `data-x`, `data-y`, `data-z`).
 std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, double x, double y, double width);
 
 }  // namespace host
