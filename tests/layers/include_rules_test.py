@@ -66,12 +66,17 @@ MOLDCHECK_REACH = (
     "addin/ejection/ejector_symbols.h",
     "addin/ejection/lifter_symbols.h",
     "addin/slider/slider_symbols.h",
+    "addin/moldbase/builder/standard_part_symbols.h",
+    "addin/placement/screw_symbols.h",
+    "addin/components/sprue_symbols.h",
+    "addin/components/component_symbols.h",
     "addin/framework/development.h",
     "platform/toolkit/",
     "platform/mfc/cstring.h",
     "platform/host/solids/clashes.h",
     "platform/host/solids/part_holes.h",
     "platform/host/solids/solid_search.h",
+    "platform/host/solids/hole_description.h",
     "platform/solid/shape.h",
 )
 # What of the platform the add-in may include.

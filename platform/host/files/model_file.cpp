@@ -267,7 +267,7 @@ class ReaderOf : public JsonReader {
       if (!Keys(p, at, {"name", "type", "value", "written"})) return false;
       Parameter param;
       std::string type_name;
-      if (!Text(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
+      if (!Name(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
           !Bool(p, "written", at, &param.written))
         return false;
       if (param.name.empty() || param.name.size() > kMaxNameLength)
@@ -318,7 +318,7 @@ class ReaderOf : public JsonReader {
     }
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
-        !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
+        !Name(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
         !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
         !Vector(j, "y", at, &item->y_axis) || !Surface(j, "surface", at, &item->surface) ||
         !Curve(j, "curve", at, &item->curve) || !Number(j, "diameter", at, &item->diameter, false))
@@ -631,8 +631,8 @@ class ReaderOf : public JsonReader {
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
-        !Text(j, "name", at, &f->name, false) || !Text(j, "status", at, &status, false) ||
-        !Int(j, "group", at, &f->group_id, false) || !Text(j, "group_name", at, &f->group_name, false))
+        !Name(j, "name", at, &f->name, false) || !Text(j, "status", at, &status, false) ||
+        !Int(j, "group", at, &f->group_id, false) || !Name(j, "group_name", at, &f->group_name, false))
       return false;
     if (f->id <= 0) return Fail(at, "feature ids are positive");
     if (!FeatureTypeFromName(type_name, &f->type)) return Fail(at, "unknown feature type \"" + type_name + "\"");
@@ -744,7 +744,7 @@ class ReaderOf : public JsonReader {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
                       "dissolved", "cuts"}))
       return false;
-    if (!Int(j, "id", at, &g->id, true) || !Text(j, "name", at, &g->name, true) ||
+    if (!Int(j, "id", at, &g->id, true) || !Name(j, "name", at, &g->name, true) ||
         !Text(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
       return false;
     if (g->id <= 0) return Fail(at, "group ids are positive");
@@ -781,7 +781,7 @@ class ReaderOf : public JsonReader {
         const JsonPlace vat(at, "values", i);
         if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
         UdfValue v;
-        if (!Text(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
+        if (!Name(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
             !Int(vj, "dimension", vat, &v.dimension_id, false))
           return false;
         g->values.push_back(std::move(v));
@@ -976,7 +976,7 @@ bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
                                 "references", "balloons", "section"}) ||
-          !reader.Text(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
+          !reader.Name(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
           !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
           !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
           !finite(v, "scale", at, &view.scale, false))
@@ -1391,7 +1391,9 @@ class ModelRead {
         }
       };
       ListsApart<decltype(take_listed), decltype(restart)> sax(&doc_, take_listed, restart, kMaxFileNesting);
-      if (json::sax_parse(text, &sax)) return true;
+      // The parser would end the text at a NUL byte: a document and a NUL, and anything after
+      // it, is no model file.
+      if (JsonReader::NulAt(text) == std::string::npos && json::sax_parse(text, &sax)) return true;
       *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
       return false;
     }
@@ -1501,7 +1503,7 @@ class ModelRead {
         return false;
       Dimension d;
       std::string kind = "linear";
-      if (!reader_.Int(j, "id", at, &d.id, true) || !reader_.Text(j, "symbol", at, &d.symbol, true) ||
+      if (!reader_.Int(j, "id", at, &d.id, true) || !reader_.Name(j, "symbol", at, &d.symbol, true) ||
           !reader_.Number(j, "value", at, &d.value, true) || !reader_.Int(j, "feature", at, &d.feature_id, true) ||
           !reader_.Text(j, "kind", at, &kind, false) || !reader_.Bool(j, "reldriven", at, &d.reldriven) ||
           !reader_.Bool(j, "flipped", at, &d.flipped) || !reader_.Bool(j, "written", at, &d.written))
@@ -1582,7 +1584,7 @@ class ModelRead {
       if (!reader_.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
       std::string display = "normal";
-      if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Text(j, "name", at, &layer.name, true) ||
+      if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Name(j, "name", at, &layer.name, true) ||
           !reader_.Text(j, "display", at, &display, false))
         return false;
       if (layer.name.empty() || layer.name.size() > kMaxNameLength)
@@ -1689,7 +1691,7 @@ class ModelRead {
     DrawingSheet out;
     if (!reader_.Keys(*sheet, "sheet",
                       {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
-                       "dimensions"}) ||
+                       "dimensions", "notes", "fits"}) ||
         !reader_.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader_.Number(*sheet, "width", "sheet", &out.width, true) ||
         !reader_.Number(*sheet, "height", "sheet", &out.height, true) ||
@@ -1711,9 +1713,53 @@ class ModelRead {
         out.title_block.push_back(std::move(cell));
       }
     }
-    if (!ReadSheetViews(reader_, *sheet, &out)) return false;
+    if (!ReadSheetViews(reader_, *sheet, &out) || !SheetNotes(*sheet, &out)) return false;
     out.valid = true;
     model_->SetSheet(std::move(out));
+    return true;
+  }
+
+  // A sheet's notes (texts, at most kMostSheetNotes) and the tolerance classes of its fits, each
+  // its name and its deviations by ranges of sizes that follow one another.
+  template <class J>
+  bool SheetNotes(const J& sheet, DrawingSheet* out) {
+    if (auto notes = sheet.find("notes"); notes != sheet.end()) {
+      if (!notes->is_array() || notes->size() > kMostSheetNotes)
+        return reader_.Fail("sheet", "\"notes\" must be a list of at most " + std::to_string(kMostSheetNotes) + " texts");
+      for (size_t i = 0; i < notes->size(); ++i) {
+        if (!(*notes)[i].is_string()) return reader_.Fail(JsonPlace("sheet.notes", i), "a note is a text");
+        out->notes.push_back((*notes)[i].template get<std::string>());
+      }
+    }
+    auto fits = sheet.find("fits");
+    if (fits == sheet.end()) return true;
+    if (!fits->is_array() || fits->size() > kMostSheetNotes)
+      return reader_.Fail("sheet", "\"fits\" must be a list of at most " + std::to_string(kMostSheetNotes) + " classes");
+    for (size_t i = 0; i < fits->size(); ++i) {
+      const JsonPlace at("sheet.fits", i);
+      const auto& f = (*fits)[i];
+      SheetFit fit;
+      if (!reader_.Keys(f, at, {"class", "sizes"}) || !reader_.Text(f, "class", at, &fit.name, true)) return false;
+      auto sizes = f.find("sizes");
+      if (sizes == f.end() || !sizes->is_array() || sizes->empty() || sizes->size() > 64)
+        return reader_.Fail(at, "\"sizes\" must be a list of 1 to 64 ranges");
+      for (size_t k = 0; k < sizes->size(); ++k) {
+        const JsonPlace range_at(at, "sizes", k);
+        SheetFit::Range r;
+        if (!reader_.Keys((*sizes)[k], range_at, {"over", "to", "lower", "upper"}) ||
+            !reader_.Number((*sizes)[k], "over", range_at, &r.over, true) ||
+            !reader_.Number((*sizes)[k], "to", range_at, &r.to, true) ||
+            !reader_.Number((*sizes)[k], "lower", range_at, &r.lower, true) ||
+            !reader_.Number((*sizes)[k], "upper", range_at, &r.upper, true))
+          return false;
+        if (!(r.over >= 0 && r.to > r.over && r.to <= 10000) || (!fit.ranges.empty() && r.over != fit.ranges.back().to))
+          return reader_.Fail(range_at, "a range of sizes runs up from where the one before it ends, 0 to 10000 mm");
+        if (!(std::fabs(r.lower) <= 10000 && std::fabs(r.upper) <= 10000 && r.lower <= r.upper))
+          return reader_.Fail(range_at, "the lower deviation is no greater than the upper, each within 10000");
+        fit.ranges.push_back(r);
+      }
+      out->fits.push_back(std::move(fit));
+    }
     return true;
   }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ constexpr int kMaxId = 2147483647;
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.
 std::string NormalizeName(const std::string& name);
+// Whether a text holds a character below U+0020 (a NUL, a tab, a line break ...), which no name
+// of a model's items, parameters or layers may hold.
+bool HoldsControlCharacter(std::string_view text);
 
 enum class ParamType { Real = 50, String = 51, Integer = 52, Boolean = 53 };
 const char* ParamTypeName(ParamType type);
@@ -67,8 +71,9 @@ struct Parameter {
 };
 
 // Who writes a value: the host itself (a relation, a group's stretch), or a command or the
-// designer through the toolkit. A write of the second kind that changes a value a default
-// relation gives marks it written, and the relation yields to it from then on.
+// designer through the toolkit. A write of the second kind of a dimension a default relation
+// gives, or one that changes a parameter's value a default relation gives, marks it written,
+// and the relation yields to it from then on.
 enum class WrittenBy { Host, Designer };
 
 // Whether two values of a parameter are the same value.
@@ -644,6 +649,19 @@ struct DrawingTable {
   std::vector<TableColumn> columns;
 };
 
+// The most notes a sheet holds, and the most tolerance classes.
+constexpr size_t kMostSheetNotes = 16;
+
+// A tolerance class of ISO 286 a sheet gives its bores' fits by ("H7"): its deviations, in
+// micrometres, for each range of nominal sizes (over `over`, up to and including `to`, mm).
+struct SheetFit {
+  std::string name;
+  struct Range {
+    double over = 0, to = 0, lower = 0, upper = 0;
+  };
+  std::vector<Range> ranges;
+};
+
 // The sheet of a drawing: its size by name and in millimetres, the format (border and title
 // block) it carries, the title block's cells, the views and the table, and the template the
 // drawing was made from.
@@ -663,6 +681,10 @@ struct DrawingSheet {
   // The views carry the shown model's overall dimensions, and a part's holes their tags and a
   // hole table over the title block.
   bool dimensions = false;
+  // Its notes over the title block, a line each (the general tolerances), and the tolerance
+  // classes its bores' fits are given by.
+  std::vector<std::string> notes;
+  std::vector<SheetFit> fits;
 };
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a
@@ -836,7 +858,8 @@ struct Model {
   const std::vector<Dimension>& dimensions() const { return dimensions_; }
   void AddDimension(Dimension dimension);
   // The value and side of `dimension` (one of this model's, as FindDimension gives it); a
-  // designer's write (WrittenBy) that changes a default relation's value marks it written.
+  // designer's write (WrittenBy) of a dimension a default relation gives marks it written, the
+  // value it held written again too.
   void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);

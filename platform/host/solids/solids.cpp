@@ -53,13 +53,15 @@ enum class Value {
   Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
   Bodies,     // a list of 1 to 64 base solids (block, cylinder, stepped, extrusion)
   Thread,     // a screw's thread: {"diameter", "pitch", "tip"}, the tip "base" or "end"
+  Fit,        // an ISO 286 tolerance class: one or two letters and the grade ("H7", "JS6")
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
   static const std::map<std::string, std::map<std::string, Value>> kinds = {
       {"block", {{"min", Value::Vector}, {"max", Value::Vector}}},
       {"cylinder",
-       {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity}}},
+       {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity},
+        {"fit", Value::Fit}}},
       {"stepped",
        {{"base", Value::Vector}, {"axis", Value::Vector}, {"steps", Value::Steps}, {"thread", Value::Thread}}},
       {"extrusion",
@@ -73,11 +75,12 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
         {"counterbore_diameter", Value::Quantity}, {"counterbore_depth", Value::Quantity},
         {"countersink_diameter", Value::Quantity}, {"countersink_angle", Value::Quantity},
         {"thread_diameter", Value::Quantity}, {"thread_depth", Value::Quantity}, {"thread_pitch", Value::Quantity},
-        {"thread_form", Value::ThreadForm}, {"drill_diameter", Value::Quantity}, {"count", Value::Quantity}}},
+        {"thread_form", Value::ThreadForm}, {"drill_diameter", Value::Quantity}, {"count", Value::Quantity},
+        {"fit", Value::Fit}}},
       {"pocket",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"width", Value::Quantity},
         {"length", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch},
-        {"corner_radius", Value::Quantity}, {"relief_diameter", Value::Quantity}}},
+        {"corner_radius", Value::Quantity}, {"relief_diameter", Value::Quantity}, {"fit", Value::Fit}}},
       {"slot",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"length", Value::Quantity},
         {"width", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch}}},
@@ -252,6 +255,20 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
         if (j.contains(key) && !CheckValue(reader, Value::Quantity, Member(j, key), JsonPlace(at, key))) return false;
       return true;
     }
+    case Value::Fit: {
+      const auto is = [&j](size_t at, bool letter) {
+        const char c = j.get_ref<const std::string&>()[at];
+        return letter ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= '0' && c <= '9';
+      };
+      if (!j.is_string()) return fail("a tolerance class such as \"H7\"");
+      const size_t n = j.get_ref<const std::string&>().size();
+      size_t letters = 0;
+      while (letters < n && letters < 2 && is(letters, true)) ++letters;
+      const size_t digits = n - letters;
+      bool grade = letters > 0 && digits >= 1 && digits <= 2;
+      for (size_t k = letters; grade && k < n; ++k) grade = is(k, false);
+      return grade ? true : fail("a tolerance class such as \"H7\"");
+    }
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
       for (const char* key : {"origin", "x", "y", "z"})
@@ -345,6 +362,10 @@ bool InsideBody(const solid::Body& body, const solid::Vec3& p) {
   return inside;
 }
 
+// The most points a search along a body looks at: half a millimetre apart along a shank of a
+// metre (no mold's is longer), further apart along a longer one.
+constexpr double kMostSamples = 2000;
+
 // Whether a point stands in any body of the list but its i-th.
 bool InOtherBodies(const solid::Bodies& list, size_t i, const solid::Vec3& p) {
   for (size_t k = 0; k < list.bodies.size(); ++k)
@@ -365,32 +386,23 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       kept.push_back(list->bodies[i]);
       continue;
     }
+    // A screw of lengths the modeller does not take is left whole: building it says why.
+    double length = 0;
+    for (const solid::Step& step : screw->steps) length += step.length;
+    if (!(length <= solid::kMaxLength) || !std::isfinite(solid::Length(screw->base)) || !(solid::Length(screw->axis) > 0)) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
     solid::SteppedCylinder rest = *screw;
     rest.thread_diameter = 0, rest.thread_pitch = 0;
     // Along the shank from the tip towards the head (t), in the cut's frame and the part's.
     const solid::Vec3 a = solid::Unit(screw->axis);
-    double length = 0;
-    for (const solid::Step& step : screw->steps) length += step.length;
     const solid::Vec3 tip = screw->thread_at_base ? screw->base : solid::Add(screw->base, solid::Scale(a, length));
     const solid::Vec3 up = screw->thread_at_base ? a : solid::Scale(a, -1);
     const double shank = screw->thread_at_base ? screw->steps.front().length : screw->steps.back().length;
     const auto at = [&](double t) { return solid::Add(tip, solid::Scale(up, t)); };
     const auto covered = [&](double t) { return InOtherBodies(*list, i, at(t)); };
-    // The thread runs from the tip to where the shank enters the cut's other bodies (the part
-    // it holds down, the pocket that part stands in): found in steps of half a millimetre, then
-    // to a ten-thousandth by halving.
-    double leave = shank;
-    for (double t = 0, before = 0; t <= shank; before = t, t = std::min(shank, t + 0.5)) {
-      if (covered(t)) {
-        double lo = before, hi = t;
-        if (t == 0) lo = hi = 0;
-        while (hi - lo > 1e-4) (covered((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-        leave = hi;
-        break;
-      }
-      if (t >= shank) break;
-    }
-    // ... as far as it stands in the part's box.
+    // Where the shank stands in the part's box: nothing of it beyond is looked at.
     const solid::Vec3 start = cut->frame.PointToParent(tip), way = cut->frame.DirectionToParent(up);
     double t0 = -1e300, t1 = 1e300;
     for (size_t k = 0; k < 3; ++k) {
@@ -404,8 +416,30 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
     }
     // A screw whose tip stands out of the part passes through it (the part it holds down, a
     // clearance hole): its thread is in another part.
-    const double from = std::max(0.0, t0), to = std::min(leave, t1);
-    if (from > 1e-6 || to - from < 0.05) {
+    const double from = std::max(0.0, t0), within = std::min(shank, t1);
+    if (from > 1e-6 || !(within - from >= 0.05)) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
+    // The thread runs from the tip to where the shank enters the cut's other bodies (the part
+    // it holds down, the pocket that part stands in), as far as it stands in the part: found in
+    // steps of half a millimetre (longer ones over a shank longer than a mold's), then to a
+    // ten-thousandth by halving. The search covers the shank within the part's box alone, which
+    // the modeller's reach bounds, never a length the file gives.
+    const double step = std::max(0.5, within / kMostSamples);
+    double leave = within;
+    for (double t = 0, before = 0; t <= within; before = t, t = std::min(within, t + step)) {
+      if (covered(t)) {
+        double lo = before, hi = t;
+        if (t == 0) lo = hi = 0;
+        while (hi - lo > 1e-4) (covered((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        leave = hi;
+        break;
+      }
+      if (t >= within) break;
+    }
+    const double to = leave;
+    if (to - from < 0.05) {
       kept.push_back(list->bodies[i]);
       continue;
     }
@@ -446,7 +480,14 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
 bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
   const auto* body = std::get_if<solid::SteppedCylinder>(&list.bodies[i]);
   if (!body || body->steps.empty()) return false;
-  // Sampled along its axis every half millimetre, on the axis and round each step's rim.
+  // A body of lengths the modeller does not take is within none: building it says why.
+  double length = 0;
+  for (const solid::Step& step : body->steps) length += step.length;
+  if (!(length <= solid::kMaxLength)) return false;
+  for (const solid::Step& step : body->steps)
+    if (!(step.length >= 0)) return false;
+  // Sampled along its axis every half millimetre (further apart along a step longer than a
+  // mold's), on the axis and round each step's rim.
   const solid::Vec3 a = solid::Unit(body->axis);
   const solid::Vec3 side =
       solid::Unit(solid::Cross(a, std::fabs(a[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0}));
@@ -454,7 +495,8 @@ bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
   double from_base = 0;
   for (const solid::Step& step : body->steps) {
     const double r = std::max(0.0, step.diameter / 2 - 1e-3), len = step.length;
-    for (double t = std::min(1e-3, len / 2);; t = std::min(len - 1e-3, t + 0.5)) {
+    const double apart = std::max(0.5, len / kMostSamples);
+    for (double t = std::min(1e-3, len / 2);; t = std::min(len - 1e-3, t + apart)) {
       const solid::Vec3 centre = solid::Add(body->base, solid::Scale(a, from_base + t));
       for (int k = -1; k < 8; ++k) {
         const double angle = k * std::acos(-1.0) / 4;
@@ -535,6 +577,7 @@ bool HoleOf(Evaluation& e, const json& d, solid::Feature* f, bool* skipped) {
       !e.Quantity(d, "drill_diameter", 0, &h.drill_diameter) || !e.Quantity(d, "count", count, &count))
     return false;
   if (d.value("thread_form", std::string("metric")) == "pipe") h.thread_form = solid::ThreadForm::Pipe;
+  h.fit = d.value("fit", std::string());
   const std::string form = d.value("form", std::string("simple"));
   h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
            : form == "countersunk" ? solid::HoleForm::Countersunk
@@ -666,6 +709,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     if (!e.Vector(d, "base", {0, 0, 0}, &c.base) || !e.Vector(d, "axis", {0, 0, 1}, &c.axis) ||
         !e.Quantity(d, "diameter", 0, &c.diameter) || !e.Quantity(d, "length", 0, &c.length))
       return false;
+    c.fit = d.value("fit", std::string());
     f->kind = c;
     return true;
   }
@@ -679,6 +723,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         !e.Switch(d, "through", false, &p.through) || !e.Quantity(d, "corner_radius", 0, &p.corner_radius) ||
         !e.Quantity(d, "relief_diameter", 0, &p.relief_diameter))
       return false;
+    p.fit = d.value("fit", std::string());
     f->kind = p;
     return true;
   }
