@@ -15,6 +15,7 @@
 
 #include "benchmark_support.h"
 #include "host/solids/clashes.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "moldbase/builder/build_step.h"
 #include "moldbase/builder/moldbase_build.h"

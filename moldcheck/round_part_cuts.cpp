@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/current_model.h"
-#include "host/solids/solids.h"
+#include "host/solids/solid_search.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"

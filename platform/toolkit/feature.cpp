@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/solids/interference.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "toolkit/core.h"
 #include "toolkit/handles.h"

@@ -6,6 +6,7 @@
 #include "host/model/geometry.h"
 #include "host/model/assembly.h"
 #include "host/session/session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/solids/mass.h"
 #include "toolkit/handles.h"

@@ -13,6 +13,7 @@
 #include "designer/designer.h"
 #include "host/model/geometry.h"
 #include "host/solids/interference.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "toolkit/handles.h"
 

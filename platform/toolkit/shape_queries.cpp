@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/solids/part_soundness.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/regeneration/udf.h"
 #include "toolkit/core.h"

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/files/model_file.h"
 
 namespace {

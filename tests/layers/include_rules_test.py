@@ -4,11 +4,15 @@ addin/, platform/ and moldcheck/:
 
 - the platform never includes the add-in, nor anything outside platform/, and inside it each
   folder includes only the folders it builds on (PLATFORM);
+- platform/host/ stands on floors, each including only the floors below it (HOST_FLOORS), and no
+  two of its files include each other (a.cpp or a.h including b.h while b.cpp or b.h includes
+  a.h: a file and its header count as one);
 - the add-in reaches the platform only through toolkit/, mfc/ and win32/;
 - the add-in's subsystems stand in an order, each including only those before it (SUBSYSTEMS);
 - addin/moldbase/ stands on three floors: dialog/ on top, accessories/ and builder/ side by side
   (neither includes the other), record/ at the ground (MOLDBASE_FLOORS);
-- nothing in addin/ includes moldcheck/.
+- nothing in addin/ includes moldcheck/;
+- the mold check includes of the add-in and the platform only what MOLDCHECK_REACH names.
 
 An include is found as the compiler finds it: beside the including file first, then under the
 include folders of the targets (addin/, platform/, the tree's root). One that finds no file of
@@ -35,6 +39,46 @@ PLATFORM = {
     "toolkit": {"host", "solid", "win32", "designer"},
     "mfc": {"win32", "designer"},
 }
+# The floors of platform/host/ and those each may include: the model at the ground, then the
+# relations, the solids, the model files (whose reader checks and keeps the solids'
+# descriptions), drawings and regeneration side by side (neither includes the other), the
+# session on top.
+HOST_FLOORS = {
+    "model": set(),
+    "relations": {"model"},
+    "solids": {"model", "relations"},
+    "files": {"model", "relations", "solids"},
+    "drawings": {"model", "relations", "solids", "files"},
+    "regeneration": {"model", "relations", "solids", "files"},
+    "session": {"model", "relations", "solids", "files", "drawings", "regeneration"},
+}
+# What of the add-in and the platform the mold check may include, besides itself: folders (a
+# path ending in "/") and single headers.
+MOLDCHECK_REACH = (
+    "addin/common/",
+    "addin/placement/",
+    "addin/moldbase/record/",
+    "addin/moldbase/builder/moldbase_build.h",
+    "addin/moldbase/builder/build_values.h",
+    "addin/moldbase/builder/plate_pattern.h",
+    "addin/moldbase/builder/standard_part_pattern.h",
+    "addin/moldbase/builder/standard_part_tables.h",
+    "addin/ejection/ejector_symbols.h",
+    "addin/ejection/lifter_symbols.h",
+    "addin/slider/slider_symbols.h",
+    "addin/moldbase/builder/standard_part_symbols.h",
+    "addin/placement/screw_symbols.h",
+    "addin/components/sprue_symbols.h",
+    "addin/components/component_symbols.h",
+    "addin/framework/development.h",
+    "platform/toolkit/",
+    "platform/mfc/cstring.h",
+    "platform/host/solids/clashes.h",
+    "platform/host/solids/part_holes.h",
+    "platform/host/solids/solid_search.h",
+    "platform/host/solids/hole_description.h",
+    "platform/solid/shape.h",
+)
 # What of the platform the add-in may include.
 ADDIN_REACH = {"toolkit", "mfc", "win32"}
 # The add-in's subsystems and those each may include: the shared services (and the dialog
@@ -88,13 +132,30 @@ def allowed(table, folder, target, what):
     return "%s/ may include only %s of %s" % (folder, ", ".join(sorted(table[folder])), what)
 
 
+def on_floors(s, t, floors):
+    """Why a file of a folder on floors (platform/host/, addin/moldbase/) may not include another
+    of it (their paths split, s and t) by the table of its floors, or None."""
+    if len(s) < 4 or len(t) < 4:
+        return "%s/%s/ holds its files on its floors" % (s[0], s[1])
+    return allowed(floors, s[2], t[2], "%s/'s floors" % s[1])
+
+
 def broken(source, target):
     """Why the file source may not include the file target (tree-relative paths), or None."""
     s, t = source.split("/"), target.split("/")
     if s[0] == "platform":
         if t[0] != "platform":
             return "the platform never includes the add-in or anything outside platform/"
-        return allowed(PLATFORM, s[1], t[1], "the platform")
+        why = allowed(PLATFORM, s[1], t[1], "the platform")
+        if why or s[1] != "host" or t[1] != "host":
+            return why
+        return on_floors(s, t, HOST_FLOORS)
+    if s[0] == "moldcheck":
+        if t[0] == "moldcheck" or any(
+                target.startswith(reach) if reach.endswith("/") else target == reach for reach in MOLDCHECK_REACH):
+            return None
+        return ("the mold check includes of the add-in and the platform only the headers "
+                "docs/ARCHITECTURE.md names")
     if s[0] != "addin":
         return None
     if t[0] == "moldcheck":
@@ -110,13 +171,28 @@ def broken(source, target):
     why = allowed(SUBSYSTEMS, s[1], t[1], "the add-in's subsystems")
     if why or s[1] != "moldbase" or t[1] != "moldbase":
         return why
-    if len(s) < 4 or len(t) < 4:
-        return "addin/moldbase/ holds its files on its floors"
-    return allowed(MOLDBASE_FLOORS, s[2], t[2], "moldbase/'s floors")
+    return on_floors(s, t, MOLDBASE_FLOORS)
+
+
+def unit(path):
+    """A file and its header are one: the path without its extension."""
+    return os.path.splitext(path)[0]
+
+
+def pairs(includes):
+    """The includes of platform/host/ that make two of its files include each other, each with
+    why: `includes` holds (file, line, name as written, file found) for every include read."""
+    host = [i for i in includes if i[0].startswith("platform/host/") and i[3].startswith("platform/host/")]
+    between = {(unit(source), unit(target)) for source, _, _, target in host if unit(source) != unit(target)}
+    return ["%s:%d: includes %s: no two files of platform/host/ include each other (%s includes %s)" % (
+        source, number, name, os.path.basename(unit(target)), os.path.basename(unit(source)))
+            for source, number, name, target in host
+            if unit(source) != unit(target) and (unit(target), unit(source)) in between]
 
 
 def findings(tree):
     found = []
+    includes = []
     for top in ("addin", "platform", "moldcheck"):
         for folder, dirs, files in os.walk(os.path.join(tree, top)):
             dirs.sort()
@@ -128,10 +204,12 @@ def findings(tree):
                     for number, line in enumerate(text, 1):
                         match = INCLUDE.match(line)
                         target = match and resolve(tree, path, match.group(1))
+                        if target:
+                            includes.append((path, number, match.group(1), target))
                         why = target and broken(path, target)
                         if why:
                             found.append("%s:%d: includes %s: %s" % (path, number, match.group(1), why))
-    return found
+    return found + pairs(includes)
 
 
 def check_fixture(folder):

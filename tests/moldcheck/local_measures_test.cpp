@@ -22,6 +22,7 @@
 #include "host/model/geometry.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_soundness.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "moldcheck/check_step.h"
 #include "solid/shape.h"

@@ -13,6 +13,7 @@
 
 #include "host/model/geometry.h"
 #include "host/model/model.h"
+#include "host/solids/solid_search.h"
 
 namespace testing_support {
 

@@ -15,7 +15,7 @@
 #include "host/drawings/drawing_marks.h"
 #include "host/drawings/drawing_sizes.h"
 #include "host/solids/mass.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/solids/solids.h"
 
 namespace host {
@@ -284,7 +284,7 @@ struct HostValues {
 std::vector<Model*> HoldersOf(Model* shown) {
   std::vector<std::pair<int, Model*>> found;
   if (!shown) return {};
-  for (Model* m : TheSession().Models()) {
+  for (Model* m : InSession().Models()) {
     if (m == shown || m->type() != ModelType::Assembly) continue;
     int depth = -1;
     std::function<void(Model*, int)> walk = [&](Model* at, int level) {
@@ -387,7 +387,7 @@ Model* MoldOf(Model* shown) {
   if (!shown) return nullptr;
   const std::vector<BomRow> own = BomRowsOf(shown);
   std::set<const Model*> held;
-  const std::vector<Model*> models = TheSession().Models();
+  const std::vector<Model*> models = InSession().Models();
   for (Model* m : models)
     if (m->type() == ModelType::Assembly)
       for (const auto& f : m->features())

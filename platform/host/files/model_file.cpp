@@ -21,7 +21,7 @@
 #include "host/model/assembly.h"
 #include "host/model/flat_set.h"
 #include "host/model/geometry.h"
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/files/model_file_internal.h"
 #include "host/relations/relations.h"
 #include "host/solids/solids.h"

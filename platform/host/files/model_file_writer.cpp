@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/files/model_file_internal.h"
 #include "win32/encoding.h"
 

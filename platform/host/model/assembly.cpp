@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "designer/designer.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/model/status.h"
 #include "solid/part.h"
 #include "win32/encoding.h"
@@ -464,17 +464,17 @@ Model* ModelByDisplayName(const std::string& display) {
   const size_t dot = display.rfind('.');
   ModelType type;
   if (dot == std::string::npos || !ModelTypeFromExtension(display.substr(dot), &type)) return nullptr;
-  return TheSession().FindModel(display.substr(0, dot), type);
+  return InSession().FindModel(display.substr(0, dot), type);
 }
 
 Model* RecordedModel(const std::string& display, unsigned long long identity) {
   if (identity != 0)
-    if (Model* model = TheSession().FindModelByIdentity(identity)) return model;
+    if (Model* model = InSession().FindModelByIdentity(identity)) return model;
   return ModelByDisplayName(display);
 }
 
 bool RecordNames(const Model& model, const std::string& display, unsigned long long identity) {
-  if (identity != 0 && TheSession().FindModelByIdentity(identity)) return identity == model.identity();
+  if (identity != 0 && InSession().FindModelByIdentity(identity)) return identity == model.identity();
   return model.DisplayName() == display;
 }
 

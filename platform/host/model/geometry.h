@@ -1,5 +1,5 @@
-// The little geometry the host can answer about its items and solids: what kind of surface
-// an item is, its diameter, and the boxes of solids seen from an assembly.
+// The little geometry the host can answer about its items and boxes: what kind of surface an
+// item is, its diameter, the distance between two items, boxes seen from another frame, turns.
 #pragma once
 
 #include "host/model/assembly.h"
@@ -35,21 +35,5 @@ double Volume(const Box& box);
 // against the axis), and the placement that turns everything about the axis through a point.
 Vec3 TurnVector(const Vec3& v, const Vec3& axis, double degrees);
 Transform TurnAbout(const Vec3& point, const Vec3& axis, double degrees);
-
-// A regeneration's geometry (MODEL_FORMAT.md, "Dimensions"), in the order of the dimensions:
-// every dimension that drives a face or a centred size of the solid's outline moves those
-// faces (and the items that lie on them), every dimension that drives a datum moves that
-// datum's coordinate; then the angle dimensions turn their datums. The faces of a model
-// without an outline stay as they are. Components are turned by the assembly's
-// regeneration (host/regeneration/regeneration.h).
-void RegenerateGeometry(Model* model);
-
-// The outline of a solid in its own frame: a part's box; for an assembly its own box
-// together with those of its active components, placed.
-Box SolidBox(const Model& model);
-
-// The outline of the solid at the end of a component path, in the frame of the path's top.
-// False when the path does not lead to a solid or the solid has no outline.
-bool OccurrenceBox(const ModelPath& path, Box* box);
 
 }  // namespace host

@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "designer/designer.h"
 #include "designer/journal.h"
 #include "host/model/assembly.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -272,12 +273,12 @@ struct NamersIndex {
     const std::vector<unsigned long long> moved = Model::TakeNamesMoved();
     if (!whole) {
       namers.clear();
-      TheSession().EachModel([&](Model* m) { TakeIn(*m, true); });
+      for (const Model* m : InSession().Models()) TakeIn(*m, true);
       whole = true;
       return;
     }
     for (unsigned long long identity : moved)
-      if (const Model* m = TheSession().FindModelByIdentity(identity)) TakeIn(*m, false);
+      if (const Model* m = InSession().FindModelByIdentity(identity)) TakeIn(*m, false);
   }
   // The models in session found under either key, in the session's order of their identities.
   std::vector<Model*> Under(const std::string& one, const std::string& other) {
@@ -287,7 +288,7 @@ struct NamersIndex {
       if (found == namers.end()) continue;
       for (auto held = found->second.begin(); held != found->second.end();) {
         // A model gone from the session since is forgotten here.
-        if (TheSession().FindModelByIdentity(held->first)) {
+        if (InSession().FindModelByIdentity(held->first)) {
           identities.push_back(held->first);
           ++held;
         } else {
@@ -299,7 +300,7 @@ struct NamersIndex {
     std::sort(identities.begin(), identities.end());
     identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
     std::vector<Model*> models;
-    for (unsigned long long identity : identities) models.push_back(TheSession().FindModelByIdentity(identity));
+    for (unsigned long long identity : identities) models.push_back(InSession().FindModelByIdentity(identity));
     return models;
   }
 };
@@ -311,7 +312,7 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
   // session), by its old name.
   const auto names = [&](const std::string& display, unsigned long long identity) {
     if (identity == renamed.identity()) return true;
-    if (identity != 0 && TheSession().FindModelByIdentity(identity)) return false;
+    if (identity != 0 && InSession().FindModelByIdentity(identity)) return false;
     return win32::EqualsNoCase(display, old_display);
   };
   const auto follow = [&](std::string& display, unsigned long long& identity) {
@@ -322,17 +323,17 @@ void FollowRename(const Model& renamed, const std::string& old_display) {
   // Only the records kept under the model's identity or its old name can name it, and only the
   // models the index finds under those keys hold such records.
   const std::string by_identity = IdentityKey(renamed.identity()), by_name = NameKey(old_display);
-  NamersIndex& index = TheSession().Kept<NamersIndex>();
+  NamersIndex& index = InSession().Kept<NamersIndex>();
   index.BringUpToDate();
   const std::vector<Model*> namers = index.Under(by_identity, by_name);
 #ifndef NDEBUG
   // The debug builds (every test) find them by a walk of every model as well.
   std::vector<Model*> walked;
-  TheSession().EachModel([&](Model* m) {
+  for (Model* m : InSession().Models()) {
     const RecordedNames& kept = NamesOf(*m);
     if (!kept.groups.Under(by_identity, by_name).empty() || !kept.features.Under(by_identity, by_name).empty())
       walked.push_back(m);
-  });
+  }
   std::sort(walked.begin(), walked.end(), [](const Model* a, const Model* b) { return a->identity() < b->identity(); });
   if (walked != namers) {
     std::fprintf(stderr, "host: the models found to name %s are not those that name it\n", renamed.DisplayName().c_str());
@@ -383,7 +384,7 @@ int UpgradeRecordedReferences(Model* assembly, const Feature* feature, ItemNameI
     std::string rest;
     const bool has_path = SplitPath(record.asm_ref, &ids, &rest);
     std::vector<Upgrade> found;
-    for (Model* higher : TheSession().Models()) {
+    for (Model* higher : InSession().Models()) {
       if (higher == assembly || higher->type() != ModelType::Assembly) continue;
       std::vector<std::vector<int>> paths;
       std::vector<int> path;

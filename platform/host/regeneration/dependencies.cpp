@@ -6,7 +6,7 @@
 
 #include "designer/designer.h"
 #include "host/model/assembly.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/model/status.h"
 
 namespace host {
@@ -30,7 +30,7 @@ std::string Describe(const Model& model, int id) {
 // The groups across the session that cut `part` (their intersections' records lead to it)
 // forget the cuts it no longer holds: no record is left pointing at a feature gone.
 void ForgetCutsGoneFrom(Model* part) {
-  for (Model* m : TheSession().Models())
+  for (Model* m : InSession().Models())
     for (const UdfGroup& g : m->groups())
       for (size_t i = 0; i < g.intersections.size(); ++i) {
         const UdfIntersection& x = g.intersections[i];

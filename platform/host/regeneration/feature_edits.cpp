@@ -10,7 +10,7 @@
 #include "designer/designer.h"
 #include "host/model/assembly.h"
 #include "host/regeneration/dependencies.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/model/status.h"
 #include "win32/encoding.h"
 
@@ -155,7 +155,7 @@ bool OnlyCuts(const Model& m, const UdfGroup& g) {
 Taken Closure(Model* model, const std::vector<int>& ids) {
   Taken taken;
   Take(&taken, model, ids);
-  const std::vector<Model*> models = TheSession().Models();
+  const std::vector<Model*> models = InSession().Models();
   for (bool grew = true; grew;) {
     grew = false;
     for (Model* m : models) {
@@ -244,7 +244,7 @@ std::string Describe(const Feature& f) {
 // the same way.
 std::vector<Model*> InSessionOrder(const Taken& taken) {
   std::vector<Model*> models;
-  for (Model* m : TheSession().Models())
+  for (Model* m : InSession().Models())
     if (taken.count(m)) models.push_back(m);
   return models;
 }

@@ -7,6 +7,7 @@
 #include "designer/designer.h"
 #include "host/model/geometry.h"
 #include "host/solids/interference.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 

@@ -17,9 +17,11 @@
 
 #include "designer/designer.h"
 #include "host/model/geometry.h"
+#include "host/regeneration/driven_geometry.h"
 #include "host/regeneration/quilt_feature.h"
 #include "host/relations/relations.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "host/regeneration/udf_template.h"
@@ -670,7 +672,7 @@ int FindComponentModels(Model* target, CheckedUdf* checked) {
     auto dot = f.model.rfind('.');
     ModelType type = ModelType::Part;
     ModelTypeFromExtension(f.model.substr(dot), &type);
-    Model* model = TheSession().FindModel(f.model.substr(0, dot), type);
+    Model* model = InSession().FindModel(f.model.substr(0, dot), type);
     if (!model) return Refuse(shown, kNotFound, "the component " + f.model + " is not in session");
     if (Holds(model, target)) return Refuse(shown, kBadContext, "the component " + f.model + " holds the target");
     if (!f.seat.empty() && !model->FindItemByName(f.seat, ItemType::Surface))

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <set>
 
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/relations/relations.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"

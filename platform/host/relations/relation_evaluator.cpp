@@ -478,49 +478,4 @@ bool Evaluator::EvaluateCall(const Entry& entry, size_t at, Value* out, std::str
 
 }  // namespace relation_eval
 
-using relation_eval::Entry;
-using relation_eval::Evaluator;
-using relation_eval::Quoted;
-using relation_eval::Slot;
-using relation_eval::TextNumber;
-using relation_eval::Value;
-
-struct ExpressionContext::Impl {
-  Model* model;
-  Evaluator evaluator;  // keeps the names of the models it read, found once
-};
-
-ExpressionContext::ExpressionContext(Model* model) : impl_(std::make_unique<Impl>()) { impl_->model = model; }
-ExpressionContext::~ExpressionContext() = default;
-
-bool ExpressionContext::Evaluate(const std::string& text, double* number, std::string* why) {
-  Entry entry;
-  entry.model = impl_->model;
-  // An expression is the right-hand side of a relation that sets nothing.
-  auto parsed = std::make_shared<ParsedRelation>();
-  if (!ParseRelation("_ = " + text, parsed.get(), why)) return false;
-  entry.parsed = std::move(parsed);
-  Evaluator& evaluator = impl_->evaluator;
-  for (const RelationName& name : entry.parsed->reads) {
-    Slot slot;
-    if (!evaluator.Find(impl_->model, name, &slot, why)) return false;
-    entry.reads.push_back(slot);
-  }
-  Value v;
-  if (!evaluator.Evaluate(entry, &v, why)) return false;
-  switch (v.type) {
-    case Value::Type::Number: *number = v.number; return true;
-    case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
-    case Value::Type::Text:
-      if (TextNumber(v.text(), number)) return true;
-      *why = Quoted(v) + " is not a number";
-      return false;
-  }
-  return false;
-}
-
-bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
-  return ExpressionContext(model).Evaluate(text, number, why);
-}
-
 }  // namespace host

@@ -16,7 +16,7 @@
 
 #include "host/model/model.h"
 #include "host/relations/relation_expression.h"
-#include "host/relations/relations.h"
+#include "host/relations/relation_parser.h"
 
 namespace host::relation_eval {
 

@@ -1,4 +1,4 @@
-// Inside the host: the parsed right-hand side of a relation (host/relations/relations.h), as the parser
+// Inside the host: the parsed right-hand side of a relation (host/relations/relation_parser.h), as the parser
 // (relation_parser.cpp) makes it and the evaluator (relation_evaluator.cpp) works it out.
 #pragma once
 

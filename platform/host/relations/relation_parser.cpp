@@ -10,6 +10,8 @@
 //   unary      := ("-" | "+" | "!") unary | "(" or ")" | number | text | name | call
 //   call       := function "(" [ or { "," or } ] ")"
 //   name       := identifier { ":" (id | identifier) }
+#include "host/relations/relation_parser.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,7 +22,6 @@
 #include <utility>
 
 #include "host/relations/relation_expression.h"
-#include "host/relations/relations.h"
 #include "win32/encoding.h"
 
 namespace host {

@@ -17,7 +17,7 @@
 #include "host/model/assembly.h"
 #include "host/relations/relation_evaluator.h"
 #include "host/relations/relation_expression.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "host/model/shared_by_text.h"
 
 namespace host {
@@ -28,7 +28,9 @@ using Kind = RelationExpression::Kind;
 using relation_eval::Entry;
 using relation_eval::Evaluator;
 using relation_eval::Guard;
+using relation_eval::Quoted;
 using relation_eval::Slot;
+using relation_eval::TextNumber;
 using relation_eval::Value;
 
 constexpr int kMaxDepth = 64;  // models below a root, as the regeneration allows
@@ -57,7 +59,7 @@ struct ToldLeftOut {
 
 // Tells the journal, once a session for each relation, that a relation was left out.
 void NoteLeftOut(const std::string& model, const std::string& text, const std::string& why) {
-  std::set<std::string>& told = TheSession().Kept<ToldLeftOut>().told;
+  std::set<std::string>& told = InSession().Kept<ToldLeftOut>().told;
   constexpr size_t kTold = 10000;
   if (told.size() >= kTold) told.clear();
   if (!told.insert(model + "\n" + text).second) return;
@@ -411,7 +413,7 @@ std::unique_ptr<RelationPlan> MakePlan(Model* root, const std::vector<Model*>& m
 struct KeptPlans {
   std::vector<std::unique_ptr<RelationPlan>> plans;
 };
-std::vector<std::unique_ptr<RelationPlan>>& Plans() { return TheSession().Kept<KeptPlans>().plans; }
+std::vector<std::unique_ptr<RelationPlan>>& Plans() { return InSession().Kept<KeptPlans>().plans; }
 
 // The plan kept for root, null when there is none or the tree no longer stands as it found it.
 RelationPlan* KeptPlan(Model* root, const std::vector<Model*>& models) {
@@ -631,7 +633,7 @@ std::shared_ptr<const ParsedRelations> ParsedRelationsOf(Model* model, size_t* a
   return parsed;
 }
 
-void ForgetLeftOutRelations() { TheSession().Kept<ToldLeftOut>().told.clear(); }
+void ForgetLeftOutRelations() { InSession().Kept<ToldLeftOut>().told.clear(); }
 
 bool EvaluateRelations(Model* root, RelationFailure* failure) {
   if (!root) return true;
@@ -716,6 +718,44 @@ void MarkRelationTargets(Model* root) {
       else if (const Dimension* d = slot.dimension_at()) slot.model->MarkRelationTarget(*d);
     }
   }
+}
+
+struct ExpressionContext::Impl {
+  Model* model;
+  Evaluator evaluator;  // keeps the names of the models it read, found once
+};
+
+ExpressionContext::ExpressionContext(Model* model) : impl_(std::make_unique<Impl>()) { impl_->model = model; }
+ExpressionContext::~ExpressionContext() = default;
+
+bool ExpressionContext::Evaluate(const std::string& text, double* number, std::string* why) {
+  Entry entry;
+  entry.model = impl_->model;
+  // An expression is the right-hand side of a relation that sets nothing.
+  auto parsed = std::make_shared<ParsedRelation>();
+  if (!ParseRelation("_ = " + text, parsed.get(), why)) return false;
+  entry.parsed = std::move(parsed);
+  Evaluator& evaluator = impl_->evaluator;
+  for (const RelationName& name : entry.parsed->reads) {
+    Slot slot;
+    if (!evaluator.Find(impl_->model, name, &slot, why)) return false;
+    entry.reads.push_back(slot);
+  }
+  Value v;
+  if (!evaluator.Evaluate(entry, &v, why)) return false;
+  switch (v.type) {
+    case Value::Type::Number: *number = v.number; return true;
+    case Value::Type::Bool: *number = v.boolean ? 1 : 0; return true;
+    case Value::Type::Text:
+      if (TextNumber(v.text(), number)) return true;
+      *why = Quoted(v) + " is not a number";
+      return false;
+  }
+  return false;
+}
+
+bool EvaluateExpression(Model* model, const std::string& text, double* number, std::string* why) {
+  return ExpressionContext(model).Evaluate(text, number, why);
 }
 
 }  // namespace host

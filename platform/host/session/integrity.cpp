@@ -14,7 +14,7 @@
 
 #include "host/model/assembly.h"
 #include "host/files/model_file.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
 #include "win32/encoding.h"
 
 namespace host {
@@ -243,7 +243,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   JudgedTexts* judged = nullptr;
   if (!read) {
     key = KeyOfText(text);
-    judged = &TheSession().Kept<JudgedTexts>();
+    judged = &InSession().Kept<JudgedTexts>();
     std::lock_guard<std::mutex> hold(judged->lock);
     if (judged->read_back.count(key)) return true;
   }
@@ -285,7 +285,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
   return true;
 }
 
-void KnownToReadBack(const std::string& text) { KeepReadBack(TheSession().Kept<JudgedTexts>(), KeyOfText(text)); }
+void KnownToReadBack(const std::string& text) { KeepReadBack(InSession().Kept<JudgedTexts>(), KeyOfText(text)); }
 
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;
@@ -294,9 +294,9 @@ bool TextRoundTrips(const std::string& text, std::string* why, const Model* writ
 }
 
 bool FileRoundTrips(const Model& model, std::string* why) {
-  JudgedTexts& judged = TheSession().Kept<JudgedTexts>();
+  JudgedTexts& judged = InSession().Kept<JudgedTexts>();
   ModelFingerprint print;
-  const bool printed = TheSession().KeptFingerprint(model, &print);
+  const bool printed = InSession().KeptFingerprint(model, &print);
   if (printed) {
     std::lock_guard<std::mutex> hold(judged.lock);
     if (const auto found = judged.models.find(print); found != judged.models.end()) {
@@ -337,7 +337,7 @@ bool FileRoundTrips(const Model& model, std::string* why) {
 
 std::vector<std::string> SessionIntegrityFaults() {
   std::vector<std::string> faults;
-  for (const Model* m : TheSession().Models()) {
+  for (const Model* m : InSession().Models()) {
     std::vector<std::string> found = IntegrityFaults(*m);
     faults.insert(faults.end(), found.begin(), found.end());
   }

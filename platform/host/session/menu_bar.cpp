@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/session/session.h"
 #include "host/model/status.h"
 #include "win32/file_system.h"
 
@@ -13,7 +12,9 @@ const char* const kHostMenus[] = {"File", "Edit", "View", "Insert", "Analysis", 
                                   "Applications", "Tools", "Windows", "Help"};
 }
 
-MenuBar::MenuBar() { Reset(); }
+MenuBar::MenuBar(MessageArea& messages, const std::string& text_path) : messages_(messages), text_path_(text_path) {
+  Reset();
+}
 
 void MenuBar::Reset() {
   items_.clear();
@@ -29,8 +30,7 @@ void MenuBar::Reset() {
 }
 
 int MenuBar::Resolve(MenuItem* item) {
-  Session& session = TheSession();
-  const MessageFile* file = session.messages().File(session.text_path(), item->message_file);
+  const MessageFile* file = messages_.File(text_path_, item->message_file);
   if (!file) return kMsgNotFound;
   const MessageEntry* label = file->Find(item->label_key);
   if (!label) return kMsgNotFound;

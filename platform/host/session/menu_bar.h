@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/session/message_area.h"
+
 namespace host {
 
 // Access states an access function answers.
@@ -39,7 +41,9 @@ struct MenuItem {
 
 class MenuBar {
  public:
-  MenuBar();
+  // Labels and help lines are read from the message files of the installation folder
+  // (`text_path`, as the host reports it) through the message area that reads them.
+  MenuBar(MessageArea& messages, const std::string& text_path);
   void Reset();  // the host's own menus only
 
   // Each returns a host status: kFound for a name in use, kNotFound for an unknown parent
@@ -67,6 +71,8 @@ class MenuBar {
   int Insert(MenuItem item, const std::string& neighbour, bool add_after);
   int Resolve(MenuItem* item);
 
+  MessageArea& messages_;
+  const std::string& text_path_;
   std::vector<MenuItem> items_;
   std::vector<MenuAction> actions_;
   int next_action_id_ = 1;

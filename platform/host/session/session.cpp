@@ -161,6 +161,7 @@ bool SplitComponentName(const std::string& file_name, std::string* name, ModelTy
 
 Session::Session() {
   Reset();
+  SetSessionModels(this);  // the floors below ask it through InSession
   // A file of the installation folder that a reader asked for and did not get is named once
   // a session: the reader itself may only say that something is missing, or nothing.
   win32::SetReadObserver([this](const std::string& path, win32::ReadTrouble trouble, const std::string& reason) {
@@ -177,7 +178,10 @@ Session::Session() {
   });
 }
 
-Session::~Session() { win32::SetReadObserver(nullptr); }
+Session::~Session() {
+  SetSessionModels(nullptr);
+  win32::SetReadObserver(nullptr);
+}
 
 namespace {
 
@@ -218,17 +222,6 @@ bool Session::set_working_dir(const std::string& path) {
   for (const std::string& name : win32::RemoveAbandonedWriteFiles(path))
     journal().Add(JournalKind::Model, "removed " + name + ", left in the working folder by an interrupted save");
   return true;
-}
-
-size_t Session::NewKeptPlace() {
-  static std::atomic<size_t> places{0};
-  return places++;
-}
-
-void Session::ForgetKeptAnswers() {
-  std::lock_guard<std::mutex> hold(kept_lock_);
-  for (std::atomic<void*>& found : kept_found_) found.store(nullptr, std::memory_order_release);
-  kept_answers_.clear();
 }
 
 void Session::Reset() {

@@ -20,6 +20,7 @@
 #include "designer/journal.h"
 #include "designer/script.h"
 #include "host/model/flat_set.h"
+#include "host/model/in_session.h"
 #include "host/session/menu_bar.h"
 #include "host/session/message_area.h"
 #include "host/model/model.h"
@@ -62,7 +63,9 @@ struct Window {
   int picked_csys = 0;
 };
 
-class Session {
+// What the floors below it ask of the session (its models, the answers kept while they stand) is
+// SessionModels's (host/model/in_session.h), which the session fills.
+class Session final : public SessionModels {
  public:
   Session();
   ~Session();
@@ -73,29 +76,6 @@ class Session {
   // menu additions, nothing the layers above registered to forget (AddResetHook). The
   // application text path and the working folder are kept.
   void Reset();
-  // What the host works out and keeps to answer again while the models it was worked out from
-  // stand (the relations' plans, the clash reports, the measured pairs, the toolkit's notes of
-  // a search): one store of each type T, made at its first use, owned by the session and
-  // forgotten with its models at Reset. A store's answers say themselves what they stand on
-  // (a model's revision, a solid's state); the session only bounds their life.
-  // Each type's store has a place of its own in a list, given once a process: a search through
-  // an assembly asks for its stores at every component it passes, found without hashing a name.
-  // A store made is found again without the lock, by its place among the first kKeptFound.
-  template <class T>
-  T& Kept() {
-    static const size_t place = NewKeptPlace();
-    if (place < kKeptFound)
-      if (void* found = kept_found_[place].load(std::memory_order_acquire)) return *static_cast<T*>(found);
-    std::lock_guard<std::mutex> hold(kept_lock_);
-    if (kept_answers_.size() <= place) kept_answers_.resize(place + 1);
-    std::shared_ptr<void>& store = kept_answers_[place];
-    if (!store) store = std::make_shared<T>();
-    if (place < kKeptFound) kept_found_[place].store(store.get(), std::memory_order_release);
-    return *static_cast<T*>(store.get());
-  }
-  // Forgets every kept answer, as a session that starts afresh has none; the models stay.
-  void ForgetKeptAnswers();
-
   Script& script() { return TheScript(); }
   Journal& journal() { return TheJournal(); }
   MessageArea& messages() { return messages_; }
@@ -124,9 +104,9 @@ class Session {
   void Note(const std::string& text) { messages_.Show(text); }
 
   // Models in session.
-  Model* FindModel(const std::string& name, ModelType type) const;
+  Model* FindModel(const std::string& name, ModelType type) const override;
   Model* FindModelByName(const std::string& name) const;  // any type
-  std::vector<Model*> Models() const;
+  std::vector<Model*> Models() const override;
   // Each model in session, in turn, without a list made of them (a walk that may not add or
   // erase models).
   template <class Each>
@@ -137,7 +117,7 @@ class Session {
   // there): a look-up in the set of the session's models, as every toolkit call asks it.
   bool Holds(const Model* model) const { return live_.count(model) != 0; }
   // The model in session of that identity (Model::identity); null when there is none.
-  Model* FindModelByIdentity(unsigned long long identity) const;
+  Model* FindModelByIdentity(unsigned long long identity) const override;
   // Adds a model (the session takes it); fails (null) when the name and type are taken.
   Model* AddModel(std::unique_ptr<Model> model);
   // Renames a model in session; false when the new name is taken or invalid. The records of
@@ -247,23 +227,16 @@ class Session {
   // The fingerprint the model's file got when this host last wrote or read it (FingerprintModel),
   // while the model stays as it was then (its revision, the names it lists); false, with nothing
   // worked out, when it did not.
-  bool KeptFingerprint(const Model& model, ModelFingerprint* fingerprint) const;
+  bool KeptFingerprint(const Model& model, ModelFingerprint* fingerprint) const override;
 
  private:
   MessageArea messages_;
-  MenuBar menu_bar_;
-  std::mutex kept_lock_;  // kept_answers_ itself: a store is found from any thread
-  std::vector<std::shared_ptr<void>> kept_answers_;  // by the place each type's store has
-  // The stores of kept_answers_ made, for Kept to find without the lock (null: none made since
-  // the session forgot its kept answers); set and cleared under kept_lock_ with kept_answers_.
-  static constexpr size_t kKeptFound = 64;
-  std::array<std::atomic<void*>, kKeptFound> kept_found_{};
-  static size_t NewKeptPlace();
+  std::string text_path_;
+  MenuBar menu_bar_{messages_, text_path_};
   win32::FolderHold hold_;
   std::string refused_;
   int failed_saves_ = 0;
   std::vector<std::function<void()>> reset_hooks_;
-  std::string text_path_;
   std::string working_dir_;
   std::set<std::string> noted_files_;  // installation files noted missing or empty this session
   std::string retrieve_error_;

@@ -15,7 +15,8 @@
 #include "host/model/geometry.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_holes.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/shape.h"
 #include "solid/threads.h"
@@ -114,7 +115,7 @@ struct KeptBoxes {
 // solid goes (the part changed, its session ended), its box is of no use and goes at the next
 // box kept.
 solid::Box PlacedBox(const solid::Placed& placed) {
-  KeptBoxes& store = TheSession().Kept<KeptBoxes>();
+  KeptBoxes& store = InSession().Kept<KeptBoxes>();
   std::map<PlacedBoxKey, KeptBox>& kept = store.boxes;
   PlacedBoxKey key{placed.shape.impl().get(), {}};
   size_t n = 0;
@@ -254,7 +255,7 @@ struct KeptReport {
 struct KeptReports {
   std::vector<KeptReport> reports;
 };
-std::vector<KeptReport>& Reports() { return TheSession().Kept<KeptReports>().reports; }
+std::vector<KeptReport>& Reports() { return InSession().Kept<KeptReports>().reports; }
 
 bool SamePlacement(const Transform& a, const Transform& b) {
   return a.origin == b.origin && a.x == b.x && a.y == b.y && a.z == b.z;
@@ -482,7 +483,7 @@ std::string DescribeClash(const Clash& clash) {
 
 void ForgetKeptClashAnswers() {
   Reports().clear();
-  TheSession().Kept<KeptBoxes>() = KeptBoxes();
+  InSession().Kept<KeptBoxes>() = KeptBoxes();
   ForgetKeptPairAnswers();
 }
 

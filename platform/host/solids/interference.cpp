@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/model/geometry.h"
-#include "host/solids/interference_measures.h"
 #include "host/solids/part_holes.h"
-#include "host/session/session.h"
+#include "host/model/in_session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "solid/shape.h"
@@ -42,7 +42,7 @@ struct MeasuredPairs {
   std::map<std::pair<const void*, const void*>, std::vector<MeasuredPair>> pairs;
   size_t count = 0;
 };
-MeasuredPairs& Measured() { return TheSession().Kept<MeasuredPairs>(); }
+MeasuredPairs& Measured() { return InSession().Kept<MeasuredPairs>(); }
 
 std::pair<const void*, const void*> KeyOf(const solid::Placed& a, const solid::Placed& b) {
   return {a.shape.impl().get(), b.shape.impl().get()};
@@ -339,7 +339,7 @@ struct PairAnswers {
   std::unordered_map<std::pair<const Model*, const Model*>, std::vector<PairAnswer>, PartsHash> pairs;
   size_t count = 0;
 };
-PairAnswers& KeptPairs() { return TheSession().Kept<PairAnswers>(); }
+PairAnswers& KeptPairs() { return InSession().Kept<PairAnswers>(); }
 
 PairWhere WhereOf(const PartPair& pair) {
   PairWhere numbers;

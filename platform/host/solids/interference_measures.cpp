@@ -1,6 +1,6 @@
 // The volumes two solids share, and the volume of a part within a cylinder, told from their
 // sections, boxes and round cuts where those tell, before the modeller measures the solids.
-#include "host/solids/interference_measures.h"
+#include "host/solids/interference.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/model/geometry.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/shape.h"
 #include "solid/threads.h"

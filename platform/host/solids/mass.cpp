@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/model/geometry.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/shape.h"
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "solid/frame.h"
 

@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "host/model/model.h"
 #include "host/relations/relations.h"
-#include "host/solids/solids.h"
+#include "host/solids/part_solid.h"
 #include "solid/part.h"
 
 namespace host {
@@ -22,6 +23,8 @@ namespace host {
 inline constexpr size_t kMostBodies = 64;
 
 struct PlanMemo;
+struct RoundSection;  // host/solids/solids.h
+struct SpaceRounds;   // host/solids/solid_search.h
 
 // What a part's solid was built from (its key) and what came of it; and what the search of
 // the solids near a box keeps of the part between two of its changes: the solid before its

@@ -977,6 +977,64 @@ bool SolidOutline(Model* part, Box* box) {
   return outlined;
 }
 
+namespace {
+
+// Enough for nested assemblies; a model that holds itself is refused on load, but a depth
+// bound keeps a hand-made loop from running away.
+constexpr int kMaxDepth = 64;
+
+void Extend(Box* box, const Vec3& p) {
+  if (!box->valid) {
+    box->valid = true;
+    box->min = box->max = p;
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    box->min[i] = std::min(box->min[i], p[i]);
+    box->max[i] = std::max(box->max[i], p[i]);
+  }
+}
+
+void Merge(Box* into, const Box& other) {
+  if (!other.valid) return;
+  Extend(into, other.min);
+  Extend(into, other.max);
+}
+
+Box SolidBoxAt(const Model& model, int depth) {
+  Box box;
+  if (model.type() == ModelType::Part) {
+    // A part's outline is its solid's, worked out from what it is made of (and kept with it);
+    // `box`, the outline its dimensions drive, only where no base solid builds. Working it out
+    // changes nothing the model holds.
+    Box outline;
+    return SolidOutline(const_cast<Model*>(&model), &outline) ? outline : model.box();
+  }
+  if (model.type() != ModelType::Assembly || depth > kMaxDepth) return box;
+  Merge(&box, model.box());
+  for (const auto& f : model.features()) {
+    if (!f->component || !f->component->model || f->status != FeatureStatus::Active) continue;
+    Box inner = SolidBoxAt(*f->component->model, depth + 1);
+    if (inner.valid) Merge(&box, BoxSeenFrom(inner, f->component->placement));
+  }
+  return box;
+}
+
+}  // namespace
+
+Box SolidBox(const Model& model) { return SolidBoxAt(model, 0); }
+
+bool OccurrenceBox(const ModelPath& path, Box* box) {
+  Model* end = nullptr;
+  Transform placement;
+  if (!FollowPath(path, &end, &placement)) return false;
+  if (end->type() != ModelType::Part && end->type() != ModelType::Assembly) return false;
+  Box seen = BoxSeenFrom(SolidBox(*end), placement);
+  if (!seen.valid) return false;
+  *box = seen;
+  return true;
+}
+
 bool BodiesOfPart(Model* part, std::string* bodies) {
   if (!part || part->type() != ModelType::Part) return false;
   json list = json::array();

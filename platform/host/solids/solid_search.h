@@ -11,6 +11,7 @@
 
 #include "host/model/assembly.h"
 #include "host/model/model.h"
+#include "host/solids/solids.h"
 #include "solid/part.h"
 #include "solid/shape.h"
 
@@ -74,9 +75,6 @@ bool StandsInALastCut(Model* part, Model* other, const Transform& at);
 // each touching those before it, so that they join): a point of the axis and
 // its unit direction in the part's frame, and along it the sections of one radius, from
 // `start` to `end` measured from the point. False for any other part.
-struct RoundSection {
-  double start, end, radius;
-};
 bool RoundBodiesOf(Model* part, Vec3* point, Vec3* direction, std::vector<RoundSection>* sections, bool* whole);
 // A part whose solid, or whose solid before its last cuts (`whole` false), is round bodies on
 // axes of their own (cylinders, stepped cylinders and extruded circles, each of values its
@@ -176,6 +174,13 @@ std::string HoleCutDescription(const solid::Hole& hole, const Transform& placeme
 // material away inside it only: where a cut shaves an end, the solid may lie a little within
 // its outline. False when the part has no base solid that builds.
 bool SolidOutline(Model* part, Box* box);
+// The outline of a solid in its own frame: a part's box; for an assembly its own box
+// together with those of its active components, placed.
+Box SolidBox(const Model& model);
+
+// The outline of the solid at the end of a component path, in the frame of the path's top.
+// False when the path does not lead to a solid or the solid has no outline.
+bool OccurrenceBox(const ModelPath& path, Box* box);
 
 // The base solids a part is made of (its blocks, cylinders, stepped cylinders and
 // extrusions, its cuts left out), as a description's list with every value a number. False

@@ -12,20 +12,18 @@
 #include <vector>
 
 #include "host/model/assembly.h"
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/model/model.h"
-// The search of the solids near a box comes with them: most who ask for a part's solid ask it too.
-#include "host/solids/solid_search.h"
+#include "host/solids/part_solid.h"
 #include "solid/part.h"
 #include "solid/shape.h"
 
 namespace host {
 
-struct PartSolid {
-  solid::Shape shape;                 // null when the part has no solid
-  std::vector<std::string> failures;  // "feature 20 (GP_HOLES): why", in order
-  // What each applied cut removed, by the cut feature's id, in order.
-  std::vector<std::pair<int, solid::Shape>> removed;
+// A section of round bodies on one axis (RoundBodiesOf, host/solids/solid_search.h): from `start`
+// to `end` along it, of one radius.
+struct RoundSection {
+  double start, end, radius;
 };
 
 // The part's solid. A failed feature is marked failed (and active again once it builds), and

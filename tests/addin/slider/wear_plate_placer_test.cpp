@@ -16,6 +16,7 @@
 #include "common/screw_data.h"
 #include "ejection/lifter_common.h"
 #include "host/solids/clashes.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "slider/accessory_placements.h"
 #include "solid/shape.h"

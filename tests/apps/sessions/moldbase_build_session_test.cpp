@@ -17,6 +17,7 @@
 #include "runner.h"
 #include "apps/example_session.h"
 #include "apps/placed_findings.h"
+#include "host/solids/solid_search.h"
 #include "support/temp_dir.h"
 
 namespace moldbase_build_session_test {

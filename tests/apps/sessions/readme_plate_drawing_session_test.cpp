@@ -16,6 +16,7 @@
 #include "apps/svg_elements.h"
 #include "host/drawings/drawing_sizes.h"
 #include "host/session/session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 
 namespace readme_plate_drawing_session_test {

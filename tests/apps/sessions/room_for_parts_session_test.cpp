@@ -18,6 +18,7 @@
 #include "apps/example_session.h"
 #include "host/solids/clashes.h"
 #include "host/session/session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "apps/placed_findings.h"
 #include "solid/shape.h"

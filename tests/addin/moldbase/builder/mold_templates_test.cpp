@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "host/model/geometry.h"
+#include "host/regeneration/driven_geometry.h"
 #include "host/files/model_file.h"
 #include "host/regeneration/regeneration.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "moldbase/accessories/injector_machine_dialog.h"

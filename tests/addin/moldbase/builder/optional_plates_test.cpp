@@ -10,6 +10,7 @@
 #include "build_fixture.h"
 #include "host/model/geometry.h"
 #include "host/files/model_file.h"
+#include "host/solids/solid_search.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 #include "support/session_fixture.h"

@@ -35,6 +35,7 @@
 #include "common/catalogue_text.h"
 #include "definition_fixture.h"
 #include "host/session/session.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "moldbase/accessories/plate_dialog.h"
 #include "moldbase/accessories/plate_lengths.h"

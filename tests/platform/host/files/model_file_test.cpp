@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 #include "host/model/model.h"
 #include "host/files/model_file.h"
 #include "support/temp_dir.h"

@@ -14,6 +14,7 @@
 #include "designer/designer.h"
 #include "host/regeneration/datum_point.h"
 #include "host/model/geometry.h"
+#include "host/regeneration/driven_geometry.h"
 #include "host/files/model_file.h"
 #include "host/model/status.h"
 

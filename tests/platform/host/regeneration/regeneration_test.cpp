@@ -22,6 +22,7 @@
 #include "host/regeneration/regeneration.h"
 #include "host/relations/relations.h"
 #include "host/model/status.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/regeneration/udf.h"
 #include "solid/shape.h"

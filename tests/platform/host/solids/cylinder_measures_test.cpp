@@ -16,6 +16,7 @@
 #include "host/model/assembly.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_soundness.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "solid/shape.h"

@@ -14,6 +14,7 @@
 #include "host/model/geometry.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_holes.h"
+#include "host/solids/solid_search.h"
 #include "host/solids/solids.h"
 #include "host/model/status.h"
 #include "solid/shape.h"

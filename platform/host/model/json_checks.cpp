@@ -1,4 +1,4 @@
-#include "host/files/json_checks.h"
+#include "host/model/json_checks.h"
 
 #include <algorithm>
 #include <climits>

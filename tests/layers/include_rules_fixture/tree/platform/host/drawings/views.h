@@ -1,0 +1,3 @@
+#pragma once
+#include "host/solids/solids.h"
+#include "host/regeneration/udf.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "host/session/session.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "host/solids/solid_search.h"

@@ -1,0 +1,2 @@
+#include "host/solids/solid_search.h"
+#include "host/solids/solids.h"

@@ -1,0 +1,2 @@
+#include "host/solids/solids.h"
+#include "host/solids/solid_search.h"
