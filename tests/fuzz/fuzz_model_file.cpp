@@ -5,7 +5,8 @@
 // where a group's references place (and slide) its components, the parts an assembly cut
 // intersects, the items a designer's datum point or coordinate system was made on,
 // the models a drawing shows, its box), and writing that again gives the same text. A model
-// file read is a text the JSON library reads; the quick parser and nlohmann's read it alike.
+// file read is a text the JSON library reads; the quick parser and nlohmann's read it alike, and
+// a read that only judges the text (a save's read-back) gives the reader's verdict in its words.
 #include <string>
 #include <vector>
 
@@ -245,6 +246,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "read with the model at hand: " + held_why + "; alone: " + alone_why);
     FUZZ_CHECK(held.relations() == alone.relations(), "read with the model at hand, the same relations");
   }
+  // Judged without building the model (as a save reads its files back), a text gives the verdict,
+  // the reason and the entries dropped the reader gives: strictly and mending, by either parser,
+  // alone and with the model it was written from at hand.
+  {
+    Model holder;
+    holder.SetRelations(ListedRelations(text));
+    host::ParseHints held, plain;
+    held.written = &holder;
+    plain.quick_parse = false;
+    for (const host::ParseHints& hints : {host::ParseHints(), held, plain}) {
+      for (const bool mending : {false, true}) {
+        Model read;
+        std::string read_why, judged_why;
+        std::vector<std::string> read_dropped, judged_dropped;
+        const bool reads = host::ParseModel(text, &read, &read_why, mending ? &read_dropped : nullptr, hints);
+        FUZZ_CHECK(host::JudgeModelText(text, &judged_why, mending ? &judged_dropped : nullptr, hints) == reads &&
+                       judged_why == read_why && judged_dropped == read_dropped,
+                   "judged without the model: " + judged_why + "; read: " + read_why);
+      }
+    }
+  }
   // A JSON text reads as its document: written out whole (one member of each name, the last
   // standing), it gives the verdict and the reason it gives, where the document written reads
   // as the same document (a number beyond a double's range is written as null).
@@ -279,5 +301,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Model held;
   FUZZ_CHECK(host::ParseModel(written, &held, &error, nullptr, hints), "the written model reads back with it at hand: " + error);
   FUZZ_CHECK(host::SerializeModel(held) == written, "the written model reads back the same with it at hand");
+  FUZZ_CHECK(host::JudgeModelText(written, &error, nullptr, hints), "the written model is judged to read back: " + error);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "host/model/assembly.h"
@@ -82,14 +84,33 @@ json AsNlohmann(simdjson::dom::element value) {
 }
 
 // A value of a document simdjson parsed, read as nlohmann's value of the same text reads
-// (AsNlohmann): the reader's checks ask both the same questions (find, is_..., get, size), so
-// that a file is read without a value of nlohmann's made for each of its own. An object's
-// member found by name is the last of that name; its keys listed (items) stand in order of
-// their bytes, once each. A list's elements are gathered once, when first asked for, so that
-// the n-th is found at once. Views live no longer than the parser's document.
+// (AsNlohmann): the reader's checks ask both the same questions (is_..., get, size, a list's
+// elements in order), so that a file is read without a value of nlohmann's made for each of its
+// own. An object's members are read through Members, matched in one walk against the keys the
+// reader takes; its keys listed (items) stand in order of their bytes, once each, each with the
+// last value of its name. A view is a place in the parser's document, copied as freely as a
+// pointer, and lives no longer than that document.
 class JsonView {
  public:
-  class const_iterator;
+  // A list's elements in order (none for any other value).
+  class const_iterator {
+   public:
+    const_iterator() = default;
+    explicit const_iterator(simdjson::dom::array::iterator at) : at_(at), set_(true) {}
+    JsonView operator*() const { return JsonView(*at_); }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const {
+      return set_ == other.set_ && (!set_ || !(at_ != other.at_));
+    }
+    bool operator!=(const const_iterator& other) const { return !(*this == other); }
+
+   private:
+    simdjson::dom::array::iterator at_;
+    bool set_ = false;
+  };
 
   JsonView() = default;
   explicit JsonView(simdjson::dom::element value) : value_(value), set_(true) {}
@@ -108,7 +129,7 @@ class JsonView {
   template <class T>
   T get() const {
     if constexpr (std::is_same_v<T, std::string>) {
-      return is_string() ? std::string(std::string_view(value_)) : std::string();
+      return std::string(text());
     } else {
       switch (Type()) {
         case Kind::INT64: return static_cast<T>(std::int64_t(value_));
@@ -119,54 +140,49 @@ class JsonView {
       }
     }
   }
+  // A text as the document holds it; "" for any other value.
+  std::string_view text() const { return is_string() ? std::string_view(value_) : std::string_view(); }
 
   // As nlohmann's values count: a list's elements, an object's names, 0 for null, else 1.
   std::size_t size() const {
-    if (is_array()) return elements_ ? elements_->size() : simdjson::dom::array(value_).size();
+    if (is_array()) return simdjson::dom::array(value_).size();
     if (is_object()) return items().size();
     return is_null() ? 0 : 1;
   }
   bool empty() const { return size() == 0; }
-  // A list's element (null past its end). The first few are walked to, as a point's three
-  // numbers are; past them the elements are gathered once, so that a walk through a long
-  // list by index takes each at once.
+  // A list's element (null past its end), walked to: the reader asks so for the first few of a
+  // list alone (a point's three numbers), and goes through a long one in order.
   JsonView operator[](std::size_t index) const {
-    if (!is_array()) return JsonView();
-    if (!elements_ && index < kWalked) {
-      simdjson::dom::element element;
-      return simdjson::dom::array(value_).at(index).get(element) == simdjson::SUCCESS ? JsonView(element) : JsonView();
-    }
-    const auto& elements = Elements();
-    return index < elements->size() ? (*elements)[index] : JsonView();
+    simdjson::dom::element element;
+    return is_array() && simdjson::dom::array(value_).at(index).get(element) == simdjson::SUCCESS ? JsonView(element)
+                                                                                                 : JsonView();
   }
-  // A list's elements; nothing for any other value.
-  const_iterator begin() const;
-  const_iterator end() const;
-  const_iterator find(std::string_view key) const;
-  bool contains(std::string_view key) const;
+  const_iterator begin() const {
+    return is_array() ? const_iterator(simdjson::dom::array(value_).begin()) : const_iterator();
+  }
+  const_iterator end() const { return is_array() ? const_iterator(simdjson::dom::array(value_).end()) : const_iterator(); }
+  bool contains(std::string_view key) const {
+    if (!is_object()) return false;
+    for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
+      if (member.key == key) return true;
+    return false;
+  }
+  // An object's members in the document's order, each to `take(key, value)`.
+  template <class Take>
+  void EachMember(const Take& take) const {
+    if (is_object())
+      for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_)) take(member.key, JsonView(member.value));
+  }
   // An object's names in order of their bytes, each once with its last value.
   std::vector<std::pair<std::string, JsonView>> items() const {
     std::vector<std::pair<std::string, JsonView>> members;
-    if (!is_object()) return members;
-    for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
-      members.emplace_back(std::string(member.key), JsonView(member.value));
+    EachMember([&](std::string_view key, JsonView value) { members.emplace_back(std::string(key), value); });
     std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Of one name, the last stands.
     std::vector<std::pair<std::string, JsonView>> once;
     for (size_t i = 0; i < members.size(); ++i)
       if (i + 1 == members.size() || members[i + 1].first != members[i].first) once.push_back(std::move(members[i]));
     return once;
-  }
-  // The first name in order of bytes that `known` does not take.
-  template <class Known>
-  bool FirstUnknown(const Known& known, std::string* unknown) const {
-    bool any = false;
-    for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
-      if (!known(member.key) && (!any || member.key < std::string_view(*unknown))) {
-        *unknown = std::string(member.key);
-        any = true;
-      }
-    return any;
   }
 
   json AsValue() const { return set_ ? AsNlohmann(value_) : json(nullptr); }
@@ -175,76 +191,132 @@ class JsonView {
 
  private:
   using Kind = simdjson::dom::element_type;
-  static constexpr std::size_t kWalked = 4;
   Kind Type() const { return set_ ? value_.type() : Kind::NULL_VALUE; }
-  // A value other than a list has none, and is not changed for it (a view of null may be
-  // shared by the reads going on at once).
-  const std::shared_ptr<const std::vector<JsonView>>& Elements() const {
-    static const std::shared_ptr<const std::vector<JsonView>> kNone = std::make_shared<const std::vector<JsonView>>();
-    if (!is_array()) return kNone;
-    if (!elements_) {
-      auto list = std::make_shared<std::vector<JsonView>>();
-      for (const simdjson::dom::element element : simdjson::dom::array(value_)) list->emplace_back(element);
-      elements_ = std::move(list);
-    }
-    return elements_;
-  }
 
   simdjson::dom::element value_;
   bool set_ = false;
-  mutable std::shared_ptr<const std::vector<JsonView>> elements_;
 };
-
-class JsonView::const_iterator {
- public:
-  const_iterator() = default;
-  const_iterator(std::shared_ptr<const std::vector<JsonView>> list, std::size_t index)
-      : list_(std::move(list)), index_(index) {}
-  explicit const_iterator(const JsonView& one) : one_(one), single_(true) {}
-  const JsonView& operator*() const { return single_ ? one_ : (*list_)[index_]; }
-  const JsonView* operator->() const { return &**this; }
-  const_iterator& operator++() {
-    if (single_) single_ = false;
-    else ++index_;
-    return *this;
-  }
-  bool operator==(const const_iterator& other) const {
-    if (AtEnd() || other.AtEnd()) return AtEnd() == other.AtEnd();
-    return single_ == other.single_ && list_ == other.list_ && index_ == other.index_;
-  }
-  bool operator!=(const const_iterator& other) const { return !(*this == other); }
-
- private:
-  bool AtEnd() const { return !single_ && (!list_ || index_ >= list_->size()); }
-  std::shared_ptr<const std::vector<JsonView>> list_;
-  std::size_t index_ = 0;
-  JsonView one_;
-  bool single_ = false;
-};
-
-JsonView::const_iterator JsonView::begin() const { return const_iterator(Elements(), 0); }
-JsonView::const_iterator JsonView::end() const { return const_iterator(); }
-JsonView::const_iterator JsonView::find(std::string_view key) const {
-  if (!is_object()) return end();
-  bool found = false;
-  simdjson::dom::element last;
-  for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value_))
-    if (member.key == key) {
-      last = member.value;
-      found = true;
-    }
-  return found ? const_iterator(JsonView(last)) : end();
-}
-bool JsonView::contains(std::string_view key) const { return find(key) != end(); }
-
-template <class Known>
-bool FirstUnknownKey(const JsonView& object, const Known& known, std::string* unknown) {
-  return object.FirstUnknown(known, unknown);
-}
 
 // A value as nlohmann's, for what reads only those: a solid's description, a message's quote.
 const json& AsNlohmann(const json& value) { return value; }
 json AsNlohmann(const JsonView& value) { return value.AsValue(); }
+
+// An object's members as the reader takes them: matched against the keys it expects (Keys), in
+// one walk for a view of simdjson's document, each key's value then found at once. find, end
+// and contains answer as an object of nlohmann's does: of two members of one name, the last.
+template <class Json>
+class Members;
+
+template <>
+class Members<json> {
+ public:
+  void Take(const json& object) { object_ = &object; }
+  json::const_iterator find(std::string_view key) const { return object_->find(key); }
+  json::const_iterator end() const { return object_->end(); }
+  bool contains(std::string_view key) const { return object_->contains(key); }
+
+ private:
+  const json* object_ = nullptr;
+};
+
+template <>
+class Members<JsonView> {
+ public:
+  // The most keys a reader expects of one object.
+  static constexpr size_t kMost = 16;
+  // Matches an object's members against the keys expected, in one walk; false with the first
+  // unknown key in order of bytes (as nlohmann's value lists them) into *unknown.
+  bool Take(const JsonView& object, std::initializer_list<std::string_view> expected, std::string* unknown) {
+    if (expected.size() > kMost) std::abort();  // a reader's own list, written out at its call
+    count_ = 0;
+    for (const std::string_view key : expected) keys_[count_++] = key;
+    present_ = 0;
+    bool any = false;
+    std::string_view first;
+    object.EachMember([&](std::string_view key, JsonView value) {
+      const size_t at = Index(key);
+      if (at < count_) {
+        values_[at] = value;
+        present_ |= 1u << at;
+      } else if (!any || key < first) {
+        first = key;
+        any = true;
+      }
+    });
+    if (any) *unknown = std::string(first);
+    return !any;
+  }
+  const JsonView* find(std::string_view key) const {
+    const size_t at = Index(key);
+    return at < count_ && (present_ >> at & 1u) ? &values_[at] : nullptr;
+  }
+  const JsonView* end() const { return nullptr; }
+  bool contains(std::string_view key) const { return find(key) != nullptr; }
+
+ private:
+  size_t Index(std::string_view key) const {
+    for (size_t at = 0; at < count_; ++at)
+      if (keys_[at] == key) return at;
+    return count_;
+  }
+  std::array<std::string_view, kMost> keys_;
+  std::array<JsonView, kMost> values_;
+  size_t count_ = 0;
+  std::uint32_t present_ = 0;
+};
+
+// The names of a list so far, each found again without regard to ASCII letter case (as the host
+// compares names) by its place in the list: each name is hashed once, however long the list,
+// and none is copied.
+class FoldedNames {
+ public:
+  // Starts on a list of at most `most` names.
+  void Start(size_t most) {
+    size_t capacity = inline_.size();
+    while (capacity < 2 * most) capacity *= 2;
+    if (capacity > inline_.size()) {
+      heap_.assign(capacity, Slot());
+      slots_ = heap_.data();
+    } else {
+      inline_.fill(Slot());
+      slots_ = inline_.data();
+    }
+    mask_ = capacity - 1;
+  }
+  // Adds the name at `place` of the list (`name_at(place)` once it stands there); false, and
+  // nothing added, when a name equal to it stands before it.
+  template <class NameAt>
+  bool Insert(const std::string& name, size_t place, const NameAt& name_at) {
+    const std::uint64_t hash = Hash(name);
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      Slot& slot = slots_[at];
+      if (slot.place == kNone) {
+        slot = {hash, place};
+        return true;
+      }
+      if (slot.hash == hash && win32::EqualsNoCase(name_at(slot.place), name)) return false;
+    }
+  }
+
+ private:
+  static constexpr size_t kNone = SIZE_MAX;
+  struct Slot {
+    std::uint64_t hash = 0;
+    size_t place = kNone;
+  };
+  // FNV-1a of the name, its letters folded.
+  static std::uint64_t Hash(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name)
+      hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 1099511628211ull;
+    return hash;
+  }
+  // A short list's table stands in the object (most lists are a feature's few parameters).
+  std::array<Slot, 32> inline_;
+  std::vector<Slot> heap_;
+  Slot* slots_ = nullptr;
+  size_t mask_ = 0;
+};
 
 // The model file's own objects, read with the host's strict JSON checks, from nlohmann's values
 // or from views of a document simdjson parsed.
@@ -254,27 +326,47 @@ class ReaderOf : public JsonReader {
   using json = Json;
   ReaderOf(std::string* error, std::vector<std::string>* dropped) : JsonReader(error), dropped_(dropped) {}
 
-  bool Parameters(const json& object, const JsonPlace& where, std::vector<Parameter>* out) {
+  using JsonReader::Keys;
+  // An object each of whose keys `expected` holds, its members into *members: for a view of
+  // simdjson's document, matched in one walk (the first key refused in order of bytes, as
+  // nlohmann's value lists them).
+  bool Keys(const json& object, const JsonPlace& where, std::initializer_list<std::string_view> expected,
+            Members<json>* members) {
+    if constexpr (std::is_same_v<json, JsonView>) {
+      if (!object.is_object()) return Fail(where, "expected an object");
+      std::string unknown;
+      if (!members->Take(object, expected, &unknown)) return Fail(where, "unknown key " + Brief(nlohmann::json(unknown)));
+      return true;
+    } else {
+      if (!Keys(object, where, expected)) return false;
+      members->Take(object);
+      return true;
+    }
+  }
+
+  bool Parameters(const Members<json>& object, const JsonPlace& where, std::vector<Parameter>* out) {
     auto it = object.find("parameters");
     if (it == object.end()) return true;
     if (!it->is_array()) return Fail(where, "\"parameters\" must be a list");
     // The names so far, letters folded: each name is looked up once, however long the list.
-    NameIndex names;
-    for (size_t k = 0; k < out->size(); ++k) names.Add((*out)[k].name, k);
-    for (size_t i = 0; i < it->size(); ++i) {
-      const json& p = (*it)[i];
+    names_.Start(out->size() + it->size());
+    for (size_t k = 0; k < out->size(); ++k) names_.Insert((*out)[k].name, k, [&](size_t at) -> const std::string& { return (*out)[at].name; });
+    size_t i = 0;
+    for (auto element = it->begin(); element != it->end(); ++element, ++i) {
+      const json& p = *element;
       const JsonPlace at(where, "parameters", i);
-      if (!Keys(p, at, {"name", "type", "value", "written"})) return false;
+      Members<json> m;
+      if (!Keys(p, at, {"name", "type", "value", "written"}, &m)) return false;
       Parameter param;
       std::string type_name;
-      if (!Name(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
-          !Bool(p, "written", at, &param.written))
+      if (!Name(m, "name", at, &param.name, true) || !Text(m, "type", at, &type_name, true) ||
+          !Bool(m, "written", at, &param.written))
         return false;
       if (param.name.empty() || param.name.size() > kMaxNameLength)
         return Fail(at, "a parameter name has 1 to 31 characters");
       if (!ParamTypeFromName(type_name, &param.value.type)) return Fail(at, "unknown parameter type \"" + type_name + "\"");
-      auto value = p.find("value");
-      if (value == p.end()) return Fail(at, "missing \"value\"");
+      auto value = m.find("value");
+      if (value == m.end()) return Fail(at, "missing \"value\"");
       switch (param.value.type) {
         case ParamType::Real:
           if (!value->is_number()) return Fail(at, "a real parameter needs a number");
@@ -292,22 +384,25 @@ class ReaderOf : public JsonReader {
           if (!value->is_string()) return Fail(at, "a string parameter needs a text");
           param.value.text = value->template get<std::string>();
           // Characters, as the host's string value holds them (a Chinese text takes 3 bytes
-          // a character in the file).
-          if (win32::Utf8ToWide(param.value.text).size() > kMaxStringParamLength)
+          // a character in the file): a text of no more bytes holds no more.
+          if (param.value.text.size() > kMaxStringParamLength &&
+              win32::Utf8ToWide(param.value.text).size() > kMaxStringParamLength)
             return Fail(at, "a string parameter holds at most 80 characters");
           break;
       }
-      if (names.Find(param.name) != NameIndex::kNone) return Fail(at, "parameter \"" + param.name + "\" twice");
-      names.Add(param.name, out->size());
+      if (!names_.Insert(param.name, out->size(), [&](size_t at) -> const std::string& { return (*out)[at].name; }))
+        return Fail(at, "parameter \"" + param.name + "\" twice");
       out->push_back(std::move(param));
     }
     return true;
   }
 
-  bool Item(const json& j, const JsonPlace& at, GeomItem* item) {
-    if (!Keys(j, at,
+  bool Item(const json& item_value, const JsonPlace& at, GeomItem* item) {
+    Members<json> j;
+    if (!Keys(item_value, at,
               {"id", "type", "name", "origin", "direction", "x", "y", "surface", "curve", "diameter", "box", "outline",
-               "follows", "on", "rest", "made_on"}))
+               "follows", "on", "rest", "made_on"},
+              &j))
       return false;
     if (auto follows = j.find("follows"); follows != j.end()) {
       if (!follows->is_array() || follows->size() != 2 || !IsInt((*follows)[0]) || !IsInt((*follows)[1]) ||
@@ -331,8 +426,9 @@ class ReaderOf : public JsonReader {
     if (auto box = j.find("box"); box != j.end()) {
       if (item->type != ItemType::Quilt) return Fail(at, "only a quilt has a \"box\"");
       const JsonPlace bat(at, "box");
-      if (!Keys(*box, bat, {"min", "max"}) || !Vector(*box, "min", bat, &item->extent.min) ||
-          !Vector(*box, "max", bat, &item->extent.max))
+      Members<json> b;
+      if (!Keys(*box, bat, {"min", "max"}, &b) || !Vector(b, "min", bat, &item->extent.min) ||
+          !Vector(b, "max", bat, &item->extent.max))
         return false;
       item->extent.valid = true;
     }
@@ -348,9 +444,10 @@ class ReaderOf : public JsonReader {
       const JsonPlace rat(at, "rest");
       ItemRest& unturned = item->rest.Edit();
       unturned = {item->origin, item->direction, item->x_axis, item->y_axis};
-      if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}) || !Vector(*rest, "origin", rat, &unturned.origin) ||
-          !Vector(*rest, "direction", rat, &unturned.direction) || !Vector(*rest, "x", rat, &unturned.x) ||
-          !Vector(*rest, "y", rat, &unturned.y))
+      Members<json> r;
+      if (!Keys(*rest, rat, {"origin", "direction", "x", "y"}, &r) || !Vector(r, "origin", rat, &unturned.origin) ||
+          !Vector(r, "direction", rat, &unturned.direction) || !Vector(r, "x", rat, &unturned.x) ||
+          !Vector(r, "y", rat, &unturned.y))
         return false;
       item->turned = true;
     }
@@ -369,35 +466,37 @@ class ReaderOf : public JsonReader {
       *out = v.template get<int>();
       return true;
     };
+    Members<json> m;
     if (item->type == ItemType::Point) {
-      if (!Keys(j, at, {"surface"})) return false;
-      const auto surface = j.find("surface");
-      return surface != j.end() ? id(*surface, &basis.surface) : Fail(at, "a point is made on a \"surface\"");
+      if (!Keys(j, at, {"surface"}, &m)) return false;
+      const auto surface = m.find("surface");
+      return surface != m.end() ? id(*surface, &basis.surface) : Fail(at, "a point is made on a \"surface\"");
     }
     if (item->type != ItemType::Csys) return Fail(at, "only a point or a coordinate system is made on other items");
-    if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
-    const auto origin = j.find("origin");
-    if (origin == j.end() || !origin->is_array() || origin->empty() || origin->size() > 2)
+    if (!Keys(j, at, {"origin", "x", "y", "z"}, &m)) return false;
+    const auto origin = m.find("origin");
+    if (origin == m.end() || !origin->is_array() || origin->empty() || origin->size() > 2)
       return Fail(at, "\"origin\" is a point's id or two planes' ids");
     for (const json& v : *origin)
       if (!id(v, &basis.origin.emplace_back())) return false;
     size_t given = 0;
     for (int axis = 0; axis < 3; ++axis) {
       const char key[2] = {static_cast<char>('x' + axis), '\0'};
-      const auto direction = j.find(key);
-      if (direction == j.end()) continue;
+      const auto direction = m.find(key);
+      if (direction == m.end()) continue;
       if (given == 2) return Fail(at, "a coordinate system is made on two of its axes");
       DatumDirection& d = basis.axes[given++];
       d.axis = axis;
       const JsonPlace dat(at, key);
-      if (!Keys(*direction, dat, {"item", "along", "reverse"}) || !Bool(*direction, "reverse", dat, &d.reverse))
+      Members<json> dm;
+      if (!Keys(*direction, dat, {"item", "along", "reverse"}, &dm) || !Bool(dm, "reverse", dat, &d.reverse))
         return false;
-      const auto along = direction->find("along");
-      const auto of = direction->find("item");
-      if ((along == direction->end()) == (of == direction->end()))
+      const auto along = dm.find("along");
+      const auto of = dm.find("item");
+      if ((along == dm.end()) == (of == dm.end()))
         return Fail(dat, "an axis goes along an \"item\" or a fixed direction (\"along\")");
-      if (of != direction->end() && !id(*of, &d.item)) return false;
-      if (along != direction->end() && !Vector(*direction, "along", dat, &d.along)) return false;
+      if (of != dm.end() && !id(*of, &d.item)) return false;
+      if (along != dm.end() && !Vector(dm, "along", dat, &d.along)) return false;
     }
     if (given != 2) return Fail(at, "a coordinate system is made on two of its axes");
     return true;
@@ -405,9 +504,10 @@ class ReaderOf : public JsonReader {
 
   // The components a quilt closes off: "all", or 1 to 16 feature ids, each once, and the
   // clearance around them (0 to 100 mm).
-  bool Outline(const json& j, const JsonPlace& at, GeomItem* item) {
+  bool Outline(const json& outline, const JsonPlace& at, GeomItem* item) {
     if (item->type != ItemType::Quilt) return Fail(at, "only a quilt closes off an outline");
-    if (!Keys(j, at, {"components", "clearance", "tight", "travel"})) return false;
+    Members<json> j;
+    if (!Keys(outline, at, {"components", "clearance", "tight", "travel"}, &j)) return false;
     const auto components = j.find("components");
     item->outline_all =
         components != j.end() && components->is_string() && components->template get<std::string>() == "all";
@@ -447,37 +547,38 @@ class ReaderOf : public JsonReader {
   }
 
   // Of the components a quilt closes off, those it closes off at their own size.
-  bool Tight(const json& j, const JsonPlace& at, GeomItem* item) {
+  bool Tight(const Members<json>& j, const JsonPlace& at, GeomItem* item) {
     const auto tight = j.find("tight");
     return tight == j.end() || ClosedOffIds(*tight, at, "tight", *item, &item->tight);
   }
 
   // Of the components a quilt closes off, those that travel: 1 to 16 of its ids, the
   // direction they go and the dimension of the assembly that says how far.
-  bool Travel(const json& j, const JsonPlace& at, GeomItem* item) {
-    const auto travel = j.find("travel");
-    if (travel == j.end()) return true;
+  bool Travel(const Members<json>& j, const JsonPlace& at, GeomItem* item) {
+    const auto found = j.find("travel");
+    if (found == j.end()) return true;
     const JsonPlace tat(at, "travel");
-    if (!travel->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
-    if (!Keys(*travel, tat, {"components", "groups", "descriptions", "along", "dimension"}) ||
-        !Vector(*travel, "along", tat, &item->travel_along) ||
-        !Text(*travel, "dimension", tat, &item->travel_dimension, true))
+    if (!found->is_object()) return Fail(tat, "\"travel\" must be {\"components\", \"along\", \"dimension\"}");
+    Members<json> travel;
+    if (!Keys(*found, tat, {"components", "groups", "descriptions", "along", "dimension"}, &travel) ||
+        !Vector(travel, "along", tat, &item->travel_along) ||
+        !Text(travel, "dimension", tat, &item->travel_dimension, true))
       return false;
     if (item->travel_dimension.empty()) return Fail(tat, "the travel's length is a dimension, named by its symbol");
     if (!(std::fabs(item->travel_along[0]) + std::fabs(item->travel_along[1]) + std::fabs(item->travel_along[2]) > 0))
       return Fail(tat, "\"along\" is a direction, not [0, 0, 0]");
-    const auto components = travel->find("components");
+    const auto components = travel.find("components");
     static const json kNone;
-    if (!ClosedOffIds(components == travel->end() ? kNone : *components, tat, "components", *item, &item->travel))
+    if (!ClosedOffIds(components == travel.end() ? kNone : *components, tat, "components", *item, &item->travel))
       return false;
-    return TravelNames(*travel, tat, "groups", "UDF", "UDF names", 31, true, &item->travel_groups) &&
-           TravelNames(*travel, tat, "descriptions", "description", "model descriptions", 79, false,
+    return TravelNames(travel, tat, "groups", "UDF", "UDF names", 31, true, &item->travel_groups) &&
+           TravelNames(travel, tat, "descriptions", "description", "model descriptions", 79, false,
                        &item->travel_descriptions);
   }
 
   // A travel's list `key` of names (1 to 16, each once, of 1 to `longest` characters; upper
   // case when `upper`), when it is there.
-  bool TravelNames(const json& travel, const JsonPlace& tat, const char* key, const char* one, const char* many,
+  bool TravelNames(const Members<json>& travel, const JsonPlace& tat, const char* key, const char* one, const char* many,
                    size_t longest, bool upper, std::vector<std::string>* names) {
     const auto list = travel.find(key);
     if (list == travel.end()) return true;
@@ -498,8 +599,9 @@ class ReaderOf : public JsonReader {
     return true;
   }
 
-  bool Placement(const json& j, const JsonPlace& at, Transform* t) {
-    if (!Keys(j, at, {"origin", "x", "y", "z"})) return false;
+  bool Placement(const json& placement, const JsonPlace& at, Transform* t) {
+    Members<json> j;
+    if (!Keys(placement, at, {"origin", "x", "y", "z"}, &j)) return false;
     if (!Vector(j, "origin", at, &t->origin) || !Vector(j, "x", at, &t->x) || !Vector(j, "y", at, &t->y) ||
         !Vector(j, "z", at, &t->z))
       return false;
@@ -511,7 +613,7 @@ class ReaderOf : public JsonReader {
     return true;
   }
 
-  bool Prompts(const json& j, const char* key, const JsonPlace& at, std::vector<std::string>* out) {
+  bool Prompts(const Members<json>& j, const char* key, const JsonPlace& at, std::vector<std::string>* out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_array()) return Fail(at, std::string("\"") + key + "\" must be a list of prompts");
@@ -522,8 +624,9 @@ class ReaderOf : public JsonReader {
     return true;
   }
 
-  bool GroupPlacingOf(const json& j, const JsonPlace& at, GroupPlacing* p) {
-    if (!Keys(j, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}) ||
+  bool GroupPlacingOf(const json& placing, const JsonPlace& at, GroupPlacing* p) {
+    Members<json> j;
+    if (!Keys(placing, at, {"group", "at", "along", "reverse", "frame", "offsets", "turn", "seat", "stretch", "slide"}, &j) ||
         !Int(j, "group", at, &p->group, true) || !Prompts(j, "at", at, &p->at) ||
         !Text(j, "along", at, &p->along, false) || !Bool(j, "reverse", at, &p->reverse) ||
         !Text(j, "frame", at, &p->frame, false) || !Number(j, "turn", at, &p->turn, false) ||
@@ -541,24 +644,28 @@ class ReaderOf : public JsonReader {
     }
     if (auto st = j.find("stretch"); st != j.end()) {
       const JsonPlace sat(at, "stretch");
-      if (!Keys(*st, sat, {"dimension", "from", "to", "measured"}) ||
-          !Text(*st, "dimension", sat, &p->stretch, true) || !Text(*st, "from", sat, &p->stretch_from, true) ||
-          !Text(*st, "to", sat, &p->stretch_to, true) || !Number(*st, "measured", sat, &p->measured, true))
+      Members<json> m;
+      if (!Keys(*st, sat, {"dimension", "from", "to", "measured"}, &m) ||
+          !Text(m, "dimension", sat, &p->stretch, true) || !Text(m, "from", sat, &p->stretch_from, true) ||
+          !Text(m, "to", sat, &p->stretch_to, true) || !Number(m, "measured", sat, &p->measured, true))
         return false;
       if (p->stretch.empty()) return Fail(sat, "a length is named by its symbol");
     }
     if (auto sl = j.find("slide"); sl != j.end()) {
       const JsonPlace sat(at, "slide");
-      if (!Keys(*sl, sat, {"across", "distance", "plus"}) || !Text(*sl, "across", sat, &p->slide_across, true) ||
-          !Number(*sl, "distance", sat, &p->slide, true) || !Text(*sl, "plus", sat, &p->slide_plus, false))
+      Members<json> m;
+      if (!Keys(*sl, sat, {"across", "distance", "plus"}, &m) || !Text(m, "across", sat, &p->slide_across, true) ||
+          !Number(m, "distance", sat, &p->slide, true) || !Text(m, "plus", sat, &p->slide_plus, false))
         return false;
       if (p->slide_across.empty()) return Fail(sat, "a slide names the plane it runs square to");
     }
     return true;
   }
 
-  bool ComponentOf(const json& j, const JsonPlace& at, Component* c) {
-    if (!Keys(j, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"})) return false;
+  bool ComponentOf(const json& component, const JsonPlace& at, Component* c) {
+    Members<json> j;
+    if (!Keys(component, at, {"model", "placement", "placed", "constraints", "rest", "group_placing", "when"}, &j))
+      return false;
     if (auto g = j.find("group_placing"); g != j.end() && !GroupPlacingOf(*g, JsonPlace(at, "group_placing"), &c->by_group.Edit()))
       return false;
     if (!Text(j, "model", at, &c->model_name, true) || !Bool(j, "placed", at, &c->placed) ||
@@ -583,12 +690,14 @@ class ReaderOf : public JsonReader {
     }
     if (auto cs = j.find("constraints"); cs != j.end()) {
       if (!cs->is_array()) return Fail(at, "\"constraints\" must be a list");
-      for (size_t i = 0; i < cs->size(); ++i) {
+      size_t i = 0;
+      for (auto element = cs->begin(); element != cs->end(); ++element, ++i) {
         const JsonPlace cat(at, "constraints", i);
-        const json& cj = (*cs)[i];
-        if (!Keys(cj, cat,
+        Members<json> cj;
+        if (!Keys(*element, cat,
                   {"type", "asm_ref", "comp_ref", "offset", "offset_dimension", "attributes", "asm_side", "comp_side",
-                   "asm_item", "comp_item", "context"}))
+                   "asm_item", "comp_item", "context"},
+                  &cj))
           return false;
         Constraint constraint;
         if (!Text(cj, "type", cat, &constraint.type, true) || !Text(cj, "asm_ref", cat, &constraint.asm_ref, false) ||
@@ -624,10 +733,13 @@ class ReaderOf : public JsonReader {
   // (what the solid is made of is worked out from it), when `description` is given.
   // With `as_written`, the feature the text was written from: a solid description of its text,
   // known to be one the reader takes, is not checked again.
-  bool FeatureOf(const json& j, const JsonPlace& at, Feature* f, nlohmann::json* description,
+  bool FeatureOf(const json& feature, const JsonPlace& at, Feature* f, nlohmann::json* description,
                  const Feature* as_written) {
-    if (!Keys(j, at, {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component",
-                      "parents", "references", "solid", "intersect"}))
+    Members<json> j;
+    if (!Keys(feature, at,
+              {"id", "type", "name", "status", "group", "group_name", "parameters", "items", "component", "parents",
+               "references", "solid", "intersect"},
+              &j))
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
@@ -640,10 +752,10 @@ class ReaderOf : public JsonReader {
     if (!Parameters(j, at, &f->parameters)) return false;
     if (auto items = j.find("items"); items != j.end()) {
       if (!items->is_array()) return Fail(at, "\"items\" must be a list");
-      for (size_t i = 0; i < items->size(); ++i) {
-        GeomItem item;
-        if (!Item((*items)[i], JsonPlace(at, "items", i), &item)) return false;
-        f->items.push_back(item);
+      size_t i = 0;
+      for (auto element = items->begin(); element != items->end(); ++element, ++i) {
+        GeomItem& item = f->items.emplace_back();
+        if (!Item(*element, JsonPlace(at, "items", i), &item)) return false;
       }
     }
     if (auto parents = j.find("parents"); parents != j.end()) {
@@ -655,10 +767,11 @@ class ReaderOf : public JsonReader {
     }
     if (auto refs = j.find("references"); refs != j.end()) {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
-      for (size_t i = 0; i < refs->size(); ++i) {
-        const json& rj = (*refs)[i];
+      size_t i = 0;
+      for (auto element = refs->begin(); element != refs->end(); ++element, ++i) {
         const JsonPlace rat(at, "references", i);
-        if (!Keys(rj, rat, {"role", "model", "item_type", "item_id", "item_name", "path"})) return false;
+        Members<json> rj;
+        if (!Keys(*element, rat, {"role", "model", "item_type", "item_id", "item_name", "path"}, &rj)) return false;
         FeatureReference r;
         std::string type_name;
         if (!Text(rj, "role", rat, &r.role, true) || !Text(rj, "model", rat, &r.model, true) ||
@@ -709,9 +822,10 @@ class ReaderOf : public JsonReader {
   }
 
   // An assembly cut's parts and the descriptions of the components it cuts them with.
-  bool IntersectOf(const json& j, const JsonPlace& at, Feature* f) {
-    if (!j.is_object()) return Fail(at, "\"intersect\" is an object");
-    if (!Keys(j, at, {"parts", "descriptions"})) return false;
+  bool IntersectOf(const json& intersect, const JsonPlace& at, Feature* f) {
+    if (!intersect.is_object()) return Fail(at, "\"intersect\" is an object");
+    Members<json> j;
+    if (!Keys(intersect, at, {"parts", "descriptions"}, &j)) return false;
     if (f->type != feature_type::kCut) return Fail(at, "only a cut intersects parts");
     const auto parts = j.find("parts");
     if (parts == j.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
@@ -728,8 +842,9 @@ class ReaderOf : public JsonReader {
                        &f->intersect_descriptions);
   }
 
-  bool PathOf(const json& j, const JsonPlace& at, RecordedPath* path) {
-    if (!Keys(j, at, {"owner", "ids"}) || !Text(j, "owner", at, &path->owner, true)) return false;
+  bool PathOf(const json& recorded, const JsonPlace& at, RecordedPath* path) {
+    Members<json> j;
+    if (!Keys(recorded, at, {"owner", "ids"}, &j) || !Text(j, "owner", at, &path->owner, true)) return false;
     auto ids = j.find("ids");
     if (ids == j.end()) return true;
     if (!ids->is_array()) return Fail(at, "\"ids\" must be a list of ids");
@@ -740,9 +855,12 @@ class ReaderOf : public JsonReader {
     return true;
   }
 
-  bool GroupOf(const json& j, const JsonPlace& at, UdfGroup* g) {
-    if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
-                      "dissolved", "cuts"}))
+  bool GroupOf(const json& group, const JsonPlace& at, UdfGroup* g) {
+    Members<json> j;
+    if (!Keys(group, at,
+              {"id", "name", "template", "references", "values", "context", "intersections", "features", "dissolved",
+               "cuts"},
+              &j))
       return false;
     if (!Int(j, "id", at, &g->id, true) || !Name(j, "name", at, &g->name, true) ||
         !Text(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
@@ -750,10 +868,12 @@ class ReaderOf : public JsonReader {
     if (g->id <= 0) return Fail(at, "group ids are positive");
     if (auto refs = j.find("references"); refs != j.end()) {
       if (!refs->is_array()) return Fail(at, "\"references\" must be a list");
-      for (size_t i = 0; i < refs->size(); ++i) {
-        const json& rj = (*refs)[i];
+      size_t i = 0;
+      for (auto element = refs->begin(); element != refs->end(); ++element, ++i) {
         const JsonPlace rat(at, "references", i);
-        if (!Keys(rj, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external", "end"}))
+        Members<json> rj;
+        if (!Keys(*element, rat, {"prompt", "model", "item_type", "item_id", "item_name", "path", "external", "end"},
+                  &rj))
           return false;
         UdfReference r;
         std::string type_name;
@@ -776,10 +896,11 @@ class ReaderOf : public JsonReader {
     }
     if (auto values = j.find("values"); values != j.end()) {
       if (!values->is_array()) return Fail(at, "\"values\" must be a list");
-      for (size_t i = 0; i < values->size(); ++i) {
-        const json& vj = (*values)[i];
+      size_t i = 0;
+      for (auto element = values->begin(); element != values->end(); ++element, ++i) {
         const JsonPlace vat(at, "values", i);
-        if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
+        Members<json> vj;
+        if (!Keys(*element, vat, {"symbol", "value", "dimension"}, &vj)) return false;
         UdfValue v;
         if (!Name(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
             !Int(vj, "dimension", vat, &v.dimension_id, false))
@@ -793,10 +914,11 @@ class ReaderOf : public JsonReader {
     }
     if (auto cuts = j.find("intersections"); cuts != j.end()) {
       if (!cuts->is_array()) return Fail(at, "\"intersections\" must be a list");
-      for (size_t i = 0; i < cuts->size(); ++i) {
-        const json& ij = (*cuts)[i];
+      size_t i = 0;
+      for (auto element = cuts->begin(); element != cuts->end(); ++element, ++i) {
         const JsonPlace iat(at, "intersections", i);
-        if (!Keys(ij, iat, {"path", "part", "visibility", "cuts"})) return false;
+        Members<json> ij;
+        if (!Keys(*element, iat, {"path", "part", "visibility", "cuts"}, &ij)) return false;
         UdfIntersection x;
         auto p = ij.find("path");
         if (p == ij.end()) return Fail(iat, "missing \"path\"");
@@ -843,16 +965,156 @@ class ReaderOf : public JsonReader {
 
  private:
   std::vector<std::string>* dropped_ = nullptr;
-
+  FoldedNames names_;
 };
+
+// What a read keeps beside its checks of a Model it builds: the description of a part's feature
+// read (its solid is worked out from it), an item or a component an angle turns (written with
+// where it stands unturned).
+void KeepRead(Model* model, const Feature& feature, nlohmann::json description) {
+  KeepReadDescription(model, feature, std::move(description));
+}
+void TurnItem(Model& model, const GeomItem& item) {
+  if (item.turned) return;
+  model.PlaceItems([&item](const Model::ItemWriter& write) {
+    GeomItem& turned = write(item);
+    turned.turned = true;
+    turned.rest.Edit() = {turned.origin, turned.direction, turned.x_axis, turned.y_axis};
+  });
+}
+void TurnComponent(Model& model, const Feature& feature) {
+  if (feature.component->turned) return;
+  model.NoteComponent(feature.id, [](Component& c) {
+    c.turned = true;
+    c.rest = c.placement;
+  });
+}
+
+// What a read that only judges a text keeps of its model (JudgeModelText): what the later steps
+// ask of the parts read before them, answered as a Model answers (the same items found by the
+// same names, the same ids left), so that they refuse what they refuse of a model built, in the
+// same words. Its features stand as read; of the rest it keeps what is asked (the dimensions'
+// symbols, the layers' names, the groups' ids, the highest id), no model's record and no
+// index but those a question asks for, made when it first comes.
+class JudgedModel {
+ public:
+  void SetName(const std::string& name) { name_ = name; }
+  void SetType(ModelType type) { type_ = type; }
+  ModelType type() const { return type_; }
+  std::string DisplayName() const { return NormalizeName(name_) + NormalizeName(ModelTypeExtension(type_)); }
+  void SetParameters(std::vector<Parameter>) {}
+
+  bool AppendFeature(std::unique_ptr<Feature> feature) {
+    Highest(feature->id);
+    for (const GeomItem& item : feature->items) Highest(item.id);
+    ids_.Add(feature->id, feature.get());
+    features_.push_back(std::move(feature));
+    return true;
+  }
+  FeatureView features() const { return FeatureView(features_); }
+  const Feature* FindFeature(int id) const { return ids_.Find(id); }
+  // The first item of that id in the features' order.
+  const GeomItem* FindItem(int id) const {
+    if (!items_by_id_) {
+      items_by_id_.emplace();
+      for (const auto& f : features_)
+        for (const GeomItem& item : f->items) items_by_id_->emplace(item.id, &item);
+    }
+    const auto found = items_by_id_->find(id);
+    return found == items_by_id_->end() ? nullptr : found->second;
+  }
+  // The first item of that type and name (letters folded), as Model::FindItemByName.
+  const GeomItem* FindItemByName(const std::string& name, ItemType type) const {
+    return ByName(static_cast<char>(kTypes + static_cast<int>(type)), name);
+  }
+  // A datum plane of that name before the first flat face of it, as Model::FindPlaneByName.
+  const GeomItem* FindPlaneByName(const std::string& name) const {
+    const GeomItem* plane = ByName(kDatumPlane, name);
+    return plane ? plane : ByName(kFlat, name);
+  }
+
+  void AddDimension(Dimension dimension) {
+    Highest(dimension.id);
+    symbols_.push_back(std::move(dimension.symbol));
+  }
+  bool FindDimensionBySymbol(const std::string& symbol) const {
+    return std::any_of(symbols_.begin(), symbols_.end(),
+                       [&](const std::string& held) { return win32::EqualsNoCase(held, symbol); });
+  }
+
+  void AddRelation(const std::string&) {}
+  const std::vector<std::string>& relations() const { return no_relations_; }
+  std::shared_ptr<const ParsedRelations> parsed_relations;
+
+  bool FindLayer(const std::string& name) const { return layer_names_.Find(name) != NameIndex::kNone; }
+  void AddLayer(const Layer& layer) {
+    layer_names_.Add(layer.name, layers_++);
+    if (layer.id == 0) ++unnumbered_;
+    Highest(layer.id);
+  }
+  bool FindGroup(int id) const { return std::find(groups_.rbegin(), groups_.rend(), id) != groups_.rend(); }
+  void AddGroup(const UdfGroup& group) {
+    Highest(group.id);
+    groups_.push_back(group.id);
+  }
+  void AddDrawingModel(const DrawingModel&) {}
+  void SetSheet(const DrawingSheet&) {}
+  void SetMass(const MassData&) {}
+  void SetBox(const Box& box) { box_ = box; }
+  const Box& box() const { return box_; }
+  // Whether ids are left above every id of the file for its layers written without one, as
+  // Model::FixNextId finds.
+  bool FixNextId() const { return unnumbered_ <= kMaxId + 1LL - std::max(1LL, highest_ + 1LL); }
+
+ private:
+  // The kinds of item an index by name keeps apart: a flat face, a datum plane, and each type.
+  static constexpr char kFlat = 1, kDatumPlane = 2, kTypes = 3;
+  void Highest(int id) { highest_ = std::max<long long>(highest_, id); }
+  const GeomItem* ByName(char kind, const std::string& name) const {
+    if (!items_by_name_) {
+      items_by_name_.emplace();
+      for (const auto& f : features_)
+        for (const GeomItem& item : f->items) {
+          items_by_name_->emplace(Key(static_cast<char>(kTypes + static_cast<int>(item.type)), item.name), &item);
+          const bool flat = item.type == ItemType::Surface && item.surface != SurfaceKind::Cylinder &&
+                            item.surface != SurfaceKind::Cone && item.surface != SurfaceKind::Other;
+          if (!flat) continue;
+          items_by_name_->emplace(Key(kFlat, item.name), &item);
+          if (f->type == feature_type::kDatumPlane) items_by_name_->emplace(Key(kDatumPlane, item.name), &item);
+        }
+    }
+    const auto found = items_by_name_->find(Key(kind, name));
+    return found == items_by_name_->end() ? nullptr : found->second;
+  }
+  static std::string Key(char kind, const std::string& name) { return kind + NameIndex::Folded(name); }
+
+  std::string name_;
+  ModelType type_ = ModelType::Part;
+  std::vector<std::unique_ptr<Feature>> features_;
+  FeatureIndex ids_;
+  mutable std::optional<std::unordered_map<int, const GeomItem*>> items_by_id_;
+  mutable std::optional<std::unordered_map<std::string, const GeomItem*>> items_by_name_;
+  std::vector<std::string> symbols_;
+  std::vector<std::string> no_relations_;
+  NameIndex layer_names_;
+  size_t layers_ = 0;
+  long long unnumbered_ = 0;
+  std::vector<int> groups_;
+  Box box_;
+  long long highest_ = 0;
+};
+void KeepRead(JudgedModel*, const Feature&, nlohmann::json) {}
+void TurnItem(JudgedModel&, const GeomItem&) {}
+void TurnComponent(JudgedModel&, const Feature&) {}
 
 // What a dimension drives (MODEL_FORMAT.md, "Dimensions"): a face of the outline ("+z"), a
 // centred size ("x", "xy" ...), a coordinate of a datum or a face measured from a base and a
 // datum or face ({"datum" | "face", "along", "base", "from"}), or, for an angle, datums and
 // components turned about an axis ({"turn", "components", "about"}). What it names must be
-// in the model.
-template <class Json>
-bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& model, Dimension* d) {
+// in the model (`model`, the read's target: the model built, or what a read that only judges
+// the text keeps).
+template <class Reader, class Json, class Target>
+bool ReadDrives(Reader& reader, const Json& j, const JsonPlace& at, Target& model, Dimension* d) {
   const JsonPlace where(at, "drives");
   Drive& drive = d->drive;
   const bool angle = d->kind == DimensionKind::Angular;
@@ -877,47 +1139,38 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
     return true;
   }
   if (!j.is_object()) return reader.Fail(where, "a dimension drives a face, a size, a datum or a turn");
-  if (j.find("turn") != j.end() || j.find("components") != j.end() || j.find("stored_components") != j.end() ||
-      j.find("about") != j.end()) {
+  if (j.contains("turn") || j.contains("components") || j.contains("stored_components") || j.contains("about")) {
     if (!angle) return reader.Fail(where, "only an angle dimension turns datums or components");
-    if (!reader.Keys(j, where, {"turn", "components", "stored_components", "about"}) ||
-        !reader.Text(j, "about", where, &drive.about, true))
+    Members<Json> m;
+    if (!reader.Keys(j, where, {"turn", "components", "stored_components", "about"}, &m) ||
+        !reader.Text(m, "about", where, &drive.about, true))
       return false;
     drive.kind = DriveKind::Turn;
     if (!model.FindItemByName(drive.about, ItemType::Axis))
       return reader.Fail(where, "no axis \"" + drive.about + "\" to turn about");
-    if (auto names = j.find("turn"); names != j.end()) {
+    if (auto names = m.find("turn"); names != m.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"turn\" must be a list of datum names");
       for (const auto& name : *names) {
-        const GeomItem* item = name.is_string() ? FindDrivenDatum(model, name.template get<std::string>()) : nullptr;
+        const GeomItem* item = name.is_string() ? FindDrivenDatumIn(model, name.template get<std::string>()) : nullptr;
         if (!item)
           return reader.Fail(where, "\"turn\" names a datum that is not there: " + JsonReader::Brief(AsNlohmann(name)));
         if (win32::EqualsNoCase(item->name, drive.about) && item->type == ItemType::Axis)
           return reader.Fail(where, "the axis \"" + drive.about + "\" does not turn about itself");
-        if (!item->turned)
-          model.PlaceItems([item](const Model::ItemWriter& write) {
-            GeomItem& turned = write(*item);
-            turned.turned = true;
-            turned.rest.Edit() = {turned.origin, turned.direction, turned.x_axis, turned.y_axis};
-          });
+        TurnItem(model, *item);
         drive.turned.push_back(name.template get<std::string>());
       }
     }
-    if (auto ids = j.find("components"); ids != j.end()) {
+    if (auto ids = m.find("components"); ids != m.end()) {
       if (!ids->is_array()) return reader.Fail(where, "\"components\" must be a list of component ids");
       for (const auto& id : *ids) {
         const Feature* f = JsonReader::IsInt(id) ? model.FindFeature(id.template get<int>()) : nullptr;
         if (!f || !f->component)
           return reader.Fail(where, "\"components\" names no component " + JsonReader::Brief(AsNlohmann(id)));
-        if (!f->component->turned)
-          model.NoteComponent(f->id, [](Component& c) {
-            c.turned = true;
-            c.rest = c.placement;
-          });
+        TurnComponent(model, *f);
         drive.components.push_back(id.template get<int>());
       }
     }
-    if (auto names = j.find("stored_components"); names != j.end()) {
+    if (auto names = m.find("stored_components"); names != m.end()) {
       if (!names->is_array()) return reader.Fail(where, "\"stored_components\" must be a list of parameter names");
       for (const auto& name : *names) {
         if (!name.is_string() || name.template get<std::string>().empty())
@@ -928,11 +1181,12 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
     return true;
   }
   if (angle) return reader.Fail(where, "an angle turns datums or components: {\"turn\", \"about\"}");
-  const bool face = j.find("face") != j.end();
+  const bool face = j.contains("face");
   std::string along, target;
-  if (!reader.Keys(j, where, {face ? "face" : "datum", "along", "base", "from"}) ||
-      !reader.Text(j, face ? "face" : "datum", where, &target, true) || !reader.Text(j, "along", where, &along, true) ||
-      !reader.Number(j, "base", where, &drive.base, false) || !reader.Text(j, "from", where, &drive.from, false))
+  Members<Json> m;
+  if (!reader.Keys(j, where, {face ? "face" : "datum", "along", "base", "from"}, &m) ||
+      !reader.Text(m, face ? "face" : "datum", where, &target, true) || !reader.Text(m, "along", where, &along, true) ||
+      !reader.Number(m, "base", where, &drive.base, false) || !reader.Text(m, "from", where, &drive.from, false))
     return false;
   if (!BoxFaceFromName(along, &drive.axis, &drive.positive))
     return reader.Fail(where, "a dimension drives along \"+x\" ... \"-z\", not \"" + along + "\"");
@@ -942,7 +1196,7 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
     if (drive.face_axis != drive.axis) return reader.Fail(where, "a face moves along its own axis");
     drive.kind = DriveKind::Face;
   } else {
-    if (!FindDrivenDatum(model, target))
+    if (!FindDrivenDatumIn(model, target))
       return reader.Fail(where, "no axis, coordinate system, plane or point \"" + target + "\"");
     drive.kind = DriveKind::Datum;
     drive.datum = target;
@@ -952,7 +1206,7 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
   if (!drive.from.empty()) {
     if (BoxFaceFromName(drive.from, &from_axis, &from_max)) {
       if (from_axis != drive.axis) return reader.Fail(where, "a face is measured from along its own axis");
-    } else if (!FindDrivenDatum(model, drive.from)) {
+    } else if (!FindDrivenDatumIn(model, drive.from)) {
       return reader.Fail(where, "no axis, coordinate system, plane or point \"" + drive.from + "\"");
     }
   }
@@ -962,20 +1216,23 @@ bool ReadDrives(JsonReader& reader, const Json& j, const JsonPlace& at, Model& m
 // A sheet's views and table: each number a finite one, every area and column of some size,
 // each view's projection and section axis one the host draws.
 template <class Reader, class Json>
-bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
-  auto finite = [&](const Json& object, const char* key, const JsonPlace& at, double* value, bool required) {
+bool ReadSheetViews(Reader& reader, const Members<Json>& sheet, DrawingSheet* out) {
+  auto finite = [&](const Members<Json>& object, const char* key, const JsonPlace& at, double* value, bool required) {
     if (!reader.Number(object, key, at, value, required)) return false;
     if (!std::isfinite(*value) || std::fabs(*value) > 1e6) return reader.Fail(at, std::string("\"") + key + "\" is out of range");
     return true;
   };
   if (auto views = sheet.find("views"); views != sheet.end()) {
     if (!views->is_array()) return reader.Fail("sheet", "\"views\" must be a list of views");
-    for (size_t i = 0; i < views->size(); ++i) {
-      const Json& v = (*views)[i];
+    size_t i = 0;
+    for (auto element = views->begin(); element != views->end(); ++element, ++i) {
       const JsonPlace at("sheet.views", i);
       DrawingView view;
-      if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
-                                "references", "balloons", "section"}) ||
+      Members<Json> v;
+      if (!reader.Keys(*element, at,
+                       {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges", "references",
+                        "balloons", "section"},
+                       &v) ||
           !reader.Name(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
           !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
           !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
@@ -990,14 +1247,15 @@ bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
         return reader.Fail(at, "a view's projection is \"front\", \"top\", \"right\" or \"iso\", not \"" + view.projection + "\"");
       if (!(view.width > 0) || !(view.height > 0) || view.scale < 0 || view.scale > 1000)
         return reader.Fail(at, "a view's area has a width and a height above 0 and its scale lies from 0 (the sheet's) to 1000");
-      if (auto section = v.find("section"); section != v.end()) {
+      if (auto found = v.find("section"); found != v.end()) {
         const JsonPlace sat(at, "section");
-        if (!reader.Keys(*section, sat, {"axis", "offset", "through_holes"}) ||
-            !reader.Text(*section, "axis", sat, &view.section_axis, true) ||
-            !finite(*section, "offset", sat, &view.section_offset, false))
+        Members<Json> section;
+        if (!reader.Keys(*found, sat, {"axis", "offset", "through_holes"}, &section) ||
+            !reader.Text(section, "axis", sat, &view.section_axis, true) ||
+            !finite(section, "offset", sat, &view.section_offset, false))
           return false;
-        if (section->contains("through_holes") &&
-            !reader.Bool(*section, "through_holes", sat, &view.section_through_holes))
+        if (section.contains("through_holes") &&
+            !reader.Bool(section, "through_holes", sat, &view.section_through_holes))
           return false;
         if (view.section_axis != "x" && view.section_axis != "y" && view.section_axis != "z")
           return reader.Fail(sat, "a section's axis is \"x\", \"y\" or \"z\"");
@@ -1006,22 +1264,25 @@ bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
       out->views.push_back(std::move(view));
     }
   }
-  if (auto table = sheet.find("table"); table != sheet.end()) {
+  if (auto found = sheet.find("table"); found != sheet.end()) {
     DrawingTable& t = out->table;
-    if (!reader.Keys(*table, "sheet.table", {"x", "y", "row_height", "upward", "columns"}) ||
-        !finite(*table, "x", "sheet.table", &t.x, true) || !finite(*table, "y", "sheet.table", &t.y, true) ||
-        !finite(*table, "row_height", "sheet.table", &t.row_height, false))
+    Members<Json> table;
+    if (!reader.Keys(*found, "sheet.table", {"x", "y", "row_height", "upward", "columns"}, &table) ||
+        !finite(table, "x", "sheet.table", &t.x, true) || !finite(table, "y", "sheet.table", &t.y, true) ||
+        !finite(table, "row_height", "sheet.table", &t.row_height, false))
       return false;
     if (!(t.row_height >= 3)) return reader.Fail("sheet.table", "a table's rows are 3 mm high or more");
-    if (table->contains("upward") && !reader.Bool(*table, "upward", "sheet.table", &t.upward)) return false;
-    auto columns = table->find("columns");
-    if (columns == table->end() || !columns->is_array() || columns->empty())
+    if (table.contains("upward") && !reader.Bool(table, "upward", "sheet.table", &t.upward)) return false;
+    auto columns = table.find("columns");
+    if (columns == table.end() || !columns->is_array() || columns->empty())
       return reader.Fail("sheet.table", "a table has a list of columns");
-    for (size_t i = 0; i < columns->size(); ++i) {
-      const Json& c = (*columns)[i];
+    size_t i = 0;
+    for (auto element = columns->begin(); element != columns->end(); ++element, ++i) {
       const JsonPlace at("sheet.table.columns", i);
       TableColumn column;
-      if (!reader.Keys(c, at, {"title", "kind", "parameter", "width"}) || !reader.Text(c, "title", at, &column.title, true) ||
+      Members<Json> c;
+      if (!reader.Keys(*element, at, {"title", "kind", "parameter", "width"}, &c) ||
+          !reader.Text(c, "title", at, &column.title, true) ||
           !reader.Text(c, "kind", at, &column.kind, false) || !reader.Text(c, "parameter", at, &column.parameter, false) ||
           !finite(c, "width", at, &column.width, false))
         return false;
@@ -1051,7 +1312,8 @@ bool DatumDirectionFits(const Vec3& v, std::string* why) {
 // within the solids' reach, DatumPointFits), and what a designer's datum was made on is there
 // and of its kind. Points that groups placed stand where their references put them, and are
 // left to them.
-bool DesignerDatumReads(const Model& model, const Feature& f, const GeomItem& item, std::string* why) {
+template <class ItemsOf>
+bool DesignerDatumReads(const ItemsOf& model, const Feature& f, const GeomItem& item, std::string* why) {
   if (f.type == feature_type::kDatumPoint && f.group_id == 0 && item.type == ItemType::Point &&
       !DatumPointFits(item.origin, why))
     return false;
@@ -1275,13 +1537,14 @@ class ListsApart {
 
 // The reading of one model file, step by step: each step reads one part of the document into
 // the model, or checks what the parts read before it name, and refuses the file (false, the
-// reader's error saying where and why) at the first fault.
-template <class Json>
+// reader's error saying where and why) at the first fault. The model read into is a Model, or,
+// where the text is only judged, a JudgedModel, which keeps of each part what later steps ask.
+template <class Json, class Target>
 class ModelRead {
  public:
   using json = Json;
   using Reader = ReaderOf<Json>;
-  ModelRead(Model* model, std::string* error, std::vector<std::string>* dropped, const ParseHints& hints)
+  ModelRead(Target* model, std::string* error, std::vector<std::string>* dropped, const ParseHints& hints)
       : model_(model), error_(error), reader_(error, dropped), dropped_(dropped), hints_(hints) {}
 
   // Whether the read failed only because simdjson did not take the text (nothing read yet).
@@ -1306,8 +1569,9 @@ class ModelRead {
     // deep, so that the rest nests too deep just when the text does.
     // simdjson parses the texts at a small part of that cost: its document holds them.
     size_t begin = 0, end = 0;
-    if (!std::is_same_v<Json, JsonView> && hints_.written &&
-        HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
+    if constexpr (std::is_same_v<Json, JsonView>) {
+      parsed = Parse(text, &too_deep);
+    } else if (hints_.written && HoldsRelations(text, hints_.written->relations(), &begin, &end)) {
       std::string rest;
       rest.reserve(text.size() - (end - begin));
       rest.append(text, 0, begin).append(text, end, std::string::npos);
@@ -1329,43 +1593,52 @@ class ModelRead {
       return reader_.Fail("model file",
                           "lists and objects nested deeper than " + std::to_string(kMaxFileNesting) + " levels");
     if (!parsed) return reader_.Fail("model file", "not a JSON document: " + JsonReader::SyntaxError(text));
-    return reader_.Keys(doc_, "model",
-                        {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers",
-                         "groups", "box", "models", "mass", "sheet"});
+    if (!reader_.Keys(doc_, "model",
+                      {"format", "name", "type", "parameters", "features", "dimensions", "relations", "layers",
+                       "groups", "box", "models", "mass", "sheet"},
+                      &top_))
+      return false;
+    // simdjson's document holds the features: each is read here, its refusal told in its turn.
+    if constexpr (std::is_same_v<Json, JsonView>) {
+      const auto features = top_.find("features");
+      if (features != top_.end() && features->is_array()) {
+        read_.reserve(features->size());
+        std::size_t i = 0;
+        for (const JsonView element : *features) TakeFeature(element, i++);
+      }
+    }
+    return true;
   }
 
-  // The document of a text within the nesting limit, its features read into read_: by simdjson
-  // (false for a text it does not take), or by nlohmann's parser as it parses (ListsApart, its
+  // A feature of the document, read into read_ with the reason it was refused.
+  void TakeFeature(const json& element, std::size_t i) {
+    ReadFeature& read = read_.emplace_back();
+    read.feature = std::make_unique<Feature>();
+    const Feature* as_written =
+        hints_.written && i < hints_.written->features().size() ? hints_.written->features()[i] : nullptr;
+    Reader reader(&read.error, dropped_);
+    if (!reader.FeatureOf(element, JsonPlace("features", i), read.feature.get(),
+                          hints_.keep_descriptions ? &read.description : nullptr, as_written) &&
+        read.error.empty())
+      read.error = "features[" + std::to_string(i) + "]: refused";
+  }
+
+  // The document of a text within the nesting limit: by simdjson (false for a text it does not
+  // take), or by nlohmann's parser, its features read into read_ as it parses (ListsApart, its
   // groups read into read_groups_ too; *too_deep when the text nests deeper than the limit,
-  // false for a text that is no JSON document). A text nlohmann's parser refuses is measured whole, so that one nested too deep
-  // is refused for that wherever its syntax fails.
+  // false for a text that is no JSON document). A text nlohmann's parser refuses is measured
+  // whole, so that one nested too deep is refused for that wherever its syntax fails.
   bool Parse(const std::string& text, bool* too_deep) {
     *too_deep = false;
     read_.clear();
-    const auto take = [this](const json& element, std::size_t i) {
-      ReadFeature& read = read_.emplace_back();
-      read.feature = std::make_unique<Feature>();
-      const Feature* as_written =
-          hints_.written && i < hints_.written->features().size() ? hints_.written->features()[i] : nullptr;
-      Reader reader(&read.error, dropped_);
-      if (!reader.FeatureOf(element, JsonPlace("features", i), read.feature.get(),
-                            hints_.keep_descriptions ? &read.description : nullptr, as_written) &&
-          read.error.empty())
-        read.error = "features[" + std::to_string(i) + "]: refused";
-    };
     if constexpr (std::is_same_v<Json, JsonView>) {
-      // The whole document at once, which simdjson keeps compact; its features read from it.
+      // The whole document at once, which simdjson keeps compact.
       simdjson::dom::element root;
       if (!parser_) parser_ = std::make_unique<simdjson::dom::parser>();
       if (parser_->allocate(text.size(), kMaxFileNesting) != simdjson::SUCCESS ||
           parser_->parse(text).get(root) != simdjson::SUCCESS || root.type() != simdjson::dom::element_type::OBJECT)
         return false;
       doc_ = JsonView(root);
-      const auto features = doc_.find("features");
-      if (features != doc_.end() && features->is_array()) {
-        std::size_t i = 0;
-        for (const JsonView& element : *features) take(element, i++);
-      }
       return true;
     } else {
       // A group is read as it comes too, what it names checked once the model's features are
@@ -1379,7 +1652,7 @@ class ModelRead {
           read.error = "groups[" + std::to_string(i) + "]: refused";
       };
       const auto take_listed = [&](ListApart list, const json& element, std::size_t i) {
-        if (list == ListApart::kFeatures) take(element, i);
+        if (list == ListApart::kFeatures) TakeFeature(element, i);
         else take_group(element, i);
       };
       const auto restart = [this](ListApart list) {
@@ -1402,8 +1675,8 @@ class ModelRead {
   // The format, the model's name and type, its own parameters.
   bool Head() {
     std::string format, name, type_name;
-    if (!reader_.Text(doc_, "format", "model", &format, true) || !reader_.Text(doc_, "name", "model", &name, true) ||
-        !reader_.Text(doc_, "type", "model", &type_name, true))
+    if (!reader_.Text(top_, "format", "model", &format, true) || !reader_.Text(top_, "name", "model", &name, true) ||
+        !reader_.Text(top_, "type", "model", &type_name, true))
       return false;
     if (format != "tarnis-model 1") return reader_.Fail("model", "unknown format \"" + format + "\"");
     if (!IsValidModelName(name)) return reader_.Fail("model", "invalid model name \"" + name + "\"");
@@ -1412,7 +1685,7 @@ class ModelRead {
     if (!ModelTypeFromName(type_name, &type)) return reader_.Fail("model", "unknown model type \"" + type_name + "\"");
     model_->SetType(type);
     std::vector<Parameter> parameters;
-    if (!reader_.Parameters(doc_, "model", &parameters)) return false;
+    if (!reader_.Parameters(top_, "model", &parameters)) return false;
     model_->SetParameters(std::move(parameters));
     return true;
   }
@@ -1425,8 +1698,8 @@ class ModelRead {
 
   // The features in order, each with its items' ids claimed; components only in an assembly.
   bool Features() {
-    auto features = doc_.find("features");
-    if (features == doc_.end()) return true;
+    auto features = top_.find("features");
+    if (features == top_.end()) return true;
     if (!features->is_array()) return reader_.Fail("model", "\"features\" must be a list");
     size_t components = 0;
     // Each was read as the document was parsed; the first refused is the file's refusal.
@@ -1441,7 +1714,7 @@ class ModelRead {
       if (!Claim(feature->id, at)) return false;
       // What its solid is made of is worked out from the description read here, not read again.
       if (!description.is_null() && model_->type() == ModelType::Part)
-        KeepReadDescription(model_, *feature, std::move(description));
+        KeepRead(model_, *feature, std::move(description));
       for (const auto& item : feature->items)
         if (!Claim(item.id, at)) return false;
       if (feature->component && model_->type() != ModelType::Assembly)
@@ -1493,13 +1766,15 @@ class ModelRead {
 
   // The dimensions, each of its feature, with what it drives and a value the solids take.
   bool Dimensions() {
-    auto dims = doc_.find("dimensions");
-    if (dims == doc_.end()) return true;
+    auto dims = top_.find("dimensions");
+    if (dims == top_.end()) return true;
     if (!dims->is_array()) return reader_.Fail("model", "\"dimensions\" must be a list");
-    for (size_t i = 0; i < dims->size(); ++i) {
+    size_t i = 0;
+    for (auto element = dims->begin(); element != dims->end(); ++element, ++i) {
       const JsonPlace at("dimensions", i);
-      const json& j = (*dims)[i];
-      if (!reader_.Keys(j, at, {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "written", "drives"}))
+      Members<json> j;
+      if (!reader_.Keys(*element, at,
+                        {"id", "symbol", "value", "feature", "kind", "reldriven", "flipped", "written", "drives"}, &j))
         return false;
       Dimension d;
       std::string kind = "linear";
@@ -1536,19 +1811,22 @@ class ModelRead {
   // shared with it (SharedParse). Their blocks pair up.
   bool Relations() {
     const std::vector<std::string>* held = relations_written_ ? &hints_.written->relations() : nullptr;
-    auto relations = doc_.find("relations");
-    if (!held && relations == doc_.end()) return true;
+    auto relations = top_.find("relations");
+    if (!held && relations == top_.end()) return true;
     if (!held && !relations->is_array()) return reader_.Fail("model", "\"relations\" must be a list of texts");
     const size_t count = held ? held->size() : relations->size();
     auto parsed = std::make_shared<ParsedRelations>();
     parsed->lines.reserve(count);
+    typename json::const_iterator listed;
+    if (!held) listed = relations->begin();
     for (size_t i = 0; i < count; ++i) {
       const JsonPlace at("relations", i);
       std::string text;
       if (held) {
         text = (*held)[i];
       } else {
-        const json& r = (*relations)[i];
+        const json& r = *listed;
+        ++listed;
         if (!r.is_string()) return reader_.Fail(at, "a relation is a text");
         text = r.template get<std::string>();
       }
@@ -1575,13 +1853,14 @@ class ModelRead {
 
   // The layers: each name once, each id claimed (a layer without one takes one at the end).
   bool Layers() {
-    auto layers = doc_.find("layers");
-    if (layers == doc_.end()) return true;
+    auto layers = top_.find("layers");
+    if (layers == top_.end()) return true;
     if (!layers->is_array()) return reader_.Fail("model", "\"layers\" must be a list");
-    for (size_t i = 0; i < layers->size(); ++i) {
+    size_t i = 0;
+    for (auto element = layers->begin(); element != layers->end(); ++element, ++i) {
       const JsonPlace at("layers", i);
-      const json& j = (*layers)[i];
-      if (!reader_.Keys(j, at, {"id", "name", "items", "display"})) return false;
+      Members<json> j;
+      if (!reader_.Keys(*element, at, {"id", "name", "items", "display"}, &j)) return false;
       Layer layer;
       std::string display = "normal";
       if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Name(j, "name", at, &layer.name, true) ||
@@ -1611,11 +1890,13 @@ class ModelRead {
 
   // The groups' records, each of the model's features; a stale one dropped where the reader mends.
   bool Groups() {
-    auto groups = doc_.find("groups");
-    if (groups == doc_.end()) return true;
+    auto groups = top_.find("groups");
+    if (groups == top_.end()) return true;
     if (!groups->is_array()) return reader_.Fail("model", "\"groups\" must be a list");
     // Read as the document was parsed (the list then stands empty in it), or read here.
     const size_t count = groups_apart_ ? read_groups_.size() : groups->size();
+    typename json::const_iterator listed;
+    if (!groups_apart_) listed = groups->begin();
     for (size_t i = 0; i < count; ++i) {
       const JsonPlace at("groups", i);
       UdfGroup group;
@@ -1627,8 +1908,10 @@ class ModelRead {
         }
         if (dropped_) dropped_->insert(dropped_->end(), read.dropped.begin(), read.dropped.end());
         group = std::move(read.group);
-      } else if (!reader_.GroupOf((*groups)[i], at, &group)) {
-        return false;
+      } else {
+        const json& element = *listed;
+        ++listed;
+        if (!reader_.GroupOf(element, at, &group)) return false;
       }
       if (!Claim(group.id, at)) return false;
       for (int id : group.feature_ids)
@@ -1659,8 +1942,8 @@ class ModelRead {
 
   // A drawing's shown models, a manufacturing model's one assembly.
   bool ShownModels() {
-    auto shown = doc_.find("models");
-    if (shown == doc_.end()) return true;
+    auto shown = top_.find("models");
+    if (shown == top_.end()) return true;
     const bool mfg = model_->type() == ModelType::Manufacturing;
     if (model_->type() != ModelType::Drawing && !mfg)
       return reader_.Fail("model", "only a drawing or a manufacturing model lists models");
@@ -1685,35 +1968,38 @@ class ModelRead {
 
   // A drawing's sheet: its size, title block, views and table.
   bool Sheet() {
-    auto sheet = doc_.find("sheet");
-    if (sheet == doc_.end()) return true;
+    auto sheet = top_.find("sheet");
+    if (sheet == top_.end()) return true;
     if (model_->type() != ModelType::Drawing) return reader_.Fail("model", "only a drawing has a sheet");
     DrawingSheet out;
+    Members<json> s;
     if (!reader_.Keys(*sheet, "sheet",
                       {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
-                       "dimensions", "notes", "fits"}) ||
-        !reader_.Text(*sheet, "size", "sheet", &out.size, true) ||
-        !reader_.Number(*sheet, "width", "sheet", &out.width, true) ||
-        !reader_.Number(*sheet, "height", "sheet", &out.height, true) ||
-        !reader_.Text(*sheet, "format", "sheet", &out.format, false) ||
-        !reader_.Text(*sheet, "template", "sheet", &out.made_from, false))
+                       "dimensions", "notes", "fits"},
+                      &s) ||
+        !reader_.Text(s, "size", "sheet", &out.size, true) || !reader_.Number(s, "width", "sheet", &out.width, true) ||
+        !reader_.Number(s, "height", "sheet", &out.height, true) ||
+        !reader_.Text(s, "format", "sheet", &out.format, false) ||
+        !reader_.Text(s, "template", "sheet", &out.made_from, false))
       return false;
-    if (sheet->contains("arrange") && !reader_.Bool(*sheet, "arrange", "sheet", &out.arrange)) return false;
-    if (sheet->contains("dimensions") && !reader_.Bool(*sheet, "dimensions", "sheet", &out.dimensions)) return false;
+    if (s.contains("arrange") && !reader_.Bool(s, "arrange", "sheet", &out.arrange)) return false;
+    if (s.contains("dimensions") && !reader_.Bool(s, "dimensions", "sheet", &out.dimensions)) return false;
     if (!(out.width > 0) || !(out.height > 0)) return reader_.Fail("sheet", "a sheet has a width and a height above 0");
-    if (auto cells = sheet->find("title_block"); cells != sheet->end()) {
+    if (auto cells = s.find("title_block"); cells != s.end()) {
       if (!cells->is_array()) return reader_.Fail("sheet", "\"title_block\" must be a list of cells");
-      for (size_t i = 0; i < cells->size(); ++i) {
+      size_t i = 0;
+      for (auto element = cells->begin(); element != cells->end(); ++element, ++i) {
         const JsonPlace at("sheet.title_block", i);
         TitleBlockCell cell;
-        if (!reader_.Keys((*cells)[i], at, {"label", "parameter"}) ||
-            !reader_.Text((*cells)[i], "label", at, &cell.label, true) ||
-            !reader_.Text((*cells)[i], "parameter", at, &cell.parameter, false))
+        Members<json> c;
+        if (!reader_.Keys(*element, at, {"label", "parameter"}, &c) ||
+            !reader_.Text(c, "label", at, &cell.label, true) ||
+            !reader_.Text(c, "parameter", at, &cell.parameter, false))
           return false;
         out.title_block.push_back(std::move(cell));
       }
     }
-    if (!ReadSheetViews(reader_, *sheet, &out) || !SheetNotes(*sheet, &out)) return false;
+    if (!ReadSheetViews(reader_, s, &out) || !SheetNotes(s, &out)) return false;
     out.valid = true;
     model_->SetSheet(std::move(out));
     return true;
@@ -1721,8 +2007,7 @@ class ModelRead {
 
   // A sheet's notes (texts, at most kMostSheetNotes) and the tolerance classes of its fits, each
   // its name and its deviations by ranges of sizes that follow one another.
-  template <class J>
-  bool SheetNotes(const J& sheet, DrawingSheet* out) {
+  bool SheetNotes(const Members<json>& sheet, DrawingSheet* out) {
     if (auto notes = sheet.find("notes"); notes != sheet.end()) {
       if (!notes->is_array() || notes->size() > kMostSheetNotes)
         return reader_.Fail("sheet", "\"notes\" must be a list of at most " + std::to_string(kMostSheetNotes) + " texts");
@@ -1737,20 +2022,22 @@ class ModelRead {
       return reader_.Fail("sheet", "\"fits\" must be a list of at most " + std::to_string(kMostSheetNotes) + " classes");
     for (size_t i = 0; i < fits->size(); ++i) {
       const JsonPlace at("sheet.fits", i);
-      const auto& f = (*fits)[i];
       SheetFit fit;
-      if (!reader_.Keys(f, at, {"class", "sizes"}) || !reader_.Text(f, "class", at, &fit.name, true)) return false;
+      Members<json> f;
+      if (!reader_.Keys((*fits)[i], at, {"class", "sizes"}, &f) || !reader_.Text(f, "class", at, &fit.name, true))
+        return false;
       auto sizes = f.find("sizes");
       if (sizes == f.end() || !sizes->is_array() || sizes->empty() || sizes->size() > 64)
         return reader_.Fail(at, "\"sizes\" must be a list of 1 to 64 ranges");
       for (size_t k = 0; k < sizes->size(); ++k) {
         const JsonPlace range_at(at, "sizes", k);
         SheetFit::Range r;
-        if (!reader_.Keys((*sizes)[k], range_at, {"over", "to", "lower", "upper"}) ||
-            !reader_.Number((*sizes)[k], "over", range_at, &r.over, true) ||
-            !reader_.Number((*sizes)[k], "to", range_at, &r.to, true) ||
-            !reader_.Number((*sizes)[k], "lower", range_at, &r.lower, true) ||
-            !reader_.Number((*sizes)[k], "upper", range_at, &r.upper, true))
+        Members<json> range;
+        if (!reader_.Keys((*sizes)[k], range_at, {"over", "to", "lower", "upper"}, &range) ||
+            !reader_.Number(range, "over", range_at, &r.over, true) ||
+            !reader_.Number(range, "to", range_at, &r.to, true) ||
+            !reader_.Number(range, "lower", range_at, &r.lower, true) ||
+            !reader_.Number(range, "upper", range_at, &r.upper, true))
           return false;
         if (!(r.over >= 0 && r.to > r.over && r.to <= 10000) || (!fit.ranges.empty() && r.over != fit.ranges.back().to))
           return reader_.Fail(range_at, "a range of sizes runs up from where the one before it ends, 0 to 10000 mm");
@@ -1765,14 +2052,15 @@ class ModelRead {
 
   // A part's or an assembly's density and mass.
   bool Mass() {
-    auto mass = doc_.find("mass");
-    if (mass == doc_.end()) return true;
+    auto mass = top_.find("mass");
+    if (mass == top_.end()) return true;
     if (model_->type() != ModelType::Part && model_->type() != ModelType::Assembly)
       return reader_.Fail("model", "only a part or an assembly has a mass");
     MassData read;
-    if (!reader_.Keys(*mass, "mass", {"density", "mass"}) ||
-        !reader_.Number(*mass, "density", "mass", &read.density, false) ||
-        !reader_.OptionalNumber(*mass, "mass", "mass", &read.mass, &read.has_mass))
+    Members<json> m;
+    if (!reader_.Keys(*mass, "mass", {"density", "mass"}, &m) ||
+        !reader_.Number(m, "density", "mass", &read.density, false) ||
+        !reader_.OptionalNumber(m, "mass", "mass", &read.mass, &read.has_mass))
       return false;
     if (!(read.density > 0) || !std::isfinite(read.density))
       return reader_.Fail("mass", "a density is a number above 0");
@@ -1784,11 +2072,12 @@ class ModelRead {
 
   // The solid's outline: a box the solids take.
   bool Outline() {
-    auto box = doc_.find("box");
-    if (box == doc_.end()) return true;
+    auto box = top_.find("box");
+    if (box == top_.end()) return true;
     Box read;
-    if (!reader_.Keys(*box, "box", {"min", "max"}) || !reader_.Vector(*box, "min", "box", &read.min) ||
-        !reader_.Vector(*box, "max", "box", &read.max))
+    Members<json> m;
+    if (!reader_.Keys(*box, "box", {"min", "max"}, &m) || !reader_.Vector(m, "min", "box", &read.min) ||
+        !reader_.Vector(m, "max", "box", &read.max))
       return false;
     if (std::string why; !BoxReads(read, &why)) return reader_.Fail("box", model_->DisplayName() + ": " + why);
     read.valid = true;
@@ -1826,7 +2115,7 @@ class ModelRead {
     std::vector<std::string> dropped;
   };
 
-  Model* model_;
+  Target* model_;
   std::string* error_;
   Reader reader_;
   std::vector<std::string>* dropped_;
@@ -1834,6 +2123,8 @@ class ModelRead {
   // The parser whose document doc_ views, where simdjson parsed it.
   std::unique_ptr<simdjson::dom::parser> parser_;
   json doc_;
+  // The document's members, the model's keys.
+  Members<json> top_;
   // The text holds the relations of the model it was written from (hints_.written), left out
   // of doc_.
   bool relations_written_ = false;
@@ -1859,8 +2150,12 @@ KnownDescriptions& CheckedDescriptions() {
   return known;
 }
 
-bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
-                const ParseHints& hints) {
+namespace {
+
+// A model file's text read into `model` (a Model, or a JudgedModel where it is only judged).
+template <class Target>
+bool ReadModelText(const std::string& text, Target* model, std::string* error, std::vector<std::string>* dropped,
+                   const ParseHints& hints) {
   if (error) error->clear();
   // simdjson's document read through views; a text it does not take, by nlohmann's values.
   // simdjson's document of a text stands in memory whole, at several times the text: a text past
@@ -1870,7 +2165,7 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
   if (hints.quick_parse && text.size() <= kStreamedText) {
     bool read = false, refused = false;
     {
-      ModelRead<JsonView> quick(model, error, dropped, hints);
+      ModelRead<JsonView, Target> quick(model, error, dropped, hints);
       read = quick.Run(text);
       refused = quick.refused_by_parser();
     }
@@ -1878,15 +2173,27 @@ bool ParseModel(const std::string& text, Model* model, std::string* error, std::
     // it is read: glibc, once it has given back such a block, keeps the next ones in its heap,
     // where what they held would stay resident after the read.
     if (text.size() > kLargeText) malloc_trim(0);
-    if (read) {
-      model->MarkSaved();
-      return true;
-    }
+    if (read) return true;
     if (!refused) return false;
   }
-  if (!ModelRead<json>(model, error, dropped, hints).Run(text)) return false;
+  return ModelRead<json, Target>(model, error, dropped, hints).Run(text);
+}
+
+}  // namespace
+
+bool ParseModel(const std::string& text, Model* model, std::string* error, std::vector<std::string>* dropped,
+                const ParseHints& hints) {
+  if (!ReadModelText(text, model, error, dropped, hints)) return false;
   model->MarkSaved();
   return true;
+}
+
+bool JudgeModelText(const std::string& text, std::string* error, std::vector<std::string>* dropped,
+                    const ParseHints& hints) {
+  ParseHints judged = hints;
+  judged.keep_descriptions = false;
+  JudgedModel model;
+  return ReadModelText(text, &model, error, dropped, judged);
 }
 
 namespace {

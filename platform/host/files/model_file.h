@@ -45,6 +45,14 @@ struct ParseHints {
 };
 bool ParseModel(const std::string& text, Model* model, std::string* error,
                 std::vector<std::string>* dropped = nullptr, const ParseHints& hints = ParseHints());
+// Whether ParseModel reads the text, judged without building the model: the same verdict, the
+// same words into *error, the same stale entries named into `dropped` (dropped where it is
+// given, refused where not), by the same rules in the same order, at a small part of the cost
+// (no model, no feature's index or its items' by name but where a rule asks, no dimension or
+// relation kept; the solids' descriptions are not kept). A save reads every file it writes
+// back so.
+bool JudgeModelText(const std::string& text, std::string* error, std::vector<std::string>* dropped = nullptr,
+                    const ParseHints& hints = ParseHints());
 
 // The text of a model file for a model, in the layout ParseModel reads (MODEL_FORMAT.md),
 // written straight from the model: the same model gives the same bytes. False, with *error

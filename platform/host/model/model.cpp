@@ -1218,13 +1218,7 @@ bool Model::FixNextId() {
 
 namespace host {
 
-const GeomItem* FindDrivenDatum(const Model& model, const std::string& name) {
-  if (const GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
-  if (const GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
-  // A datum plane before a face of the same name.
-  if (const GeomItem* plane = model.FindPlaneByName(name)) return plane;
-  return model.FindItemByName(name, ItemType::Point);
-}
+const GeomItem* FindDrivenDatum(const Model& model, const std::string& name) { return FindDrivenDatumIn(model, name); }
 
 bool Drive::operator==(const Drive& o) const {
   return kind == o.kind && face_axis == o.face_axis && face_max == o.face_max && size_axes == o.size_axes &&

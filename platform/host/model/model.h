@@ -506,6 +506,16 @@ bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string*
 // model by its name (without regard to letter case): what a dimension may drive, turn or
 // measure from; null when there is none.
 const GeomItem* FindDrivenDatum(const Model& model, const std::string& name);
+// The same in whatever finds a model's items by name and its planes as Model does (a model
+// file's reader that only judges a text keeps no model).
+template <class ItemsOf>
+const GeomItem* FindDrivenDatumIn(const ItemsOf& model, const std::string& name) {
+  if (const GeomItem* axis = model.FindItemByName(name, ItemType::Axis)) return axis;
+  if (const GeomItem* csys = model.FindItemByName(name, ItemType::Csys)) return csys;
+  // A datum plane before a face of the same name.
+  if (const GeomItem* plane = model.FindPlaneByName(name)) return plane;
+  return model.FindItemByName(name, ItemType::Point);
+}
 
 // A box face as a dimension names it: the axis (0 to 2) and whether it is the max side.
 bool BoxFaceFromName(const std::string& name, int* axis, bool* max_side);

@@ -236,9 +236,9 @@ void KeepReadBack(JudgedTexts& judged, const TextKey& key) {
 
 }  // namespace
 
-bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written,
-                   const ModelFingerprint* written_print) {
-  // Only whether it reads back is asked (a save's read-back): a text known to is not read again.
+bool TextReadsBack(const std::string& text, std::string* why, Model* read, const Model* written) {
+  // Only whether it reads back is asked (a save's read-back): a text known to is not read again,
+  // and one read is judged without building the model it reads as.
   TextKey key;
   JudgedTexts* judged = nullptr;
   if (!read) {
@@ -247,14 +247,12 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     std::lock_guard<std::mutex> hold(judged->lock);
     if (judged->read_back.count(key)) return true;
   }
-  Model local;
-  if (!read) read = &local;
   std::vector<std::string> dropped;
   ParseHints hints;
   hints.relations = written ? written->parsed_relations.get() : nullptr;
   hints.keep_descriptions = false;
   hints.written = written;
-  if (!ParseModel(text, read, why, &dropped, hints)) {
+  if (read ? !ParseModel(text, read, why, &dropped, hints) : !JudgeModelText(text, why, &dropped, hints)) {
     *why = "it does not read back: " + *why;
     return false;
   }
@@ -262,26 +260,7 @@ bool TextReadsBack(const std::string& text, std::string* why, Model* read, const
     *why = "it reads back only by dropping " + dropped.front();
     return false;
   }
-  if (judged) {
-    KeepReadBack(*judged, key);
-    // Whether it round-trips as well, while the model it read back as is at hand, so that a
-    // check of the models after the save (FileRoundTrips) knows the text without reading it a
-    // second time. The text is the one `written` writes: the model read writes it again when
-    // it has the same fingerprint, which a walk works out at a small part of writing the text
-    // again. Where the fingerprints differ (a description the reader keeps otherwise than the
-    // host's code wrote it), the text is written again to be compared. A text written
-    // otherwise is left to the check, which reads it again.
-    const ModelFingerprint print =
-        written_print ? *written_print : written ? FingerprintModel(*written) : ModelFingerprint{};
-    if (written && FingerprintModel(*read) == print) {
-      KeepRoundTrip(*judged, key, {true, ""});
-      KeepModelRoundTrip(*judged, print, {true, ""});
-    } else {
-      std::string again, unwritten;
-      again.reserve(text.size());
-      if (SerializeModel(*read, &again, &unwritten) && again == text) KeepRoundTrip(*judged, key, {true, ""});
-    }
-  }
+  if (judged) KeepReadBack(*judged, key);
   return true;
 }
 
@@ -290,6 +269,15 @@ void KnownToReadBack(const std::string& text) { KeepReadBack(InSession().Kept<Ju
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written) {
   Model read;
   if (!TextReadsBack(text, why, &read, written)) return false;
+  // The text is the one `written` writes: the model read writes it again when it has the same
+  // fingerprint, which a walk works out at a small part of writing the text again. Where they
+  // differ (a description the reader keeps otherwise than the host's code wrote it), the text is
+  // written again to be compared.
+  if (written) {
+    ModelFingerprint print;
+    if (!InSession().KeptFingerprint(*written, &print)) print = FingerprintModel(*written);
+    if (FingerprintModel(read) == print) return true;
+  }
   return WrittenAgainAlike(text, read, why);
 }
 

@@ -25,8 +25,6 @@
 
 namespace host {
 
-struct ModelFingerprint;
-
 // What is wrong with the model's own records and its references into the session, one text
 // each ("T1_A_PLATE.PRT: group 10003 (SHD_HOLE): ..."); empty when it is whole.
 std::vector<std::string> IntegrityFaults(const Model& model);
@@ -35,24 +33,25 @@ std::vector<std::string> IntegrityFaults(const Model& model);
 // dropping nothing (into *read when given); else false with why ("it does not read back: ...").
 // The text is parsed once; what the host holds already of `written`, the model it was written
 // from (its relations parsed), is not built again, and the solids' descriptions are not kept.
-// Where only the verdict is asked (no *read), a text the session read back before, its model's
-// name aside, is known without reading it again (the name as the writer writes a valid one),
-// and whether the model read writes the text again is settled while it is at hand (by its
-// fingerprint against `written`'s, else by writing it): FileRoundTrips knows one written alike.
-// `written_print`, when given, is `written`'s fingerprint as the caller worked it out already.
-bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr,
-                   const ModelFingerprint* written_print = nullptr);
+// Where only the verdict is asked (no *read: a save's read-back), the text is judged without
+// building the model it reads as (JudgeModelText), and a text the session read back before,
+// its model's name aside, is known without reading it again (the name as the writer writes a
+// valid one).
+bool TextReadsBack(const std::string& text, std::string* why, Model* read = nullptr, const Model* written = nullptr);
 // Makes a text known to read back, as TextReadsBack would find it: a model file's text the
 // reader took whole, dropping nothing.
 void KnownToReadBack(const std::string& text);
 // Whether it reads back so as a model the writer writes as the same text (once the reader has
-// taken the solids' descriptions as it keeps them); else false with why.
+// taken the solids' descriptions as it keeps them); else false with why. With `written`, the
+// model the text was written from, the model read is compared with it by their fingerprints
+// first, and written again only where they differ.
 bool TextRoundTrips(const std::string& text, std::string* why, const Model* written = nullptr);
 // The same for the file the model writes now; the verdict is kept by the text (its hashes,
-// its model's name aside), so that a file written as it was before (checked, or saved and read
-// back by the save) is not read back again, nor by a save after it; and by the model's
-// fingerprint where its file got one the session keeps, so that a model that stayed as its
-// file was written or read (a second check of an unchanged mold) is not written again either.
+// its model's name aside), so that a file written as it was before and checked is not read
+// back again, nor by a save after it; and by the model's fingerprint where its file got one the
+// session keeps, so that a model that stayed as its file was written or read (a second check of
+// an unchanged mold) is not written again either. A save's read-back judges only whether its
+// text reads back: the first check after it reads the text.
 bool FileRoundTrips(const Model& model, std::string* why);
 
 // IntegrityFaults of every model in session, in session order: the check the Debug builds of

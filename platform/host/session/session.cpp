@@ -747,7 +747,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     // The file is read back in memory by the reader that opens it, before anything is put in
     // place: a file the next session could not open (or would open only by dropping what it
     // holds) fails the save here, naming the model, and no file of it is replaced.
-    if (!TextReadsBack(text, &error, nullptr, &m, changed_only ? &fingerprints[i] : nullptr))
+    if (!TextReadsBack(text, &error, nullptr, &m))
       return fail(0, i, m.DisplayName() + " would be written as a file the next session cannot open whole (" + error + ")");
     if (!files.Write(m.FileName(), text))
       return fail(0, i, path + ": cannot be written (" + win32::WriteFailureReason(errno) + ")");
