@@ -4,7 +4,8 @@
 // below, through a plate of 50), at 200 and 1,000 pins standing as in first_steps_benchmark
 // (columns 9.5 apart across, rows 8.5 along, from the middle out). Timed on a plate built
 // afresh, not meshed yet: the mesh kept for the pictures (faces equal to one another meshed
-// once), and the mesher alone meshing every face of a copy of it (the copy with it). Each
+// once), and the mesher alone meshing every face of a copy of it (the copy with it); and the
+// support plate's solid built alone. Each
 // figure is the processor time (of every thread: TARNIS_THREADS=1 for one), against 2 ms a pin,
 // and its growth from 200 to 1,000 pins against the exponent 1.15.
 #include <algorithm>
@@ -90,6 +91,27 @@ void Runs(benchmark::internal::Benchmark* runs) {
 }
 BENCHMARK(BM_RetainerPlate)->Apply(Runs);
 BENCHMARK(BM_SupportPlate)->Apply(Runs);
+
+// The support plate's solid alone, built from its features (its holes' faces joined into one
+// shell), which the pictures' meshing above starts from; state.range(0): the pins. Its
+// instructions: callgrind with --toggle-collect='*SupportPlate*' on this benchmark alone.
+void BM_SupportPlateBuilt(benchmark::State& state) {
+  const int pins = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (SupportPlate(pins).IsNull()) {
+      state.SkipWithError("the plate was not built");
+      break;
+    }
+  }
+  state.counters["pins"] = pins;
+}
+BENCHMARK(BM_SupportPlateBuilt)
+    ->ArgNames({"pins"})
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(2)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Each run's processor time, and per pin against kMsPerPin; after the 1,000 pins of a series, the
 // exponent of its growth from 200.

@@ -11,14 +11,16 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <ElSLib.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAbs_Shape.hxx>
 #include <IntTools_Context.hxx>
@@ -29,6 +31,8 @@
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <NCollection_DataMap.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Compound.hxx>
@@ -47,7 +51,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "solid/groups_that_meet.h"
 #include "solid/occt.h"
@@ -224,6 +230,205 @@ Flux FluxOf(const TopoDS_Shape& shape, const gp_XYZ& o) {
   return flux;
 }
 
+// Closer than this (millimetres), two vertices or edges of the faces are taken as one.
+constexpr double kJoin = 1e-6;
+
+// The curve of `to` on a surface, from the curve `on` of the edge `from` there (both edges on
+// one line or circle, `from`'s parameters t0 to t1 where `to`'s are s0 to s1, running the same
+// way or the other): `on`'s line with its parameters taken to `to`'s. Null where `on` is no line.
+Handle(Geom2d_Curve) Reparametrised(const Handle(Geom2d_Curve)& on, double t0, double t1, double s0, double s1,
+                                    bool same_way) {
+  Handle(Geom2d_Curve) basis = on;
+  if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(basis)) basis = trimmed->BasisCurve();
+  const auto line = Handle(Geom2d_Line)::DownCast(basis);
+  if (line.IsNull() || !(std::fabs(s1 - s0) > 0)) return nullptr;
+  // t = a s + b.
+  const double a = (same_way ? t1 - t0 : t0 - t1) / (s1 - s0), b = same_way ? t0 - a * s0 : t1 - a * s0;
+  if (std::fabs(std::fabs(a) - 1) > 1e-9) return nullptr;
+  const gp_Lin2d l = line->Lin2d();
+  const gp_Pnt2d origin = l.Location().Translated(gp_Vec2d(l.Direction()) * b);
+  return new Geom2d_Line(origin, a > 0 ? l.Direction() : l.Direction().Reversed());
+}
+
+// The faces, each made apart from the others from the same numbers, joined into one shell
+// where they meet: the vertices that stand within kJoin of one another become one, and so do
+// the edges that join the same vertices through the same middle, each face taking the one
+// edge with its curve on the face's surface (its own edge's, taken to the one edge's
+// parameters). The work grows with the faces' edges (each found through its ends). Null where
+// an edge does not bound two faces (a seam, one face twice), or where the faces hold what is
+// not joined so (an edge of another kind of curve than a line or a circle between surfaces
+// other than planes). `given_made` takes the edges made of those `given`.
+TopoDS_Shell JoinFaces(const std::vector<TopoDS_Face>& faces, const TopTools_IndexedMapOfShape& given,
+                       TopTools_IndexedMapOfShape* given_made) {
+  BRep_Builder builder;
+  // The vertices, each set within kJoin one: found by the cell of a grid their point is in,
+  // and the cells beside it.
+  constexpr double kCell = 1e-3;
+  const auto cell_of = [](const gp_Pnt& p) {
+    return std::array<std::int64_t, 3>{std::llround(std::floor(p.X() / kCell)), std::llround(std::floor(p.Y() / kCell)),
+                                       std::llround(std::floor(p.Z() / kCell))};
+  };
+  struct CellHash {
+    size_t operator()(const std::array<std::int64_t, 3>& c) const {
+      return static_cast<size_t>(c[0] * 73856093) ^ static_cast<size_t>(c[1] * 19349663) ^
+             static_cast<size_t>(c[2] * 83492791);
+    }
+  };
+  std::unordered_map<std::array<std::int64_t, 3>, std::vector<size_t>, CellHash> vertices_in;
+  // Each vertex (its shape and place: one shape may stand at two places), the one it becomes and
+  // that one's number.
+  NCollection_DataMap<TopoDS_Shape, std::pair<TopoDS_Vertex, size_t>, TopTools_ShapeMapHasher> vertex_of;
+  std::vector<TopoDS_Vertex> ones;
+  const auto one_vertex = [&](const TopoDS_Vertex& v) -> std::pair<TopoDS_Vertex, size_t> {
+    if (const auto* known = vertex_of.Seek(v)) return *known;
+    const gp_Pnt p = BRep_Tool::Pnt(v);
+    const std::array<std::int64_t, 3> c = cell_of(p);
+    size_t found = ones.size();
+    for (std::int64_t dx = -1; dx <= 1 && found == ones.size(); ++dx)
+      for (std::int64_t dy = -1; dy <= 1 && found == ones.size(); ++dy)
+        for (std::int64_t dz = -1; dz <= 1 && found == ones.size(); ++dz) {
+          const auto near = vertices_in.find({c[0] + dx, c[1] + dy, c[2] + dz});
+          if (near == vertices_in.end()) continue;
+          for (const size_t w : near->second)
+            if (BRep_Tool::Pnt(ones[w]).Distance(p) <= kJoin) {
+              found = w;
+              break;
+            }
+        }
+    if (found == ones.size()) {
+      ones.push_back(TopoDS::Vertex(v.Oriented(TopAbs_FORWARD)));
+      vertices_in[c].push_back(found);
+    } else {
+      const double reach = BRep_Tool::Pnt(ones[found]).Distance(p) + BRep_Tool::Tolerance(v);
+      if (reach > BRep_Tool::Tolerance(ones[found])) builder.UpdateVertex(ones[found], reach);
+    }
+    const std::pair<TopoDS_Vertex, size_t> one{ones[found], found};
+    vertex_of.Bind(v, one);
+    return one;
+  };
+  // The edges: each made anew on the one vertices, once a set of edges that coincide; each
+  // edge's TShape gives the one it becomes and whether that runs its way.
+  struct OneEdge {
+    TopoDS_Edge edge;
+    bool same_way = true;
+    bool own = true;  // made from this edge
+  };
+  NCollection_DataMap<TopoDS_Shape, OneEdge, TopTools_ShapeMapHasher> edge_of;
+  struct Known {
+    gp_Pnt middle;
+    TopoDS_Edge original, made;
+  };
+  std::map<std::pair<size_t, size_t>, std::vector<Known>> edges_between;
+  for (const TopoDS_Face& face : faces) {
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge edge = TopoDS::Edge(e.Current().Oriented(TopAbs_FORWARD));
+      if (edge_of.IsBound(edge)) continue;
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(edge, first, last);
+      if (first.IsNull() || last.IsNull()) return TopoDS_Shell();
+      const std::pair<TopoDS_Vertex, size_t> from_first = one_vertex(first), from_last = one_vertex(last);
+      const TopoDS_Vertex& a = from_first.first;
+      const TopoDS_Vertex& b = from_last.first;
+      const size_t a_number = from_first.second, b_number = from_last.second;
+      // Made anew on the one vertices, its curves kept.
+      const auto remade = [&]() {
+        TopoDS_Edge made = TopoDS::Edge(edge.EmptyCopied());
+        TopoDS_Vertex from = a, to = b;
+        builder.Add(made, from.Oriented(TopAbs_FORWARD));
+        builder.Add(made, to.Oriented(TopAbs_REVERSED));
+        return made;
+      };
+      if (BRep_Tool::Degenerated(edge)) {
+        edge_of.Bind(edge, {remade(), true, true});
+        continue;
+      }
+      double t0 = 0, t1 = 0;
+      const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, t0, t1);
+      if (curve.IsNull()) return TopoDS_Shell();
+      const gp_Pnt middle = curve->Value((t0 + t1) / 2);
+      const std::pair<size_t, size_t> ends = std::minmax(a_number, b_number);
+      std::vector<Known>& between = edges_between[ends];
+      const Known* same = nullptr;
+      for (const Known& k : between)
+        if (k.middle.Distance(middle) <= kJoin) same = &k;
+      if (!same) {
+        between.push_back({middle, edge, remade()});
+        if (given.Contains(edge)) given_made->Add(between.back().made);
+        edge_of.Bind(edge, {between.back().made, true, true});
+        continue;
+      }
+      // The way it runs against the one edge: from the same vertex, and of a closed edge the
+      // same way round.
+      TopoDS_Vertex one_first, one_last;
+      TopExp::Vertices(same->original, one_first, one_last);
+      bool same_way = one_vertex(one_first).second == a_number;
+      if (a_number == b_number) {
+        double s0 = 0, s1 = 0;
+        const Handle(Geom_Curve) one = BRep_Tool::Curve(same->original, s0, s1);
+        gp_Pnt p;
+        gp_Vec mine, its;
+        curve->D1(t0, p, mine);
+        one->D1(s0, p, its);
+        same_way = mine.Dot(its) > 0;
+      }
+      edge_of.Bind(edge, {same->made, same_way, false});
+    }
+  }
+  // The faces made anew on the one edges; each edge's curve on a face's surface added where the
+  // face took another edge's place.
+  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (const TopoDS_Face& face : faces) {
+    // Made turned forward: a wire added to a reversed face is turned with it. A face placed
+    // (the block's side faces that a Boolean cut before, on its tools' placed surfaces) keeps
+    // its place, and what is added to it is placed relative to it.
+    TopoDS_Face made = TopoDS::Face(face.EmptyCopied().Oriented(TopAbs_FORWARD));
+    const bool plane = BRepAdaptor_Surface(face, Standard_False).GetType() == GeomAbs_Plane;
+    for (TopoDS_Iterator w(face, Standard_False); w.More(); w.Next()) {
+      if (w.Value().ShapeType() != TopAbs_WIRE) return TopoDS_Shell();
+      TopoDS_Wire wire;
+      builder.MakeWire(wire);
+      for (TopoDS_Iterator e(w.Value(), Standard_False); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Value());
+        const OneEdge& one = edge_of.Find(edge);
+        const TopAbs_Orientation way = one.same_way ? edge.Orientation() : TopAbs::Reverse(edge.Orientation());
+        builder.Add(wire, one.edge.Oriented(way));
+        if (BRep_Tool::Degenerated(edge)) continue;
+        if (int* n = uses.ChangeSeek(one.edge))
+          ++*n;
+        else
+          uses.Bind(one.edge, 1);
+      }
+      wire.Closed(w.Value().Closed());
+      builder.Add(made, wire.Oriented(w.Value().Orientation()));
+    }
+    builder.Add(shell, made.Oriented(face.Orientation()));
+    // The curves on this face of the edges that took another's place: on a plane its
+    // projection, on a round face its own edge's taken to the one edge's parameters.
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+      const OneEdge& one = edge_of.Find(edge);
+      if (one.own) continue;
+      if (plane) {
+        BRepLib::BuildPCurveForEdgeOnPlane(one.edge, made);
+        continue;
+      }
+      double t0 = 0, t1 = 0, s0 = 0, s1 = 0, f0 = 0, f1 = 0;
+      BRep_Tool::Range(edge, t0, t1);
+      BRep_Tool::Range(one.edge, s0, s1);
+      const Handle(Geom2d_Curve) on =
+          Reparametrised(BRep_Tool::CurveOnSurface(edge, face, f0, f1), t0, t1, s0, s1, one.same_way);
+      if (on.IsNull()) return TopoDS_Shell();
+      builder.UpdateEdge(one.edge, on, made, BRep_Tool::Tolerance(one.edge));
+    }
+  }
+  for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator u(uses); u.More(); u.Next())
+    if (u.Value() != 2) return TopoDS_Shell();
+  shell.Closed(Standard_True);
+  return shell;
+}
+
 class FacedPlate {
  public:
   // `shape` is the block's solid (or the block cut already where no cut built here comes near:
@@ -253,22 +458,15 @@ class FacedPlate {
     }
     for (size_t p = 0; p < pockets_.size(); ++p) PocketFaces(p);
     if (!BlockFaces()) return TopoDS_Shape();
-    BRepBuilderAPI_Sewing sewing(1e-6, Standard_True, Standard_False, Standard_False, Standard_False);
-    for (const TopoDS_Face& f : faces_) sewing.Add(f);
-    sewing.Perform();
-    if (sewing.NbFreeEdges() != 0 || sewing.NbMultipleEdges() != 0) return TopoDS_Shape();
-    const TopoDS_Shape sewn = sewing.SewedShape();
-    TopoDS_Shell shell;
-    int shells = 0;
-    for (TopExp_Explorer e(sewn, TopAbs_SHELL); e.More(); e.Next(), ++shells) shell = TopoDS::Shell(e.Current());
-    if (shells != 1 || !BRep_Tool::IsClosed(shell)) return TopoDS_Shape();
-    int faces = 0;
-    for (TopExp_Explorer e(shell, TopAbs_FACE); e.More(); e.Next()) ++faces;
-    if (faces != static_cast<int>(faces_.size())) return TopoDS_Shape();
+    // The edges the solid came with are left as they were made (Smooth).
+    TopTools_IndexedMapOfShape given, given_made;
+    TopExp::MapShapes(block_shape_, TopAbs_EDGE, given);
+    TopoDS_Shell shell = JoinFaces(faces_, given, &given_made);
+    if (shell.IsNull()) return TopoDS_Shape();
     // A fault the tests put in (SetFacedFault), which the checks below must refuse.
     if (const FacedFault fault = faced_fault.load(); fault != FacedFault::None) shell = WithFault(shell, fault);
     BRep_Builder builder;
-    Smooth(shell, builder);
+    Smooth(shell, given_made, builder);
     TopoDS_Solid solid;
     builder.MakeSolid(solid);
     builder.Add(solid, shell);
@@ -287,12 +485,9 @@ class FacedPlate {
   // the Boolean keeps them: the seam of a hole's face, the line where a relief's wall goes on
   // past its seam (a picture draws neither). The line where a relief's wall meets the
   // pocket's corner stays sharp, as the Boolean leaves it.
-  void Smooth(const TopoDS_Shell& shell, BRep_Builder& builder) const {
+  void Smooth(const TopoDS_Shell& shell, const TopTools_IndexedMapOfShape& given, BRep_Builder& builder) const {
     TopTools_IndexedDataMapOfShapeListOfShape faces_of;
     TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, faces_of);
-    // The edges the solid came with are left as they were made.
-    TopTools_IndexedMapOfShape given;
-    TopExp::MapShapes(block_shape_, TopAbs_EDGE, given);
     for (int i = 1; i <= faces_of.Extent(); ++i) {
       const TopoDS_Edge& edge = TopoDS::Edge(faces_of.FindKey(i));
       if (given.Contains(edge)) continue;
@@ -303,8 +498,8 @@ class FacedPlate {
         continue;
       }
       if (faces.Extent() != 2 || BRep_Tool::Degenerated(edge)) continue;
-      // Sewing marks the edges between faces of one plane smooth too (the pieces of a
-      // pocket's floor): the Boolean keeps them sharp.
+      // The edges between faces of one plane (the pieces of a pocket's floor) stay sharp, as
+      // the Boolean keeps them.
       const TopoDS_Face& b = TopoDS::Face(faces.Last());
       GeomAbs_Shape continuity = GeomAbs_C0;
       BRepAdaptor_Curve curve(edge);
@@ -715,7 +910,6 @@ class FacedPlate {
   // end face; one round the plate's face standing between holes turns with it, and is an
   // island, a face of its own.
   bool CloseRims(const std::vector<std::pair<TopoDS_Edge, int>>& rims) {
-    constexpr double kJoin = 1e-6;  // the sewing's tolerance
     std::vector<std::array<gp_Pnt, 2>> ends(rims.size());
     std::vector<double> low(rims.size()), high(rims.size());
     for (size_t i = 0; i < rims.size(); ++i) {

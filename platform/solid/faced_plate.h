@@ -2,7 +2,8 @@
 // face where its cuts allow (part.cpp's builder asks for it first).
 // A block cut by holes square to its faces and plain pockets, built face by face: the
 // block's faces with the openings as inner wires, each hole's faces from its profile, each
-// pocket's walls and floor, sewn into one shell. The general Boolean of a plate with many
+// pocket's walls and floor, joined into one shell where they meet (each made apart, on edges
+// that coincide). The general Boolean of a plate with many
 // holes intersects every tool with every face it meets and classifies the pieces; here the
 // footprints of the cuts keep apart (or a hole stands wholly in a pocket's footprint), so
 // each face is known before it is made. Holes whose footprints meet (counterbores in rows

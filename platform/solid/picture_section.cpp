@@ -29,6 +29,7 @@
 #include <TopTools_ShapeMapHasher.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -264,6 +265,23 @@ bool CutAcross(const TopoDS_Shape& shape, const TopoDS_Face& plane, int k, doubl
   return true;
 }
 
+// The cut faces in the order the view shows them, from its left, then from its top (then from
+// its front), whatever order the cut found them in: what is drawn of them, and what a drawing
+// reads of what is drawn (the cut face its balloon's leader goes to, of two alike), does not
+// hang on how the solid's faces were put together.
+std::vector<TopoDS_Face> InViewOrder(std::vector<TopoDS_Face> faces, const ViewAxes& axes) {
+  std::vector<std::pair<std::array<double, 3>, size_t>> keyed;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const Box box = occt::BoxOf(faces[i], false);
+    const Vec3 middle = box.empty ? Vec3{0, 0, 0} : Scale(Add(box.min, box.max), 0.5);
+    keyed.push_back({{Dot(middle, axes.right), -Dot(middle, axes.up), -Dot(middle, axes.toward_viewer)}, i});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TopoDS_Face> ordered;
+  for (const auto& [key, i] : keyed) ordered.push_back(std::move(faces[i]));
+  return ordered;
+}
+
 // Cuts away the material on the viewer's side of the section plane; keeps the faces the plane
 // cut, when the view sees them. `tolerance` is how near the plane a face counts as on it. With
 // `meshed` (the solid meshed already), a solid the plane cuts is cut from the faces the plane
@@ -319,7 +337,7 @@ bool Sectioned(Drawn* d, const Section& section, const ViewAxes& axes, double to
     }
     d->shape = kept;
     d->box = occt::BoxOf(kept, false);
-    d->hatched = std::move(cut_faces);
+    d->hatched = InViewOrder(std::move(cut_faces), axes);
     return true;
   };
   if (reaches == true && !plane.IsNull() &&
