@@ -11,10 +11,11 @@
 //     adjustment plate on a slider's inclined back goes in along its own).
 //   - A screw is driven from the face its head looks out of: the cylinder of its head, from the
 //     head's outer end out along its axis to the farthest face of the parts it fastens (those
-//     with steel within its head's diameter along its length, the part under its head and the
-//     part its thread holds in), must meet none of their steel: a rail's screws under the B
-//     plate's steel cannot be reached. Parts it does not fasten (the plate a slider's wear plate
-//     runs on, under the heads of the wear plate's screws) stand there only once it is driven.
+//     with steel all round its shank along its length, the part under its head and the part
+//     its thread holds in), must meet none of their steel: a rail's
+//     screws under the B plate's steel cannot be reached. Parts it does not fasten (the plate a
+//     slider's wear plate runs on, under the heads of the wear plate's screws; a pin passing by)
+//     stand there only once it is driven, or beside its way.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -264,9 +265,48 @@ void JudgePartsWays(const PlacedCheck& check, const std::vector<SteelPart>& part
 struct Driven {
   const SteelPart* screw = nullptr;
   Fastener f;
-  std::vector<Passage> held;   // its length in each part near it: the parts it fastens have steel there
+  // Round its length in each part near it, on four sides of its axis: a part it fastens has
+  // steel on each, four passages a part in `held`.
+  std::vector<const SteelPart*> near;
+  std::vector<Passage> held;
   std::vector<Passage> bores;  // the bore over its head in each part it fastens
+  bool Fastens(size_t k) const {
+    for (size_t side = 0; side < 4; ++side)
+      if (!Blocked(held[4 * k + side])) return false;
+    return true;
+  }
 };
+
+// Whether the screw's axis runs through the outline across it.
+bool AxisThrough(const MoldBox& box, const Fastener& f) {
+  for (int i = 0; i < 3; ++i)
+    if (i != f.axis && (f.across[i] < box.min[i] - kTol || f.across[i] > box.max[i] + kTol)) return false;
+  return true;
+}
+
+// The four thin cylinders along the screw's length, from under its head to its tip, halfway
+// between its shank and its head's rim on each side of its axis: a part the screw passes
+// through or holds in (its clearance hole, its counterbore's floor, its thread) has steel in all
+// four, a part beside it (a pin passing by its head) not.
+void AddRoundTheShank(const Driven& d, const SteelPart& part, std::vector<Passage>* held) {
+  const Fastener& f = d.f;
+  const int a = f.axis, u = (a + 1) % 3, v = (a + 2) % 3;
+  const double r = (f.shank + f.head) / 4, width = std::max(0.5, (f.head - f.shank) / 2 * 0.8);
+  const double offsets[4][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}};
+  for (const auto& o : offsets) {
+    Passage p;
+    p.in = &part;
+    p.axis = a;
+    p.from = f.bearing;
+    p.to = f.down > 0 ? d.screw->box.max[a] : d.screw->box.min[a];
+    p.round = true;
+    for (int i = 0; i < 3; ++i) p.centre[i] = f.across[i];
+    p.centre[u] += o[0];
+    p.centre[v] += o[1];
+    p.diameter = width;
+    held->push_back(p);
+  }
+}
 
 void JudgeScrewsDriven(const PlacedCheck& check, const std::vector<SteelPart>& parts, const std::vector<bool>& steel) {
   std::vector<Driven> driven;
@@ -279,23 +319,14 @@ void JudgeScrewsDriven(const PlacedCheck& check, const std::vector<SteelPart>& p
     driven.push_back(std::move(d));
   }
   std::vector<Passage*> lengths;
-  for (Driven& d : driven) {
-    const Fastener& f = d.f;
-    const int a = f.axis;
-    const double tip = f.down > 0 ? d.screw->box.max[a] : d.screw->box.min[a];
+  for (Driven& d : driven)
     for (size_t j = 0; j < parts.size(); ++j) {
-      if (!steel[j] || &parts[j] == d.screw || !BoxesMeet(parts[j].box, d.screw->box)) continue;
-      Passage p;
-      p.in = &parts[j];
-      p.axis = a;
-      p.from = f.bearing;
-      p.to = tip;
-      p.round = true;
-      for (int i = 0; i < 3; ++i) p.centre[i] = f.across[i];
-      p.diameter = f.head;
-      d.held.push_back(p);
+      if (!steel[j] || &parts[j] == d.screw || !BoxesMeet(parts[j].box, d.screw->box) ||
+          !AxisThrough(parts[j].box, d.f))
+        continue;
+      d.near.push_back(&parts[j]);
+      AddRoundTheShank(d, parts[j], &d.held);
     }
-  }
   for (Driven& d : driven)
     for (Passage& p : d.held) lengths.push_back(&p);
   Measure(lengths);
@@ -305,13 +336,18 @@ void JudgeScrewsDriven(const PlacedCheck& check, const std::vector<SteelPart>& p
     const int a = f.axis;
     const int out = f.down > 0 ? -1 : 1;  // the way out of the head, along the axis
     double face = f.outer;
-    for (const Passage& p : d.held)
-      if (Blocked(p)) face = out > 0 ? std::max(face, p.in->box.max[a]) : std::min(face, p.in->box.min[a]);
-    for (const Passage& p : d.held) {
-      if (!Blocked(p)) continue;
-      Passage bore = p;
+    for (size_t k = 0; k < d.near.size(); ++k)
+      if (d.Fastens(k))
+        face = out > 0 ? std::max(face, d.near[k]->box.max[a]) : std::min(face, d.near[k]->box.min[a]);
+    for (size_t k = 0; k < d.near.size(); ++k) {
+      if (!d.Fastens(k)) continue;
+      Passage bore;
+      bore.in = d.near[k];
+      bore.axis = a;
       bore.from = f.outer;
       bore.to = face;
+      bore.round = true;
+      for (int i = 0; i < 3; ++i) bore.centre[i] = f.across[i];
       bore.diameter = f.head - 2 * kSide;
       d.bores.push_back(bore);
     }
