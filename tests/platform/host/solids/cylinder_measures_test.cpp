@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/model/assembly.h"
+#include "host/model/geometry.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_soundness.h"
 #include "host/solids/solids.h"
