@@ -40,6 +40,7 @@ bool ReadFastener(const SteelPart& part, Fastener* f) {
   f->head = head.diameter;
   f->shank = shank.diameter;
   f->bearing = along(headFirst ? head.to : head.from);
+  f->outer = along(headFirst ? head.from : head.to);
   f->down = (headFirst ? 1 : -1) * sense;
   if (f->head <= f->shank * 1.2) return false;  // no head to bear
   f->threaded = n >= 3 && foot.diameter < shank.diameter - 0.1;

@@ -12,6 +12,7 @@ struct Fastener {
   double across[3] = {0, 0, 0};  // a point of its axis
   double down = -1;              // the sense from the head towards the thread along `axis`
   double bearing = 0;            // where the face under the head stands along `axis`
+  double outer = 0;              // where the head's outer end stands along `axis`
   double head = 0, shank = 0;    // diameters
   bool threaded = false;         // a thread narrower than the shank at the foot
   double threadFrom = 0, threadTo = 0, thread = 0;

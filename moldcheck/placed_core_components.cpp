@@ -9,9 +9,10 @@
 // die spring, it is modelled as it stands at rest, and the ejector plates' travel compresses
 // it further: shorter than its catalogue's limit (its free length less its load series' limit
 // ratio, MAXRATIO) or its solid length (its coils, free length over pitch, close together: as
-// many wires) it takes a set or breaks. A spring on the return pins left out because its bore
-// does not clear them (core_else's RP_SPRING) is named where it is another than the
-// templates' own: a spring the return-spring command wrote, which the mold does not carry.
+// many wires) it takes a set or breaks. A spring core_else leaves out (its RP_SPRING or
+// ROD_SPRING) is named, with why, where it is another than the templates' own: a spring the
+// return-spring command wrote, which the mold does not carry, after the command or after a
+// rebuild that leaves it out.
 // The return-spring dialog's OK regenerates the springs and core_else alone: until the top
 // assembly regenerates, the plates' bores and the springs' room stand as they were made for the
 // springs before, and a spring stands in a bore (or by a room) older than it, which is named
@@ -254,8 +255,9 @@ void JudgeReturnSpring(const PlacedCheck& check, const PlacedComponent& part) {
 // come within the wall of the plate's side or end, or where, standing on the retainer plate, it
 // does not reach the plate over the space blocks or its bore there would leave less steel under
 // the B plate's upper face than the templates keep. Named where it is not the templates' own
-// spring as shipped (TEMPLATE_SPRING, its order number and preload, which no command writes):
-// the designer asked for it, and the mold does not carry it.
+// spring as shipped (TEMPLATE_SPRING, its order number and preload, which no command writes,
+// and no FORCE, which the return-spring command writes with every spring it writes): the
+// designer gave it, of its own size or of the templates', and the mold does not carry it.
 void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const StackedPlate& retainer,
                          const StackedPlate* over, const StackedPlate* b, double travel) {
   ProName wide;
@@ -308,9 +310,12 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
       continue;
     }
     // A spring without the mark (of a project built before its template carried it) is not
-    // told from the templates' own: nothing is said of it.
+    // told from the templates' own: nothing is said of it. The templates' own carries no force
+    // until the return-spring command writes the spring, of whatever size.
     const CString shipped = PlacedCheck::Param(spring, "TEMPLATE_SPRING");
-    if (shipped.IsEmpty() || shipped == order + "/" + CString(FormatLength(preload).c_str())) continue;
+    if (shipped.IsEmpty() || (shipped == order + "/" + CString(FormatLength(preload).c_str()) &&
+                              PlacedCheck::Param(spring, "FORCE").IsEmpty()))
+      continue;
     const double bore = outer - 2 * section, pins = RecordNumber(GetParamValue("RP_DIA", &item));
     const CString room = GetParamValue(s.room, &item);
     std::string why;

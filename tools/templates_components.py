@@ -598,6 +598,12 @@ def wedge_part():
     drives = {3: "y", 4: "+x", 5: "+z", 9: drive("SCREW_AXIS", "+x")}
     m.dims([("d%d" % n, v, "WEDGE") + ((None, drives[n]) if n in drives else ()) for n, v in enumerate(WEDGE_DIMS)])
     m.dims([("d40", WEDGE_DIMS[10], "WEDGE", "diameter")])  # after the written ones: no position moves
+    # Its seat: the wedge stands the installation height under the parting face its pocket is
+    # milled from (and the plate's own face stands off the parting plane by the plates'
+    # clearance), so the pocket its placement cuts in the plate takes the wedge on out of its
+    # face, as far as the wedge is high: it is put in, and its screw driven, from that face.
+    m.feature("datum_quilt", "SEAT", items=[{"type": "quilt", "name": "SEAT"}])["solid"] = {
+        "kind": "space", "bodies": [{"kind": "block", "min": [0, "-d3 / 2", "-d5"], "max": ["d4", "d3 / 2", "d5"]}]}
     return m
 
 

@@ -323,6 +323,14 @@ def lifter_a_models():
         "depth": "d21", "thread_diameter": "d20", "thread_depth": "d24"}
     screw = screw_outline(lifter_part("Screw_TB", "Screw", (-4, -4, -30), (4, 4, 8), [("d0", 8, None, "xy")],
                                       params=[("LL", "30")]), 8, 30)
+    # Its seat: the lifter command sinks the head a millimetre under the ejector plate's lower
+    # face (d4, the plate's thickness less M less 1), so the counterbore the second quilt cuts
+    # round it runs on out of that face (the head's step 2 longer outwards): the screw is driven
+    # from under the plate. Its thread cuts the T-block's tapped hole as the screw's own would.
+    seat = dict(screw.find("BODY")["solid"])
+    seat.update({"base": [0, 0, "d30 + 2"], "steps": [[screw_head("d0"), "d30 + 2"], ["d0", "d31"]]})
+    screw.feature("datum_quilt", "SEAT", items=[{"type": "quilt", "name": "SEAT"}])["solid"] = {
+        "kind": "space", "bodies": [seat]}
     asm = lifter_assembly("lifter_a", "lifter_a", "ADTM3", "ADTM4",
                           [(100, "lifter_a.prt", ORIGIN), (101, "Lifter_T_Block.prt", ORIGIN),
                            (102, "Lifter_GB_1.prt", ORIGIN), (103, "Lifter_GB_2.prt", ORIGIN),

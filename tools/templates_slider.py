@@ -6,8 +6,8 @@ adjustment plates, the center rail, the balance plate).
 import math
 import re
 
-from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, constrained, drive, num, parameter, simple_part,
-                             string_params, surface, vec)
+from templates_model import (NEG_Z, ORIGIN, X, Y, Z, Model, constrained, drive, guarded_relations, num, parameter,
+                             simple_part, string_params, surface, vec)
 from templates_plate_models import PLATE_HOLE_IDS
 from templates_components import CAP_SCREW_DIMS, CAP_SCREW_LAST, CAP_SCREW_RELATIONS, screw_model, screw_thread
 
@@ -354,6 +354,10 @@ def slider_assembly(shape):
     # values say), so that the wing runs in the step.
     slider.relations += ["d57:48 = max(d5:48 - GR_H + num(GRR_H, 0) / 2, 0.5)",
                          "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)"]
+    # The rails' seats open from each rail up to the parting plane, the body's top: the rail
+    # stands GR_H over the flange, itself d5 under the top.
+    for fid in (101, 102):
+        slider.relations += guarded_relations("SEAT_H:20:%d" % fid, ["SEAT_H:20:%d = d5:48 - GR_H" % fid])
     slider.box = {"min": [front, -W / 2, -H1], "max": [back, W / 2, 0]}
     return slider
 
@@ -506,6 +510,14 @@ def guide_rail_models(side, planes):
     rail.feature("hole", "DOWEL_HOLE")["solid"] = {
         "kind": "hole", "at": [[x, "%d * %s" % (sign, y), 0] for x, y in dowels], "count": "if(d1 > 0.1, 2, 0)",
         "direction": [0, 0, -1], "diameter": "d26"}
+    # Its seat: a rail is screwed onto the floor of its seat from the parting face, so the seat
+    # the slider's quilt cuts for it is open from the rail's lower face up to the parting face
+    # (SEAT_H over its top, which the slider's relation keeps so), over its whole width and
+    # length: the rail goes in from above and its screws are driven from there.
+    rail.param("SEAT_H", float(SLIDER_H2 - SLIDER_RAIL_MOUNT), "real")
+    lo_y, hi_y = ("-d2", 0) if side == "r" else (0, "d2")
+    rail.feature("datum_quilt", "SEAT", items=[{"type": "quilt", "name": "SEAT"}])["solid"] = {
+        "kind": "space", "bodies": [{"kind": "block", "min": [0, lo_y, "-d4"], "max": ["d3", hi_y, "max(SEAT_H, 0)"]}]}
     rail_asm = Model("guiderail_" + side, "assembly", "Guide_Rail")
     for fid, (datum, origin, normal) in zip((1, 3, 5), planes):
         rail_asm.plane(datum, origin, normal, fid=fid)

@@ -255,11 +255,14 @@ def return_spring(name):
     # Installed on the retainer plate under its preload, it reaches up into its bore in the
     # plate over the space blocks (the return-spring command writes d0 to d5).
     m = catalogue_spring(name, "Return_Spring", springs.RETURN_SPRING)
-    # The spring as shipped, its order number and preload, which no command writes: the mold
-    # check tells the templates' own spring, which core_else leaves out round return pins its
-    # bore does not clear, from one the designer asked for.
+    # The spring as shipped, its order number and preload, which no command writes, and no force:
+    # the force a return spring pushes with follows from the preload and the stroke the
+    # return-spring command writes with it (and the spring on the guide rod takes its size from
+    # the rod until then). The mold check tells the templates' own spring, which core_else
+    # leaves out where it has no room, from one the designer gave, even of the same size.
     order = next(p["value"] for p in m.parameters if p["name"] == "ORD_NUMBER")
     m.param("TEMPLATE_SPRING", "%s/%s" % (order, num(springs.RETURN_SPRING["preload"])))
+    next(p for p in m.parameters if p["name"] == "FORCE")["value"] = ""
     return m
 
 

@@ -215,7 +215,8 @@ ProError AskCylinder(ProSolid part, const ProMatrix transform, const ProPoint3d 
   return PRO_TK_NO_ERROR;
 }
 
-ProError CylinderError(double volume) {
+// The toolkit's error for a measure the host gave (a cylinder's or a box's).
+ProError MeasureError(double volume) {
   if (volume == host::kNoSolid) return PRO_TK_E_NOT_FOUND;
   return volume < 0 ? PRO_TK_GENERAL_ERROR : PRO_TK_NO_ERROR;
 }
@@ -229,7 +230,7 @@ ProError ProSolidCylinderVolumeGet(ProSolid part, ProMatrix transform, ProPoint3
   const ProError status = AskCylinder(part, transform, base, axis, diameter, length, &asked);
   if (status != PRO_TK_NO_ERROR) return status;
   const double measured = host::MeasureCylinders({asked})[0];
-  const ProError error = CylinderError(measured);
+  const ProError error = MeasureError(measured);
   if (error == PRO_TK_NO_ERROR) *volume = measured;
   return error;
 }
@@ -250,7 +251,41 @@ ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count
   }
   const std::vector<double> measured = host::MeasureCylinders(asked);
   for (size_t i = 0; i < of.size(); ++i) {
-    errors[of[i]] = CylinderError(measured[i]);
+    errors[of[i]] = MeasureError(measured[i]);
+    if (errors[of[i]] == PRO_TK_NO_ERROR) volumes[of[i]] = measured[i];
+  }
+  return PRO_TK_NO_ERROR;
+}
+
+ProError ProSolidBoxVolumesGet(const ProSolidBox* boxes, int count, double* volumes, ProError* errors) {
+  if (count < 0 || (count > 0 && (!boxes || !volumes || !errors))) return PRO_TK_BAD_INPUTS;
+  std::vector<host::BoxMeasure> asked;
+  std::vector<size_t> of;  // the box of each measure asked
+  for (size_t k = 0; k < static_cast<size_t>(count); ++k) {
+    const ProSolidBox& b = boxes[k];
+    host::Model* model = ModelOf(b.part);
+    errors[k] = PRO_TK_BAD_INPUTS;
+    if (!model || model->type() != host::ModelType::Part || !toolkit::FiniteMatrix(b.transform)) continue;
+    host::BoxMeasure one;
+    one.box.valid = true;
+    bool finite = true;
+    for (int i = 0; i < 3; ++i) {
+      finite = finite && std::isfinite(b.box[0][i]) && std::isfinite(b.box[1][i]);
+      one.box.min[i] = std::min(b.box[0][i], b.box[1][i]);
+      one.box.max[i] = std::max(b.box[0][i], b.box[1][i]);
+    }
+    if (!finite) continue;
+    const solid::Frame frame = FrameOfMatrix(b.transform);
+    errors[k] = PRO_TK_GENERAL_ERROR;  // the modeller measures no solid so placed
+    if (!frame.IsRigid(1e-6)) continue;
+    one.part = model;
+    one.part_at = {frame.origin, frame.x, frame.y, frame.z};
+    asked.push_back(one);
+    of.push_back(k);
+  }
+  const std::vector<double> measured = host::MeasureBoxes(asked);
+  for (size_t i = 0; i < of.size(); ++i) {
+    errors[of[i]] = MeasureError(measured[i]);
     if (errors[of[i]] == PRO_TK_NO_ERROR) volumes[of[i]] = measured[i];
   }
   return PRO_TK_NO_ERROR;

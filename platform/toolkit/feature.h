@@ -69,6 +69,21 @@ struct ProSolidCylinder {
 };
 ProError ProSolidCylinderVolumesGet(const ProSolidCylinder* cylinders, int count, double* volumes,
                                     ProError* errors);
+// A query of our host, for the way a part goes into its seat: the volume (cubic millimetres) of
+// the solid of each part `part`, placed by `transform`, within the box `box` (a corner as box[0],
+// the opposite one as box[1], in the frame the transform carries the part into), told from the
+// boxes the part is made of near it where they tell and else measured on the pieces of the
+// parts near the boxes, side by side; kept with the part while it stays as it is. `errors[k]`
+// is PRO_TK_NO_ERROR with `volumes[k]` its volume (0 for a box of no volume),
+// PRO_TK_E_NOT_FOUND when the part has no solid, PRO_TK_BAD_INPUTS for a handle that is no part
+// or a value that is not finite, PRO_TK_GENERAL_ERROR when the modeller cannot measure it.
+// PRO_TK_BAD_INPUTS when an array is missing or `count` is negative.
+struct ProSolidBox {
+  ProSolid part;
+  ProMatrix transform;
+  ProPoint3d box[2];
+};
+ProError ProSolidBoxVolumesGet(const ProSolidBox* boxes, int count, double* volumes, ProError* errors);
 // A query of our host, for where a cut runs: the box around what `feature` removed from its
 // part (its tools as they were applied, also where they pass beyond the part), each corner
 // carried through `transform` as ProSolidOutlineCompute carries a solid's, a corner as box[0]

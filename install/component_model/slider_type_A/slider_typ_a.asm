@@ -1446,7 +1446,13 @@
     "d49 = GR_H",
     "d50 = d14:48 + d13",
     "d57:48 = max(d5:48 - GR_H + num(GRR_H, 0) / 2, 0.5)",
-    "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)"
+    "d58:48 = max(d5:48 - GR_H + num(GRL_H, 0) / 2, 0.5)",
+    "IF exists(\"SEAT_H:20:101\")",
+    "SEAT_H:20:101 = d5:48 - GR_H",
+    "ENDIF",
+    "IF exists(\"SEAT_H:20:102\")",
+    "SEAT_H:20:102 = d5:48 - GR_H",
+    "ENDIF"
   ],
   "box": {
     "min": [

@@ -95,7 +95,20 @@ constexpr double kNotMeasured = -2;    // the modeller could not measure it
 // side. Each answer is kept with the part while it stays as it is, and answers the same
 // question again without measuring.
 std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked);
-// With `whole` true, MeasureCylinders measures every cylinder by the modeller on the part's
+// A box (its corners, in one frame: the space a part passes through on its way into its seat)
+// and a part placed by `part_at` in that frame.
+struct BoxMeasure {
+  Model* part = nullptr;
+  Transform part_at;
+  Box box;
+};
+// The volume of each part's solid within its box: from the boxes the part is made of near it
+// (a plate, its pocket, the box tools of its cuts) where the box stands square to the part and
+// they tell; else from the piece of the part near the box, the pieces cut and measured side by
+// side. Each answer is kept with the part while it stays as it is. kNoSolid and kNotMeasured
+// as MeasureCylinders gives them.
+std::vector<double> MeasureBoxes(const std::vector<BoxMeasure>& asked);
+// With `whole` true, MeasureCylinders and MeasureBoxes measure by the modeller on the part's
 // whole solid, keeping nothing: the answer the measures above must give, for a test to compare
 // a check both ways.
 void MeasureCylindersOnWholeSolids(bool whole);

@@ -1,4 +1,4 @@
-// The volumes two solids share, and the volume of a part within a cylinder, told from their
+// The volumes two solids share, and the volume of a part within a cylinder or a box, told from their
 // sections, boxes and round cuts where those tell, before the modeller measures the solids.
 #include "host/solids/interference.h"
 
@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -1438,59 +1439,109 @@ std::atomic<bool> on_whole_solids{false};
 
 void MeasureCylindersOnWholeSolids(bool whole) { on_whole_solids = whole; }
 
-std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) {
+namespace {
+
+// The box seen from the part's frame, a little larger, so that no face of the piece stands
+// where the box's do.
+solid::Box BoxNear(const BoxMeasure& b) {
+  constexpr double kMargin = 0.5;
+  const Box mine = BoxSeenFrom(b.box, Inverse(b.part_at));
+  solid::Box near;
+  near.empty = !mine.valid;
+  for (size_t k = 0; k < 3; ++k) {
+    near.min[k] = mine.min[k] - kMargin;
+    near.max[k] = mine.max[k] + kMargin;
+  }
+  return near;
+}
+
+// The question a box's measure is kept by: where the part stands and the box (a box's question
+// is shorter than a cylinder's, so that the two are never taken for each other).
+std::vector<double> QuestionOf(const BoxMeasure& b) {
+  std::vector<double> q;
+  for (const Vec3* v : {&b.part_at.origin, &b.part_at.x, &b.part_at.y, &b.part_at.z, &b.box.min, &b.box.max})
+    q.insert(q.end(), v->begin(), v->end());
+  return q;
+}
+
+solid::Shape BoxShape(const Box& box) {
+  solid::Box b;
+  b.min = box.min;
+  b.max = box.max;
+  b.empty = false;
+  return solid::MakeBox(b);
+}
+
+}  // namespace
+
+namespace {
+
+// A tool (a cylinder, a box) whose steel in a part is asked, as the measures below take it:
+// the part where it stands, the question its answer is kept by, what tells it without the
+// modeller, the tool's shape in the frame the part stands in and the box of the part's frame
+// near it.
+struct ToolMeasure {
+  Model* part = nullptr;
+  const Transform* part_at = nullptr;
+  std::vector<double> question;
+  std::function<bool(double*)> told;
+  std::function<solid::Shape()> tool;
+  std::function<solid::Box()> near;
+  bool none = false;  // nothing to measure: no volume (0)
+};
+
+// The volume of each part's solid within its tool: kept answers, those told without the
+// modeller, then the pieces of the parts near the tools, ordered here, cut and measured side by
+// side, kept here again. On the whole solids, by the modeller, keeping nothing, while asked to.
+std::vector<double> MeasureTools(const std::vector<ToolMeasure>& asked) {
   const SolidSearchScope search;  // nothing changes the models until the answer
   std::vector<double> volumes(asked.size(), 0.0);
+  for (size_t k = 0; k < asked.size(); ++k)
+    if (!asked[k].part || asked[k].part->type() != ModelType::Part) volumes[k] = kNoSolid;
   if (on_whole_solids) {
     std::vector<Model*> parts;
-    for (const CylinderMeasure& c : asked)
-      if (c.part && c.part->type() == ModelType::Part) parts.push_back(c.part);
+    for (size_t k = 0; k < asked.size(); ++k)
+      if (volumes[k] != kNoSolid) parts.push_back(asked[k].part);
     BuildSolids(parts);
     std::vector<solid::Shape> wholes(asked.size());
     for (size_t k = 0; k < asked.size(); ++k)
-      if (asked[k].part && asked[k].part->type() == ModelType::Part) wholes[k] = SolidOfPart(asked[k].part).shape;
+      if (volumes[k] != kNoSolid) wholes[k] = SolidOfPart(asked[k].part).shape;
     solid::ForEachInParallel(asked.size(), [&](size_t k) {
-      const CylinderMeasure& c = asked[k];
-      const solid::Shape cylinder = solid::MakeCylinder(c.base, c.axis, c.diameter, c.length);
+      const ToolMeasure& t = asked[k];
+      if (volumes[k] == kNoSolid || t.none) return;
       if (wholes[k].IsNull()) {
         volumes[k] = kNoSolid;
         return;
       }
-      const solid::Overlap o = cylinder.IsNull() ? solid::Overlap{}
-                                                 : solid::CommonVolume({cylinder, solid::Frame()}, {wholes[k], FrameOf(c.part_at)});
-      volumes[k] = cylinder.IsNull() || !o.failure.empty() ? kNotMeasured : o.volume;
+      const solid::Shape tool = t.tool();
+      const solid::Overlap o =
+          tool.IsNull() ? solid::Overlap{} : solid::CommonVolume({tool, solid::Frame()}, {wholes[k], FrameOf(*t.part_at)});
+      volumes[k] = tool.IsNull() || !o.failure.empty() ? kNotMeasured : o.volume;
     });
     return volumes;
   }
-  // The measures the modeller makes: each cylinder's piece of its part, ordered here, cut and
-  // measured side by side, kept here again.
   struct Left {
     size_t k;
     PieceOrder order;
-    solid::Shape cylinder;
+    solid::Shape tool;
     solid::Shape piece;
     solid::Overlap overlap;
   };
   std::vector<Left> left;
-  std::vector<std::vector<double>> questions(asked.size());
   for (size_t k = 0; k < asked.size(); ++k) {
-    const CylinderMeasure& c = asked[k];
-    if (!c.part || c.part->type() != ModelType::Part) {
-      volumes[k] = kNoSolid;
+    const ToolMeasure& t = asked[k];
+    if (volumes[k] == kNoSolid || t.none) continue;
+    if (KeptMeasure(t.part, t.question, &volumes[k])) continue;
+    if (t.told(&volumes[k])) {
+      KeepMeasure(t.part, t.question, volumes[k]);
       continue;
     }
-    questions[k] = QuestionOf(c);
-    if (KeptMeasure(c.part, questions[k], &volumes[k])) continue;
-    if (CylinderWithoutTheModeller(c, &volumes[k])) {
-      KeepMeasure(c.part, questions[k], volumes[k]);
-      continue;
-    }
-    Left l{k, {}, solid::MakeCylinder(c.base, c.axis, c.diameter, c.length), {}, {}};
-    if (l.cylinder.IsNull()) {
+    Left l{k, {}, t.tool(), {}, {}};
+    if (l.tool.IsNull()) {
       volumes[k] = kNotMeasured;
       continue;
     }
-    if (!OrderPiece(c.part, CylinderNear(c), &l.order)) {
+    if (!OrderPiece(t.part, t.near(), &l.order)) {
       volumes[k] = kNoSolid;
       continue;
     }
@@ -1500,23 +1551,64 @@ std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) 
     Left& l = left[i];
     l.piece = CutPiece(l.order);
     if (!l.piece.IsNull())
-      l.overlap = solid::CommonVolume({l.cylinder, solid::Frame()}, {l.piece, FrameOf(asked[l.k].part_at)});
+      l.overlap = solid::CommonVolume({l.tool, solid::Frame()}, {l.piece, FrameOf(*asked[l.k].part_at)});
   });
   for (Left& l : left) {
-    const CylinderMeasure& c = asked[l.k];
-    const solid::Shape piece = KeepPiece(c.part, l.order, l.piece);
+    const ToolMeasure& t = asked[l.k];
+    const solid::Shape piece = KeepPiece(t.part, l.order, l.piece);
     if (l.piece.IsNull() && !piece.IsNull())  // the whole solid instead
-      l.overlap = solid::CommonVolume({l.cylinder, solid::Frame()}, {piece, FrameOf(c.part_at)});
+      l.overlap = solid::CommonVolume({l.tool, solid::Frame()}, {piece, FrameOf(*t.part_at)});
     if (piece.IsNull()) {
       volumes[l.k] = kNoSolid;
     } else if (!l.overlap.failure.empty()) {
       volumes[l.k] = kNotMeasured;
     } else {
       volumes[l.k] = l.overlap.volume;
-      KeepMeasure(c.part, questions[l.k], volumes[l.k]);
+      KeepMeasure(t.part, t.question, volumes[l.k]);
     }
   }
   return volumes;
+}
+
+}  // namespace
+
+std::vector<double> MeasureCylinders(const std::vector<CylinderMeasure>& asked) {
+  std::vector<ToolMeasure> tools(asked.size());
+  for (size_t k = 0; k < asked.size(); ++k) {
+    const CylinderMeasure& c = asked[k];
+    ToolMeasure& t = tools[k];
+    t.part = c.part;
+    t.part_at = &c.part_at;
+    if (!c.part || c.part->type() != ModelType::Part) continue;
+    t.question = QuestionOf(c);
+    t.told = [&c](double* volume) { return CylinderWithoutTheModeller(c, volume); };
+    t.tool = [&c] { return solid::MakeCylinder(c.base, c.axis, c.diameter, c.length); };
+    t.near = [&c] { return CylinderNear(c); };
+  }
+  return MeasureTools(tools);
+}
+
+std::vector<double> MeasureBoxes(const std::vector<BoxMeasure>& asked) {
+  std::vector<ToolMeasure> tools(asked.size());
+  for (size_t k = 0; k < asked.size(); ++k) {
+    const BoxMeasure& b = asked[k];
+    ToolMeasure& t = tools[k];
+    t.part = b.part;
+    t.part_at = &b.part_at;
+    if (!b.part || b.part->type() != ModelType::Part) continue;
+    t.none = !b.box.valid || b.box.min[0] >= b.box.max[0] || b.box.min[1] >= b.box.max[1] ||
+             b.box.min[2] >= b.box.max[2];
+    t.question = QuestionOf(b);
+    // A box square to the part, where the part's material there is boxes, is told by them.
+    t.told = [&b](double* volume) {
+      Box where;
+      return KeepsBoxes(b.part_at) &&
+             ShareOfBoxes(b.part, b.part_at, BoxSeenFrom(b.box, Inverse(b.part_at)), volume, &where);
+    };
+    t.tool = [&b] { return BoxShape(b.box); };
+    t.near = [&b] { return BoxNear(b); };
+  }
+  return MeasureTools(tools);
 }
 
 }  // namespace host

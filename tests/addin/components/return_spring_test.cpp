@@ -236,7 +236,7 @@ TEST_F(ReturnSprings, WithoutAFreeLengthNothingNonPositiveIsWritten) {
   Step("click", {"1"});
   EXPECT_EQ(Run(), IDOK);  // P + S = 0 passes the limit check
   host::Model* spring = Spring(1);
-  EXPECT_EQ(Param(spring, "FORCE"), "70 N");  // not written
+  EXPECT_EQ(Param(spring, "FORCE"), "");  // not written: the templates' spring carries none
   EXPECT_EQ(spring->dimensions()[0].value, 60);  // no free length of 0
   EXPECT_EQ(spring->dimensions()[1].value, 0);   // a preload of 0 is one
   EXPECT_EQ(Param(spring, "LENGTH"), "");

@@ -89,6 +89,19 @@ const std::vector<std::string> kClashesOfTheDesign = {
     "T1_EJPSH2_5_1.PRT and T1_SLIDER_01.PRT", "T1_EJPSH2_5_1.PRT and T1_CENTER_RAIL16X80C.PRT",
     "T1_EJPSH2_5_1.PRT and T1_SCREW_M6X16.PRT"};
 
+// The findings of the design on every base besides its clashes, named after the others: the
+// holder's screws, standing in the cavity insert with the holder, cannot be driven from the
+// holder's face, their heads under the insert's steel.
+const std::vector<std::string> kFindingsOfTheDesign = {
+    "T1_SCREW_AGPH_01 at (39, 75, 9): cannot be driven: its head of 13 at z 1 is covered by 128.7 mm3 of T1_CV_INSERT "
+    "at (0, 0, 0)'s steel on its way out to the face at z 0 (z 0 .. 1)",
+    "T1_SCREW_AGPH_01 at (11, 25, 9): cannot be driven: its head of 13 at z 1 is covered by 128.7 mm3 of T1_CV_INSERT "
+    "at (0, 0, 0)'s steel on its way out to the face at z 0 (z 0 .. 1)",
+    "T1_SCREW_AGPH_01 at (-11, 75, 9): cannot be driven: its head of 13 at z 1 is covered by 128.7 mm3 of "
+    "T1_CV_INSERT at (0, 0, 0)'s steel on its way out to the face at z 0 (z 0 .. 1)",
+    "T1_SCREW_AGPH_01 at (-39, 25, 9): cannot be driven: its head of 13 at z 1 is covered by 128.7 mm3 of "
+    "T1_CV_INSERT at (0, 0, 0)'s steel on its way out to the face at z 0 (z 0 .. 1)"};
+
 TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
   const struct {
     const char* base;
@@ -199,7 +212,9 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
       else
         clashed.insert(pair);
     }
-    EXPECT_EQ(placed, b.findings) << b.base << "\n" << output;
+    std::vector<std::string> findings = b.findings;
+    findings.insert(findings.end(), kFindingsOfTheDesign.begin(), kFindingsOfTheDesign.end());
+    EXPECT_EQ(placed, findings) << b.base << "\n" << output;
     std::set<std::string> clashes(kClashesOfTheDesign.begin(), kClashesOfTheDesign.end());
     clashes.insert(b.clashes.begin(), b.clashes.end());
     EXPECT_EQ(clashed, clashes) << b.base << "\n" << output;

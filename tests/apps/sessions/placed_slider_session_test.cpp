@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/example_session.h"
 #include "apps/placed_findings.h"
+#include "host/model/geometry.h"
+#include "host/session/session.h"
+#include "host/solids/clashes.h"
+#include "host/solids/interference.h"
 
 namespace placed_slider_session_test {
 
@@ -101,6 +106,96 @@ TEST(PlacedSliderSession, TheSliderAndItsAccessoriesStandInTheMoldOnEveryBase) {
                                "[model] assembled T1_WEARPLT_01_01.ASM into T1_SLIDER_01.ASM"})
       EXPECT_NE(output.find(placed), std::string::npos) << b.base << ": " << placed << "\n" << output;
   }
+}
+
+// The lines of the check that say a part cannot be put in or a screw cannot be driven.
+std::vector<std::string> WaysIn(const std::vector<std::string>& lines) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.find(": cannot be put into its seat in ") != std::string::npos ||
+        line.find(": cannot be driven: ") != std::string::npos)
+      found.push_back(line);
+  return found;
+}
+
+// The steel of the B plate over each of the slider's rails and over the heads of the rails'
+// screws, up to the plate's upper face, measured on the plate's solid (the outline of each
+// part, a tenth of a millimetre in at its sides): by part, its name and where it stands.
+std::vector<std::pair<std::string, double>> SteelOverTheRails() {
+  host::Model* top = host::TheSession().FindModel("T1", host::ModelType::Assembly);
+  EXPECT_NE(top, nullptr);
+  if (!top) return {};
+  const std::vector<host::PartOccurrence> parts = host::PartsBelow(top);
+  const host::PartOccurrence* plate = nullptr;
+  for (const host::PartOccurrence& p : parts)
+    if (p.part->name() == "T1_B_PLATE") plate = &p;
+  EXPECT_NE(plate, nullptr);
+  if (!plate) return {};
+  const double face = host::BoxSeenFrom(host::SolidBox(*plate->part), plate->placement).max[2];
+  std::vector<std::pair<std::string, double>> over;
+  std::vector<host::BoxMeasure> asked;
+  for (const host::PartOccurrence& p : parts) {
+    if (p.part->name().rfind("T1_GUIDERAIL_", 0) != 0 && p.part->name().rfind("T1_SCREW_GR", 0) != 0) continue;
+    host::BoxMeasure m;
+    m.part = plate->part;
+    m.part_at = plate->placement;
+    m.box = host::BoxSeenFrom(host::SolidBox(*p.part), p.placement);
+    for (int k = 0; k < 2; ++k) m.box.min[k] += 0.1, m.box.max[k] -= 0.1;
+    m.box.min[2] = m.box.max[2];
+    m.box.max[2] = face;
+    asked.push_back(m);
+    over.push_back({p.name, 0});
+  }
+  const std::vector<double> measured = host::MeasureBoxes(asked);
+  for (size_t k = 0; k < over.size(); ++k) over[k].second = measured[k];
+  return over;
+}
+
+// The slider of docs/SESSIONS.md (the defaults, cutting the A and B plates, on the top
+// assembly's slider coordinate system): its rails are put into the B plate from the parting
+// face and screwed onto the floor of their seat from there. The seat the slider's quilt cuts is
+// open over each rail up to the plate's upper face: no steel of the B plate stands over a rail
+// or a rail's screw, and the check names nothing of them. A rail whose seat is closed over it
+// (the rail part of a project saved without its SEAT, as a template without it builds the
+// seat), regenerated, stands in a closed undercut of the plate with its dowel pins and screws:
+// steel over them, and the check names the rail, its dowel pins and the screws under the steel.
+TEST(PlacedSliderSession, TheRailsGoInFromThePartingFaceAndTheirScrewsAreDrivenFromThere) {
+  testing_support::TempDir work;
+  // The first mold's base: the catalogue's default with a pocket of 140 x 120.
+  const std::string base =
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nrun MoldBaseDF\nclick 2034\nset 3120 70\n"
+      "set 3121 70\nset 3122 60\nset 3123 60\nclick IDOK\nclick 1\n";
+  const std::string slider = "open t1.asm\nrun NewSlider\ncheck 3008\ncheck 3009\nclick 1\npick csys SLIDER_CSYS\n";
+  std::string output = Session(base + slider + "regenerate t1\ncheck-mold t1\nsave t1\n", work);
+  EXPECT_EQ(WaysIn(CheckLines(output)), std::vector<std::string>{}) << output;
+  const std::vector<std::pair<std::string, double>> open = SteelOverTheRails();
+  EXPECT_EQ(open.size(), 2u + 4u);  // two rails, two screws each
+  for (const auto& [part, steel] : open) EXPECT_EQ(steel, 0) << part;
+
+  const std::string rail = work.ReadFile("t1_guiderail_r_01.prt");
+  nlohmann::json model = nlohmann::json::parse(rail);
+  auto& features = model["features"];
+  const size_t before = features.size();
+  features.erase(std::remove_if(features.begin(), features.end(), [](const nlohmann::json& f) { return f["name"] == "SEAT"; }),
+                 features.end());
+  ASSERT_EQ(features.size(), before - 1) << rail;
+  work.WriteFile("t1_guiderail_r_01.prt", model.dump(2));
+  output = Session("start\nopen t1.asm\nregenerate t1\ncheck-mold t1\n", work);
+  double closed = 0;
+  for (const auto& [part, steel] : SteelOverTheRails())
+    if (part.find("_R_01") != std::string::npos || part.find("GRR") != std::string::npos) closed += steel;
+  EXPECT_GT(closed, 20000) << output;
+  const std::vector<std::string> found = WaysIn(CheckLines(output));
+  for (const char* expected : {"T1_GUIDERAIL_R_01 at (", "T1_DOWELPIN_GRR01 at (", "T1_SCREW_GRR01 at ("}) {
+    bool seen = false;
+    for (const std::string& line : found) seen = seen || line.rfind(expected, 0) == 0;
+    EXPECT_TRUE(seen) << expected << "\n" << testing::PrintToString(found);
+  }
+  for (const std::string& line : found) EXPECT_EQ(line.find("_L_01"), std::string::npos) << line;
+  EXPECT_NE(output.find(": cannot be put into its seat in T1_B_PLATE: brought in from T1_B_PLATE's face at z 0, it "
+                        "meets "),
+            std::string::npos)
+      << output;
 }
 
 // A slider placed on the sample base stays on its coordinate system when the stack under it is

@@ -8,6 +8,7 @@
 // likewise).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,9 @@ TEST(ReturnSpringsSession, TheDialogsOKLeavesTheBoresToTheTopsRegeneration) {
 TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
   // The sample base's return pins are 15 across: the templates' own spring, whose bore of 12.5
   // does not clear them, is left out and not named. A spring the designer ticks is named where
-  // the mold leaves it out: SWM 30 there (its bore of 15 clears no pin of 15 by the half
+  // the mold leaves it out, of the templates' own size too (SWL 25 x 60 under its preload of 3,
+  // the dialog's own first spring, on the base 400 x 450, whose pins of 20 it does not clear and
+  // where no place in their rows has room for it on the guide rod): SWM 30 there (its bore of 15 clears no pin of 15 by the half
   // millimetre), and on the guide rod, in the middle of the ejector space under the pocket, as
   // every spring the designer ticks here; DME's LD 38 there, whose bore of 40 would break out of the plates' ends (the return
   // pins stand 14 from them); SWM 25 x 70 ticked on the base 200 x 250, whose pins of 12 it clears, after a rebuild
@@ -217,6 +220,12 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
        {"T1_SPRING_RT1 (return spring): LD38x60 left out of T1_CORE_ELSE: its bore of 40 round the return pins would "
         "meet the guide pins' seats or come within the wall of the plate's end",
         "T1_SPRING_RT2 (return spring): LD38x60 left out of T1_CORE_ELSE: " + Rod("40")}},
+      {"SWL 25 x 60, the templates' own size, on pins of 20",
+       testing_support::SampleBase("400", "450") + "check-mold t1\n" +
+           ReturnSprings("MISUMI", "SWL", "25", "60", "3", "20"),
+       {"T1_SPRING_RT1 (return spring): SWL25x60 left out of T1_CORE_ELSE: its bore of 12.5 does not clear the "
+        "return pins of 20",
+        "T1_SPRING_RT2 (return spring): SWL25x60 left out of T1_CORE_ELSE: " + Rod("27")}},
       {"SWM 25 x 80 on B 70", Base200("first") + "check-mold t1\n" + ReturnSprings("MISUMI", "SWM", "25", "80", "5", "20"),
        {"T1_SPRING_RT1 (return spring): SWM25x80 left out of T1_CORE_ELSE: standing 75 long on T1_ERP's upper face at "
         "-100, it reaches up to -25: its bore would reach above -35, the highest the plates leave it (steel under "
@@ -230,6 +239,37 @@ TEST(ReturnSpringsSession, TheCheckNamesATickedSpringTheMoldLeavesOut) {
     ASSERT_EQ(checks.size(), 2u) << c.what << "\n" << output;
     EXPECT_EQ(checks[0], std::vector<std::string>{"consistent"}) << c.what << "\n" << output;
     EXPECT_EQ(checks[1], c.found) << c.what << "\n" << output;
+  }
+}
+
+// A spring the designer gave the guide rod that a rebuild leaves out is named with why, as it is
+// after the command: ticked in the return-spring dialog on the pin-point base 300 x 300, where it
+// stands, then the rebuild to 250 x 250, where no place in the return pins' rows has room for
+// it; the same rebuild after a dialog that gave the guide rod no spring leaves out the
+// templates' own, which no command wrote, unnamed (the host names the components it took).
+TEST(ReturnSpringsSession, ARebuildThatLeavesOutTheGuideRodsSpringTheDesignerGaveNamesWhy) {
+  const auto base = [](const char* side) {
+    const testing_support::DesignedBase* designed = testing_support::DesignedBaseFor("", "细水口", side, side);
+    EXPECT_NE(designed, nullptr) << side;
+    return std::string("run MoldBaseDF\nselect 2012 细水口\nselect 2015 ") + side + "\nselect 2016 " + side + "\n" +
+           (designed ? testing_support::DesignerSteps(*designed) : std::string()) + "click IDOK\nopen t1.asm\n" +
+           "regenerate\n";
+  };
+  const std::string rod = "T1_SPRING_RT2 (return spring): SWL25x60 left out of T1_CORE_ELSE: " + Rod("27");
+  for (const bool ticked : {true, false}) {
+    const std::string dialog = std::string("open t1_core.asm\nrun NewRTSpring\ncheck 2592 ") + (ticked ? "on" : "off") +
+                               "\nclick 1\nopen t1.asm\nregenerate\n";
+    const std::string output = Session(testing_support::SampleBase() + base("300") + dialog + "check-mold t1\n" +
+                                       base("250") + "check-mold t1\n");
+    const std::vector<std::vector<std::string>> checks = testing_support::CheckMoldSteps(output);
+    ASSERT_EQ(checks.size(), 2u) << output;
+    for (const std::vector<std::string>* check : {&checks[0], &checks[1]})
+      for (const std::string& line : *check) EXPECT_EQ(line.find("_SPRING_RT1"), std::string::npos) << line;
+    EXPECT_EQ(std::count(checks[0].begin(), checks[0].end(), rod), 0) << output;
+    EXPECT_EQ(std::count(checks[1].begin(), checks[1].end(), rod), ticked ? 1 : 0) << ticked << "\n" << output;
+    EXPECT_NE(output.find("suppressed by their assemblies' conditions: T1_CORE_ELSE.ASM: 104 (T1_SPRING_RT2.PRT)"),
+              std::string::npos)
+        << output;
   }
 }
 

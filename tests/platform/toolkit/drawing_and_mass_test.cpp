@@ -1,6 +1,6 @@
 // Outlines under a transform, mass properties, coordinate-system data, drawings made from
 // versioned templates, the assembly of a manufacturing model, and highlights that a repaint
-// clears, and the steel a part has within a cylinder.
+// clears, and the steel a part has within a cylinder or a box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +154,55 @@ TEST_F(DrawingAndMass, TheSteelWithinCylindersOneByOneOrSideBySide) {
   EXPECT_EQ(ProSolidCylinderVolumesGet(nullptr, 1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProSolidCylinderVolumesGet(cylinders.data(), -1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProSolidCylinderVolumesGet(nullptr, 0, nullptr, nullptr), PRO_TK_NO_ERROR);
+}
+
+// The steel within boxes, side by side: the block holds all of a box inside it, half of one
+// standing out of its top, none of one beside it, and a transform moves the block under a box;
+// a box given corner by corner either way round is the same box, and one of no volume holds
+// nothing; a box that is not finite, or a model that is no part, is refused without keeping the
+// others from being measured.
+TEST_F(DrawingAndMass, TheSteelWithinBoxesSideBySide) {
+  ProSolid block = static_cast<ProSolid>(block_);
+  ProMatrix moved = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {100, 0, 0, 1}};
+  struct Case {
+    double from[3], to[3];
+    bool moved;
+    ProError error;
+    double volume;
+  };
+  const std::vector<Case> cases = {
+      {{-10, -10, 5}, {10, 10, 25}, false, PRO_TK_NO_ERROR, 8000},   // inside
+      {{-10, -10, 20}, {10, 10, 40}, false, PRO_TK_NO_ERROR, 4000},  // half out of the top
+      {{10, 10, 40}, {-10, -10, 20}, false, PRO_TK_NO_ERROR, 4000},  // the same, corners the other way
+      {{90, -10, 5}, {110, 10, 25}, false, PRO_TK_NO_ERROR, 0},      // beside it
+      {{90, -10, 5}, {110, 10, 25}, true, PRO_TK_NO_ERROR, 8000},    // the block moved under it
+      {{-10, -10, 5}, {10, -10, 25}, false, PRO_TK_NO_ERROR, 0},     // no volume
+      {{-10, -10, 5}, {NAN, 10, 25}, false, PRO_TK_BAD_INPUTS, 0},   // not finite
+  };
+  std::vector<ProSolidBox> boxes;
+  for (const Case& c : cases) {
+    ProSolidBox box{};
+    box.part = block;
+    std::copy(&(c.moved ? moved : kIdentity)[0][0], &(c.moved ? moved : kIdentity)[0][0] + 16, &box.transform[0][0]);
+    std::copy(c.from, c.from + 3, box.box[0]);
+    std::copy(c.to, c.to + 3, box.box[1]);
+    boxes.push_back(box);
+  }
+  ProSolidBox assembly = boxes[0];
+  assembly.part = nullptr;
+  boxes.push_back(assembly);
+  std::vector<double> volumes(boxes.size(), -1);
+  std::vector<ProError> errors(boxes.size(), PRO_TK_GENERAL_ERROR);
+  ASSERT_EQ(ProSolidBoxVolumesGet(boxes.data(), static_cast<int>(boxes.size()), volumes.data(), errors.data()),
+            PRO_TK_NO_ERROR);
+  for (size_t k = 0; k < cases.size(); ++k) {
+    EXPECT_EQ(errors[k], cases[k].error) << k;
+    if (cases[k].error == PRO_TK_NO_ERROR) EXPECT_NEAR(volumes[k], cases[k].volume, 1e-6) << k;
+  }
+  EXPECT_EQ(errors.back(), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSolidBoxVolumesGet(nullptr, 1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSolidBoxVolumesGet(boxes.data(), -1, volumes.data(), errors.data()), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProSolidBoxVolumesGet(nullptr, 0, nullptr, nullptr), PRO_TK_NO_ERROR);
 }
 
 TEST_F(DrawingAndMass, MassPropertiesFromTheFileOrTheOutline) {

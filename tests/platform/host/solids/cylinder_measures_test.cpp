@@ -9,11 +9,14 @@
 // profile is judged as its built solid is.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/model/assembly.h"
+#include "host/model/geometry.h"
 #include "host/solids/interference.h"
 #include "host/solids/part_soundness.h"
 #include "host/solids/solid_search.h"
@@ -215,6 +218,72 @@ TEST_F(CylinderMeasures, CylindersMeasuredWithoutTheModellerHoldWhatTheWholeSoli
   }
   // Asked again: the same volumes.
   EXPECT_EQ(host::MeasureCylinders(asked), measured);
+}
+
+// The steel within a box, as the mold check asks for it over a part on its way into its seat:
+// from the plate's boxes where the box stands square to the plate (in a pocket, across its wall
+// and floor, across the plate's side, beside a hole, whose round tool the boxes do not tell),
+// and from the modeller on the piece of the part near the box where the plate stands turned off
+// the box's axes, each what the Boolean of the box and the whole solid gives; a box of no volume
+// holds none, a part with no solid is said to have none, and the answers are kept.
+TEST_F(CylinderMeasures, BoxesHoldWhatTheWholeSolidsHold) {
+  host::Transform square;  // the plate turned a quarter and moved
+  square.origin = {10, 20, 5};
+  square.x = {0, 1, 0};
+  square.y = {-1, 0, 0};
+  square.z = {0, 0, 1};
+  host::Transform askew = square;  // turned by 30 degrees about z instead
+  askew.x = {std::sqrt(3.0) / 2, 0.5, 0};
+  askew.y = {-0.5, std::sqrt(3.0) / 2, 0};
+  const struct {
+    const char* what;
+    host::Vec3 min, max;  // in the plate's frame
+  } cases[] = {
+      {"within the pocket", {-30, 60, -25}, {30, 100, 0}},
+      {"over the pocket, out of the plate", {-30, 60, 0}, {30, 100, 20}},
+      {"in steel beside the pocket", {-90, -40, -50}, {-60, 0, -10}},
+      {"across the pocket's wall and floor", {20, 60, -40}, {60, 120, -5}},
+      {"across the plate's side", {80, -20, -30}, {120, 20, 0}},
+      {"round the hole", {40, -10, -60}, {60, 10, 0}},
+      {"across both pockets and the plate", {-90, -140, -60}, {90, 140, 10}},
+  };
+  std::vector<host::BoxMeasure> asked;
+  for (const host::Transform* at : {&square, &askew})
+    for (const auto& c : cases) {
+      host::BoxMeasure m;
+      m.part = models_["plate"];
+      m.part_at = *at;
+      host::Box box;
+      box.valid = true;
+      box.min = c.min;
+      box.max = c.max;
+      m.box = host::BoxSeenFrom(box, *at);  // square to the frame the plate stands in
+      asked.push_back(m);
+    }
+  const std::vector<double> measured = host::MeasureBoxes(asked);
+  ASSERT_EQ(measured.size(), asked.size());
+  const solid::Shape& whole = host::SolidOfPart(models_["plate"]).shape;
+  ASSERT_FALSE(whole.IsNull());
+  for (size_t i = 0; i < asked.size(); ++i) {
+    SCOPED_TRACE(std::string(cases[i % std::size(cases)].what) + (i < std::size(cases) ? ", square" : ", askew"));
+    solid::Box b;
+    b.min = asked[i].box.min;
+    b.max = asked[i].box.max;
+    b.empty = false;
+    const solid::Overlap exact = solid::CommonVolume({solid::MakeBox(b), {}}, {whole, host::FrameOf(asked[i].part_at)});
+    ASSERT_TRUE(exact.failure.empty()) << exact.failure;
+    EXPECT_NEAR(measured[i], exact.volume, 1e-6 * exact.volume + 1e-6);
+  }
+  EXPECT_EQ(measured[0], 0);  // an open pocket
+  EXPECT_GT(measured[2], 0);
+  // Asked again: the same volumes.
+  EXPECT_EQ(host::MeasureBoxes(asked), measured);
+  // A box of no volume holds nothing; a part with no solid has none to hold.
+  host::BoxMeasure flat = asked[2];
+  flat.box.max[2] = flat.box.min[2];
+  host::BoxMeasure none = asked[2];
+  none.part = nullptr;
+  EXPECT_EQ(host::MeasureBoxes({flat, none}), (std::vector<double>{0, host::kNoSolid}));
 }
 
 // Round parts whose soundness their profile tells (a ring with its counterbored screw holes
