@@ -5,6 +5,7 @@ the default mold base that several families read, where the standard parts' fami
 plate.
 """
 
+import math
 import re
 
 from templates_model import constrained, drive, num
@@ -212,7 +213,8 @@ def eyebolt_depth(diameter):
 
 
 # The safety strap's screws (STRAP_SCREW) go into the A and B plates' -y end face, a sixth of
-# the plate's width from its middle towards +x: the strap clears the eyebolts and the latches
+# the plate's width from its middle towards +x (to the nearest half millimetre, a place a shop
+# can measure): the strap clears the eyebolts and the latches
 # on the side faces, the pry slot in the middle of the end, and the screws the return pins and
 # guides near the corners: a threaded hole each, drilled at the tap drill past the thread, the
 # thread cut at the screw's size (the thread is no material, so that the screw stands in it
@@ -223,21 +225,21 @@ STRAP_SCREW = {"diameter": 5, "head": 8.5, "head_height": 5, "length": 20, "heig
 
 def strap_x(width):
     """How far the strap's screws stand from the middle of the end towards +x for a plate
-    `width` wide: a sixth of it. On the narrowest bases (150 wide) the return pins' bores (11
+    `width` wide: a sixth of it, to the nearest half millimetre. On the narrowest bases (150 wide) the return pins' bores (11
     across) stand 32 or 33 from the middle, where a sixth would put the thread in them, and the
     ejector guide pins' holes (12 across) 10 or 11: the screws stand between, at 21.5, with
     2.5 mm of steel or more to the bores and 2 to the ejector guide pins' holes (blind from
     below; most do not reach the screws). A number's place is a number (the catalogue keeps the
     core screws clear of it), a row's an expression."""
     if isinstance(width, (int, float)):
-        return 21.5 if width < 160 else width / 6
-    return "if(%s < 160, 21.5, %s / 6)" % (width, width)
+        return 21.5 if width < 160 else math.floor(width / 3 + 0.5) / 2
+    return "if(%s < 160, 21.5, round(%s / 3) / 2)" % (width, width)
 
 
 STRAP_THREAD = STRAP_SCREW["length"] - STRAP_SCREW["strap"] + 2
 # The tap drill runs three millimetres (nearly four pitches of M5) past the thread: one more would
 # end it on the side of the core screws' holes, 23 from the end of the plates 250
-# wide (their screws at x 40, the strap's at 41.7), a wall of no thickness.
+# wide (their screws at x 40, the strap's at 41.5), a wall of no thickness.
 STRAP_DRILL = STRAP_THREAD + 3
 # Each plate's rows the holes' height reads: its place and thickness, its length along y, and
 # its pocket (whether it is cut, its depth, how far it reaches towards -y); the sign of the

@@ -576,9 +576,13 @@ def angular_pin():
     prefix_csys(pin, "CS0")
     pin.param("SHOULDER", True, "boolean")
     pin.param("SCREW_HOLE", False, "boolean")
-    # Round: Dia across, 25 below its TOP and d4 above.
-    pin.solid("PIN", (-8, -8, -25), (8, 8, 40))["solid"] = {"kind": "cylinder", "base": [0, 0, -25], "axis": [0, 0, 1],
-                                                            "diameter": "Dia", "length": "d4 + 25"}
+    # Round: Dia across, 25 below its TOP and up its axis until the highest point of its end,
+    # which leans by the angle d2 with it, stands d4 over TOP: flush with the top of the holder
+    # d4 high it is gripped in (a pin running the whole d4 along its lean would stand out of the
+    # holder's top by half its diameter's rise and nick the floor of the holder's pocket).
+    pin.solid("PIN", (-8, -8, -25), (8, 8, 40))["solid"] = {
+        "kind": "cylinder", "base": [0, 0, -25], "axis": [0, 0, 1], "diameter": "Dia",
+        "length": "(d4 - Dia / 2 * sin(d2)) / cos(d2) + 25"}
     cut_quilt(pin, "CUT_QUILT1")
     cut_quilt(pin, "CUT_QUILT2")
     pin.dims([("d0", 0.1, "PIN"), ("d2", 15, "PIN", "angular"), ("d4", 40, "PIN", None, "+z"), ("d7", 14.5, "PIN"),

@@ -45,8 +45,8 @@ def top_asm():
     # threaded holes (strap_screw_holes): clear of the eyebolts and latches on the side faces
     # and of the fittings the waterlines leave there; turned to face -y.
     m.component(101, "safety_strap.asm")["component"]["placement"] = {
-        "origin": vec((W / 6, -L / 2, 0)), "x": [0, -1, 0], "y": [1, 0, 0], "z": [0, 0, 1]}
-    m.dims([("d110", W / 6, "ASM_RIGHT")])
+        "origin": vec((strap_x(W), -L / 2, 0)), "x": [0, -1, 0], "y": [1, 0, 0], "z": [0, 0, 1]}
+    m.dims([("d110", strap_x(W), "ASM_RIGHT")])
     m.relations.append("d110 = %s" % strap_x("(2 * d0:49)"))
     constrained(m, 101, [("align", "49:ADTM4", "MOUNT", None), ("align", "49:TOP", "TOP", None),
                          ("align_offset", "49:FRONT", "FRONT", "d110")])

@@ -47,14 +47,15 @@ TEST(EjectorPinsSession, TheExampleBuildsEachKindAndRedefinesAPin) {
     EXPECT_EQ(output.find(kind, check), std::string::npos) << kind << "\n" << output.substr(check);
   // The eyebolts follow the 350-wide plates: each stands with its seat on its plate's +x side
   // face, its thread in the plate's eyebolt hole at the hole's height; the safety strap lies on
-  // the -y end a sixth of the 350 width from the middle, clear of them, its screws in the A and
+  // the -y end a sixth of the 350 width from the middle, to the half millimetre (58.5), clear of
+  // them, its screws in the A and
   // the B plate's threaded holes, 25 from each plate's parting face (the plates stand 0.5 off
   // the parting plane on this base). None of them clashes with anything of the mold.
   for (const char* line : {"103 EJD_EYEBLOT_CV.PRT  placed  at (175 0 25.5) x (1 0 0)",
                            "102 EJD_EYEBLOT_CR.PRT  placed  at (175 0 -30.5) x (1 0 0)",
-                           "101 EJD_SAFETY_STRAP.ASM  placed  at (58.3333 -200 0) x (0 -1 0)",
-                           "101 EJD_SCREW_SMP.PRT  placed  at (58.3333 -210 25.5)",
-                           "102 EJD_SCREW_SMP.PRT  placed  at (58.3333 -210 -25.5)"})
+                           "101 EJD_SAFETY_STRAP.ASM  placed  at (58.5 -200 0) x (0 -1 0)",
+                           "101 EJD_SCREW_SMP.PRT  placed  at (58.5 -210 25.5)",
+                           "102 EJD_SCREW_SMP.PRT  placed  at (58.5 -210 -25.5)"})
     EXPECT_TRUE(printed(line)) << line << "\n" << output;
   // (The reference bodies INJECTOR_MACHINE and WORKPIECE stand in the mold as references.)
   const std::vector<std::string> pairs =

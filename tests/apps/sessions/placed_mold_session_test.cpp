@@ -294,17 +294,17 @@ TEST(PlacedMoldSession, TheCheckFindsAScrewInAHoleTooLarge) {
   const std::vector<std::vector<std::string>> checks = CheckMoldSteps(output);
   ASSERT_EQ(checks.size(), 1u) << output;
   std::vector<std::string> expected = {
-      "T1_SCREW_SMP at (41.67, -160, 25) (M5): its thread stands in T1_A_PLATE in a hole of 6.6 across, not one "
+      "T1_SCREW_SMP at (41.5, -160, 25) (M5): its thread stands in T1_A_PLATE in a hole of 6.6 across, not one "
       "tapped at 5",
-      "T1_SCREW_SMP at (41.67, -160, 25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
+      "T1_SCREW_SMP at (41.5, -160, 25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
       "screw data's clearance hole of 5.5",
-      "T1_SCREW_SMP at (41.67, -160, -25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
+      "T1_SCREW_SMP at (41.5, -160, -25) (M5): passes through T1_SAFETY_STRAP in a hole of 9 across, larger than the "
       "screw data's clearance hole of 5.5"};
   // The strap's holes of 9 are wider than the screws' heads (8.5): each head falls through.
   for (const char* z : {"25", "-25"})
-    expected.push_back(std::string("T1_SCREW_SMP at (41.67, -160, ") + z +
+    expected.push_back(std::string("T1_SCREW_SMP at (41.5, -160, ") + z +
                        "): its head of 8.5 bears on no face: its face at y -160, no steel of T1_SAFETY_STRAP at "
-                       "(41.67, -150, 0) under it");
+                       "(41.5, -150, 0) under it");
   for (const char* y : {"-94", "-23", "23", "94"})
     expected.push_back(std::string("T1_SCREW_CR at (101, ") + y +
                        ", -165) (M12): its thread stands in T1_B_PLATE in a hole of 14 across, not one tapped at 12");
@@ -363,7 +363,8 @@ TEST(PlacedMoldSession, AClampingScrewsHoleIsDrilledAtItsTapDrillAndTheCheckRead
 // fits the plates (the sample bases type one) the strap's threaded holes go into the plates' end
 // walls half way through their thickness on the bases 150 wide too (a section at the end wall
 // shows the screws in steel, the pocket behind them); its screws stand where the holes are, a
-// sixth of the width from the middle of the end, but on the bases 150 wide nearer the middle, between the return pins' bores and the ejector guide
+// sixth of the width from the middle of the end (to the half millimetre: 41.5 on a base 250 wide),
+// but on the bases 150 wide nearer the middle, between the return pins' bores and the ejector guide
 // pins' holes (HASCO's return pins stand 32 from the middle, where a sixth put the B plate's
 // thread in the bore). No feature of these misses
 // its plate, the check finds nothing (the steel round the strap's screws too), the strap and
@@ -376,9 +377,9 @@ TEST(PlacedMoldSession, ThePrySlotsAndTheSafetyStrapFollowThePlatesOnEveryBase) 
   } bases[] = {
       {"", "150", "150", "at (21.5 -75 0)", "at (10 0 25)", "at (10 0 -25)"},
       {"HASCO", "150", "250", "at (21.5 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
-      {"", "200", "250", "at (33.3333 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
-      {"", "250", "300", "at (41.6667 -150 0)", "at (10 0 25)", "at (10 0 -25)"},
-      {"", "400", "450", "at (66.6667 -225 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "200", "250", "at (33.5 -125 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "250", "300", "at (41.5 -150 0)", "at (10 0 25)", "at (10 0 -25)"},
+      {"", "400", "450", "at (66.5 -225 0)", "at (10 0 25)", "at (10 0 -25)"},
   };
   for (const auto& b : bases) {
     const std::string base = std::string(b.supplier) + " " + b.width + " x " + b.length;

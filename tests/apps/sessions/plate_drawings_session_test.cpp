@@ -10,6 +10,7 @@
 // ejector pins and a waterline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -351,6 +352,19 @@ struct Drawn {
   const char* svg;   // the drawing the session writes of it
 };
 
+// What the templates place and size reads in figures a shop measures, and nothing of a part
+// stands proud into a plate's steel: the safety strap's screw in the -y end at a whole or half
+// millimetre, no hole a nick shallower than 2 mm (an angular pin leaning out of its holder's
+// top into the floor of the holder's pocket).
+void JudgeShopFigures(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tag + " " + row.callout);
+    if (row.callout.rfind("侧面-Y M5 ", 0) == 0) EXPECT_DOUBLE_EQ(2 * row.x, std::round(2 * row.x)) << row.x;
+    for (const CalledHole& hole : row.holes)
+      if (!hole.steps.empty() && !hole.steps.back().through) EXPECT_GE(hole.steps.back().depth, 2.0) << hole.text;
+  }
+}
+
 void JudgeSheets(const std::vector<Drawn>& drawings, const TempDir& work) {
   for (const Drawn& drawn : drawings) {
     SCOPED_TRACE(drawn.part);
@@ -365,6 +379,7 @@ void JudgeSheets(const std::vector<Drawn>& drawings, const TempDir& work) {
     for (const Row& row : rows) JudgeRow(row, s, &claimed);
     EveryBoreIsARows(s, claimed);
     JudgePockets(svg, s);
+    JudgeShopFigures(rows);
     // Each tag on the top view, the table's general-tolerance note over the title block.
     const std::string tags = svg.substr(svg.find("<g class=\"hole-tags\">"));
     for (const Row& row : rows) EXPECT_NE(tags.find(">" + row.tag + "</text>"), std::string::npos) << row.tag;
