@@ -58,10 +58,6 @@ class LifterTest : public EjectorDialogTest {
   void UseOwnInstallation() { AddInRootFolder = RootOf(own_.path()); }
   void File(const std::string& relative, const std::string& bytes) const { own_.WriteFile(relative, bytes); }
   const testing_support::TempDir& own() const { return own_; }
-  void Set(int id, const std::string& text) { Step("set", {std::to_string(id), text}); }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
-  void Check(int id, bool on = true) { Step("check", {std::to_string(id), on ? "on" : "off"}); }
-  void Select(int id, const std::string& item) { Step("select", {std::to_string(id), item}); }
 
  private:
   testing_support::TempDir own_;
