@@ -160,15 +160,6 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
   return TRUE;
 }
 
-BOOL ImageList_SetIconSize(HIMAGELIST list, int cx, int cy) {
-  ImageListRecord* record = Find(list);
-  if (!record || cx <= 0 || cy <= 0) return FALSE;
-  record->cx = cx;
-  record->cy = cy;
-  record->images.clear();
-  return TRUE;
-}
-
 COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color) {
   ImageListRecord* record = Find(list);
   if (!record) return CLR_NONE;

@@ -211,7 +211,7 @@
 #define MAKEINTRESOURCE(id) MAKEINTRESOURCEA(id)
 #define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)
 
-// ---- system colours (GetSysColor) ----
+// ---- system colours (GetSysColorBrush) ----
 #define COLOR_SCROLLBAR 0
 #define COLOR_BACKGROUND 1
 #define COLOR_ACTIVECAPTION 2
@@ -351,7 +351,6 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DestroyIcon(HICON icon);
 
-COLORREF GetSysColor(int index);
 // A stock brush of the system colour (never deleted).
 HBRUSH GetSysColorBrush(int index);
 

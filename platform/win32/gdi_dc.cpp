@@ -380,16 +380,6 @@ bool ReleaseSurfaceDC(HDC handle, DcKind kind, const void* owner, const char* cl
   return true;
 }
 
-bool IsDc(HDC dc) { return FindDc(dc) != nullptr; }
-
-bool DcInfo(HDC handle, DcKind* kind, int* serial) {
-  const Dc* dc = FindDc(handle);
-  if (!dc) return false;
-  if (kind) *kind = dc->kind;
-  if (serial) *serial = static_cast<int>(dc->serial);
-  return true;
-}
-
 size_t LiveDcCount() { return R().dcs.size(); }
 
 size_t LiveDcsSince(std::uint64_t mark) {
