@@ -101,13 +101,6 @@ int ImageList_GetImageCount(HIMAGELIST list) {
   return record ? static_cast<int>(record->images.size()) : 0;
 }
 
-BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count) {
-  ImageListRecord* record = Find(list);
-  if (!record) return FALSE;
-  record->images.resize(count);
-  return TRUE;
-}
-
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask) {
   return AddBitmap(list, image, mask, false, CLR_NONE);
 }

@@ -31,8 +31,6 @@
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
-// Grows the list with empty images or cuts it to count.
-BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count);
 // The index of the first image added, -1 when nothing was (no list, no bitmap, a bitmap
 // narrower than one image).
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);

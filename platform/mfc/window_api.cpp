@@ -191,10 +191,6 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return mfc::detail::DialogDefProc(hwnd, message, wParam, lParam);
-}
-
 // ---- text ----
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {

@@ -67,7 +67,6 @@ BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
-DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE)); }
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   if (!::IsWindow(m_hWnd)) return FALSE;
   const DWORD style = GetStyle(), updated = (style & ~remove) | add;

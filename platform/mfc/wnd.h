@@ -100,7 +100,6 @@ class CWnd : public CCmdTarget {
   BOOL IsIconic() const;
   BOOL IsZoomed() const;
   DWORD GetStyle() const;
-  DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
 
   // ---- geometry ----

@@ -384,14 +384,11 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous);
 BOOL SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
-BOOL GetWindowOrgEx(HDC dc, LPPOINT origin);
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
 BOOL LPtoDP(HDC dc, LPPOINT points, int count);
 BOOL DPtoLP(HDC dc, LPPOINT points, int count);
 
 // ---- drawing ----
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
-BOOL GetCurrentPositionEx(HDC dc, LPPOINT position);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
