@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/project_settings.h"
+#include "instruction_count.h"
 #include "host/solids/clashes.h"
 #include "host/session/session.h"
 #include "host/solids/solids.h"
@@ -116,6 +117,34 @@ inline host::ClashReport TimeTheClashChecks(benchmark::State& state, host::Model
   return report;
 }
 
+// The instructions of a benchmark's timed stretch, from its making to its end, added to the
+// benchmark's counter "instructions" (a mean per iteration) where something counts them
+// (instruction_count.h): made where the timing resumes after an iteration's set-up, it ends
+// before the next one's.
+class CountedStretch {
+ public:
+  explicit CountedStretch(benchmark::State& state) : state_(state) { instruction_count::Counter::OfProcess().Start(); }
+  ~CountedStretch() {
+    const double counted = instruction_count::Counter::OfProcess().Stop();
+    if (counted < 0) return;
+    benchmark::Counter& counter = state_.counters["instructions"];
+    counter.value += counted;
+    counter.flags = benchmark::Counter::kAvgIterations;
+  }
+  CountedStretch(const CountedStretch&) = delete;
+  CountedStretch& operator=(const CountedStretch&) = delete;
+
+ private:
+  benchmark::State& state_;
+};
+
+// ", 123.4 M instructions" of a run whose instructions were counted, else "".
+inline std::string CountedText(const benchmark::BenchmarkReporter::Run& run) {
+  const auto counted = run.counters.find("instructions");
+  if (counted == run.counters.end()) return "";
+  return ", " + instruction_count::Text(counted->second.value);
+}
+
 // The digits after the point that show a figure with three significant ones, at least three.
 inline int DigitsOf(double figure) {
   int digits = 3;
@@ -127,7 +156,8 @@ inline int DigitsOf(double figure) {
 // the target its name gives: "  NAME: 1.234 ms per command, target 20 ms: met". A benchmark
 // repeated (Repetitions, its aggregates alone reported) is judged by its median, the
 // processor time's median beside it: "  NAME: 1.234 ms per command (median of 25, processor
-// 1.200 ms), target 20 ms: met".
+// 1.200 ms), target 20 ms: met". A run whose instructions were counted (CountedStretch) gives
+// them beside: "(median of 25, processor 1.200 ms, 4.5 M instructions)", "(4.5 M instructions)".
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   TargetReporter(std::string per, std::function<double(const std::string& name)> target)
@@ -144,10 +174,13 @@ class TargetReporter : public benchmark::ConsoleReporter {
       }
       const double ms = run.GetAdjustedRealTime();
       const double target = target_(name);
-      char how[96] = "";
+      char how[160] = "";
+      const std::string counted = CountedText(run);
       if (median)
-        std::snprintf(how, sizeof how, " (median of %lld, processor %.3f ms)", static_cast<long long>(run.repetitions),
-                      run.GetAdjustedCPUTime());
+        std::snprintf(how, sizeof how, " (median of %lld, processor %.3f ms%s)", static_cast<long long>(run.repetitions),
+                      run.GetAdjustedCPUTime(), counted.c_str());
+      else if (!counted.empty())
+        std::snprintf(how, sizeof how, " (%s)", counted.c_str() + 2);
       // A target under 10 ms (one made from another figure, as the clash check's) keeps its
       // digits; a figure under 1 ms keeps three of its own (0.000412 ms, not 0.000).
       std::printf("  %s: %.*f ms per %s%s, target %.*f ms: %s\n", name.c_str(), DigitsOf(ms), ms, per_.c_str(), how,

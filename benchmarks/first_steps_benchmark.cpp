@@ -9,11 +9,13 @@
 // out, each 5 mm clear of the standard parts below the parting plane (the pillars, the limit
 // pins, the ejector plates' screws and guide bushes).
 //
-// Timed, each on its own (wall and processor time, and the process's peak resident memory
-// during the step, counted from what it held before): after the placing, the mold check, the
-// clash check, an isometric picture, the STEP export, a section (the front view cut at y = 0)
-// and the mold base's drawing (B1_MOLDBASE.DRW: two sections, a top view and an isometric
-// one), one after the other as the designer asks them; after opening, each of them alone in a
+// Timed, each on its own (wall and processor time, the instructions where something counts
+// them, instruction_count.h, and the process's peak resident memory during the step, counted
+// from what it held before): after the placing, the mold check, the clash check, an isometric
+// picture, the STEP export, a section (the front view cut at y = 0), the mold base's drawing
+// (B1_MOLDBASE.DRW: two sections, a top view and an isometric one) and the B plate's drawing
+// on A3 (B1_B_PLATE.DRW, made after the placing, untimed: its views, the hole table of every
+// pin's hole), one after the other as the designer asks them; after opening, each of them alone in a
 // host started afresh on the saved project (the drawing's step opens the drawing first). The
 // placing itself and the project's save after the steps are timed too, not as first steps.
 // Targets: on the 200-pin mold the first mold check under 0.5 s, the first clash check under
@@ -27,7 +29,7 @@
 //
 //   first_steps_benchmark [--pins 0,200,1000] [--steps check-mold,...] [--keep DIR] [--culling on|off]
 //     --pins    the molds to make (default all three)
-//     --steps   the steps to time (default all six; after the placing, a step left out is one
+//     --steps   the steps to time (default all seven; after the placing, a step left out is one
 //               the later steps no longer find done)
 //     --keep    writes each mold's session scripts (the placing and the opening) into DIR, and
 //               the pictures drawn (pins_N_placing_iso.svg, pins_N_opening_iso.svg)
@@ -112,19 +114,34 @@ std::vector<std::pair<std::string, std::string>> kSteps = {
     {"picture", "picture b1 iso.svg iso\n"},
     {"export-step", "export-step b1 b1.step\n"},
     {"section", "picture b1 section.svg front section y 0\n"},
-    {"drawing", "open b1_moldbase.drw\ndrawing b1_moldbase.drw drawing.svg\n"}};
+    {"drawing", "open b1_moldbase.drw\ndrawing b1_moldbase.drw drawing.svg\n"},
+    {"plate-drawing", "open b1_b_plate.drw\ndrawing b1_b_plate.drw plate.svg\n"}};
+
+// The B plate's drawing on A3 (Crease New Drawings), made after the placing and before the
+// first steps, not timed: its step draws it as the mold base's drawing's step draws that one.
+// Empty when that step is not asked.
+std::string PlateDrawingMade() {
+  const bool asked = std::any_of(kSteps.begin(), kSteps.end(), [](const auto& step) { return step.first == "plate-drawing"; });
+  return asked ? "open b1_b_plate.prt\nrun NewDrawing\nselect 3002 a3\nclick 1\nopen b1_core.asm\n" : "";
+}
 
 // The picture each step draws, by the step's name.
 const std::map<std::string, std::string> kPictures = {
-    {"picture", "iso.svg"}, {"section", "section.svg"}, {"drawing", "drawing.svg"}};
+    {"picture", "iso.svg"}, {"section", "section.svg"}, {"drawing", "drawing.svg"}, {"plate-drawing", "plate.svg"}};
 
 // Each step's time by mold and by when: "placing" or "opening".
 std::map<int, std::map<std::string, std::map<std::string, Timed>>> times;
 
+// ", 123.4 M instructions" where they were counted.
+std::string Counted(const Timed& t) {
+  const std::string text = instruction_count::Text(t.instructions);
+  return text.empty() ? "" : ", " + text;
+}
+
 void Report(int pins, const std::string& when, const std::string& step, const Timed& t) {
   times[pins][when][step] = t;
-  std::printf("  %d pins, first %s after %s: %.3f s (CPU %.3f s, peak memory %.0f MB)", pins, step.c_str(),
-              when.c_str(), t.wall, t.cpu, t.peak);
+  std::printf("  %d pins, first %s after %s: %.3f s (CPU %.3f s, peak memory %.0f MB%s)", pins, step.c_str(),
+              when.c_str(), t.wall, t.cpu, t.peak, Counted(t).c_str());
   const auto target = kTargetsAt200.find(step);
   if (pins == 200 && target != kTargetsAt200.end())
     std::printf(", target %.1f s: %s", target->second, t.wall >= 0 && t.wall <= target->second ? "met" : "MISSED");
@@ -158,7 +175,9 @@ bool Measure(int pins, const std::string& keep) {
     if (pins > 0 && placing.empty()) return false;
     const Timed placed = host.Time(placing);
     if (placed.wall < 0) return false;
-    std::printf("  %d pins: placed in %.3f s (CPU %.3f s, not a first step)\n", pins, placed.wall, placed.cpu);
+    std::printf("  %d pins: placed in %.3f s (CPU %.3f s%s, not a first step)\n", pins, placed.wall, placed.cpu,
+                Counted(placed).c_str());
+    if (!host.Run(PlateDrawingMade())) return false;
     for (const auto& [name, step] : kSteps) {
       Report(pins, "placing", name, host.Time(step));
       KeepPicture(work, keep, pins, "placing", name);
@@ -167,7 +186,8 @@ bool Measure(int pins, const std::string& keep) {
     // written and read back.
     const Timed saved = host.Time("save b1\n");
     if (saved.wall < 0) return false;
-    std::printf("  %d pins: saved in %.3f s (CPU %.3f s, not a first step)\n", pins, saved.wall, saved.cpu);
+    std::printf("  %d pins: saved in %.3f s (CPU %.3f s%s, not a first step)\n", pins, saved.wall, saved.cpu,
+                Counted(saved).c_str());
   }
   for (const auto& [name, step] : kSteps) {
     Host host(work);
@@ -179,7 +199,8 @@ bool Measure(int pins, const std::string& keep) {
     std::filesystem::create_directories(keep);
     std::string after;
     for (const auto& [name, step] : kSteps) after += step;
-    std::ofstream(keep + "/pins_" + std::to_string(pins) + "_placing.tarnis") << kBase << placing << after << "save b1\n";
+    std::ofstream(keep + "/pins_" + std::to_string(pins) + "_placing.tarnis") << kBase << placing << PlateDrawingMade() << after
+                                                                                << "save b1\n";
     std::ofstream(keep + "/pins_" + std::to_string(pins) + "_opening.tarnis") << "start\nopen b1.asm\n" << after;
   }
   std::filesystem::remove_all(work);
@@ -189,6 +210,8 @@ bool Measure(int pins, const std::string& keep) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The instructions' counter opened before any thread starts, so that it follows them.
+  instruction_count::Counter::OfProcess();
   // The allocator's arenas as the command-line host sets them (apps/tarnis-host/main.cpp).
   solid::LimitAllocatorArenas();
   std::vector<int> molds = {0, 200, 1000};
@@ -217,8 +240,11 @@ int main(int argc, char** argv) {
     }
   }
   const char* allocator = std::getenv("MMGT_OPT");
-  std::printf("first steps of molds of ejector pins, %zu threads, the modeller's allocator MMGT_OPT=%s, load before %s\n",
-              solid::WorkerThreads(), allocator ? allocator : "unset (malloc)", Load().c_str());
+  const char* counted = instruction_count::Counter::OfProcess().source();
+  std::printf("first steps of molds of ejector pins, %zu threads, the modeller's allocator MMGT_OPT=%s, instructions "
+              "counted by %s, load before %s\n",
+              solid::WorkerThreads(), allocator ? allocator : "unset (malloc)", counted ? counted : "nothing",
+              Load().c_str());
   const bool one_thread = solid::WorkerThreads() == 1;
   bool made = true;
   for (int pins : molds) made = Measure(pins, keep) && made;

@@ -3,7 +3,8 @@
 // designer's script runs them (the add-in module loaded as the host loads it, the host's own
 // handling between steps included), the machine's load and the process's processor time. It
 // uses the host's session runner alone, so that a program built on it measures an older tree
-// too (scripts/run-benchmarks.sh --against REV).
+// too (scripts/run-benchmarks.sh --against REV). A step's instructions are counted beside its
+// times where something counts them (instruction_count.h).
 #pragma once
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "instruction_count.h"
 #include "runner.h"
 
 namespace host_runner {
@@ -43,10 +45,11 @@ constexpr const char* kNewMoldBase =
     "click 2034\nset 3120 130\nset 3121 130\nset 3122 180\nset 3123 180\nclick IDOK\n"
     "click IDOK\n";
 
-// A step's wall and processor time in seconds (below 0 when it failed), and the process's peak
-// resident memory during it in MB where the program counts it.
+// A step's wall and processor time in seconds (below 0 when it failed), its instructions (below
+// 0 when nothing counts them), and the process's peak resident memory during it in MB where the
+// program counts it.
 struct Timed {
-  double wall = -1, cpu = -1, peak = 0;
+  double wall = -1, cpu = -1, peak = 0, instructions = -1;
 };
 
 // A session of the host in this process, in one working folder.
@@ -68,12 +71,17 @@ class Host {
   }
   // Runs steps, timed.
   Timed Time(const std::string& steps) {
+    instruction_count::Counter& counter = instruction_count::Counter::OfProcess();
     const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
+    counter.Start();
     Timed t;
-    if (!Run(steps)) return t;
+    const bool ran = Run(steps);
+    const double instructions = counter.Stop();
+    if (!ran) return t;
     t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     t.cpu = CpuSeconds() - cpu;
+    t.instructions = instructions;
     return t;
   }
 

@@ -15,7 +15,9 @@
 //     constraint of the built mold base worked out again), against 5 ms.
 // With `--instructions N` the program builds the new project once and regenerates its top
 // assembly N times in RegenerateTimes alone, for callgrind to count the instructions of a
-// regeneration, which a shared machine's load does not move:
+// regeneration, which a shared machine's load does not move (the whole program run under
+// callgrind, or on a machine with the processor's counter, gives each build's instructions
+// beside its times as well, instruction_count.h):
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RegenerateTimes*'
 //     build-bench/benchmarks/moldbase_build_benchmark --instructions 20
 // (one command line).
@@ -152,6 +154,7 @@ void BM_NewProject(benchmark::State& state) {
     state.PauseTiming();
     const MoldBaseBuildInput input = NewProjectSession();
     state.ResumeTiming();
+    const benchmark_support::CountedStretch counted(state);
     Check(state, BuildMoldBase(input));
   }
 }
@@ -169,6 +172,7 @@ void BM_NewProjectTemplatesUnread(benchmark::State& state) {
     const MoldBaseBuildInput input = NewProjectSession();
     host::Session::ForgetReadModels();
     state.ResumeTiming();
+    const benchmark_support::CountedStretch counted(state);
     Check(state, BuildMoldBase(input));
   }
 }
@@ -183,6 +187,7 @@ void BM_NewProjectOnDisk(benchmark::State& state) {
       std::filesystem::remove_all(entry.path());
     const MoldBaseBuildInput input = MakeMoldBaseBuildInput(MoldBaseChoicesFromRecord());
     state.ResumeTiming();
+    const benchmark_support::CountedStretch counted(state);
     Check(state, BuildMoldBase(input));
   }
 }
@@ -193,6 +198,7 @@ void RebuildBenchmark(benchmark::State& state, const std::function<void(MoldBase
     state.PauseTiming();
     const MoldBaseBuildInput input = ProjectSession(change);
     state.ResumeTiming();
+    const benchmark_support::CountedStretch counted(state);
     Check(state, BuildMoldBase(input));
   }
 }
@@ -234,17 +240,20 @@ void BM_MoldCheck(benchmark::State& state) {
     std::string error;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpu_start = std::clock();
+    instruction_count::Counter::OfProcess().Start();
     const bool checked = CheckMoldAssembly(top, &findings, &error);
+    const std::string counted = instruction_count::Text(instruction_count::Counter::OfProcess().Stop());
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
     // The processor time beside the wall's: on a shared machine the wall waits for others too.
     if (!first_timed)
-      std::printf("  first check of the new project: %.1f ms (%.1f ms processor), %zu findings, target %.0f ms: %s\n",
-                  ms, cpu_ms, findings.size(), kFirstCheckTargetMs,
+      std::printf("  first check of the new project: %.1f ms (%.1f ms processor%s), %zu findings, target %.0f ms: %s\n",
+                  ms, cpu_ms, counted.empty() ? "" : (", " + counted).c_str(), findings.size(), kFirstCheckTargetMs,
                   checked && ms <= kFirstCheckTargetMs ? "met" : "MISSED");
     first_timed = true;
   }
   for (auto _ : state) {
+    const benchmark_support::CountedStretch counted(state);
     std::vector<std::string> findings;
     std::string error;
     if (!CheckMoldAssembly(top, &findings, &error)) state.SkipWithError(error.c_str());
@@ -270,8 +279,10 @@ ProMdl BuiltTop() {
 
 void BM_RegenerateMoldBase(benchmark::State& state) {
   ProMdl top = BuiltTop();
-  for (auto _ : state)
+  for (auto _ : state) {
+    const benchmark_support::CountedStretch counted(state);
     if (!RegenerateTimes(top, 1)) state.SkipWithError("the built mold base did not regenerate");
+  }
 }
 BENCHMARK(BM_RegenerateMoldBase)->Unit(benchmark::kMillisecond);
 
@@ -290,6 +301,8 @@ int CountedRegenerations(int times) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The instructions' counter opened before any thread starts, so that it follows them.
+  instruction_count::Counter::OfProcess();
   solid::LimitAllocatorArenas();
   if (argc == 3 && std::string(argv[1]) == "--instructions") {
     const int status = CountedRegenerations(std::atoi(argv[2]));

@@ -3,12 +3,16 @@
 #include <cstdlib>
 
 #include "moldbase/builder/plate_pattern.h"
+#include "moldbase/builder/standard_part_symbols.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 
 namespace {
 
 using K = PlateKind;
+namespace sp = standard_part_templates;
+namespace guide = sp::guide;
+namespace screw = screw_templates::cap_screw;
 
 bool CoreSidePins(const MoldCheckContext& x) { return x.record.GPINLOCATION == "Core_Side"; }
 
@@ -39,18 +43,19 @@ PartPlaces In(const std::vector<K>& plates, std::vector<const char*> length) {
 // Guide pins and bushes: the pins are fixed where GPINLOCATION says, their guiding end in
 // the other half's bush; the same two models serve both sides, sized as a pin on the pins'
 // side and as a bush on the other. A pin's length is its guiding length and its fixing
-// length S2 (d14 and d8); a bush's is its own (d8).
+// length S2; a bush's is its own.
 // A bush's face may stand at the parting plane where the A and B plates stand apart by the
 // record's clearance.
 PartPlaces CavityGuide(const MoldCheckContext& x) {
-  if (!CoreSidePins(x)) return From({K::StripperPlate, K::BPlate}, {K::APlate}, {"d14", "d8"});
-  PartPlaces bush = In({K::APlate}, {"d8"});
+  if (!CoreSidePins(x)) return From({K::StripperPlate, K::BPlate}, {K::APlate}, {guide::kLength, guide::kMountLength});
+  PartPlaces bush = In({K::APlate}, {guide::kMountLength});
   bush.lower.parting = true;
   return bush;
 }
 PartPlaces CoreGuide(const MoldCheckContext& x) {
-  if (CoreSidePins(x)) return From({K::BPlate, K::PalletPlate, K::SupportPlate}, {K::APlate}, {"d14", "d8"});
-  PartPlaces bush = In({K::BPlate}, {"d8"});
+  if (CoreSidePins(x))
+    return From({K::BPlate, K::PalletPlate, K::SupportPlate}, {K::APlate}, {guide::kLength, guide::kMountLength});
+  PartPlaces bush = In({K::BPlate}, {guide::kMountLength});
   bush.upper.parting = true;
   return bush;
 }
@@ -59,34 +64,41 @@ PartPlaces CoreGuide(const MoldCheckContext& x) {
 // plate, or the hot runner's plates over it).
 PartPlaces CavityScrew(const MoldCheckContext&) {
   return From({K::APlate, K::CushionPlate, K::RunnerStripperPlate, K::HotRunnerStripperPlate, K::HotRunnerPlate},
-              {K::TopClampPlate}, {"d0", "d3"});
+              {K::TopClampPlate}, {screw::kHeadHeight, screw::kLength});
 }
 
 // Support pins: from the cavity side's outer plate (their head) through the cavity plates
 // into the core side, as deep as their length takes them.
-PartPlaces SupportPin(const MoldCheckContext& x) { return From(kCoreSide, CavityOuterPlate(x), {"d4"}); }
+PartPlaces SupportPin(const MoldCheckContext& x) {
+  return From(kCoreSide, CavityOuterPlate(x), {sp::support_pin::kLength});
+}
 // The collar on a support pin's end, where the pin's end stands (the build cuts the pin's
-// hole, with the collar's, as deep into the core side as the pin reaches); its thickness d5.
-PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kCoreSide, {"d5"}); }
+// hole, with the collar's, as deep into the core side as the pin reaches), as thick as it is.
+PartPlaces SupportPinCollar(const MoldCheckContext&) { return In(kCoreSide, {sp::support_pin_collar::kThickness}); }
 // The support pins' bushes in the A plate and in the runner stripper plate.
-PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {"d3"}); }
-PartPlaces RunnerStripperBush(const MoldCheckContext&) { return In(kRunnerStripper, {"d2"}); }
+PartPlaces SupportPinBush(const MoldCheckContext&) { return In({K::APlate}, {sp::support_pin_bushing::kLength}); }
+PartPlaces RunnerStripperBush(const MoldCheckContext&) {
+  return In(kRunnerStripper, {sp::support_pin_stripper_bushing::kLength});
+}
 
 // Puller bolt A: a shoulder bolt screwed into the plate over the A plate (the runner
 // stripper plate, or the top clamp plate where there is none), its shoulder through the A
 // plate, which slides on it, its head in the core side's plates that the build cuts its hole
-// into, as deep as its length takes it; its length is its thread (d26), its shoulder (d3) and
-// its head (d5). Puller bolt B: in the top clamp plate and the runner stripper plate it holds
-// back, its length its thread in that plate (d4; on the coaxial bolts, whose d4 runs on past
-// that plate onto bolt A's thread, as long as the head is high), its shoulder (d2) and its
-// head (d8) in the top clamp plate's seat.
+// into, as deep as its length takes it; its length is its thread, its shoulder and
+// its head. Puller bolt B: in the top clamp plate and the runner stripper plate it holds
+// back, its length its thread in that plate (on the coaxial bolts, whose thread runs on past that
+// plate onto bolt A's, as long as the head is high), its shoulder and its head in the top
+// clamp plate's seat.
 PartPlaces PullerBoltA(const MoldCheckContext&) {
-  return From(kCoreSide, {K::RunnerStripperPlate, K::TopClampPlate}, {"d26", "d3", "d5"});
+  namespace a = sp::puller_bolt_a;
+  return From(kCoreSide, {K::RunnerStripperPlate, K::TopClampPlate},
+              {a::kThreadLength, a::kShoulderLength, a::kHeadHeight});
 }
 PartPlaces PullerBoltB(const MoldCheckContext& x) {
   const std::vector<K> plates = {K::TopClampPlate, K::RunnerStripperPlate};
-  if (x.record.SHDBOLTTYPE == "同轴式") return In(plates, {"d8", "d2", "d8"});
-  return In(plates, {"d4", "d2", "d8"});
+  namespace b = sp::puller_bolt_b;
+  if (x.record.SHDBOLTTYPE == "同轴式") return In(plates, {b::kHeadHeight, b::kShoulderLength, b::kHeadHeight});
+  return In(plates, {b::kThreadLength, b::kShoulderLength, b::kHeadHeight});
 }
 
 // The hot runner's centring parts: the cavity centre sleeves from the top clamp plate into
@@ -95,24 +107,24 @@ PartPlaces PullerBoltB(const MoldCheckContext& x) {
 // the A plate.
 PartPlaces CavityCentreSleeve(const MoldCheckContext&) {
   return From({K::TopClampPlate, K::HotRunnerPlate, K::HotRunnerStripperPlate, K::CushionPlate, K::APlate},
-              {K::TopClampPlate}, {"d2"});
+              {K::TopClampPlate}, {sp::cavity_centre_sleeve::kLength});
 }
 PartPlaces HotRunnerGuidePin(const MoldCheckContext& x) {
   const std::vector<K> fixed = x.record.HRGPINLOCATION == "Top_Plate"
                                    ? std::vector<K>{K::TopClampPlate}
                                    : std::vector<K>{K::HotRunnerPlate, K::HotRunnerStripperPlate};
-  return From({K::HotRunnerPlate, K::HotRunnerStripperPlate, K::CushionPlate, K::APlate, K::StripperPlate,
-               K::BPlate},
-              fixed, {"d8"});
+  return From({K::HotRunnerPlate, K::HotRunnerStripperPlate, K::CushionPlate, K::APlate, K::StripperPlate, K::BPlate},
+              fixed, {sp::hot_runner_guide_pin::kLength});
 }
 PartPlaces HotRunnerGuideBush(const MoldCheckContext&) {
-  return In({K::HotRunnerStripperPlate, K::RunnerStripperPlate, K::CushionPlate, K::APlate}, {"d4"});
+  return In({K::HotRunnerStripperPlate, K::RunnerStripperPlate, K::CushionPlate, K::APlate},
+            {sp::hot_runner_guide_bush::kLength});
 }
 
 // Return pins: the foot on the ejector plate under the retainer plate, the top in the B
 // plate (or the stripper plate's screw seat), short of the A plate's parting face.
 PartPlaces ReturnPin(const MoldCheckContext&) {
-  PartPlaces p = From({K::EjectorRetainerPlate}, {K::StripperPlate, K::BPlate}, {"d4"});
+  PartPlaces p = From({K::EjectorRetainerPlate}, {K::StripperPlate, K::BPlate}, {sp::return_pin::kLength});
   p.lower.downTo = K::EjectorPlate;
   p.upper.upTo = K::APlate;
   return p;
@@ -121,12 +133,14 @@ PartPlaces ReturnPin(const MoldCheckContext&) {
 // Ejector guide pins from the bottom clamp plate up through the ejector plates into the
 // plate over the space blocks; their bushes from the ejector plate, where their heads sit,
 // into the retainer plate. The pin's length is its guiding length and its fixing length S2
-// (d10 and d7); the bush's its lengths above and below its head's upper face (d3 and d4).
+// S2; the bush's its lengths above and below its head's upper face.
 PartPlaces EjectorGuidePin(const MoldCheckContext&) {
-  return From({K::BottomClampPlate}, {K::BPlate, K::PalletPlate, K::SupportPlate}, {"d10", "d7"});
+  namespace pin = sp::ejector_guide_pin;
+  return From({K::BottomClampPlate}, {K::BPlate, K::PalletPlate, K::SupportPlate}, {pin::kLength, pin::kStep});
 }
 PartPlaces EjectorGuideBush(const MoldCheckContext&) {
-  return From({K::EjectorPlate}, {K::EjectorRetainerPlate}, {"d3", "d4"});
+  namespace bush = sp::ejector_guide_bush;
+  return From({K::EjectorPlate}, {K::EjectorRetainerPlate}, {bush::kLengthAbove, bush::kLengthBelow});
 }
 
 // The core side's screws, each with its head in the plate it fastens and its thread in the
@@ -135,14 +149,17 @@ PartPlaces EjectorGuideBush(const MoldCheckContext&) {
 // plate into the retainer plate, the return-pin screws from the stripper plate into the
 // return pins in the B plate.
 PartPlaces CoreScrew(const MoldCheckContext&) {
-  return From({K::BottomClampPlate}, {K::BPlate, K::PalletPlate, K::SupportPlate}, {"d0", "d3"});
+  return From({K::BottomClampPlate}, {K::BPlate, K::PalletPlate, K::SupportPlate},
+              {screw::kHeadHeight, screw::kLength});
 }
-PartPlaces SpaceBlockScrew(const MoldCheckContext&) { return From({K::BottomClampPlate}, kSpaceBlocks, {"d0", "d3"}); }
+PartPlaces SpaceBlockScrew(const MoldCheckContext&) {
+  return From({K::BottomClampPlate}, kSpaceBlocks, {screw::kHeadHeight, screw::kLength});
+}
 PartPlaces EjectorPlateScrew(const MoldCheckContext&) {
-  return From({K::EjectorPlate}, {K::EjectorRetainerPlate}, {"d0", "d3"});
+  return From({K::EjectorPlate}, {K::EjectorRetainerPlate}, {screw::kHeadHeight, screw::kLength});
 }
 PartPlaces ReturnPinScrew(const MoldCheckContext&) {
-  return From({K::BPlate}, {K::StripperPlate}, {"d0", "d3"});
+  return From({K::BPlate}, {K::StripperPlate}, {screw::kHeadHeight, screw::kLength});
 }
 
 // The support-plate bushings, in the B plate from its lower face: where the support plate
@@ -150,14 +167,18 @@ PartPlaces ReturnPinScrew(const MoldCheckContext&) {
 // in the B plate are the bushes' holes, flanged at its lower face); in a simplified pin-point
 // mold base, the support pins' bushes. The stripper plate's guide bushings; the core centre
 // sleeves from the bottom clamp plate into the space blocks.
-PartPlaces SupportPlateBushing(const MoldCheckContext&) { return In({K::BPlate}, {"d3"}); }
-PartPlaces StripperPlateBushing(const MoldCheckContext&) { return In({K::StripperPlate}, {"d2"}); }
+PartPlaces SupportPlateBushing(const MoldCheckContext&) {
+  return In({K::BPlate}, {sp::support_plate_bushing::kLength});
+}
+PartPlaces StripperPlateBushing(const MoldCheckContext&) {
+  return In({K::StripperPlate}, {sp::stripper_plate_bushing::kLength});
+}
 // A core centre sleeve reaches from the bottom clamp plate into the space blocks, or through
 // them into a support plate that is not open.
 PartPlaces CoreCentreSleeve(const MoldCheckContext& x) {
   if (x.record.SUPPORT_PLT == "YES" && x.record.OPEN_SP == "NO")
-    return From({K::BottomClampPlate}, {K::SupportPlate}, {"d2"});
-  return From({K::BottomClampPlate}, kSpaceBlocks, {"d2"});
+    return From({K::BottomClampPlate}, {K::SupportPlate}, {sp::centre_sleeve::kLength});
+  return From({K::BottomClampPlate}, kSpaceBlocks, {sp::centre_sleeve::kLength});
 }
 
 // The standard parts of the build's tables: the copies the record wants, found by their

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "moldbase/builder/standard_part_symbols.h"
 #include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
@@ -119,7 +120,9 @@ void CheckPullerBoltStrokes(const PlacedCheck& check) {
     model.handle = p.handle;
     double length = 0;
     const std::string bolt =
-        p.name + (PlacedCheck::Dim(model, "d3", &length) ? ": its length of " + FormatLength(length) : ":");
+        p.name + (PlacedCheck::Dim(model, standard_part_templates::puller_bolt_a::kShoulderLength, &length)
+                      ? ": its length of " + FormatLength(length)
+                      : ":");
     double found = 0;
     std::string gives = " leaves its head under no steel of " + plate->name;
     if (SteelDepthUnderHead(*plate, f, std::max(want, 0.0) + a->thickness + 100, &found, kFirstSteel))

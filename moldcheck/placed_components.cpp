@@ -1,3 +1,4 @@
+#include "components/sprue_symbols.h"
 // The mold's placed components: interlocks and parting locks act across the parting plane,
 // each half in its own plate; the sprue bushing runs from the top clamp plate's face down
 // through it into the plates below; the locating ring stands on the top clamp plate's face.
@@ -63,7 +64,8 @@ void CheckSprueSystem(const PlacedCheck& check) {
   auto underRing = [&rings, top](double head) {
     double sunk = 0;
     for (const PlacedComponent* ring : rings)
-      if (PlacedCheck::Dim(*ring, "d8", &sunk) && sunk > 0 && std::abs(top->top - sunk - head) <= kMoldCheckTolerance)
+      if (PlacedCheck::Dim(*ring, sprue_templates::locating_ring::kT1, &sunk) && sunk > 0 &&
+          std::abs(top->top - sunk - head) <= kMoldCheckTolerance)
         return true;
     return false;
   };

@@ -37,11 +37,14 @@
 
 #include "common/parameters.h"
 #include "common/wide_text.h"
+#include "components/component_symbols.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 
 namespace {
+
+namespace return_spring = component_templates::return_spring;
 
 using K = PlateKind;
 
@@ -120,13 +123,13 @@ PlatesTravel TravelOf(const PlacedCheck& check, const StackedPlate& retainer, co
 // limit and its solid length.
 void JudgeSpringCompression(const PlacedCheck& check, const PlacedComponent& part, double travel) {
   double free = 0, wire = 0;
-  if (!PlacedCheck::Dim(part, "d0", &free) || free <= 0) return;
+  if (!PlacedCheck::Dim(part, return_spring::kFreeLength, &free) || free <= 0) return;
   const double ratio = RecordNumber(PlacedCheck::Param(part, "MAXRATIO"));
   const double pitch = RecordNumber(PlacedCheck::Param(part, "PITCH"));
   const double length = part.box.Size(2);
   const double least = length - std::max(travel, 0.0);
   const double limit = ratio > 0 && ratio < 1 ? free * (1 - ratio) : 0;
-  const double solid = PlacedCheck::Dim(part, "d3", &wire) && pitch > 0 ? free / pitch * wire : 0;
+  const double solid = PlacedCheck::Dim(part, return_spring::kWireHeight, &wire) && pitch > 0 ? free / pitch * wire : 0;
   const bool pastLimit = least < limit - kMoldCheckTolerance, pastSolid = least < solid - kMoldCheckTolerance;
   if (!pastLimit && !pastSolid) return;
   std::string found = PlacedCheck::At(part) + " (return spring): " + PlacedCheck::Param(part, "ORD_NUMBER").str() +
@@ -141,13 +144,14 @@ void JudgeSpringCompression(const PlacedCheck& check, const PlacedComponent& par
   check.Add(found);
 }
 
-// A return spring's bore (its hole diameter, d5) in the plates over the space blocks, from
+// A return spring's bore (its hole diameter) in the plates over the space blocks, from
 // their lower face up to the spring's upper end: the steel it leaves to the plates' sides and
 // ends and over it to the B plate's upper face, against the least wall a toolmaker keeps.
 void JudgeSpringBore(const PlacedCheck& check, const PlacedComponent& part, const StackedPlate& over,
                      const StackedPlate* b) {
   double hole = 0;
-  if (!PlacedCheck::Dim(part, "d5", &hole) || hole <= 0 || part.box.max[2] <= over.bottom + kMoldCheckTolerance)
+  if (!PlacedCheck::Dim(part, return_spring::kHoleDiameter, &hole) || hole <= 0 ||
+      part.box.max[2] <= over.bottom + kMoldCheckTolerance)
     return;
   const double least = check.settings.wallSteel;
   const std::string at = PlacedCheck::At(part) + " (return spring)";
@@ -207,7 +211,7 @@ const char* const kBoreFollows =
 // was judged for: named, and true, where they are older than the spring.
 bool JudgeBoreOlderThanItsSpring(const PlacedCheck& check, const PlacedComponent& part, const SpringBores& bores) {
   double hole = 0;
-  if (!bores.known || !PlacedCheck::Dim(part, "d5", &hole)) return false;
+  if (!bores.known || !PlacedCheck::Dim(part, return_spring::kHoleDiameter, &hole)) return false;
   const double top = part.box.max[2];
   if (Near(bores.hole, hole) && Near(bores.top, top) && Near(bores.roomHole, hole)) return false;
   std::string found = PlacedCheck::At(part) + " (return spring): " + PlacedCheck::Param(part, "ORD_NUMBER").str() +
@@ -279,8 +283,10 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
         ProMdlInit(wide, PRO_MDL_PART, &spring.handle) != PRO_TK_NO_ERROR)
       continue;
     double free = 0, preload = 0, outer = 0, section = 0;
-    if (!PlacedCheck::Dim(spring, "d0", &free) || !PlacedCheck::Dim(spring, "d1", &preload) ||
-        !PlacedCheck::Dim(spring, "d2", &outer) || !PlacedCheck::Dim(spring, "d4", &section))
+    if (!PlacedCheck::Dim(spring, return_spring::kFreeLength, &free) ||
+        !PlacedCheck::Dim(spring, return_spring::kPreload, &preload) ||
+        !PlacedCheck::Dim(spring, return_spring::kOuterDiameter, &outer) ||
+        !PlacedCheck::Dim(spring, return_spring::kWireWidth, &section))
       continue;
     const double length = free - preload;  // as it would stand
     const CString order = PlacedCheck::Param(spring, "ORD_NUMBER");
@@ -289,7 +295,7 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
     // is left out by a room judged for another spring.
     const SpringBores bores = BoresOf(&item, s.bores);
     double hole = 0;
-    if (bores.known && PlacedCheck::Dim(spring, "d5", &hole) &&
+    if (bores.known && PlacedCheck::Dim(spring, return_spring::kHoleDiameter, &hole) &&
         (bores.hole > kMoldCheckTolerance || !Near(bores.roomHole, hole))) {
       std::string found = spring.model.str() + " (return spring): " + order.str() + " left out of " + holder.str();
       if (bores.hole > kMoldCheckTolerance)
@@ -310,7 +316,8 @@ void JudgeLeftOutSprings(const PlacedCheck& check, const CString& holder, const 
     std::string why;
     if (s.onPins && bore < pins + kSpringPinClearance - kMoldCheckTolerance) {
       why = "its bore of " + FormatLength(bore) + " does not clear the return pins of " + FormatLength(pins);
-    } else if (!room.IsEmpty() && RecordNumber(room) <= 0 && PlacedCheck::Dim(spring, "d5", &hole)) {
+    } else if (!room.IsEmpty() && RecordNumber(room) <= 0 &&
+               PlacedCheck::Dim(spring, return_spring::kHoleDiameter, &hole)) {
       why = "its bore of " + FormatLength(hole) + " " + s.beside;
     } else if (const double ratio = RecordNumber(PlacedCheck::Param(spring, "MAXRATIO"));
                s.onPins && preload + travel > ratio * free + kMoldCheckTolerance) {
@@ -386,9 +393,11 @@ void CheckEjectorSide(const PlacedCheck& check) {
       if (box.min[2] < retainer->top - kMoldCheckTolerance)
         check.Add(at + ": reaches down to " + FormatLength(box.min[2]) + ", past " + retainer->model.str() +
                   "'s upper face (" + FormatLength(retainer->top) + ")");
-      // Its upper end under its threaded end (d3 long), which is screwed into the plate over it.
+      // Its upper end under its threaded end, which is screwed into the plate over it.
       double thread = 0;
-      const double upper = box.max[2] - (PlacedCheck::Dim(part, "d3", &thread) ? thread : 0);
+      const double upper =
+          box.max[2] -
+          (PlacedCheck::Dim(part, component_templates::spring_guide_pin::kThreadLength, &thread) ? thread : 0);
       if (over && (upper < over->bottom - kMoldCheckTolerance || upper > reach + kMoldCheckTolerance))
         check.Add(at + ": its upper end at " + FormatLength(upper) + ", not in " + over->model.str() +
                   " from its lower face at " + FormatLength(over->bottom) + " nor in its spring's bore up to " +
@@ -397,7 +406,7 @@ void CheckEjectorSide(const PlacedCheck& check) {
       limitPin = &part;
       const std::string at = PlacedCheck::At(part) + " (limit pin)";
       double length = 0;
-      if (PlacedCheck::Dim(part, "d10", &length) && !Near(box.Size(2), length))
+      if (PlacedCheck::Dim(part, component_templates::limit_pin::kLength, &length) && !Near(box.Size(2), length))
         check.Add(at + ": " + FormatLength(box.Size(2)) + " long, written " + FormatLength(length));
       if (!Near(box.min[2], retainer->top))
         check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + retainer->model.str() +

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/template_symbol.h"
 #include "moldbase/builder/build_values.h"
 #include "moldcheck/mold_reading.h"
 #include "moldcheck/part_families.h"
@@ -52,6 +53,9 @@ struct PlacedCheck {
   static CString Param(const PlacedComponent& part, const CString& name);
   // A dimension of the part's model by its symbol; false when it has none.
   static bool Dim(const PlacedComponent& part, const CString& symbol, double* value);
+  static bool Dim(const PlacedComponent& part, const TemplateSymbol& symbol, double* value) {
+    return Dim(part, CString(symbol.symbol), value);
+  }
   // "T1_EJ_PIN at (12, -40, -115)": a part named with its origin, as findings begin.
   static std::string At(const PlacedComponent& part);
   void Add(const std::string& finding) const { findings->push_back(finding); }

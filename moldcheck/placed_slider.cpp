@@ -19,6 +19,7 @@
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
 #include "placement/quilt_cut.h"
+#include "placement/screw_symbols.h"
 #include "slider/slider_symbols.h"
 
 namespace {
@@ -191,7 +192,12 @@ bool Within(const MoldBox& box, const MoldBox& outer) {
 bool ScrewEnds(const PlacedCheck& check, const PlacedComponent& screw, double bearing[3], double tip[3]) {
   const double head = ScrewHeadHeight(screw);
   double length = 0;
-  if (head >= 0 && PlacedCheck::Dim(screw, DescribedAs(screw, "Flat_Screw") ? "d1" : "d3", &length) && length > 1) {
+  if (head >= 0 &&
+      PlacedCheck::Dim(screw,
+                       DescribedAs(screw, "Flat_Screw") ? screw_templates::flat_screw::kLength.symbol
+                                                        : screw_templates::cap_screw::kLength.symbol,
+                       &length) &&
+      length > 1) {
     for (int i = 0; i < 3; ++i) {
       bearing[i] = screw.origin[i] - screw.z[i] * head;
       tip[i] = screw.origin[i] - screw.z[i] * (head + length - 0.5);

@@ -6,6 +6,7 @@
 #include "common/current_model.h"
 #include "common/wide_text.h"
 #include "moldcheck/part_ends.h"
+#include "placement/screw_symbols.h"
 
 bool Holds(const MoldBox& box, const double point[3]) {
   for (int i = 0; i < 3; ++i)
@@ -140,8 +141,11 @@ bool JudgedWithItsPart(const PlacedComponent& part) {
 
 double ScrewHeadHeight(const PlacedComponent& part) {
   double value = 0;
-  if (DescribedAs(part, "Flat_Screw")) return PlacedCheck::Dim(part, "d2", &value) ? value : 0;
-  if (PlacedCheck::Dim(part, "d17", &value) && PlacedCheck::Dim(part, "d0", &value)) return value;
+  if (DescribedAs(part, "Flat_Screw"))
+    return PlacedCheck::Dim(part, screw_templates::flat_screw::kHeadHeight, &value) ? value : 0;
+  namespace cap = screw_templates::cap_screw;
+  if (PlacedCheck::Dim(part, cap::kSocketDepth, &value) && PlacedCheck::Dim(part, cap::kHeadHeight, &value))
+    return value;
   return -1;
 }
 

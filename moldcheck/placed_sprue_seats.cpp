@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/parameters.h"
+#include "components/sprue_symbols.h"
 #include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
 #include "moldcheck/mold_check.h"
@@ -26,6 +27,8 @@
 #include "moldcheck/placed_parts.h"
 
 namespace {
+
+namespace sprue = sprue_templates;
 
 // A size of the seat, the placed part whose dimension it follows and that dimension.
 struct SeatSize {
@@ -36,15 +39,15 @@ struct SeatSize {
 };
 
 constexpr SeatSize kSeatSizes[] = {
-    {"SPRUE_RING_DIA", "locating_ring", "d5", "the locating ring's diameter"},
-    {"SPRUE_RING_SCREWS", "locating_ring", "p37", "the locating ring's screws"},
-    {"SPRUE_RING_PITCH_R", "locating_ring", "d26", "the ring screws' pitch radius"},
-    {"SPRUE_RING_SCREW", "screw_loc", "d1", "the ring screws' size"},
-    {"SPRUE_BUSH_D", "sprue_bush", "d4", "the sprue bushing's shank"},
-    {"SPRUE_BUSH_HEAD", "sprue_bush", "d5", "the sprue bushing's head"},
-    {"SPRUE_SCREWS", "sprue_bush", "p34", "the sprue bushing's screws"},
-    {"SPRUE_SCREW_PITCH_R", "sprue_bush", "d23", "the bushing screws' pitch radius"},
-    {"SPRUE_SCREW", "screw_sprue", "d1", "the bushing screws' size"},
+    {"SPRUE_RING_DIA", "locating_ring", sprue::locating_ring::kDiameter, "the locating ring's diameter"},
+    {"SPRUE_RING_SCREWS", "locating_ring", sprue::locating_ring::kScrewCount, "the locating ring's screws"},
+    {"SPRUE_RING_PITCH_R", "locating_ring", sprue::locating_ring::kPitchRadius, "the ring screws' pitch radius"},
+    {"SPRUE_RING_SCREW", "screw_loc", sprue::ring_screw::kSize, "the ring screws' size"},
+    {"SPRUE_BUSH_D", "sprue_bush", sprue::sprue_bushing::kD, "the sprue bushing's shank"},
+    {"SPRUE_BUSH_HEAD", "sprue_bush", sprue::sprue_bushing::kBigD, "the sprue bushing's head"},
+    {"SPRUE_SCREWS", "sprue_bush", sprue::sprue_bushing::kN, "the sprue bushing's screws"},
+    {"SPRUE_SCREW_PITCH_R", "sprue_bush", sprue::sprue_bushing::kHalfP, "the bushing screws' pitch radius"},
+    {"SPRUE_SCREW", "screw_sprue", sprue::sprue_screw::kSize, "the bushing screws' size"},
 };
 
 CString PlateParam(ProMdl plate, const CString& name) {

@@ -23,10 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "components/component_symbols.h"
 #include "moldcheck/part_ends.h"
 #include "moldcheck/placed_parts.h"
 #include "moldcheck/placed_solids.h"
 #include "placement/point_placement.h"
+#include "placement/screw_symbols.h"
+#include "slider/slider_symbols.h"
 
 namespace {
 
@@ -80,8 +83,8 @@ void CheckPillarScrews(const PlacedCheck& check, const PlacedComponent& pillar, 
   const MoldBox& p = pillar.box;
   const double axis[2] = {(p.min[0] + p.max[0]) / 2, (p.min[1] + p.max[1]) / 2};
   double thread = 0, least = 0;
-  if (!PlacedCheck::Dim(pillar, "d8", &thread)) return;
-  PlacedCheck::Dim(pillar, "d7", &least);
+  if (!PlacedCheck::Dim(pillar, component_templates::support_pillar::kThreadSize, &thread)) return;
+  PlacedCheck::Dim(pillar, component_templates::support_pillar::kThreadDepth, &least);
   const double hole = std::max(least, 2 * thread);
   for (const PlacedComponent& screw : check.reading.placed) {
     if (!screw.hasBox || !IsScrew(screw)) continue;
@@ -92,10 +95,10 @@ void CheckPillarScrews(const PlacedCheck& check, const PlacedComponent& pillar, 
     const std::string at = PlacedCheck::At(screw) + " (" + pillar_name + "'s screw)";
     double size = 0, length = 0;
     const CString named = PlacedCheck::Param(screw, "ORD_NUMBER");
-    if (PlacedCheck::Dim(screw, "d3", &length) && NamedScrewLength(named) > 0 &&
+    if (PlacedCheck::Dim(screw, screw_templates::cap_screw::kLength, &length) && NamedScrewLength(named) > 0 &&
         !Near(length, NamedScrewLength(named)))
       check.Add(at + ": " + FormatLength(length) + " long, its size says " + named.str());
-    if (!PlacedCheck::Dim(screw, "d2", &size)) continue;
+    if (!PlacedCheck::Dim(screw, screw_templates::cap_screw::kDiameter, &size)) continue;
     const double reach = s.max[2] - p.min[2], needs = size * EngagementFactor(size);
     if (reach < needs - kMoldCheckTolerance)
       check.Add(at + ": reaches " + FormatLength(reach) + " into " + pillar_name + ", short of the " +
@@ -114,7 +117,7 @@ void CheckPillars(const PlacedCheck& check) {
     const std::string at = PlacedCheck::At(part) + " (support pillar)";
     const MoldBox& box = part.box;
     double length = 0;
-    if (PlacedCheck::Dim(part, "d1", &length) && !Near(box.Size(2), length))
+    if (PlacedCheck::Dim(part, component_templates::support_pillar::kLength, &length) && !Near(box.Size(2), length))
       check.Add(at + ": " + FormatLength(box.Size(2)) + " long, written " + FormatLength(length));
     if (bottom && !Near(box.min[2], bottom->top))
       check.Add(at + ": stands at " + FormatLength(box.min[2]) + ", not on " + bottom->model.str() +
@@ -208,7 +211,7 @@ void CheckWedges(const PlacedCheck& check) {
       continue;
     }
     double length = 0;
-    if (PlacedCheck::Dim(part, "d3", &length) && !Near(box.Size(along), length))
+    if (PlacedCheck::Dim(part, component_templates::wedge::kLength, &length) && !Near(box.Size(along), length))
       check.Add(at + ": " + FormatLength(box.Size(along)) + " along the pocket's edge (" + (along == 0 ? "X" : "Y") +
                 "), its length written " + FormatLength(length));
   }
@@ -256,7 +259,8 @@ void CheckBalancePlates(const PlacedCheck& check) {
     if (box.max[2] > kMoldCheckTolerance)
       check.Add(at + ": its top at " + FormatLength(box.max[2]) + ", above the parting plane");
     double thickness = 0;
-    if (PlacedCheck::Dim(part, "d2", &thickness) && !Near(box.Size(2), thickness))
+    if (PlacedCheck::Dim(part, slider_templates::balance_plate::kThickness, &thickness) &&
+        !Near(box.Size(2), thickness))
       check.Add(at + ": " + FormatLength(box.Size(2)) + " thick, written " + FormatLength(thickness));
     if (b && !(Within(box, BoxOf(*b), 0) && Within(box, BoxOf(*b), 1) && box.min[2] >= b->bottom - kMoldCheckTolerance))
       check.Add(at + ": stands at X " + Range(box, 0) + ", Y " + Range(box, 1) + ", Z " + Range(box, 2) +

@@ -21,6 +21,7 @@
 #include "common/catalogue_text.h"
 #include "common/project_settings.h"
 #include "common/series.h"
+#include "components/sprue_symbols.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_config.h"
 #include "moldbase/record/moldbase_types.h"
@@ -188,7 +189,7 @@ void CheckBoughtParts(const PlacedCheck& check) {
     if (DescribedAs(part, "Sprue_Bush")) {
       const CString supplier = PlacedCheck::Param(part, "STANDARD"), type = PlacedCheck::Param(part, "TYPE");
       double d = 0;
-      if (supplier.IsEmpty() || !PlacedCheck::Dim(part, "d4", &d)) continue;
+      if (supplier.IsEmpty() || !PlacedCheck::Dim(part, sprue_templates::sprue_bushing::kD, &d)) continue;
       const CString size = FormatLength(d).c_str();
       if (!IsSafeName(supplier) || !IsSafeName(type + "型") || !IsSafeName(size + ".txt") ||
           CatalogueFileMissing(root + "sprue_bushing\\" + supplier + "\\" + type + "型\\" + size + ".txt"))
@@ -197,7 +198,10 @@ void CheckBoughtParts(const PlacedCheck& check) {
     } else if (DescribedAs(part, "Locating_Ring")) {
       const CString supplier = PlacedCheck::Param(part, "STANDARD"), type = PlacedCheck::Param(part, "TYPE");
       double d = 0, t = 0;
-      if (supplier.IsEmpty() || !PlacedCheck::Dim(part, "d5", &d) || !PlacedCheck::Dim(part, "d7", &t)) continue;
+      namespace ring = sprue_templates::locating_ring;
+      if (supplier.IsEmpty() || !PlacedCheck::Dim(part, ring::kDiameter, &d) ||
+          !PlacedCheck::Dim(part, ring::kThickness, &t))
+        continue;
       const CString name = CString(FormatLength(d).c_str()) + "x" + FormatLength(t).c_str() + "(Type_" + type;
       const CString folder = root + "locating_ring\\" + supplier + "\\";
       if (!IsSafeName(supplier) || !IsSafeName(name + ").txt") ||

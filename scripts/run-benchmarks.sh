@@ -11,7 +11,10 @@
 # mold base, of this tree and of REV's where its program counts them (--instructions), in
 # moldbase_build_benchmark's.
 #
-#   scripts/run-benchmarks.sh [--against REV] [--threads N,M...] [--rounds N] [--args WORDS] [PROGRAM...]
+# Where a program counts its steps' or builds' instructions (benchmarks/instruction_count.h:
+# the processor's counter, else callgrind), they are figures beside the times.
+#
+#   scripts/run-benchmarks.sh [--against REV] [--threads N,M...] [--rounds N] [--args WORDS] [--callgrind] [PROGRAM...]
 #
 # PROGRAM...: only these programs (first_steps_benchmark ...; default: every one).
 # --against REV: the same programs of the tree at REV too (exported with git archive, built in
@@ -23,6 +26,10 @@
 #   shows the figures side by side, each the median of its rounds, with the machine's load
 #   beside each run. With --against, each tree runs on each number.
 # --args WORDS: words given to every program run (as "--pins 0,200" to first_steps_benchmark).
+# --callgrind: every program run under callgrind (valgrind --tool=callgrind, some fifty times
+#   slower), so that those that count instructions count them on a machine without the
+#   processor's counter (`perf stat -e instructions true` says whether it has one): the
+#   instructions hold on a loaded machine, where the times do not.
 # JOBS=N sets the build jobs (default: the machine's cores); the programs' own threads follow
 # the same setting (platform/solid/threads.h) unless --threads or TARNIS_THREADS sets them.
 set -euo pipefail
@@ -32,11 +39,13 @@ rounds=2
 threads=()
 words=()
 programs=()
+callgrind=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --against) against=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --args) read -r -a words <<<"$2"; shift 2 ;;
+    --callgrind) callgrind=(valgrind --tool=callgrind --log-file=/dev/null); shift ;;
     --threads)
       IFS=, read -r -a threads <<<"$2"
       for n in "${threads[@]}"; do
@@ -113,7 +122,11 @@ for program in "${programs[@]}"; do
       [ "$variant" = "$tree" ] || settings=("TARNIS_THREADS=${variant#*-}")
       echo "=== $program ($variant, round $round) ==="
       before=$(cut -d' ' -f1 /proc/loadavg)
-      env "${settings[@]}" "$folder/benchmarks/$program" "${words[@]}" | tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$variant.$program.$round" || true
+      # Under callgrind in a folder of its own, where the program reads back its dumps.
+      mkdir -p "$outputs/dumps"
+      (cd "$outputs/dumps" && env "${settings[@]}" "${callgrind[@]}" "$folder/benchmarks/$program" "${words[@]}") |
+        tee /dev/stderr | sed 's/\x1b\[[0-9;]*m//g' >"$outputs/$variant.$program.$round" || true
+      rm -rf "$outputs/dumps"
       echo "$round $variant $before $(cut -d' ' -f1 /proc/loadavg)" >>"$outputs/loads.$program"
     done
   done
@@ -152,12 +165,14 @@ import os, re, statistics, sys
 outputs, program, rounds, against = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 variants = sys.argv[5:]
 figure = re.compile(r"^\s*(?P<name>[^:]+): (?P<value>[0-9.]+) (?P<unit>ms|s|MB)\b")
-processor = re.compile(r"\(CPU (?P<value>[0-9.]+) s[,)]")
-peak = re.compile(r"\(CPU [0-9.]+ s, peak memory (?P<value>[0-9.]+) MB\)")
+processor = re.compile(r"\((?:CPU|median of [0-9]+, processor) (?P<value>[0-9.]+) (?P<unit>s|ms)[,)]")
+peak = re.compile(r"\(CPU [0-9.]+ s, peak memory (?P<value>[0-9.]+) MB[,)]")
+counted = re.compile(r"[(,] (?P<value>[0-9.]+) M instructions[,)]")
 
 def figures(variant):
     """Each figure's name -> (its values, one a round; its unit); a figure printed with its
-    processor time (and its peak memory) gives that too, as a figure of its own."""
+    processor time (and its peak memory, its instructions) gives that too, as a figure of its
+    own."""
     found = {}
     for r in range(1, rounds + 1):
         path = os.path.join(outputs, f"{variant}.{program}.{r}")
@@ -167,7 +182,10 @@ def figures(variant):
                 found.setdefault(m["name"], ([], m["unit"]))[0].append(float(m["value"]))
                 cpu = processor.search(line)
                 if cpu:
-                    found.setdefault(m["name"] + ", CPU", ([], "s"))[0].append(float(cpu["value"]))
+                    found.setdefault(m["name"] + ", CPU", ([], cpu["unit"]))[0].append(float(cpu["value"]))
+                instructions = counted.search(line)
+                if instructions:
+                    found.setdefault(m["name"] + ", instructions", ([], "M"))[0].append(float(instructions["value"]))
                 most = peak.search(line)
                 if most:
                     found.setdefault(m["name"] + ", peak", ([], "MB"))[0].append(float(most["value"]))
@@ -209,13 +227,13 @@ if len(variants) > 1:
                                       "on each number of threads" if "-" in columns[0] else ""]))
     print(f"\nSide by side {what}, each figure the median of {rounds} runs, run by turns:")
     widths = [max(12, len(label(v))) for v in columns]
-    print(f"{'figure':<48}" + "".join(f" {label(v):>{w}}" for v, w in zip(columns, widths)) + "".join(
+    print(f"{'figure':<60}" + "".join(f" {label(v):>{w}}" for v, w in zip(columns, widths)) + "".join(
         f"  ratio {i + 1}:1" for i in range(1, len(columns))))
     for name, (values, unit) in found[columns[0]].items():
         medians = [statistics.median(found[v][name][0]) if found[v].get(name, ([], ""))[0] else None for v in columns]
         if None in medians:
             continue
-        row = f"{name[:48]:<48}" + "".join(f" {m:>{w - 3}.4g} {unit:<2}" for m, w in zip(medians, widths))
+        row = f"{name[:60]:<60}" + "".join(f" {m:>{w - 3}.4g} {unit:<2}" for m, w in zip(medians, widths))
         row += "".join(f"  {m / medians[0]:>9.2f}" if medians[0] > 0 else f"  {'':>9}" for m in medians[1:])
         print(row)
     loads = os.path.join(outputs, f"loads.{program}")

@@ -49,7 +49,7 @@ export TARNIS_THREADS=1
 targets=("$@")
 # The targets that build solids for every input take minutes where the others take
 # seconds: they start first, so that the run does not end waiting on one of them alone.
-slow_first=(plate_regeneration solid_features component_params slider_spec dialog_template)
+slow_first=(plate_regeneration solid_features quilt_outlines component_params slider_spec dialog_template)
 if [ ${#targets[@]} -eq 0 ]; then
   for name in "${slow_first[@]}"; do
     [ -e "$build/tests/fuzz/$name.seeds" ] && targets+=("$name")

@@ -66,6 +66,7 @@ listed before it):
   templates_cavity.py          the cavity half and the sprue system
   templates_core.py            the core half and the ejector space
   templates_plate_tables.py    the dimension rows the build writes on each plate
+  templates_plate_symbols.py   the meanings of the plates' symbols the build writes
   templates_plate_models.py    the plate models with their pockets and holes
   templates_components.py      screws, cooling fittings, latch, cylinder, gears, wedge, lock pin, interlocks
   templates_slider.py          the type A slider and the slider accessories
@@ -73,6 +74,12 @@ listed before it):
   templates_drawings.py        the drawing templates and the project drawings' sheets
   templates_top.py             the top assembly, a customer folder's models, the parting templates
   templates_standard_parts.py  the spare models: variants, added plates, standard parts
+  templates_standard_symbols.py the meanings of the standard parts' symbols the build writes
+  templates_moldbase_symbols.py the same of the mold base's assemblies, the workpiece and the machine model
+  templates_sprue_symbols.py   the same of the locating ring, its screw and the sprue bushing
+  templates_latch_symbols.py   the same of the latch lock
+  templates_screw_symbols.py   the same of the cap and flat head screws
+  templates_component_symbols.py the same of the springs, limit pin, pillar and wedge the check reads
   templates_examples.py        the example sessions' models
 
 The folders listed above are written anew: files the tables no longer name are removed.
@@ -102,10 +109,22 @@ from templates_drawings import drawing_templates  # noqa: E402
 from templates_top import customer_models, parting_models  # noqa: E402
 from templates_standard_parts import DIMENSION_ROWS, STANDARD_GEOMETRY, STANDARD_RADIUS, spare_models  # noqa: E402
 from templates_standard_parts import standard_geometry  # noqa: E402
+from templates_standard_symbols import STANDARD_SYMBOLS  # noqa: E402
+from templates_moldbase_symbols import MOLDBASE_SYMBOLS  # noqa: E402
+from templates_sprue_symbols import SPRUE_SYMBOLS  # noqa: E402
+from templates_latch_symbols import LATCH_SYMBOLS  # noqa: E402
+from templates_screw_symbols import SCREW_SYMBOLS  # noqa: E402
+from templates_component_symbols import COMPONENT_SYMBOLS  # noqa: E402
+from udf_symbols import UDF_SYMBOLS  # noqa: E402
 from templates_examples import PLATE_DIALOGS_PREFIX, example_gate_insert, example_injector_machine  # noqa: E402
 from templates_examples import example_inserts, example_split  # noqa: E402
 
 CUSTOMERS = ["common", "QMV", "export"]
+
+# The meanings of the symbols the commands name, by template file, that write_models gives the
+# models of that file (the plates and the ejector and slider parts name theirs as they are made).
+NAMED_BY_FILE = dict(STANDARD_SYMBOLS, **MOLDBASE_SYMBOLS, **SPRUE_SYMBOLS, **LATCH_SYMBOLS, **SCREW_SYMBOLS,
+                     **COMPONENT_SYMBOLS)
 
 # The models' named dimensions as write_models wrote them: (folder, file name, meanings).
 named_symbols = []
@@ -124,6 +143,7 @@ def write_models(folder, models):
             # The faces relations set come after every row the build writes.
             rows += [(symbol, value, rows[0][2], None, d) for symbol, value, d in driven]
         m.dims(rows)
+        m.name_symbols(NAMED_BY_FILE.get(m.file_name, []))
         if m.meanings:
             named_symbols.append((folder, m.file_name, m.meanings))
         template_bom_params.apply(m, folder)  # names, material, density, BUY and size of a part
@@ -133,8 +153,9 @@ def write_models(folder, models):
 
 
 def write_template_symbols(install):
-    """template_symbols.json: for each template whose dimensions the add-in's commands name, the
-    meaning of each such symbol, by the template's path below the installation folder. No
+    """template_symbols.json: for each template whose dimensions the add-in's commands name (the
+    UDF templates' variable dimensions among them), the meaning of each such symbol, by the
+    template's path below the installation folder. No
     command reads it: the add-in's tests compare its tables of the templates' symbols
     (ejection/ejector_symbols.h ...) with it, so that a symbol named there is the template's
     dimension of that meaning."""
@@ -142,6 +163,9 @@ def write_template_symbols(install):
     for folder, file_name, meanings in named_symbols:
         path = os.path.relpath(os.path.join(folder, file_name), install).replace(os.sep, "/")
         templates[path] = meanings
+    # The UDF templates' variable dimensions, which make_udf_templates.py writes.
+    for file_name, meanings in UDF_SYMBOLS.items():
+        templates["udf/udf_for_system/" + file_name] = dict(meanings)
     document = {"about": "the meaning of each dimension symbol the add-in's commands name, by template",
                 "templates": dict(sorted(templates.items()))}
     write_bytes(os.path.join(install, "template_symbols.json"),

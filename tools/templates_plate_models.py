@@ -16,6 +16,7 @@ from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE
                               ring_screw_at, sprue_screw_at)
 from templates_core import GUIDE_ROD_THREAD, LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
 from templates_plate_tables import core_screw_order, d, plate_dimensions
+from templates_plate_symbols import plate_symbols
 
 
 # ---------------------------------------------------------------------------
@@ -1181,6 +1182,7 @@ def plate_model(name, customer):
             {"datum": "POCKET_BOTTOM_SUR", "along": "+z", "from": "-z"} if name == "a_plate"
             else {"datum": "POCKET_BOTTOM_SUR", "along": "-z", "from": "+z"})
     m.dims([tuple(row) + (drives[row[0]],) if row[0] in drives else row for row in rows])
+    m.name_symbols(plate_symbols(name, customer))
     if name == "erp":
         erp_ejector_space(m)
     if ab:

@@ -941,6 +941,7 @@ SLIDER_SYMBOLS = {
                                              ("d31", "dowel 2 x"), ("d32", "dowel 2 y")],
     "wear_plate.prt": ACCESSORY_PLATE_SYMBOLS,
     "sap.prt": ACCESSORY_PLATE_SYMBOLS,
+    "balance_plate.prt": [("d2", "thickness")],
 }
 
 

@@ -9,6 +9,7 @@
 // the tests compare with each table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 struct TemplateSymbol {
@@ -32,4 +33,37 @@ struct TemplateSymbols {
 template <size_t N>
 constexpr TemplateSymbols TemplateTable(const char* file, const TemplateSymbol (&symbols)[N]) {
   return {file, symbols, N};
+}
+template <size_t N>
+constexpr TemplateSymbols TemplateTable(const char* file, const std::array<TemplateSymbol, N>& symbols) {
+  return {file, symbols.data(), N};
+}
+
+// A run of symbols that one loop writes (the twenty cavity screws' X ...) is named as one
+// array, each element a symbol as the template names it; AllSymbols lists a template's single
+// symbols and runs as one table.
+namespace template_symbol_parts {
+template <class T>
+struct Count;
+template <>
+struct Count<TemplateSymbol> {
+  static constexpr size_t value = 1;
+};
+template <size_t N>
+struct Count<TemplateSymbol[N]> {
+  static constexpr size_t value = N;
+};
+constexpr void Put(TemplateSymbol* out, size_t& at, const TemplateSymbol& symbol) { out[at++] = symbol; }
+template <size_t N>
+constexpr void Put(TemplateSymbol* out, size_t& at, const TemplateSymbol (&run)[N]) {
+  for (const TemplateSymbol& symbol : run) out[at++] = symbol;
+}
+}  // namespace template_symbol_parts
+
+template <class... Parts>
+constexpr auto AllSymbols(const Parts&... parts) {
+  std::array<TemplateSymbol, (template_symbol_parts::Count<Parts>::value + ...)> all{};
+  size_t at = 0;
+  (template_symbol_parts::Put(all.data(), at, parts), ...);
+  return all;
 }

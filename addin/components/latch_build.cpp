@@ -9,6 +9,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "components/latch_symbols.h"
 #include "win32/file_system.h"
 
 const char* const kLatchTemplate = "component_model\\latch_locking\\z171.asm";
@@ -36,97 +37,110 @@ using Rows = std::vector<std::pair<const char*, double>>;
 double BySize(int size, double one, double two, double three) { return size == 1 ? one : size == 2 ? two : three; }
 
 Rows HousingRows(const LatchSpec& s, int k) {
+  namespace t = latch_templates::housing;
   const double screw = s.Value(8);
   const bool wide = screw >= 8.0;
-  return {{"d0", s.Value(17)},
-          {"d1", s.Value(16)},
-          {"d2", s.Value(4) - s.Value(5)},
-          {"d10", s.Value(6)},
-          {"d11", screw + (wide ? 1.0 : 0.5)},
-          {"d19", screw + (wide ? 6.0 : 5.0)},
-          {"d6", s.Value(29) + 0.5},
-          {"d4", s.Value(11) + 0.5},
-          {"d5", s.Value(2) + 0.5},
-          {"d12", s.Value(23)},
-          {"d13", s.Value(19)},
-          {"d14", s.Value(18)},
-          {"d15", s.Value(21)},
-          {"d16", s.Value(22)},
-          {"d17", s.Value(24)},
-          {"d18", s.Value(14)},
-          {"d20", screw + 1.0},
-          {"d21", s.Value(15)},
-          {"d22", BySize(k, 8, 12, 15)},
-          {"d23", BySize(k, 25, 30, 35)},
-          {"d24", BySize(k, 20, 25, 28)},
-          {"d25", BySize(k, 11, 20, 25)}};
+  return {{t::kLength, s.Value(17)},
+          {t::kWidth, s.Value(16)},
+          {t::kDepth, s.Value(4) - s.Value(5)},
+          {t::kDowelPin, s.Value(6)},
+          {t::kScrewHole, screw + (wide ? 1.0 : 0.5)},
+          {t::kCounterbore, screw + (wide ? 6.0 : 5.0)},
+          {t::kSecondBarSeat, s.Value(29) + 0.5},
+          {t::kSlot, s.Value(11) + 0.5},
+          {t::kBarSeat, s.Value(2) + 0.5},
+          {t::kCoverWindow, s.Value(23)},
+          {t::kDowelHoleOffset, s.Value(19)},
+          {t::kScrewHoleSpacing, s.Value(18)},
+          {t::kCoverScrewOffset, s.Value(21)},
+          {t::kCoverScrewSpacing, s.Value(22)},
+          {t::kChamfer, s.Value(24)},
+          {t::kCounterboreDepth, s.Value(14)},
+          {t::kCoverScrewHole, screw + 1.0},
+          {t::kScrewHoleOffset, s.Value(15)},
+          {t::kPocketDepth, BySize(k, 8, 12, 15)},
+          {t::kPocketLength, BySize(k, 25, 30, 35)},
+          {t::kPocketWidth, BySize(k, 20, 25, 28)},
+          {t::kPocketOffset, BySize(k, 11, 20, 25)}};
 }
 
 Rows Bar1Rows(const LatchSpec& s, int k, double l1) {
-  return {{"d0", s.Value(10)},
-          {"d1", s.Value(11)},
-          {"d2", s.Value(12)},
-          {"d3", s.Value(12) * 0.5},
-          {"d5", l1},
-          {"d6", s.Value(2)},
-          {"d11", s.Value(3)},
-          {"d13", s.Value(6)},
-          {"d12", BySize(k, 11, 13, 15)},
-          {"d14", BySize(k, 4.5, 6.5, 6.5)},
-          {"d15", BySize(k, 6, 9, 9)},
-          {"d16", BySize(k, 8, 11, 11)},
-          {"d17", BySize(k, 4.5, 7, 7)}};
+  namespace t = latch_templates::first_bar;
+  return {{t::kHeadLength, s.Value(10)},
+          {t::kSlot, s.Value(11)},
+          {t::kHook, s.Value(12)},
+          {t::kHalfHook, s.Value(12) * 0.5},
+          {t::kLength, l1},
+          {t::kWidth, s.Value(2)},
+          {t::kHeight, s.Value(3)},
+          {t::kDowelPin, s.Value(6)},
+          {t::kCounterbore, BySize(k, 11, 13, 15)},
+          {t::kCounterboreDepth, BySize(k, 4.5, 6.5, 6.5)},
+          {t::kScrewHole, BySize(k, 6, 9, 9)},
+          {t::kDowelHole, BySize(k, 8, 11, 11)},
+          {t::kThread, BySize(k, 4.5, 7, 7)}};
 }
 
 Rows Bar2Rows(const LatchSpec& s, int k, double l2, double stroke) {
-  return {{"Stroke", stroke},
-          {"d1", s.Value(27)},
-          {"d2", s.Value(26)},
-          {"d3", s.Value(25)},
-          {"d4", s.Value(29)},
-          {"d9", l2},
-          {"d10", s.Value(2)},
-          {"d14", s.Value(31)},
-          {"CHAMFER", s.Value(30)},
-          {"DIA_SCREW", s.Value(30)},
-          {"d25", s.Value(3)},
-          {"d26", s.Value(6)},
-          {"d7", BySize(k, 3, 4, 5)},
-          {"d8", BySize(k, 7, 10, 15)},
-          {"d11", BySize(k, 2, 3, 5.5)},
-          {"d16", BySize(k, 5, 8, 10)},
-          {"DIKONG", BySize(k, 3.3, 6.7, 8.5)},
-          {"DP_HOLE", BySize(k, 3, 5, 7)},
-          {"DP_SCREW", BySize(k, 2, 3, 4)},
-          {"d27", BySize(k, 11, 13, 15)},
-          {"d28", BySize(k, 4.5, 6.5, 6.5)},
-          {"d29", BySize(k, 6, 9, 9)},
-          {"d30", BySize(k, 8, 11, 11)},
-          {"d31", BySize(k, 4.5, 7, 7)}};
+  namespace t = latch_templates::second_bar;
+  return {{t::kStroke, stroke},
+          {t::kHeadWidth, s.Value(27)},
+          {t::kHeadLength, s.Value(26)},
+          {t::kHookDepth, s.Value(25)},
+          {t::kSlot, s.Value(29)},
+          {t::kLength, l2},
+          {t::kWidth, s.Value(2)},
+          {t::kRamp, s.Value(31)},
+          {t::kChamfer, s.Value(30)},
+          {t::kScrewDiameter, s.Value(30)},
+          {t::kHeight, s.Value(3)},
+          {t::kDowelPin, s.Value(6)},
+          {t::kHookStep, BySize(k, 3, 4, 5)},
+          {t::kHookLength, BySize(k, 7, 10, 15)},
+          {t::kRampStep, BySize(k, 2, 3, 5.5)},
+          {t::kRampLength, BySize(k, 5, 8, 10)},
+          {t::kTapDrill, BySize(k, 3.3, 6.7, 8.5)},
+          {t::kHoleDepth, BySize(k, 3, 5, 7)},
+          {t::kScrewDepth, BySize(k, 2, 3, 4)},
+          {t::kCounterbore, BySize(k, 11, 13, 15)},
+          {t::kCounterboreDepth, BySize(k, 4.5, 6.5, 6.5)},
+          {t::kScrewHole, BySize(k, 6, 9, 9)},
+          {t::kDowelHole, BySize(k, 8, 11, 11)},
+          {t::kThread, BySize(k, 4.5, 7, 7)}};
 }
 
 Rows CoverRows(const LatchSpec& s) {
+  namespace t = latch_templates::cover;
   const double screw = s.Value(8);
-  return {{"d0", s.Value(17)}, {"d1", s.Value(16)},  {"d2", s.Value(5)},
-          {"d3", s.Value(6)},  {"d4", screw + (screw >= 8.0 ? 1.0 : 0.5)},
-          {"d5", s.Value(21)}, {"d6", s.Value(22)},  {"d7", s.Value(23)},
-          {"d8", s.Value(19)}, {"d9", s.Value(18)}};
+  return {{t::kLength, s.Value(17)},
+          {t::kWidth, s.Value(16)},
+          {t::kThickness, s.Value(5)},
+          {t::kDowelPin, s.Value(6)},
+          {t::kScrewHole, screw + (screw >= 8.0 ? 1.0 : 0.5)},
+          {t::kScrewOffset, s.Value(21)},
+          {t::kScrewSpacing, s.Value(22)},
+          {t::kWindow, s.Value(23)},
+          {t::kDowelHoleOffset, s.Value(19)},
+          {t::kScrewHoleSpacing, s.Value(18)}};
 }
 
 Rows SlideLatchRows(int k) {
-  return {{"d0", BySize(k, 14.5, 16.5, 19.5)}, {"d1", BySize(k, 18, 22, 25)}, {"d2", BySize(k, 8, 12, 15)},
-          {"d3", BySize(k, 11, 20, 25)},       {"d4", BySize(k, 6.5, 9, 12.5)}, {"d5", BySize(k, 16.5, 21, 26)},
-          {"d7", BySize(k, 4, 6, 7)},          {"d8", BySize(k, 6.5, 13, 16.5)}};
+  namespace t = latch_templates::slide_latch;
+  return {{t::kLength, BySize(k, 14.5, 16.5, 19.5)}, {t::kWidth, BySize(k, 18, 22, 25)},
+          {t::kDepth, BySize(k, 8, 12, 15)},         {t::kOffset, BySize(k, 11, 20, 25)},
+          {t::kNose, BySize(k, 6.5, 9, 12.5)},       {t::kBody, BySize(k, 16.5, 21, 26)},
+          {t::kSpringSeat, BySize(k, 4, 6, 7)},      {t::kSpringDepth, BySize(k, 6.5, 13, 16.5)}};
 }
 
 Rows BlockRows(const LatchSpec& s, int k) {
-  return {{"d0", s.Value(10)},
-          {"d1", s.Value(3)},
-          {"d2", s.Value(1)},
-          {"d4", s.Value(6)},
-          {"d5", BySize(k, 11, 13, 15)},
-          {"d6", BySize(k, 4.5, 6.5, 6.5)},
-          {"d7", BySize(k, 6, 9, 9)}};
+  namespace t = latch_templates::block;
+  return {{t::kLength, s.Value(10)},
+          {t::kWidth, s.Value(3)},
+          {t::kHeight, s.Value(1)},
+          {t::kDowelPin, s.Value(6)},
+          {t::kCounterbore, BySize(k, 11, 13, 15)},
+          {t::kCounterboreDepth, BySize(k, 4.5, 6.5, 6.5)},
+          {t::kScrewHole, BySize(k, 6, 9, 9)}};
 }
 
 bool IsDowelPin(LatchPart part) { return part == LatchPart::DowelPin1 || part == LatchPart::DowelPin2; }
@@ -296,7 +310,8 @@ LatchOutcome BuildLatch(const LatchBuildInput& in) {
   }
 
   ProDimension* dims = nullptr;
-  if (CollectDimensions(in.assembly, &dims) == PRO_TK_NO_ERROR || dims) SetDimValueBySymbol(dims, "d0", stroke);
+  if (CollectDimensions(in.assembly, &dims) == PRO_TK_NO_ERROR || dims)
+    SetDimValueBySymbol(dims, latch_templates::assembly::kStroke.symbol, stroke);
   if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   ProModelitem self;
   if (ProMdlToModelitem(in.assembly, &self) == PRO_TK_NO_ERROR) {

@@ -13,6 +13,7 @@
 #include "common/project_settings.h"
 #include "common/series.h"
 #include "common/wide_text.h"
+#include "components/sprue_symbols.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -140,21 +141,22 @@ BOOL CDlgLocatingRing::OnInitDialog() {
     };
     auto tenths = [](double v) { return Whole(v * 10); };
     auto shown = [](double v) { return FormatNumber(v, 2); };
-    read("d0", &m_spec.switch1, tenths);
+    namespace t = sprue_templates::locating_ring;
+    read(t::kHorn, &m_spec.switch1, tenths);
     m_spec.horn = m_spec.switch1 == "0" ? "NO" : "YES";
-    read("d1", &m_spec.switch2, tenths);
-    read("d2", &m_spec.switch3, tenths);
-    read("d5", &m_spec.dia, shown);
-    read("d6", &m_spec.bore, shown);
-    read("d7", &m_spec.thickness, shown);
-    read("d8", &m_spec.t1, shown);
-    read("d16", &m_spec.outer, shown);
-    read("p37", &m_spec.screws, Whole);
-    read("d28", &m_spec.screw_size, Whole);
-    read("d26", &m_spec.pitch_circle, [](double v) { return FormatNumber(v * 2, 2); });
-    read("d10", &m_spec.horn_depth, shown);
-    read("d20", &m_spec.inner, shown);
-    read("d12", &m_spec.chamfer, shown);
+    read(t::kSwitch2, &m_spec.switch2, tenths);
+    read(t::kSwitch3, &m_spec.switch3, tenths);
+    read(t::kDiameter, &m_spec.dia, shown);
+    read(t::kBore, &m_spec.bore, shown);
+    read(t::kThickness, &m_spec.thickness, shown);
+    read(t::kT1, &m_spec.t1, shown);
+    read(t::kOuter, &m_spec.outer, shown);
+    read(t::kScrewCount, &m_spec.screws, Whole);
+    read(t::kScrewSize, &m_spec.screw_size, Whole);
+    read(t::kPitchRadius, &m_spec.pitch_circle, [](double v) { return FormatNumber(v * 2, 2); });
+    read(t::kHornDepth, &m_spec.horn_depth, shown);
+    read(t::kInner, &m_spec.inner, shown);
+    read(t::kChamfer, &m_spec.chamfer, shown);
     if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
     ProModelitem self;
     ProMdlToModelitem(ring, &self);
@@ -246,12 +248,21 @@ void CDlgLocatingRing::OnBnClickedOk() {
     ProDimension* dims = nullptr;
     CollectDimensions(ring, &dims);
     auto num = [](const CString& text) { return std::atof(text); };
-    const std::pair<const char*, double> rows[] = {
-        {"d0", num(m_spec.switch1) / 10},  {"d1", num(m_spec.switch2) / 10}, {"d2", num(m_spec.switch3) / 10},
-        {"d5", num(m_spec.dia)},           {"d6", num(m_spec.bore)},         {"d7", num(m_spec.thickness)},
-        {"d8", num(m_spec.t1)},            {"d28", num(m_spec.screw_size)},  {"p37", num(m_spec.screws)},
-        {"d26", num(m_spec.pitch_circle) * 0.5}, {"d10", num(m_spec.horn_depth)}, {"d20", num(m_spec.inner)},
-        {"d12", num(m_spec.chamfer)},      {"d16", num(m_spec.outer)}};
+    namespace t = sprue_templates::locating_ring;
+    const std::pair<const char*, double> rows[] = {{t::kHorn, num(m_spec.switch1) / 10},
+                                                   {t::kSwitch2, num(m_spec.switch2) / 10},
+                                                   {t::kSwitch3, num(m_spec.switch3) / 10},
+                                                   {t::kDiameter, num(m_spec.dia)},
+                                                   {t::kBore, num(m_spec.bore)},
+                                                   {t::kThickness, num(m_spec.thickness)},
+                                                   {t::kT1, num(m_spec.t1)},
+                                                   {t::kScrewSize, num(m_spec.screw_size)},
+                                                   {t::kScrewCount, num(m_spec.screws)},
+                                                   {t::kPitchRadius, num(m_spec.pitch_circle) * 0.5},
+                                                   {t::kHornDepth, num(m_spec.horn_depth)},
+                                                   {t::kInner, num(m_spec.inner)},
+                                                   {t::kChamfer, num(m_spec.chamfer)},
+                                                   {t::kOuter, num(m_spec.outer)}};
     for (const auto& [symbol, value] : rows) SetDimValueBySymbol(dims, symbol, value);
     if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
     ProModelitem self;
@@ -262,13 +273,14 @@ void CDlgLocatingRing::OnBnClickedOk() {
   if (ProMdl screw = InSession(prefix + "_screw_loc", PRO_MDL_PART)) {
     ProDimension* dims = nullptr;
     CollectDimensions(screw, &dims);
-    SetDimValueBySymbol(dims, "d1", std::atof(m_spec.screw_size));
+    SetDimValueBySymbol(dims, sprue_templates::ring_screw::kSize.symbol, std::atof(m_spec.screw_size));
     // A ring type without a rule, or no standard lengths for the size, leaves the length.
     const CString series_file = m_spec.screw_size + "ScrewLSeries.txt";
     const std::optional<double> required = RequiredRingScrewLength(m_spec);
     if (required && win32::IsSafePathComponent(series_file.str())) {
       const CString length = PickSeriesValue(AddInRootFolder + "component_info\\screw\\" + series_file, *required);
-      if (!length.IsEmpty()) SetDimValueBySymbol(dims, "d3", std::atof(length));
+      if (!length.IsEmpty())
+        SetDimValueBySymbol(dims, sprue_templates::ring_screw::kLength.symbol, std::atof(length));
     }
     if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
   }

@@ -12,6 +12,7 @@
 #include "common/project_params.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "components/sprue_symbols.h"
 #include "win32/file_system.h"
 
 namespace {
@@ -135,11 +136,13 @@ void CDlgSprueBushing::DoDataExchange(CDataExchange* pDX) {
 CString CDlgSprueBushing::ProjectName(const char* ending) const { return ProjectSettings.PartPrefix + ending; }
 
 CString* CDlgSprueBushing::FieldOfSymbol(const CString& symbol) {
+  namespace s = sprue_templates::sprue_bushing;
   const std::pair<const char*, CString*> fields[] = {
-      {"d0", &m_strTenthD0}, {"d1", &m_strPin},   {"d3", &m_strBeta},  {"d4", &m_strD},   {"d5", &m_strBigD},
-      {"d6", &m_strL},       {"d7", &m_strH},     {"d8", &m_strT},     {"d9", &m_strSR},  {"d10", &m_strE},
-      {"d12", &m_strD1},     {"d13", &m_strA},    {"d16", &m_strBigD1}, {"d17", &m_strH1}, {"d23", &m_strP},
-      {"d25", &m_strM},      {"p34", &m_strN},    {"d47", &m_strF},    {"d53", &m_strR}};
+      {s::kTypeCode, &m_strTenthD0}, {s::kNoPin, &m_strPin}, {s::kBeta, &m_strBeta},   {s::kD, &m_strD},
+      {s::kBigD, &m_strBigD},        {s::kL, &m_strL},       {s::kH, &m_strH},         {s::kT, &m_strT},
+      {s::kSR, &m_strSR},            {s::kE, &m_strE},       {s::kD1, &m_strD1},       {s::kHalfA, &m_strA},
+      {s::kBigD1, &m_strBigD1},      {s::kH1, &m_strH1},     {s::kHalfP, &m_strP},     {s::kM, &m_strM},
+      {s::kN, &m_strN},              {s::kF, &m_strF},       {s::kR, &m_strR}};
   for (const auto& [name, field] : fields)
     if (symbol == name) return field;
   return nullptr;
@@ -302,7 +305,7 @@ void CDlgSprueBushing::OnBnClickedOk() {
   if (screw) {
     ProDimension* dims = nullptr;
     CollectDimensions(screw, &dims);
-    SetDimValuesAtPositions(dims, {{1, SprueBushingModelValue("d25", m_strM)}});
+    SetDimValuesAtPositions(dims, {{1, SprueBushingModelValue(sprue_templates::sprue_bushing::kM.symbol, m_strM)}});
     if (dims) ProArrayFree(reinterpret_cast<ProArray*>(&dims));
     ProModelitem self;
     ProMdlToModelitem(screw, &self);

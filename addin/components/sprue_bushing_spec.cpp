@@ -3,14 +3,13 @@
 #include "common/catalogue_text.h"
 #include "common/parameters.h"
 #include "common/project_settings.h"
+#include "components/sprue_symbols.h"
 #include "moldbase/record/record_numbers.h"
 #include "win32/file_system.h"
 
-const char* const kSprueBushingSymbols[19] = {"d0",  "d1",  "d3",  "d4",  "d5",  "d6",  "d7",
-                                              "d8",  "d9",  "d10", "d12", "d13", "d16", "d17",
-                                              "d23", "d25", "p34", "d47", "d53"};
-
 namespace {
+
+namespace s = sprue_templates::sprue_bushing;
 
 CString Formatted(const char* format, double value) {
   CString text;
@@ -40,19 +39,24 @@ bool ReadSprueBushingSpec(const CString& path, SprueBushingSpec* spec) {
   return true;
 }
 
+const char* const kSprueBushingSymbols[19] = {s::kTypeCode, s::kNoPin, s::kBeta,  s::kD,     s::kBigD,
+                                              s::kL,        s::kH,     s::kT,     s::kSR,    s::kE,
+                                              s::kD1,       s::kHalfA, s::kBigD1, s::kH1,    s::kHalfP,
+                                              s::kM,        s::kN,     s::kF,     s::kR};
+
 CString SprueBushingFieldText(const CString& symbol, double value) {
-  if (symbol == "d0") return Formatted("%0.0f", value * 10);
-  if (symbol == "d1") return value <= 0.05 ? "YES" : "NO";
-  if (symbol == "d13" || symbol == "d23") return FormatNumber(value * 2, 2);
-  if (symbol == "d25" || symbol == "p34") return Formatted("%0.0f", value);
+  if (symbol == s::kTypeCode.symbol) return Formatted("%0.0f", value * 10);
+  if (symbol == s::kNoPin.symbol) return value <= 0.05 ? "YES" : "NO";
+  if (symbol == s::kHalfA.symbol || symbol == s::kHalfP.symbol) return FormatNumber(value * 2, 2);
+  if (symbol == s::kM.symbol || symbol == s::kN.symbol) return Formatted("%0.0f", value);
   return FormatNumber(value, 2);
 }
 
 double SprueBushingModelValue(const CString& symbol, const CString& field) {
-  if (symbol == "d1") return field == "YES" ? 0.0 : 0.1;
+  if (symbol == s::kNoPin.symbol) return field == "YES" ? 0.0 : 0.1;
   const double value = RecordNumber(field);
-  if (symbol == "d0") return value / 10;
-  if (symbol == "d13" || symbol == "d23") return value * 0.5;
+  if (symbol == s::kTypeCode.symbol) return value / 10;
+  if (symbol == s::kHalfA.symbol || symbol == s::kHalfP.symbol) return value * 0.5;
   return value;
 }
 

@@ -8,6 +8,7 @@
 #include "common/project_settings.h"
 #include "common/visits.h"
 #include "common/wide_text.h"
+#include "placement/screw_symbols.h"
 
 namespace {
 
@@ -196,17 +197,29 @@ bool SizeScrewBySymbol(ProMdl screw, ProDimension* dimensions, const std::vector
 }  // namespace
 
 bool SizeCapScrew(ProMdl screw, ProDimension* dimensions, const CapScrewSize& size) {
+  namespace s = screw_templates::cap_screw;
   return SizeScrewBySymbol(screw, dimensions,
-                           {{"d0", size.head_height}, {"d2", std::atof(size.diameter)}, {"d3", std::atof(size.length)},
-                            {"d4", size.head}, {"d5", size.socket}, {"d6", size.nominal}, {"d17", size.socket_depth}},
+                           {{s::kHeadHeight, size.head_height},
+                            {s::kDiameter, std::atof(size.diameter)},
+                            {s::kLength, std::atof(size.length)},
+                            {s::kHeadDiameter, size.head},
+                            {s::kSocketSize, size.socket},
+                            {s::kNominalDiameter, size.nominal},
+                            {s::kSocketDepth, size.socket_depth}},
                            size.diameter, size.length);
 }
 
 const char* const kFlatScrewTemplate = "component_model\\screw\\flat_screw.prt";
 
 bool SizeFlatScrew(ProMdl screw, ProDimension* dimensions, const FlatScrewSize& size) {
+  namespace s = screw_templates::flat_screw;
   return SizeScrewBySymbol(screw, dimensions,
-                           {{"d0", std::atof(size.diameter)}, {"d1", std::atof(size.length)}, {"d2", size.head_height},
-                            {"d3", size.nominal}, {"d4", size.head}, {"d5", size.socket}, {"d9", size.socket_depth}},
+                           {{s::kDiameter, std::atof(size.diameter)},
+                            {s::kLength, std::atof(size.length)},
+                            {s::kHeadHeight, size.head_height},
+                            {s::kNominalDiameter, size.nominal},
+                            {s::kHeadDiameter, size.head},
+                            {s::kSocketSize, size.socket},
+                            {s::kSocketDepth, size.socket_depth}},
                            size.diameter, size.length);
 }

@@ -44,7 +44,7 @@ struct UdfReferenceSpec {
   bool external;
 };
 struct UdfDimensionSpec {
-  const wchar_t* symbol;
+  const char* symbol;  // as the template names it (udf_symbols.h)
   double value;
 };
 struct UdfPlacement {

@@ -277,6 +277,14 @@ inline constexpr TemplateSymbol kAll[] = {
     kCountersink4, kR1, kR2};
 }  // namespace accessory_plate
 
+// The balance plate (component_model\balance_plt\): the balance plate placement prepares it
+// from its catalogue; the mold check reads its thickness.
+namespace balance_plate {
+inline constexpr char kFile[] = "component_model\\balance_plt\\balance_plate.prt";
+inline constexpr TemplateSymbol kThickness{"d2", "thickness", "the balance plate catalogue's thickness"};
+inline constexpr TemplateSymbol kAll[] = {kThickness};
+}  // namespace balance_plate
+
 inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(assembly::kFile, assembly::kAll),
     TemplateTable(body::kFile, body::kAll),
@@ -289,6 +297,7 @@ inline constexpr TemplateSymbols kTables[] = {
     TemplateTable(accessory_plate::kAdjustmentPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kSapWearPlateFile, accessory_plate::kAll),
     TemplateTable(accessory_plate::kSapAdjustmentPlateFile, accessory_plate::kAll),
+    TemplateTable(balance_plate::kFile, balance_plate::kAll),
 };
 
 }  // namespace slider_templates

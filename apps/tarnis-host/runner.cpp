@@ -803,7 +803,9 @@ bool SessionRunner::SaveStep(const host::Step& step) {
   if (model->type() == host::ModelType::Assembly)
     for (host::Model* top : session.ProjectOf(model))
       if (top != model) models.push_back(top);
-  if (session.SaveModels(models) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
+  // The model named is the designer's own word: a file of it another program wrote, which an
+  // earlier save kept and said so, is written over.
+  if (session.SaveModels(models, model) != host::kOk) return Fail(step, "cannot save " + model->DisplayName());
   return true;
 }
 

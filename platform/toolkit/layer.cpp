@@ -36,7 +36,7 @@ ProError ProLayerCreate(ProMdl owner, const wchar_t* name, ProLayer* layer) {
   host::Model* model = ModelOf(owner);
   if (!IsSolid(model) || !name || !layer) return PRO_TK_BAD_INPUTS;
   const std::string text = toolkit::Narrow(name);
-  if (text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
+  if (text.empty() || text.size() > host::kMaxNameLength || host::HoldsControlCharacter(text)) return PRO_TK_BAD_INPUTS;
   // A layer of that name is the layer asked for: its items and display stay as they are.
   if (const host::Layer* existing = model->FindLayer(text)) {
     *layer = {PRO_LAYER, existing->id, owner};

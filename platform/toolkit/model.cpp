@@ -252,7 +252,8 @@ ProError ProModelitemNameSet(ProModelitem* item, const wchar_t* name) {
   if (!item || !name) return PRO_TK_BAD_INPUTS;
   host::Model* m = ModelOf(item->owner);
   std::string text = Narrow(name);
-  if (!m || text.empty() || text.size() > host::kMaxNameLength) return PRO_TK_BAD_INPUTS;
+  if (!m || text.empty() || text.size() > host::kMaxNameLength || host::HoldsControlCharacter(text))
+    return PRO_TK_BAD_INPUTS;
   const std::string upper = win32::AsciiUpper(text);
   if (item->type == PRO_FEATURE) {
     if (!m->EditFeature(item->id, [&upper](host::Feature& f) { f.name = upper; })) return PRO_TK_BAD_INPUTS;

@@ -428,6 +428,23 @@ bool InMemory(int folder_fd) {
                                           fs.f_type == static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
 }
 
+// Writes a text over the start of an open file; false with the errno of the write that failed.
+// A write that stops short (the disk full, the file-size limit reached) is written on from
+// there, so that the next one says why, rather than an older cause left in errno.
+bool WriteAt(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t written = pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
 // Syncs files of an open folder already written and closed (and the folder, "."). On a disk
 // they go side by side, a few at a time: the file system commits the syncs that wait together
 // at once, where one after the other each would wait for its own (many more at once wait for
@@ -609,11 +626,16 @@ bool FileSet::Write(const std::string& name, const std::string& bytes) {
   std::string temp;
   const int fd = detail::CreateWriteFile(folder_fd_, key_, false, &temp);
   if (fd < 0) return false;
+  // The cause of a failure is kept where it is set: a later call (the close, the removal of the
+  // temporary file) would leave errno saying something else.
   bool ok = detail::WriteAll(fd, bytes.data(), bytes.size()) && (mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0);
+  int error = ok ? 0 : errno;
   // The system starts writing it out now; Commit waits for all of them at once.
   if (ok) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  const int error = errno;
-  ok = close(fd) == 0 && ok;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;  // a file system that writes out at the close (a full disk shows then)
+  }
   detail::ForgetListing(folder_);
   if (!ok) {
     unlinkat(folder_fd_, temp.c_str(), 0);
@@ -652,7 +674,7 @@ void FileSet::SetLabel(std::string label) {
   WordSaveGoingOn(label_, folder_);
   // The journal of the save going on names it too; no sync: it is rewritten before it decides.
   const std::string text = std::string(kJournalHeader) + "\nlabel " + label_ + "\nwriting\n";
-  if (pwrite(journal_fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+  if (WriteAt(journal_fd_, text)) {
     if (ftruncate(journal_fd_, static_cast<off_t>(text.size())) != 0) {
       // A longer label left behind it ends in "writing" too: the save is not decided either way.
     }
@@ -717,8 +739,7 @@ bool FileSet::Commit(size_t* renamed) {
             "\t" + ContentText(replaced) + "\n";
   }
   text += "end " + HexOf(CheckSum(text.data(), text.size())) + "\n";
-  if (pwrite(journal_fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
-      ftruncate(journal_fd_, static_cast<off_t>(text.size())) != 0) {
+  if (!WriteAt(journal_fd_, text) || ftruncate(journal_fd_, static_cast<off_t>(text.size())) != 0) {
     const int error = errno;
     Abandon();
     errno = error;

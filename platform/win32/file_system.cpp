@@ -1006,9 +1006,17 @@ int OpenLockFile(int folder_fd) {
   return fd;
 }
 
-// Why a host is refused a folder another holds: who holds it, as the lock file says.
+// Why a host is refused a folder another holds: who holds it, as the lock file says, where the
+// lock file is the holder's own. A host keeps the lock file it wrote locked while it lives, so
+// that one no process holds (a copy that came with the folder, one another program put there, or
+// one left by a host whose own could not be written) names a host long gone: then none is named.
 std::string HeldBy(int lock_file_fd) {
-  const std::string holder = lock_file_fd >= 0 ? HolderOf(lock_file_fd) : std::string();
+  bool living = false;
+  if (lock_file_fd >= 0) {
+    if (flock(lock_file_fd, LOCK_SH | LOCK_NB) == 0) flock(lock_file_fd, LOCK_UN);
+    else living = errno == EWOULDBLOCK;
+  }
+  const std::string holder = living ? HolderOf(lock_file_fd) : std::string();
   return "another host holds it" + (holder.empty() ? std::string() : ": " + holder);
 }
 

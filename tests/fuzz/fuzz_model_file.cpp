@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A JSON text reads as its document: written out whole (one member of each name, the last
   // standing), it gives the verdict and the reason it gives, where the document written reads
   // as the same document (a number beyond a double's range is written as null).
-  if (const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (const nlohmann::json doc = host::JsonReader::Document(text);
       !doc.is_discarded() && !host::JsonReader::NestsDeeperThan(text, host::kMaxFileNesting)) {
     const std::string whole_text = doc.dump();
     if (nlohmann::json::parse(whole_text, nullptr, false) == doc) {

@@ -10,6 +10,7 @@
 #include "common/modal_dialog.h"
 #include "common/project_settings.h"
 #include "common/wide_text.h"
+#include "moldbase/accessories/injector_machine_symbols.h"
 #include "moldbase/accessories/save_injector_data_dialog.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/moldbase_dialog_state.h"
@@ -77,26 +78,24 @@ std::vector<const char*> InjectorMachineFitWarnings(const CString& maxHeight, co
 
 std::vector<std::pair<const char*, double>> InjectorMachineDimensions(const InjectionMachineRecordType& m,
                                                                       const CString& mounting) {
-  static const char* const kGroupSymbols[] = {"d20", "d21", "d22", "d24", "d25", "d26", "d28", "d29", "d30",
-                                              "d32", "d33", "d34", "d36", "d37", "d38", "d40", "d41", "d42",
-                                              "d44", "d45", "d46", "d48", "d49", "d50", "d52", "d53", "d54"};
+  namespace t = injector_machine_template::injector_machine;
   const double width = RecordNumber(m.PlateWidth);
   std::vector<std::pair<const char*, double>> dims = {
-      {"d0", RecordNumber(m.EjectorGroupCount) / 10.0},
-      {"d1", RecordNumber(m.ClampTonnage) > 30000.0 ? 0.1 : 0.0},
-      {"d2", 5.0 * std::floor(0.04 * width)},
-      {"d3", mounting == "Vertical" ? 0.0 : 90.0},
-      {"d4", width},
-      {"d5", RecordNumber(m.PlateHeight)},
-      {"d10", RecordNumber(m.MaxMoldHeight)},
-      {"d11", 5.0 * std::floor(0.075 * (width - RecordNumber(m.TieBarSpaceH)))},
-      {"d12", RecordNumber(m.TieBarSpaceH)},
-      {"d13", RecordNumber(m.TieBarSpaceV)},
-      {"d16", RecordNumber(m.LocationRingHoleDia)},
-      {"d18", RecordNumber(m.CenterEjectorHoleDia)},
+      {t::kEjectorGroupCount, RecordNumber(m.EjectorGroupCount) / 10.0},
+      {t::kLargeMachine, RecordNumber(m.ClampTonnage) > 30000.0 ? 0.1 : 0.0},
+      {t::kPlatenCorner, 5.0 * std::floor(0.04 * width)},
+      {t::kMountingAngle, mounting == "Vertical" ? 0.0 : 90.0},
+      {t::kPlatenWidth, width},
+      {t::kPlatenHeight, RecordNumber(m.PlateHeight)},
+      {t::kMaxMoldHeight, RecordNumber(m.MaxMoldHeight)},
+      {t::kTieBarDiameter, 5.0 * std::floor(0.075 * (width - RecordNumber(m.TieBarSpaceH)))},
+      {t::kTieBarSpaceH, RecordNumber(m.TieBarSpaceH)},
+      {t::kTieBarSpaceV, RecordNumber(m.TieBarSpaceV)},
+      {t::kLocatingRingHole, RecordNumber(m.LocationRingHoleDia)},
+      {t::kCentreEjectorHole, RecordNumber(m.CenterEjectorHoleDia)},
   };
   for (int g = 2; g <= 10; ++g) {
-    const char* const* symbols = &kGroupSymbols[3 * (g - 2)];
+    const TemplateSymbol* symbols = &t::kEjectorGroups[3 * (g - 2)];
     const bool swapped = g == 3 || g == 9;  // these groups give V before H
     dims.emplace_back(symbols[0], RecordNumber(m.GroupHoleDia[g]));
     dims.emplace_back(symbols[1], RecordNumber(swapped ? m.GroupHoleDistV[g] : m.GroupHoleDistH[g]));

@@ -7,6 +7,7 @@
 #include "common/project_settings.h"
 #include "moldbase/builder/build_steps.h"
 #include "moldbase/builder/model_updates.h"
+#include "moldbase/builder/moldbase_symbols.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/record_numbers.h"
 
@@ -19,10 +20,11 @@ void RedoMoldComponentAssembly(MoldBaseBuild& b) {
   const ProMdl model = b.moldComp.model;
   {
     DimensionRows rows(b.log, model);
-    rows.Set("d0", b.Width() * 0.5);
-    rows.Set("d1", b.Width() * 0.5);
-    rows.Set("d2", b.Length() * 0.5);
-    rows.Set("d3", b.Length() * 0.5);
+    namespace m = moldbase_templates::mold_components;
+    rows.Set(m::kHalfWidthRight, b.Width() * 0.5);
+    rows.Set(m::kHalfWidthLeft, b.Width() * 0.5);
+    rows.Set(m::kHalfLengthFront, b.Length() * 0.5);
+    rows.Set(m::kHalfLengthBack, b.Length() * 0.5);
   }
   WritePartPrefix(model, b.prefixChanged);
   if (b.NewOrPrefixChange()) b.log.Rename(model, b.TargetName("mold_comp"));
@@ -67,9 +69,11 @@ void RedoWorkpiece(MoldBaseBuild& b) {
   const MoldBaseRecordType& r = MoldBaseRecord;
   {
     DimensionRows rows(b.log, workpiece.model);
-    const std::pair<const char*, const CString&> pocket[] = {{"d0", r.POCKETY1},  {"d1", r.POCKETX1},
-                                                             {"d2", r.POCKETX2},  {"d3", r.POCKETDPB},
-                                                             {"d4", r.POCKETDPA}, {"d5", r.POCKETY2}};
+    namespace w = moldbase_templates::workpiece;
+    const std::pair<const char*, const CString&> pocket[] = {
+        {w::kPocketY1, r.POCKETY1},          {w::kPocketX1, r.POCKETX1},
+        {w::kPocketX2, r.POCKETX2},          {w::kCorePocketDepth, r.POCKETDPB},
+        {w::kCavityPocketDepth, r.POCKETDPA}, {w::kPocketY2, r.POCKETY2}};
     for (const auto& [symbol, field] : pocket) rows.Set(symbol, RecordNumber(field));
     b.log.Regenerate(workpiece.model, 0);
   }

@@ -9,9 +9,11 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/model_naming.h"
+#include "common/template_symbol.h"
 #include "moldbase/builder/build_values.h"
 #include "moldbase/builder/moldbase_build.h"
 #include "toolkit/toolkit.h"
@@ -57,6 +59,12 @@ class BuildLog {
 // matters). A table is the rows in the order they are set; a row whose condition fails is
 // left out, or kept as a row that is not set, so that the template's value stays.
 struct DimensionRow {
+  DimensionRow() = default;
+  DimensionRow(std::string symbol_, double value_, bool set_ = true)
+      : symbol(std::move(symbol_)), value(value_), set(set_) {}
+  // A row of a template's named symbol (common/template_symbol.h).
+  DimensionRow(const TemplateSymbol& symbol_, double value_, bool set_ = true)
+      : DimensionRow(std::string(symbol_.symbol), value_, set_) {}
   std::string symbol;
   double value = 0;
   bool set = true;  // false: the row's condition failed and the model keeps its value

@@ -49,10 +49,11 @@ void ComputeStartValues(const MoldBaseRecordType& r, const MoldBaseChoices& choi
 void ComputeCoreValues(const MoldBaseRecordType& r, const MoldBaseChoices& choices, StackValues* v);
 
 // Tables of the build's own models.
-// The cavity plate sub-assembly's "d3": the cavity stack's height (top clamp plate when there
-// is one, A plate, added plates, runner stripper plate, cavity clearance), divided by 1000.
+// The cavity plate sub-assembly's stack height (moldbase_symbols.h): the cavity stack's height
+// (top clamp plate when there is one, A plate, added plates, runner stripper plate, cavity
+// clearance), divided by 1000.
 double CavityStackHeight(const MoldBaseRecordType& r, const MoldBaseChoices& choices, const StackValues& v);
-// The core plate sub-assembly's "d7": 0 along "纵向" space blocks, else 90.
+// The core plate sub-assembly's layout angle (moldbase_symbols.h): 0 along "纵向" space blocks, else 90.
 double CoreLayoutAngle(const MoldBaseRecordType& r);
 // The safety strap's TYPE: "1" up to a width of 305, "2" up to 655, "3" above.
 CString SafetyStrapType(double width);

@@ -9,6 +9,7 @@
 #include "common/wide_text.h"
 #include "moldbase/builder/build_steps.h"
 #include "moldbase/builder/model_updates.h"
+#include "moldbase/builder/moldbase_symbols.h"
 #include "moldbase/record/moldbase_params.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
@@ -33,8 +34,8 @@ void FinishMoldBaseAssembly(MoldBaseBuild& b) {
   const ProMdl moldBase = b.moldBase.model;
   DimensionRows rows(b.log, moldBase);
   // The mold base's place on the machine: a position, on the side its sign gives.
-  rows.Set("d0", RecordNumber(MoldBaseRecord.MBOFFSET_X));
-  rows.Set("d1", RecordNumber(MoldBaseRecord.MBOFFSET_Y));
+  rows.Set(moldbase_templates::moldbase_assembly::kOffsetX, RecordNumber(MoldBaseRecord.MBOFFSET_X));
+  rows.Set(moldbase_templates::moldbase_assembly::kOffsetY, RecordNumber(MoldBaseRecord.MBOFFSET_Y));
   WriteMoldBaseParamsMain(moldBase);
   WriteMoldBaseParamsScrews(moldBase);
   WriteMoldBaseParamsAccessories(moldBase);

@@ -9,6 +9,8 @@
 #include "common/project_settings.h"
 #include "common/wide_text.h"
 #include "moldbase/builder/moldbase_build.h"
+#include "moldbase/builder/moldbase_symbols.h"
+#include "moldbase/builder/plate_symbols.h"
 #include "moldbase/record/catalogue_paths.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_config.h"
@@ -118,9 +120,11 @@ void ReadPocketFromWorkpiece() {
   }
   if (!workpiece) return;
   const Dimensions dims(workpiece);
-  const std::pair<const char*, CString*> pocket[] = {{"d0", &R().POCKETY1}, {"d1", &R().POCKETX1},
-                                                     {"d2", &R().POCKETX2}, {"d3", &R().POCKETDPB},
-                                                     {"d4", &R().POCKETDPA}, {"d5", &R().POCKETY2}};
+  namespace w = moldbase_templates::workpiece;
+  const std::pair<const char*, CString*> pocket[] = {
+      {w::kPocketY1, &R().POCKETY1},          {w::kPocketX1, &R().POCKETX1},
+      {w::kPocketX2, &R().POCKETX2},          {w::kCorePocketDepth, &R().POCKETDPB},
+      {w::kCavityPocketDepth, &R().POCKETDPA}, {w::kPocketY2, &R().POCKETY2}};
   for (const auto& [symbol, field] : pocket)
     if (const std::optional<double> value = dims.Value(symbol)) *field = FormatOneDecimal(*value);
 }
@@ -131,7 +135,8 @@ void ReadEyeboltCounts(const CString& length) {
     s.EyeboltCountA = s.EyeboltCountB = EyeboltCountForLength(RecordNumber(length));
     return;
   }
-  const std::pair<PlateKind, const char*> plates[] = {{PlateKind::APlate, "d5"}, {PlateKind::BPlate, "d11"}};
+  const std::pair<PlateKind, const char*> plates[] = {{PlateKind::APlate, plate_templates::a_plate::kEyeboltCount},
+                                                      {PlateKind::BPlate, plate_templates::b_plate::kEyeboltCount}};
   for (const auto& [kind, symbol] : plates) {
     const ProMdl plate = Retrieve(ModelNameTable.PlateModel(ProjectSettings.PartPrefix, kind), PRO_MDL_PART);
     if (!plate) continue;

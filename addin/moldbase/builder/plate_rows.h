@@ -4,9 +4,9 @@
 // the catalogue values of the chosen components, the build-wide values, the dialog's
 // choices, configuration and state, the project's customer and, on the core side, the hole
 // depths the B plate's step works out first. One applier (DimensionRows::Apply) writes a
-// table's rows into the plate's dimensions; the tests read the rows without a host, and the contract test of the
-// templates checks every symbol a table can name against the shipped plate models (the host
-// would pass over a mistyped one in silence).
+// table's rows into the plate's dimensions; the tests read the rows without a host. A row is
+// written only through a symbol of the plate's table (plate_symbols.h), which its test holds
+// to every customer's plate models (the host would pass over a mistyped one in silence).
 //
 // Positions are signed: every row is written through the signed-dimension helper, so a
 // position's side is its sign (the templates are made with the directions the formulas

@@ -1,12 +1,13 @@
 // What the plate tables share (plate_rows_*.cpp only): the list a table is written into,
-// the reading of record and catalogue texts, and the runs of symbols several plates repeat
-// (the four positions of a family, the twenty cavity screws, the core screws' order).
+// the reading of record and catalogue texts, and the orders of values several plates repeat
+// (the four positions of a family, the mirrored screws, the core screws' order).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "moldbase/builder/plate_rows.h"
+#include "moldbase/builder/plate_symbols.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
@@ -20,20 +21,21 @@ inline double N(const CString& text) { return RecordNumber(text); }
 inline bool Yes(const CString& text) { return text == "YES"; }
 // A switch as the templates take it.
 inline double Flag(bool on) { return on ? 0.1 : 0.0; }
-inline std::string D(int number) { return "d" + std::to_string(number); }
 
-// A table being written, row by row in the order of the plate's tables.
+// A table being written, row by row in the order of the plate's tables, into the symbols
+// the plate's table of symbols names (plate_symbols.h).
 class Rows {
  public:
-  void Set(const std::string& symbol, double value) { rows_.push_back({symbol, value, true}); }
-  void Set(int number, double value) { Set(D(number), value); }
+  void Set(const TemplateSymbol& symbol, double value) { rows_.push_back({symbol, value, true}); }
   // A row written only when its condition holds; otherwise a row "not set": the model keeps
   // its value.
-  void SetIf(bool condition, const std::string& symbol, double value) { rows_.push_back({symbol, value, condition}); }
-  void SetIf(bool condition, int number, double value) { SetIf(condition, D(number), value); }
-  // Fields written to consecutive symbols from `first`.
-  void Run(int first, const std::vector<double>& values) {
-    for (size_t i = 0; i < values.size(); ++i) Set(first + static_cast<int>(i), values[i]);
+  void SetIf(bool condition, const TemplateSymbol& symbol, double value) {
+    rows_.push_back({symbol, value, condition});
+  }
+  // Values written to a run of symbols, in order.
+  template <size_t Count>
+  void Run(const TemplateSymbol (&symbols)[Count], const std::vector<double>& values) {
+    for (size_t i = 0; i < Count && i < values.size(); ++i) Set(symbols[i], values[i]);
   }
   DimensionTable Take() { return std::move(rows_); }
 

@@ -7,6 +7,7 @@
 #include "common/project_settings.h"
 #include "moldbase/builder/build_steps.h"
 #include "moldbase/builder/plate_pattern.h"
+#include "moldbase/builder/moldbase_symbols.h"
 #include "moldbase/builder/plate_rows.h"
 #include "moldbase/builder/pocket_corners.h"
 #include "moldbase/record/component_catalogue.h"
@@ -68,10 +69,11 @@ void PrepareCavityPlates(MoldBaseBuild& b) {
   if (plates.assembly.ok()) {
     const MoldBaseRecordType& r = MoldBaseRecord;
     DimensionRows rows(b.log, plates.assembly.model);
-    rows.Set("d3", CavityStackHeight(r, b.in.Choices, b.stack));
+    namespace p = moldbase_templates::cavity_plates;
+    rows.Set(p::kStackHeight, CavityStackHeight(r, b.in.Choices, b.stack));
     // The mold base's place on the machine: a position, on the side its sign gives.
-    rows.Set("d5", RecordNumber(r.MBOFFSET_X));
-    rows.Set("d6", RecordNumber(r.MBOFFSET_Y));
+    rows.Set(p::kOffsetX, RecordNumber(r.MBOFFSET_X));
+    rows.Set(p::kOffsetY, RecordNumber(r.MBOFFSET_Y));
   }
   ReadStoredIds(&plates, StoredIdsOf(PlateHolder::CavityPlates));
   if (!plates.assembly.ok()) return;
@@ -98,7 +100,7 @@ void PrepareCorePlates(MoldBaseBuild& b) {
   if (plates.assembly.ok()) {
     {
       DimensionRows rows(b.log, plates.assembly.model);
-      rows.Set("d7", CoreLayoutAngle(MoldBaseRecord));
+      rows.Set(moldbase_templates::core_plates::kLayoutAngle, CoreLayoutAngle(MoldBaseRecord));
     }
     WritePartPrefix(plates.assembly.model, b.prefixChanged);
   }

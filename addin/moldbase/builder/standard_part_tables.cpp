@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "moldbase/builder/standard_part_symbols.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"
 #include "moldbase/record/record_numbers.h"
+#include "placement/screw_symbols.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ double Numbered(const MoldBaseRecordType& r, const char* prefix, int n) {
   return line ? RecordNumber(r.Field(line)) : 0.0;
 }
 
-std::string Symbol(int n) { return "d" + std::to_string(n); }
+namespace sp = standard_part_templates;
 
 // A length rounded down to a multiple of 5 (the stripper bushings' standard lengths).
 double DownToFive(double length) { return std::floor(length / 5.0) * 5.0; }
@@ -53,10 +55,11 @@ struct Reading {
 // The rows of every screw template, from the screw data file's column of its key.
 DimensionTable ScrewRows(double diameter, const CString& length, const CString& line3, const CString& line4,
                          const CString& line5, const CString& line6, const CString& line9) {
-  return {{"d0", RecordNumber(line9)},  {"d2", diameter},
-          {"d3", RecordNumber(length)}, {"d4", RecordNumber(line5)},
-          {"d5", RecordNumber(line4)},  {"d6", RecordNumber(line3)},
-          {"d17", RecordNumber(line6)}};
+  namespace s = screw_templates::cap_screw;
+  return {{s::kHeadHeight, RecordNumber(line9)},     {s::kDiameter, diameter},
+          {s::kLength, RecordNumber(length)},        {s::kHeadDiameter, RecordNumber(line5)},
+          {s::kSocketSize, RecordNumber(line4)},     {s::kNominalDiameter, RecordNumber(line3)},
+          {s::kSocketDepth, RecordNumber(line6)}};
 }
 
 // Guide bushes (cavity side) and guide pins (core side): one scheme whose values switch with
@@ -70,24 +73,25 @@ DimensionTable GuideRows(const Reading& x, bool pin, bool second) {
   // The pin is sized as a pin on the core side, with the bush's values on the cavity side;
   // the bush the other way round.
   const bool asPin = pin == x.coreSide;
+  namespace g = sp::guide;
   DimensionTable rows = {
-      {"d1", x.hasco ? 0.1 : 0.0},
-      {"d14", x.hasco ? RecordNumber(r.GPINLENGTH) : RecordNumber(r.GPINLENGTH) - RecordNumber(r.GPIN_S2)},
-      {"d28", RecordNumber(c.GPDATA_10)},
-      {"d13", grown},
-      {"d15", RecordNumber(c.GPDATA_5)},
-      {"d16", RecordNumber(c.GPDATA_4)},
-      {"d0", asPin ? 0.0 : 0.1},
+      {g::kHascoCode, x.hasco ? 0.1 : 0.0},
+      {g::kLength, x.hasco ? RecordNumber(r.GPINLENGTH) : RecordNumber(r.GPINLENGTH) - RecordNumber(r.GPIN_S2)},
+      {g::kLine10, RecordNumber(c.GPDATA_10)},
+      {g::kDiameter, grown},
+      {g::kLine5, RecordNumber(c.GPDATA_5)},
+      {g::kLine4, RecordNumber(c.GPDATA_4)},
+      {g::kRole, asPin ? 0.0 : 0.1},
   };
-  if (pin) rows.push_back({"d6", x.coreSide ? (x.hasco ? wall : d) : wall});
-  else rows.push_back({"d6", x.coreSide ? wall : (x.hasco ? wall : d)});
-  rows.push_back({"d7", asPin ? 5.0 : grown});
-  rows.push_back({"d8", asPin ? RecordNumber(r.GPIN_S2) : RecordNumber(r.GBUSHLENGTH)});
-  rows.push_back({"d10", RecordNumber(asPin ? c.GPDATA_2 : c.GPDATA_7)});
-  rows.push_back({"d11", RecordNumber(asPin ? c.GPDATA_3 : c.GPDATA_9)});
-  rows.push_back({"d19", RecordNumber(asPin ? c.GPDATA_6 : c.GPDATA_11)});
-  rows.push_back({"d20", asPin ? 0.0 : d});
-  rows.push_back({"d2", !asPin && !x.shoulder ? 0.1 : 0.0});
+  if (pin) rows.push_back({g::kOuterDiameter, x.coreSide ? (x.hasco ? wall : d) : wall});
+  else rows.push_back({g::kOuterDiameter, x.coreSide ? wall : (x.hasco ? wall : d)});
+  rows.push_back({g::kStep, asPin ? 5.0 : grown});
+  rows.push_back({g::kMountLength, asPin ? RecordNumber(r.GPIN_S2) : RecordNumber(r.GBUSHLENGTH)});
+  rows.push_back({g::kHeadThickness, RecordNumber(asPin ? c.GPDATA_2 : c.GPDATA_7)});
+  rows.push_back({g::kHeadDiameter, RecordNumber(asPin ? c.GPDATA_3 : c.GPDATA_9)});
+  rows.push_back({g::kLine6Or11, RecordNumber(asPin ? c.GPDATA_6 : c.GPDATA_11)});
+  rows.push_back({g::kBore, asPin ? 0.0 : d});
+  rows.push_back({g::kStraight, !asPin && !x.shoulder ? 0.1 : 0.0});
   return rows;
 }
 
@@ -127,32 +131,34 @@ DimensionTable CavityComponentRows(const StandardPartInputs& in) {
   const double a = RecordNumber(r.THICKNESS_A), c = v.cavityClearance, rsp = v.rspThickness;
   const double a1 = v.cavityAddPlate1Thickness, a2 = v.cavityAddPlate2Thickness;
   const double half = x.Length() * 0.5;
-  const double d2 = a + rsp + a1 + a2 + c;
+  namespace t = sp::cavity_components;
+  const double clampPlane = a + rsp + a1 + a2 + c;
   DimensionTable rows = {
-      {"d0", x.gate == kPinPointGate ? RecordNumber(r.SPINBUSH_OFFSET) + c : a + c},
-      {"d1", a + c + a1},
-      {"d2", d2},
-      {"d3", x.in.Choices.HasTopClampPlate ? RecordNumber(r.THICKNESS_TP) + d2 : d2},
-      {"d4", !x.shoulder && x.coreSide ? a - RecordNumber(r.GBUSHLENGTH) : 0.0},
-      {"d5", half},
-      {"d6", RecordNumber(r.LENGTH_SPIN)},
+      {t::kSupportPinPlane, x.gate == kPinPointGate ? RecordNumber(r.SPINBUSH_OFFSET) + c : a + c},
+      {t::kCushionPlane, a + c + a1},
+      {t::kClampPlane, clampPlane},
+      {t::kTopPlane, x.in.Choices.HasTopClampPlate ? RecordNumber(r.THICKNESS_TP) + clampPlane : clampPlane},
+      {t::kGuideBushPlane, !x.shoulder && x.coreSide ? a - RecordNumber(r.GBUSHLENGTH) : 0.0},
+      {t::kHalfLength, half},
+      {t::kSupportPinLength, RecordNumber(r.LENGTH_SPIN)},
   };
-  auto pairs = [&](const char* px, const char* py, int count, int first) {
-    for (int n = 1; n <= count; ++n) {
-      rows.push_back({Symbol(first + 2 * (n - 1)), Numbered(r, px, n)});
-      rows.push_back({Symbol(first + 2 * (n - 1) + 1), Numbered(r, py, n)});
+  // The X and Y of positions 1 to 4 of a family, into its run of symbols.
+  auto pairs = [&](const char* px, const char* py, const TemplateSymbol(&symbols)[8]) {
+    for (int n = 1; n <= 4; ++n) {
+      rows.push_back({symbols[2 * n - 2], Numbered(r, px, n)});
+      rows.push_back({symbols[2 * n - 1], Numbered(r, py, n)});
     }
   };
-  pairs("GPX", "GPY", 4, 8);
-  pairs("SPINX", "SPINY", 4, 16);
+  pairs("GPX", "GPY", t::kGuidePinXY);
+  pairs("SPINX", "SPINY", t::kSupportPinXY);
   for (int n = 1; n <= 20; ++n) {
     const double cx = Numbered(r, "CVSCREWX", n);
-    rows.push_back({Symbol(22 + 2 * n), XKept(n) ? cx : -cx});
-    rows.push_back({Symbol(23 + 2 * n), half - Numbered(r, "CVSCREWY", n)});
+    rows.push_back({t::kCavityScrewXY[2 * n - 2], XKept(n) ? cx : -cx});
+    rows.push_back({t::kCavityScrewXY[2 * n - 1], half - Numbered(r, "CVSCREWY", n)});
   }
-  pairs("SHDBOLTAX", "SHDBOLTAY", 4, 64);
-  pairs("SHDBOLTBX", "SHDBOLTBY", 4, 72);
-  if (Yes(r.HRGP)) pairs("HRGPX", "HRGPY", 4, 80);
+  pairs("SHDBOLTAX", "SHDBOLTAY", t::kShoulderBoltAXY);
+  pairs("SHDBOLTBX", "SHDBOLTBY", t::kShoulderBoltBXY);
+  if (Yes(r.HRGP)) pairs("HRGPX", "HRGPY", t::kHotRunnerGuidePinXY);
   return rows;
 }
 
@@ -161,64 +167,66 @@ DimensionTable CoreComponentRows(const StandardPartInputs& in) {
   const MoldBaseRecordType& r = x.r;
   const StackValues& v = x.v;
   const double b = RecordNumber(r.THICKNESS_B), sb = RecordNumber(r.THICKNESS_SB);
-  const double d1 = b + v.coreSideOpening;
-  const double d2 = d1 + v.supportPlateThickness + v.coreAddPlate1Thickness;
-  const double d3 = d2 + v.spaceBlockThickness;
+  const double bFoot = b + v.coreSideOpening;
+  const double supportFoot = bFoot + v.supportPlateThickness + v.coreAddPlate1Thickness;
+  const double blockFoot = supportFoot + v.spaceBlockThickness;
   const bool openSupport = Yes(r.SUPPORT_PLT) && Yes(r.OPEN_SP) && x.coreSide;
   const double span = v.halfLayoutSpan;
+  namespace t = sp::core_components;
   DimensionTable rows = {
-      {"d0", RecordNumber(r.THICKNESS_STR) + RecordNumber(r.CLEARANCE)},
-      {"d1", d1},
-      {"d2", d2},
-      {"d3", d3},
-      {"d4", d2 + sb - v.stopPinThickness - RecordNumber(r.THICKNESS_EP)},
-      {"d5", d2 + sb - v.stopPinThickness},
-      {"d6", d3 + RecordNumber(r.THICKNESS_BP)},
-      {"d7", openSupport
-                 ? RecordNumber(r.THICKNESS_SP) + (Yes(r.CORE_ADDITION_PLT1) ? RecordNumber(r.CORE_ADDPLT1_THICK) : 0.0)
-                 : 0.0},
-      {"d8", RecordNumber(r.CLEARANCE)},
-      {"d9", !x.shoulder && !x.coreSide ? b - RecordNumber(r.GBUSHLENGTH) : 0.0},
-      {"d10", CoreLayoutAngle(r)},
-      {"d12", span},
+      {t::kStripperPlane, RecordNumber(r.THICKNESS_STR) + RecordNumber(r.CLEARANCE)},
+      {t::kBPlateFoot, bFoot},
+      {t::kSupportPlateFoot, supportFoot},
+      {t::kSpaceBlockFoot, blockFoot},
+      {t::kEjectorPlateTop, supportFoot + sb - v.stopPinThickness - RecordNumber(r.THICKNESS_EP)},
+      {t::kEjectorPlateFoot, supportFoot + sb - v.stopPinThickness},
+      {t::kBottomFoot, blockFoot + RecordNumber(r.THICKNESS_BP)},
+      {t::kOpenSupportPlate,
+       openSupport
+           ? RecordNumber(r.THICKNESS_SP) + (Yes(r.CORE_ADDITION_PLT1) ? RecordNumber(r.CORE_ADDPLT1_THICK) : 0.0)
+           : 0.0},
+      {t::kClearance, RecordNumber(r.CLEARANCE)},
+      {t::kGuideBushPlane, !x.shoulder && !x.coreSide ? b - RecordNumber(r.GBUSHLENGTH) : 0.0},
+      {t::kLayoutAngle, CoreLayoutAngle(r)},
+      {t::kHalfLayoutSpan, span},
   };
-  auto pair = [&](int symbol, double px, double py) {
-    rows.push_back({Symbol(symbol), px});
-    rows.push_back({Symbol(symbol + 1), py});
-  };
-  auto numbered = [&](const char* px, const char* py, std::vector<int> copies, int first) {
+  // The X and Y of the numbered positions of a family, in the order given, into its run of
+  // symbols.
+  auto numbered = [&](const char* px, const char* py, std::vector<int> copies, const TemplateSymbol* symbols) {
     for (int n : copies) {
-      pair(first, Numbered(r, px, n), Numbered(r, py, n));
-      first += 2;
+      rows.push_back({*symbols++, Numbered(r, px, n)});
+      rows.push_back({*symbols++, Numbered(r, py, n)});
     }
   };
-  numbered("GPX", "GPY", {1, 2, 3, 4}, 13);
-  numbered("SPINX", "SPINY", {1, 2, 3, 4}, 21);
+  numbered("GPX", "GPY", {1, 2, 3, 4}, t::kGuidePinXY);
+  numbered("SPINX", "SPINY", {1, 2, 3, 4}, t::kSupportPinXY);
   // Return pins and ejector guide pins 5 and 6 stand on the side their Y gives.
-  numbered("RPX", "RPY", {1, 2, 3, 4, 5, 6}, 29);
-  numbered("EGPX", "EGPY", {1, 3, 2, 4, 5, 6}, 41);
+  numbered("RPX", "RPY", {1, 2, 3, 4, 5, 6}, t::kReturnPinXY);
+  numbered("EGPX", "EGPY", {1, 3, 2, 4, 5, 6}, t::kEjectorGuidePinXY);
   // Core screws: right 1, left 1, left 2, right 2, then right k and left k; Y from the
   // layout's half span.
-  auto screw = [&](int symbol, const char* row, int k) {
-    pair(symbol, Numbered(r, (std::string("CRSCREW") + row + "X").c_str(), k),
-         span - Numbered(r, (std::string("CRSCREW") + row + "Y").c_str(), k));
+  const TemplateSymbol* screwSymbol = t::kCoreScrewXY;
+  auto screw = [&](const char* row, int k) {
+    rows.push_back({*screwSymbol++, Numbered(r, (std::string("CRSCREW") + row + "X").c_str(), k)});
+    rows.push_back({*screwSymbol++, span - Numbered(r, (std::string("CRSCREW") + row + "Y").c_str(), k)});
   };
-  screw(53, "R", 1);
-  screw(55, "L", 1);
-  screw(57, "L", 2);
-  screw(59, "R", 2);
+  screw("R", 1);
+  screw("L", 1);
+  screw("L", 2);
+  screw("R", 2);
   for (int k = 3; k <= 10; ++k) {
-    screw(4 * k + 49, "R", k);
-    screw(4 * k + 51, "L", k);
+    screw("R", k);
+    screw("L", k);
   }
   for (int n = 1; n <= 20; ++n) {
     const double ex = Numbered(r, "EPSCREWX", n);
-    pair(91 + 2 * n, XKept(n) ? ex : -ex, span - Numbered(r, "EPSCREWY", n));
+    rows.push_back({t::kEjectorPlateScrewXY[2 * n - 2], XKept(n) ? ex : -ex});
+    rows.push_back({t::kEjectorPlateScrewXY[2 * n - 1], span - Numbered(r, "EPSCREWY", n)});
   }
-  pair(133, RecordNumber(r.SBSCREWX1), RecordNumber(r.SBSCREWY1));
-  pair(135, -RecordNumber(r.SBSCREWX2), RecordNumber(r.SBSCREWY2));
-  pair(137, -RecordNumber(r.SBSCREWX3), -RecordNumber(r.SBSCREWY3));
-  pair(139, RecordNumber(r.SBSCREWX4), -RecordNumber(r.SBSCREWY4));
+  const double spaceBlockScrews[] = {RecordNumber(r.SBSCREWX1),  RecordNumber(r.SBSCREWY1),  -RecordNumber(r.SBSCREWX2),
+                                     RecordNumber(r.SBSCREWY2),  -RecordNumber(r.SBSCREWX3), -RecordNumber(r.SBSCREWY3),
+                                     RecordNumber(r.SBSCREWX4),  -RecordNumber(r.SBSCREWY4)};
+  for (int i = 0; i < 8; ++i) rows.push_back({t::kSpaceBlockScrewXY[i], spaceBlockScrews[i]});
   return rows;
 }
 
@@ -243,38 +251,38 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
   const double pin = RecordNumber(r.DIA_SUPPORTPIN);
   families.push_back(Family("support_pin", x.pinPoint, {FixedCopies("SPIN", "SP_", 1, 4)}, "A_2", "ADTM4", "TOP", 0,
                             kAlign,
-                            {{"d0", x.v.gateTypeCode},
-                             {"d1", RecordNumber(r.THICKNESS_TP) / 100},
-                             {"d3", pin},
-                             {"d4", RecordNumber(r.LENGTH_SPIN)},
-                             {"d5", RecordNumber(c.SPINDATA_2)},
-                             {"d6", RecordNumber(c.SPINDATA_3)},
-                             {"d7", RecordNumber(c.SPINDATA_4)},
-                             {"d9", RecordNumber(c.SPINDATA_12)},
-                             {"d10", RecordNumber(c.SPINDATA_14)},
-                             {"d12", RecordNumber(c.SPINDATA_13)},
-                             {"d13", RecordNumber(c.SPINDATA_11)}}));
+                            {{sp::support_pin::kGateType, x.v.gateTypeCode},
+                             {sp::support_pin::kClampCode, RecordNumber(r.THICKNESS_TP) / 100},
+                             {sp::support_pin::kDiameter, pin},
+                             {sp::support_pin::kLength, RecordNumber(r.LENGTH_SPIN)},
+                             {sp::support_pin::kLine2, RecordNumber(c.SPINDATA_2)},
+                             {sp::support_pin::kLine3, RecordNumber(c.SPINDATA_3)},
+                             {sp::support_pin::kLine4, RecordNumber(c.SPINDATA_4)},
+                             {sp::support_pin::kLine12, RecordNumber(c.SPINDATA_12)},
+                             {sp::support_pin::kLine14, RecordNumber(c.SPINDATA_14)},
+                             {sp::support_pin::kLine13, RecordNumber(c.SPINDATA_13)},
+                             {sp::support_pin::kLine11, RecordNumber(c.SPINDATA_11)}}));
   families.push_back(Family("sp_collar", x.gate == kPinPointGate, {FixedCopies("SPCOLLAR", "SP_", 1, 4)}, "A_2",
                             "ADTM7", "TOP", 0, kAlign,
-                            {{"d1", RecordNumber(c.SPINDATA_11)},
-                             {"d2", RecordNumber(c.SPINDATA_17)},
-                             {"d3", RecordNumber(c.SPINDATA_12)},
-                             {"d4", RecordNumber(c.SPINDATA_15)},
-                             {"d5", RecordNumber(c.SPINDATA_16)}}));
+                            {{sp::support_pin_collar::kLine11, RecordNumber(c.SPINDATA_11)},
+                             {sp::support_pin_collar::kLine17, RecordNumber(c.SPINDATA_17)},
+                             {sp::support_pin_collar::kLine12, RecordNumber(c.SPINDATA_12)},
+                             {sp::support_pin_collar::kLine15, RecordNumber(c.SPINDATA_15)},
+                             {sp::support_pin_collar::kThickness, RecordNumber(c.SPINDATA_16)}}));
   families.push_back(Family("sp_bushing", x.pinPoint, {FixedCopies("SPBUSH", "SP_", 1, 4)}, "A_2", "ADTM1", "TOP", 0,
                             kAlign,
-                            {{"d1", x.simplified ? 180.0 : 0.0},
-                             {"d2", pin},
-                             {"d3", RecordNumber(r.SPINBUSH_LENGTH)},
-                             {"d4", RecordNumber(c.SPINDATA_6)},
-                             {"d5", RecordNumber(c.SPINDATA_5)},
-                             {"d6", RecordNumber(c.SPINDATA_7)}}));
+                            {{sp::support_pin_bushing::kTurn, x.simplified ? 180.0 : 0.0},
+                             {sp::support_pin_bushing::kBore, pin},
+                             {sp::support_pin_bushing::kLength, RecordNumber(r.SPINBUSH_LENGTH)},
+                             {sp::support_pin_bushing::kWall, RecordNumber(c.SPINDATA_6)},
+                             {sp::support_pin_bushing::kHeadThickness, RecordNumber(c.SPINDATA_5)},
+                             {sp::support_pin_bushing::kHeadDiameter, RecordNumber(c.SPINDATA_7)}}));
   families.push_back(Family("sp_str_bushing", x.pinPoint && x.rspClosed, {FixedCopies("SP_STRBUSH", "SP_", 1, 4)},
                             "A_2", "ADTM3", "TOP", 0, kMate,
-                            {{"d1", pin},
-                             {"d2", DownToFive(RecordNumber(r.THICKNESS_RSP))},
-                             {"d3", RecordNumber(c.SPINDATA_6)},
-                             {"d4", RecordNumber(c.SPINDATA_8)}}));
+                            {{sp::support_pin_stripper_bushing::kBore, pin},
+                             {sp::support_pin_stripper_bushing::kLength, DownToFive(RecordNumber(r.THICKNESS_RSP))},
+                             {sp::support_pin_stripper_bushing::kWall, RecordNumber(c.SPINDATA_6)},
+                             {sp::support_pin_stripper_bushing::kLine8, RecordNumber(c.SPINDATA_8)}}));
 
   // Puller bolts: A's end face offset by lines 7 and 8 of the configuration file, B
   // lengthened by lines 9 and 10.
@@ -283,63 +291,66 @@ std::vector<StandardPartFamily> CavityFamilies(const StandardPartInputs& in) {
   const double xb = Extension(config.PullerBoltBExtended, config.PullerBoltBExtension);
   families.push_back(Family("pullerbolt_a", (x.gate == kPinPointGate && x.rspClosed) || x.simplified,
                             {FixedCopies("PULLERA", "PULLER_A", 1, 4)}, "A_2", "ADTM2", "END_SURFACE", xa, kAlign,
-                            {{"d0", coaxial ? 0.1 : 0.0},
-                             {"d2", RecordNumber(r.DIA_SHDBOLT)},
-                             {"d3", RecordNumber(r.LENGTH_SHDBOLTA)},
-                             {"d4", RecordNumber(c.SHDBOLTDATA_3)},
-                             {"d5", RecordNumber(c.SHDBOLTDATA_2)},
-                             {"d7", RecordNumber(c.SHDBOLTDATA_15)},
-                             {"d8", RecordNumber(c.SHDBOLTDATA_17)},
-                             {"d11", RecordNumber(c.SHDBOLTDATA_16)},
-                             {"d13", RecordNumber(c.SHDBOLTDATA_7)},
-                             {"d14", RecordNumber(c.SHDBOLTDATA_9) + 3},
-                             {"d16", RecordNumber(c.SHDBOLTDATA_9)},
-                             {"d17", RecordNumber(c.SHDBOLTDATA_6)},
-                             {"d26", RecordNumber(c.SHDBOLTDATA_5)}}));
-  families.push_back(Family("pullerbolt_b", x.pinPoint && x.rspClosed, {FixedCopies("PULLERB", "PULLER_B", 1, 4)},
-                            "A_2", "ADTM3", "END_SURFACE", -xb, kMate,
-                            {{"d3", RecordNumber(coaxial ? c.SHDBOLTDATA_6 : c.SHDBOLTDATA_15)},
-                             {"d4", coaxial ? RecordNumber(r.THICKNESS_RSP) + RecordNumber(c.SHDBOLTDATA_8)
-                                            : RecordNumber(c.SHDBOLTDATA_17) - xb},
-                             {"d10", RecordNumber(coaxial ? c.SHDBOLTDATA_7 : c.SHDBOLTDATA_16)},
-                             {"d9", coaxial ? RecordNumber(c.SHDBOLTDATA_6) * 2.5 : RecordNumber(c.SHDBOLTDATA_17)},
-                             {"d1", RecordNumber(c.SHDBOLTDATA_10)},
-                             {"d2", RecordNumber(r.LENGTH_SHDBOLTB) + xb},
-                             {"d7", RecordNumber(c.SHDBOLTDATA_12)},
-                             {"d8", RecordNumber(c.SHDBOLTDATA_11)},
-                             {"d17", RecordNumber(c.SHDBOLTDATA_14)}}));
+                            {{sp::puller_bolt_a::kCoaxial, coaxial ? 0.1 : 0.0},
+                             {sp::puller_bolt_a::kDiameter, RecordNumber(r.DIA_SHDBOLT)},
+                             {sp::puller_bolt_a::kShoulderLength, RecordNumber(r.LENGTH_SHDBOLTA)},
+                             {sp::puller_bolt_a::kLine3, RecordNumber(c.SHDBOLTDATA_3)},
+                             {sp::puller_bolt_a::kHeadHeight, RecordNumber(c.SHDBOLTDATA_2)},
+                             {sp::puller_bolt_a::kLine15, RecordNumber(c.SHDBOLTDATA_15)},
+                             {sp::puller_bolt_a::kLine17, RecordNumber(c.SHDBOLTDATA_17)},
+                             {sp::puller_bolt_a::kLine16, RecordNumber(c.SHDBOLTDATA_16)},
+                             {sp::puller_bolt_a::kLine7, RecordNumber(c.SHDBOLTDATA_7)},
+                             {sp::puller_bolt_a::kLine9Plus3, RecordNumber(c.SHDBOLTDATA_9) + 3},
+                             {sp::puller_bolt_a::kLine9, RecordNumber(c.SHDBOLTDATA_9)},
+                             {sp::puller_bolt_a::kLine6, RecordNumber(c.SHDBOLTDATA_6)},
+                             {sp::puller_bolt_a::kThreadLength, RecordNumber(c.SHDBOLTDATA_5)}}));
+  families.push_back(
+      Family("pullerbolt_b", x.pinPoint && x.rspClosed, {FixedCopies("PULLERB", "PULLER_B", 1, 4)}, "A_2", "ADTM3",
+             "END_SURFACE", -xb, kMate,
+             {{sp::puller_bolt_b::kHeadDiameter, RecordNumber(coaxial ? c.SHDBOLTDATA_6 : c.SHDBOLTDATA_15)},
+              {sp::puller_bolt_b::kThreadLength, coaxial ? RecordNumber(r.THICKNESS_RSP) + RecordNumber(c.SHDBOLTDATA_8)
+                                                       : RecordNumber(c.SHDBOLTDATA_17) - xb},
+              {sp::puller_bolt_b::kCollar, RecordNumber(coaxial ? c.SHDBOLTDATA_7 : c.SHDBOLTDATA_16)},
+              {sp::puller_bolt_b::kCollarLength,
+               coaxial ? RecordNumber(c.SHDBOLTDATA_6) * 2.5 : RecordNumber(c.SHDBOLTDATA_17)},
+              {sp::puller_bolt_b::kDiameter, RecordNumber(c.SHDBOLTDATA_10)},
+              {sp::puller_bolt_b::kShoulderLength, RecordNumber(r.LENGTH_SHDBOLTB) + xb},
+              {sp::puller_bolt_b::kLine12, RecordNumber(c.SHDBOLTDATA_12)},
+              {sp::puller_bolt_b::kHeadHeight, RecordNumber(c.SHDBOLTDATA_11)},
+              {sp::puller_bolt_b::kLine14, RecordNumber(c.SHDBOLTDATA_14)}}));
 
   // The hot runner's centring parts.
   families.push_back(Family("center_sleeve2", x.hotRunner && x.hasco, {FixedCopies("CENTER_SL", "GP_", 1, 4)}, "A_2",
                             "ADTM4", "TOP", 0, kMate,
-                            {{"d1", RecordNumber(r.DIA_CENTERSLEEVE2)},
-                             {"d2", RecordNumber(r.LENGTH_CENTERSLEEVE2)},
-                             {"d3", RecordNumber(c.CENTERSLEEVE2DATA_2)},
-                             {"d4", RecordNumber(c.CENTERSLEEVE2DATA_4)},
-                             {"d7", RecordNumber(c.CENTERSLEEVE2DATA_3)}}));
+                            {{sp::cavity_centre_sleeve::kDiameter, RecordNumber(r.DIA_CENTERSLEEVE2)},
+                             {sp::cavity_centre_sleeve::kLength, RecordNumber(r.LENGTH_CENTERSLEEVE2)},
+                             {sp::cavity_centre_sleeve::kLine2, RecordNumber(c.CENTERSLEEVE2DATA_2)},
+                             {sp::cavity_centre_sleeve::kLine4, RecordNumber(c.CENTERSLEEVE2DATA_4)},
+                             {sp::cavity_centre_sleeve::kLine3, RecordNumber(c.CENTERSLEEVE2DATA_3)}}));
   const bool hotRunnerPins = x.hotRunner && Yes(r.HRGP);
   const double hr = RecordNumber(r.DIA_HRGPIN);
   families.push_back(
       Family("guide_pin_hr", hotRunnerPins, {FixedCopies("HRGPIN", "HRGP_", 1, 4)}, "A_2",
              r.HRGPINLOCATION == "Top_Plate" ? "ADTM4" : "ADTM3", "TOP", 0, kAlign,
-             {{"d0", x.hasco ? 0.1 : 0.0},
-              {"d2", x.hasco ? hr + 2 * RecordNumber(c.HRGPDATA_8) : hr},
-              {"d8", x.hasco ? RecordNumber(r.HRGPINLENGTH) + RecordNumber(r.HRGPIN_S2) : RecordNumber(r.HRGPINLENGTH)},
-              {"d3", RecordNumber(r.HRGPIN_S2)},
-              {"d4", RecordNumber(c.HRGPDATA_3)},
-              {"d5", RecordNumber(c.HRGPDATA_2)},
-              {"d7", hr},
-              {"d9", RecordNumber(c.HRGPDATA_6)},
-              {"d11", RecordNumber(c.HRGPDATA_4)}}));
+             {{sp::hot_runner_guide_pin::kHascoCode, x.hasco ? 0.1 : 0.0},
+              {sp::hot_runner_guide_pin::kOuterDiameter, x.hasco ? hr + 2 * RecordNumber(c.HRGPDATA_8) : hr},
+              {sp::hot_runner_guide_pin::kLength,
+               x.hasco ? RecordNumber(r.HRGPINLENGTH) + RecordNumber(r.HRGPIN_S2) : RecordNumber(r.HRGPINLENGTH)},
+              {sp::hot_runner_guide_pin::kStep, RecordNumber(r.HRGPIN_S2)},
+              {sp::hot_runner_guide_pin::kHeadDiameter, RecordNumber(c.HRGPDATA_3)},
+              {sp::hot_runner_guide_pin::kHeadThickness, RecordNumber(c.HRGPDATA_2)},
+              {sp::hot_runner_guide_pin::kDiameter, hr},
+              {sp::hot_runner_guide_pin::kLine6, RecordNumber(c.HRGPDATA_6)},
+              {sp::hot_runner_guide_pin::kLine4, RecordNumber(c.HRGPDATA_4)}}));
   families.push_back(Family("guide_bush_hr", hotRunnerPins, {FixedCopies("HRGBUSH", "HRGP_", 1, 4)}, "A_2", "ADTM2",
                             "TOP", 0, kAlign,
-                            {{"d0", r.HRGBUSHTYPE == "Shoulder" ? 0.0 : 0.1},
-                             {"d2", hr},
-                             {"d3", RecordNumber(c.HRGPDATA_8)},
-                             {"d4", RecordNumber(r.HRGBUSHLENGTH)},
-                             {"d6", RecordNumber(c.HRGPDATA_9)},
-                             {"d7", RecordNumber(c.HRGPDATA_7)},
-                             {"d8", RecordNumber(c.HRGPDATA_10)}}));
+                            {{sp::hot_runner_guide_bush::kStraight, r.HRGBUSHTYPE == "Shoulder" ? 0.0 : 0.1},
+                             {sp::hot_runner_guide_bush::kBore, hr},
+                             {sp::hot_runner_guide_bush::kWall, RecordNumber(c.HRGPDATA_8)},
+                             {sp::hot_runner_guide_bush::kLength, RecordNumber(r.HRGBUSHLENGTH)},
+                             {sp::hot_runner_guide_bush::kHeadDiameter, RecordNumber(c.HRGPDATA_9)},
+                             {sp::hot_runner_guide_bush::kHeadThickness, RecordNumber(c.HRGPDATA_7)},
+                             {sp::hot_runner_guide_bush::kLine10, RecordNumber(c.HRGPDATA_10)}}));
   return families;
 }
 
@@ -365,14 +376,15 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
       Yes(r.STR_PLT) ? plates : plates + RecordNumber(r.CLEARANCE) - RecordNumber(r.SHORT_RP);
   auto returnPin = [&](const CString& diameter, const CString& l2, const CString& l3, const CString& l4,
                        const CString& l5, const CString& l6, const CString& l7) -> DimensionTable {
-    return {{"d3", RecordNumber(diameter)},
-            {"d4", returnPinLength},
-            {"d5", RecordNumber(r.CLEARANCE_EP) > 1 ? RecordNumber(r.CLEARANCE_EP) : RecordNumber(l2)},
-            {"d6", RecordNumber(l3)},
-            {"d8", RecordNumber(l6)},
-            {"d9", RecordNumber(l7)},
-            {"d11", RecordNumber(l5)},
-            {"d12", RecordNumber(l4)}};
+    namespace rp = sp::return_pin;
+    return {{rp::kDiameter, RecordNumber(diameter)},
+            {rp::kLength, returnPinLength},
+            {rp::kHeadThickness, RecordNumber(r.CLEARANCE_EP) > 1 ? RecordNumber(r.CLEARANCE_EP) : RecordNumber(l2)},
+            {rp::kHeadDiameter, RecordNumber(l3)},
+            {rp::kLine6, RecordNumber(l6)},
+            {rp::kLine7, RecordNumber(l7)},
+            {rp::kLine5, RecordNumber(l5)},
+            {rp::kScrewDiameter, RecordNumber(l4)}};
   };
   families.push_back(Family("return_pin1", ejectorPlates, {FixedCopies("RPIN", "RP_", 1, 4)}, "A_2", "ADTM5", "TOP",
                             0, kAlign,
@@ -390,19 +402,22 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
   const bool diameterChanged = r.DIA_EGP != start.StartEgpDiameter;
   const bool sizesChanged = diameterChanged || r.EGPSUPPLIER != start.StartEgpSupplier;
   const double egpDiameter = RecordNumber(r.DIA_EGP);
-  DimensionTable pinRows = {{"d0", egpHasco ? 0.1 : 0.0}};
-  if (diameterChanged) pinRows.push_back({"d6", egpHasco ? egpDiameter + 2 * RecordNumber(c.EGPDATA_6) : egpDiameter});
-  pinRows.push_back({"d10", egpHasco ? RecordNumber(r.EGPLENGTH) : RecordNumber(r.EGPLENGTH) - RecordNumber(r.EGP_S2)});
-  pinRows.push_back({"d7", RecordNumber(r.EGP_S2)});
+  namespace pin = sp::ejector_guide_pin;
+  DimensionTable pinRows = {{pin::kHascoCode, egpHasco ? 0.1 : 0.0}};
+  if (diameterChanged)
+    pinRows.push_back({pin::kOuterDiameter, egpHasco ? egpDiameter + 2 * RecordNumber(c.EGPDATA_6) : egpDiameter});
+  pinRows.push_back(
+      {pin::kLength, egpHasco ? RecordNumber(r.EGPLENGTH) : RecordNumber(r.EGPLENGTH) - RecordNumber(r.EGP_S2)});
+  pinRows.push_back({pin::kStep, RecordNumber(r.EGP_S2)});
   if (sizesChanged) {
-    const std::pair<const char*, double> sizes[] = {{"d9", egpDiameter},
-                                                    {"d11", RecordNumber(c.EGPDATA_4)},
-                                                    {"d13", RecordNumber(c.EGPDATA_2)},
-                                                    {"d14", RecordNumber(c.EGPDATA_3)},
-                                                    {"d16", RecordNumber(c.EGPDATA_13)},
-                                                    {"d17", RecordNumber(c.EGPDATA_14)},
-                                                    {"d19", RecordNumber(c.EGPDATA_12)},
-                                                    {"d20", RecordNumber(c.EGPDATA_11)}};
+    const std::pair<TemplateSymbol, double> sizes[] = {{pin::kDiameter, egpDiameter},
+                                                       {pin::kLine4, RecordNumber(c.EGPDATA_4)},
+                                                       {pin::kLine2, RecordNumber(c.EGPDATA_2)},
+                                                       {pin::kLine3, RecordNumber(c.EGPDATA_3)},
+                                                       {pin::kLine13, RecordNumber(c.EGPDATA_13)},
+                                                       {pin::kLine14, RecordNumber(c.EGPDATA_14)},
+                                                       {pin::kLine12, RecordNumber(c.EGPDATA_12)},
+                                                       {pin::kLine11, RecordNumber(c.EGPDATA_11)}};
     for (const auto& [symbol, value] : sizes) pinRows.push_back({symbol, value});
   }
   StandardCopies pins = QuantityCopies("EGPIN", "EGP_", "QTY_EGP", r.QTY_EGP, 6, "EGP_COUNT", true);
@@ -410,14 +425,15 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
   pins.keepCountWhenRemoved = bushes.keepCountWhenRemoved = true;
   families.push_back(Family("egp", egp, {pins}, "A_2", "ADTM7", "TOP", 0, kAlign, pinRows));
   families.push_back(Family("egp_bush", egp, {bushes}, "A_2", "ADTM5", "DTM1", 0, kAlign,
-                            {{"d1", egpDiameter},
-                             {"d2", RecordNumber(c.EGPDATA_6)},
-                             {"d3", RecordNumber(c.EGPDATA_9)},
-                             {"d4", RecordNumber(c.EGPDATA_10)},
-                             {"d5", RecordNumber(c.EGPDATA_5)},
-                             {"d6", RecordNumber(c.EGPDATA_7)},
-                             {"d7", RecordNumber(c.EGPDATA_8)},
-                             {"d8", RecordNumber(r.CLEARANCE_EP) > 1 ? RecordNumber(r.CLEARANCE_EP) : 0.0}}));
+                            {{sp::ejector_guide_bush::kBore, egpDiameter},
+                             {sp::ejector_guide_bush::kWall, RecordNumber(c.EGPDATA_6)},
+                             {sp::ejector_guide_bush::kLengthAbove, RecordNumber(c.EGPDATA_9)},
+                             {sp::ejector_guide_bush::kLengthBelow, RecordNumber(c.EGPDATA_10)},
+                             {sp::ejector_guide_bush::kHeadThickness, RecordNumber(c.EGPDATA_5)},
+                             {sp::ejector_guide_bush::kHeadDiameter, RecordNumber(c.EGPDATA_7)},
+                             {sp::ejector_guide_bush::kLine8, RecordNumber(c.EGPDATA_8)},
+                             {sp::ejector_guide_bush::kStopClearance,
+                              RecordNumber(r.CLEARANCE_EP) > 1 ? RecordNumber(r.CLEARANCE_EP) : 0.0}}));
 
   // Screws. The core screws come only from the customer's folder and are never removed.
   StandardPartFamily coreScrews =
@@ -447,16 +463,16 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
   const bool guideVariant = Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT) && !x.simplified;
   for (const bool second : {false, true}) {
     const double grown = second && guideVariant && x.hasco ? GuideBushStep(r) : 0.0;
-    StandardPartFamily bushings =
-        Family(second ? "sp_bushing1_02" : "sp_bushing1", (Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT)) || x.simplified,
-               {FixedCopies("SPBUSH", x.simplified ? "SP_" : "GP_", second ? 4 : 1, second ? 4 : 3)}, "A_2", "ADTM2",
-               "TOP", 0, kAlign,
-               {{"d2", (guideVariant ? x.diameter : RecordNumber(r.DIA_SUPPORTPIN)) + grown},
-                {"d3", RecordNumber(r.SPINBUSH_LENGTH1)},
-                {"d4", RecordNumber(guideVariant ? c.GPDATA_8 : c.SPINDATA_6) - grown / 2},
-                {"d5", RecordNumber(guideVariant ? c.GPDATA_7 : c.SPINDATA_5)},
-                {"d6", RecordNumber(guideVariant ? c.GPDATA_9 : c.SPINDATA_7)},
-                {"d7", RecordNumber(guideVariant ? c.GPDATA_4 : c.SPINDATA_8)}});
+    StandardPartFamily bushings = Family(
+        second ? "sp_bushing1_02" : "sp_bushing1", (Yes(r.OPEN_SP) && Yes(r.SUPPORT_PLT)) || x.simplified,
+        {FixedCopies("SPBUSH", x.simplified ? "SP_" : "GP_", second ? 4 : 1, second ? 4 : 3)}, "A_2", "ADTM2", "TOP", 0,
+        kAlign,
+        {{sp::support_plate_bushing::kBore, (guideVariant ? x.diameter : RecordNumber(r.DIA_SUPPORTPIN)) + grown},
+         {sp::support_plate_bushing::kLength, RecordNumber(r.SPINBUSH_LENGTH1)},
+         {sp::support_plate_bushing::kWall, RecordNumber(guideVariant ? c.GPDATA_8 : c.SPINDATA_6) - grown / 2},
+         {sp::support_plate_bushing::kHeadThickness, RecordNumber(guideVariant ? c.GPDATA_7 : c.SPINDATA_5)},
+         {sp::support_plate_bushing::kHeadDiameter, RecordNumber(guideVariant ? c.GPDATA_9 : c.SPINDATA_7)},
+         {sp::support_plate_bushing::kLine, RecordNumber(guideVariant ? c.GPDATA_4 : c.SPINDATA_8)}});
     bushings.clearStoredFirst = (start.StartGateType == kSimplifiedPinPointGate) != x.simplified;
     // Projects built before the fourth bushing had a model of its own hold a copy of the first
     // three's there.
@@ -470,10 +486,10 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
     families.push_back(Family(second ? "gp_str_bushing02" : "gp_str_bushing", Yes(r.STR_PLT),
                               {FixedCopies("GPSTRBUSH", "GP_", second ? 4 : 1, second ? 4 : 3)}, "A_2", "ADTM1", "TOP",
                               0, kAlign,
-                              {{"d1", bore},
-                               {"d2", DownToFive(RecordNumber(r.THICKNESS_STR))},
-                               {"d3", RecordNumber(c.GPDATA_8) - (bore - x.diameter) / 2},
-                               {"d4", RecordNumber(c.GPDATA_10)}}));
+                              {{sp::stripper_plate_bushing::kBore, bore},
+                               {sp::stripper_plate_bushing::kLength, DownToFive(RecordNumber(r.THICKNESS_STR))},
+                               {sp::stripper_plate_bushing::kWall, RecordNumber(c.GPDATA_8) - (bore - x.diameter) / 2},
+                               {sp::stripper_plate_bushing::kLine10, RecordNumber(c.GPDATA_10)}}));
   }
   // Projects built before the fourth bushing had a model of its own hold a copy of the first
   // three's there.
@@ -492,10 +508,10 @@ std::vector<StandardPartFamily> CoreFamilies(const StandardPartInputs& in) {
                                       c.RPSCREW2DATA_5, c.RPSCREW2DATA_6, c.RPSCREW2DATA_9)));
   families.push_back(Family("center_sleeve1", Yes(r.SPACEBLOCK) && x.hasco, {FixedCopies("CENTER_SL", "GP_", 1, 4)},
                             "A_2", "ADTM7", "TOP", 0, kAlign,
-                            {{"d1", RecordNumber(r.DIA_CENTERSLEEVE1)},
-                             {"d2", RecordNumber(r.LENGTH_CENTERSLEEVE1)},
-                             {"d3", RecordNumber(c.CENTERSLEEVE1DATA_2)},
-                             {"d4", RecordNumber(c.CENTERSLEEVE1DATA_4)},
-                             {"d7", RecordNumber(c.CENTERSLEEVE1DATA_3)}}));
+                            {{sp::centre_sleeve::kDiameter, RecordNumber(r.DIA_CENTERSLEEVE1)},
+                             {sp::centre_sleeve::kLength, RecordNumber(r.LENGTH_CENTERSLEEVE1)},
+                             {sp::centre_sleeve::kLine2, RecordNumber(c.CENTERSLEEVE1DATA_2)},
+                             {sp::centre_sleeve::kLine4, RecordNumber(c.CENTERSLEEVE1DATA_4)},
+                             {sp::centre_sleeve::kLine3, RecordNumber(c.CENTERSLEEVE1DATA_3)}}));
   return families;
 }

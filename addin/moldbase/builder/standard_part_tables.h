@@ -32,9 +32,9 @@ struct StandardPartInputs {
 // or more, else 1.
 double GuideBushStep(const MoldBaseRecordType& r);
 
-// cavity_comp: d0-d6, d8-d87 (d80-d87 only with hot-runner guide pins).
+// cavity_comp (standard_part_symbols.h; the hot-runner guide pins' positions only with them).
 DimensionTable CavityComponentRows(const StandardPartInputs& in);
-// core_comp: d0-d10, d12-d140.
+// core_comp (standard_part_symbols.h).
 DimensionTable CoreComponentRows(const StandardPartInputs& in);
 
 // The twelve families of the cavity side: guide bushes 01 and 02, cavity screws, support

@@ -70,34 +70,51 @@ bool JsonReader::AtFirstLevel(const std::string& text, size_t at) {
 bool JsonReader::Parse(const std::string& text, int limit, json* doc, bool* too_deep) {
   *too_deep = NestsDeeperThan(text, limit);
   if (*too_deep) return false;
-  *doc = json::parse(text, nullptr, false);
+  *doc = Document(text);
   return !doc->is_discarded();
 }
+
+JsonReader::json JsonReader::Document(const std::string& text) {
+  if (NulAt(text) != std::string::npos) return json(json::value_t::discarded);
+  return json::parse(text, nullptr, false);
+}
+
+namespace {
+
+// "line 3, column 14" of the byte `at` of a text; the column counts characters.
+std::string PlaceInText(const std::string& text, size_t at) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < at && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
 
 std::string JsonReader::SyntaxError(const std::string& text) {
   try {
     // Parsed for its exception alone (the library marks the result not to be dropped).
     const json parsed = json::parse(text);
     static_cast<void>(parsed);
+    // The parser ended the text at a NUL byte after a whole document.
+    if (const size_t nul = NulAt(text); nul != std::string::npos)
+      return PlaceInText(text, nul) + ": a NUL byte, which no JSON text holds";
     return "";
   } catch (const json::parse_error& e) {
     const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < at; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-        ++column;
-      }
-    }
     // What the parser says, without its own place and the bytes it last read (which may be
     // anything the file holds).
     std::string what = e.what();
     const size_t colon = what.find(": ", what.find("column "));
     what = colon == std::string::npos ? "syntax error" : what.substr(colon + 2);
     what = what.substr(0, what.find("; last read"));
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+    return PlaceInText(text, at) + ": " + what;
   } catch (const std::exception&) {
     return "syntax error";
   }

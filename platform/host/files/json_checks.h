@@ -93,6 +93,12 @@ class JsonReader {
   // is no JSON document, and for one whose lists and objects nest deeper than `limit`, which is
   // not parsed (*too_deep then set).
   static bool Parse(const std::string& text, int limit, json* doc, bool* too_deep);
+  // The document a JSON text is, discarded when it is none. A text is one document and nothing
+  // after it but white space: nlohmann's parser takes a NUL byte for the text's end, so that a
+  // text holding one (which no JSON text may, within a text or outside) is refused first.
+  static json Document(const std::string& text);
+  // Where a text holds a NUL byte; std::string::npos when it holds none.
+  static size_t NulAt(const std::string& text) { return text.find('\0'); }
   // Where a text stops being a JSON document, for a message that refuses it: "line 3, column
   // 14: " and what is wrong there ("syntax error while parsing object - unexpected '}'"); ""
   // for a JSON document. The column counts characters.
@@ -118,6 +124,16 @@ class JsonReader {
     if (it == object.end()) return required ? Fail(where, "missing " + Quoted(key)) : true;
     if (!it->is_string()) return Fail(where, Quoted(key) + " must be a text");
     *out = it->template get<std::string>();
+    return true;
+  }
+  // A text that names something (a parameter, a feature, a layer ...): no character of it below
+  // U+0020, which no name the host makes or shows holds (a NUL would end it where the toolkit
+  // hands it over, a line break split the lines that list it).
+  template <class J>
+  bool Name(const J& object, const char* key, const JsonPlace& where, std::string* out, bool required) {
+    if (!Text(object, key, where, out, required)) return false;
+    if (HoldsControlCharacter(*out))
+      return Fail(where, Quoted(key) + " holds a control character (below U+0020), which no name holds");
     return true;
   }
   // A whole number that an int holds.

@@ -267,7 +267,7 @@ class ReaderOf : public JsonReader {
       if (!Keys(p, at, {"name", "type", "value", "written"})) return false;
       Parameter param;
       std::string type_name;
-      if (!Text(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
+      if (!Name(p, "name", at, &param.name, true) || !Text(p, "type", at, &type_name, true) ||
           !Bool(p, "written", at, &param.written))
         return false;
       if (param.name.empty() || param.name.size() > kMaxNameLength)
@@ -318,7 +318,7 @@ class ReaderOf : public JsonReader {
     }
     std::string type_name;
     if (!Int(j, "id", at, &item->id, true) || !Text(j, "type", at, &type_name, true) ||
-        !Text(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
+        !Name(j, "name", at, &item->name, false) || !Vector(j, "origin", at, &item->origin) ||
         !Vector(j, "direction", at, &item->direction) || !Vector(j, "x", at, &item->x_axis) ||
         !Vector(j, "y", at, &item->y_axis) || !Surface(j, "surface", at, &item->surface) ||
         !Curve(j, "curve", at, &item->curve) || !Number(j, "diameter", at, &item->diameter, false))
@@ -631,8 +631,8 @@ class ReaderOf : public JsonReader {
       return false;
     std::string type_name, status = "active";
     if (!Int(j, "id", at, &f->id, true) || !Text(j, "type", at, &type_name, true) ||
-        !Text(j, "name", at, &f->name, false) || !Text(j, "status", at, &status, false) ||
-        !Int(j, "group", at, &f->group_id, false) || !Text(j, "group_name", at, &f->group_name, false))
+        !Name(j, "name", at, &f->name, false) || !Text(j, "status", at, &status, false) ||
+        !Int(j, "group", at, &f->group_id, false) || !Name(j, "group_name", at, &f->group_name, false))
       return false;
     if (f->id <= 0) return Fail(at, "feature ids are positive");
     if (!FeatureTypeFromName(type_name, &f->type)) return Fail(at, "unknown feature type \"" + type_name + "\"");
@@ -744,7 +744,7 @@ class ReaderOf : public JsonReader {
     if (!Keys(j, at, {"id", "name", "template", "references", "values", "context", "intersections", "features",
                       "dissolved", "cuts"}))
       return false;
-    if (!Int(j, "id", at, &g->id, true) || !Text(j, "name", at, &g->name, true) ||
+    if (!Int(j, "id", at, &g->id, true) || !Name(j, "name", at, &g->name, true) ||
         !Text(j, "template", at, &g->template_path, false) || !Bool(j, "dissolved", at, &g->dissolved))
       return false;
     if (g->id <= 0) return Fail(at, "group ids are positive");
@@ -781,7 +781,7 @@ class ReaderOf : public JsonReader {
         const JsonPlace vat(at, "values", i);
         if (!Keys(vj, vat, {"symbol", "value", "dimension"})) return false;
         UdfValue v;
-        if (!Text(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
+        if (!Name(vj, "symbol", vat, &v.symbol, true) || !Number(vj, "value", vat, &v.value, true) ||
             !Int(vj, "dimension", vat, &v.dimension_id, false))
           return false;
         g->values.push_back(std::move(v));
@@ -976,7 +976,7 @@ bool ReadSheetViews(Reader& reader, const Json& sheet, DrawingSheet* out) {
       DrawingView view;
       if (!reader.Keys(v, at, {"name", "projection", "x", "y", "width", "height", "scale", "fit", "hidden_edges",
                                 "references", "balloons", "section"}) ||
-          !reader.Text(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
+          !reader.Name(v, "name", at, &view.name, false) || !reader.Text(v, "projection", at, &view.projection, true) ||
           !finite(v, "x", at, &view.x, true) || !finite(v, "y", at, &view.y, true) ||
           !finite(v, "width", at, &view.width, true) || !finite(v, "height", at, &view.height, true) ||
           !finite(v, "scale", at, &view.scale, false))
@@ -1391,7 +1391,9 @@ class ModelRead {
         }
       };
       ListsApart<decltype(take_listed), decltype(restart)> sax(&doc_, take_listed, restart, kMaxFileNesting);
-      if (json::sax_parse(text, &sax)) return true;
+      // The parser would end the text at a NUL byte: a document and a NUL, and anything after
+      // it, is no model file.
+      if (JsonReader::NulAt(text) == std::string::npos && json::sax_parse(text, &sax)) return true;
       *too_deep = sax.deeper() || JsonReader::NestsDeeperThan(text, kMaxFileNesting);
       return false;
     }
@@ -1501,7 +1503,7 @@ class ModelRead {
         return false;
       Dimension d;
       std::string kind = "linear";
-      if (!reader_.Int(j, "id", at, &d.id, true) || !reader_.Text(j, "symbol", at, &d.symbol, true) ||
+      if (!reader_.Int(j, "id", at, &d.id, true) || !reader_.Name(j, "symbol", at, &d.symbol, true) ||
           !reader_.Number(j, "value", at, &d.value, true) || !reader_.Int(j, "feature", at, &d.feature_id, true) ||
           !reader_.Text(j, "kind", at, &kind, false) || !reader_.Bool(j, "reldriven", at, &d.reldriven) ||
           !reader_.Bool(j, "flipped", at, &d.flipped) || !reader_.Bool(j, "written", at, &d.written))
@@ -1582,7 +1584,7 @@ class ModelRead {
       if (!reader_.Keys(j, at, {"id", "name", "items", "display"})) return false;
       Layer layer;
       std::string display = "normal";
-      if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Text(j, "name", at, &layer.name, true) ||
+      if (!reader_.Int(j, "id", at, &layer.id, false) || !reader_.Name(j, "name", at, &layer.name, true) ||
           !reader_.Text(j, "display", at, &display, false))
         return false;
       if (layer.name.empty() || layer.name.size() > kMaxNameLength)

@@ -128,6 +128,10 @@ bool IsValidModelName(const std::string& name) {
 
 std::string NormalizeName(const std::string& name) { return win32::AsciiUpper(name); }
 
+bool HoldsControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 const char* ParamTypeName(ParamType type) {
   switch (type) {
     case ParamType::Real: return "real";
@@ -203,8 +207,9 @@ bool DimensionValueFits(DimensionKind kind, double value, std::string* why) {
     *why = "the value " + NumberWords(value) + " is above the largest length, " + NumberWords(solid::kMaxLength) + " mm";
     return false;
   }
-  if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(value > 0)) {
-    *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + NumberWords(value);
+  if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(value >= solid::kMinLength)) {
+    *why = "a " + std::string(DimensionKindName(kind)) + " must be at least the smallest length, " +
+           NumberWords(solid::kMinLength) + " mm, not " + NumberWords(value);
     return false;
   }
   return true;
@@ -225,8 +230,10 @@ bool DimensionTakes(const Dimension& d, double value, bool flipped, std::string*
   } else {
     return true;
   }
-  if (!(size > 0)) {
-    *why = "the size it drives must be above 0, not " + NumberWords(size);
+  // The modeller builds nothing thinner than its smallest length.
+  if (!(size >= solid::kMinLength)) {
+    *why = "the size it drives must be at least the smallest length, " + NumberWords(solid::kMinLength) + " mm, not " +
+           NumberWords(size);
     return false;
   }
   if (size > solid::kMaxLength) {
@@ -1028,7 +1035,11 @@ void Model::AddDimension(Dimension dimension) {
 
 void Model::SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by) {
   Dimension& d = OwnDimension(dimension);
-  if (by == WrittenBy::Designer && d.default_target && (d.value != value || d.flipped != flipped)) d.written = true;
+  // A command's or the designer's length stands, whatever it equals: a sprue bushing's 55
+  // confirmed in its dialog, which its default relation gave then, stays 55 when a rebuild
+  // would give another. (A parameter's default, a text such as a BOM's order number that a
+  // dialog writes back whether typed or not, yields only to another value.)
+  if (by == WrittenBy::Designer && d.default_target) d.written = true;
   d.value = value;
   d.flipped = flipped;
   ValueChanged();

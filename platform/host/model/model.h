@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ constexpr int kMaxId = 2147483647;
 bool IsValidModelName(const std::string& name);
 // Names are compared without regard to ASCII letter case and reported in upper case.
 std::string NormalizeName(const std::string& name);
+// Whether a text holds a character below U+0020 (a NUL, a tab, a line break ...), which no name
+// of a model's items, parameters or layers may hold.
+bool HoldsControlCharacter(std::string_view text);
 
 enum class ParamType { Real = 50, String = 51, Integer = 52, Boolean = 53 };
 const char* ParamTypeName(ParamType type);
@@ -67,8 +71,9 @@ struct Parameter {
 };
 
 // Who writes a value: the host itself (a relation, a group's stretch), or a command or the
-// designer through the toolkit. A write of the second kind that changes a value a default
-// relation gives marks it written, and the relation yields to it from then on.
+// designer through the toolkit. A write of the second kind of a dimension a default relation
+// gives, or one that changes a parameter's value a default relation gives, marks it written,
+// and the relation yields to it from then on.
 enum class WrittenBy { Host, Designer };
 
 // Whether two values of a parameter are the same value.
@@ -836,7 +841,8 @@ struct Model {
   const std::vector<Dimension>& dimensions() const { return dimensions_; }
   void AddDimension(Dimension dimension);
   // The value and side of `dimension` (one of this model's, as FindDimension gives it); a
-  // designer's write (WrittenBy) that changes a default relation's value marks it written.
+  // designer's write (WrittenBy) of a dimension a default relation gives marks it written, the
+  // value it held written again too.
   void SetDimensionValue(const Dimension& dimension, double value, bool flipped, WrittenBy by = WrittenBy::Host);
   // Runs `edit` on the whole list (a symbol, a drive, dimensions taken away).
   void EditDimensions(const std::function<void(std::vector<Dimension>&)>& edit);

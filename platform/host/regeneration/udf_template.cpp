@@ -424,7 +424,7 @@ std::string ExpandUdfName(const std::string& pattern, const std::vector<std::pai
 bool ParseUdfTemplate(const std::string& text, UdfTemplate* udf, std::string* error) {
   if (error) error->clear();
   TemplateReader reader(error);
-  json doc = json::parse(text, nullptr, false);
+  json doc = JsonReader::Document(text);
   if (doc.is_discarded()) return reader.Fail("UDF template", "not a JSON document: " + JsonReader::SyntaxError(text));
   if (!reader.Keys(doc, "template", {"format", "name", "references", "dimensions", "features", "relations"}))
     return false;

@@ -104,10 +104,6 @@ bool Evaluator::Convert(const Slot& slot, const Value& v, Value* out, std::strin
     double n;
     if (!AsNumber(v, &n, why)) return false;
     const DimensionKind kind = d->kind;
-    if ((kind == DimensionKind::Diameter || kind == DimensionKind::Radius) && !(n > 0)) {
-      *why = "a " + std::string(DimensionKindName(kind)) + " must be above 0, not " + Quoted(v);
-      return false;
-    }
     if (!DimensionValueFits(kind, n, why)) return false;
     // Written as the relation writes it (relations.cpp): a negative length flips it.
     const bool linear = kind == DimensionKind::Linear;

@@ -250,6 +250,7 @@ void Session::Reset() {
   by_identity_.clear();
   written_.clear();
   seen_.clear();
+  refused_files_.clear();
   pending_ = PendingSaves();  // what saves going on wrote is dropped with the models
   next_window_id_ = 1;
   auto base = std::make_unique<Window>();
@@ -392,7 +393,12 @@ int Session::LoadWithComponents(const std::string& file_path, const std::string&
   // from elsewhere is written by the first save.)
   read.path = folder + "/" + raw->FileName();
   if (!win32::EqualsNoCase(win32::PathLeaf(read.os_path), raw->FileName())) read.path.clear();
-  if (!read.pending) seen_[SeenKey(read.os_path)] = read.stamp;
+  // Read again, a file another program wrote is the model's own from now on.
+  if (!read.pending) {
+    const std::string key = SeenKey(read.os_path);
+    seen_[key] = read.stamp;
+    refused_files_.erase(key);
+  }
   if (dropped.empty()) written_[raw] = std::move(read);
   loaded->push_back(std::move(model));
   if (static_cast<int>(within->size()) > kMaxAssemblyDepth) {
@@ -627,19 +633,33 @@ bool Session::Unchanged(const Model& model, const std::string& path, const Model
 }
 
 int Session::WriteModels(const std::vector<Model*>& tops, const std::string& folder, bool changed_only,
-                         std::vector<Model*>* written_out) {
+                         std::vector<Model*>* written_out, const Model* named) {
   if (written_out) written_out->clear();
   if (tops.empty() || std::find(tops.begin(), tops.end(), nullptr) != tops.end()) return kBadInputs;
   Model* const first = tops.front();
+  // Into the working folder while saves go on, the files join theirs (put in place by
+  // EndSaves); else the save is one of its own.
+  const bool joined = pending_.depth > 0 && folder == working_dir_;
+  // A save that fails among the saves going on fails them all: none of them is put in place,
+  // and each model they would have saved is named not saved when they end.
+  auto failed = [&](const std::string& why, const std::vector<Model*>& left) {
+    ++failed_saves_;
+    if (!joined) return kCantWrite;
+    if (pending_.failed.empty()) pending_.failed = why;
+    pending_.failed_tops.insert(pending_.failed_tops.end(), tops.begin(), tops.end());
+    for (Model* m : left)
+      if (std::find(pending_.not_saved.begin(), pending_.not_saved.end(), m) == pending_.not_saved.end())
+        pending_.not_saved.push_back(m);
+    return kCantWrite;
+  };
   // The folder the session holds, moved away (and another put in its place): what this host
   // read and wrote there is elsewhere now, and what stands there is not what it saw. The save
   // fails, writing nothing; the next one writes into the folder there now, held anew.
   if (folder == working_dir_ && refused_.empty()) {
     if (const std::string replaced = WorkingFolderReplaced(); !replaced.empty()) {
-      ++failed_saves_;
       Note("cannot save " + first->DisplayName() + ": " + replaced + "; nothing is saved " +
            "(the next save writes into the folder there now)");
-      return kCantWrite;
+      return failed(replaced, tops);
     }
   }
   // The working folder is this host's still: its lock file removed or replaced takes nothing
@@ -648,9 +668,8 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
   if (std::string why; folder == working_dir_ && refused_.empty() && !hold_.Keep(working_dir_, &why))
     refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
   if (folder == working_dir_ && !refused_.empty()) {
-    ++failed_saves_;
     Note("cannot save " + first->DisplayName() + ": " + refused_);
-    return kCantWrite;
+    return failed(refused_, tops);
   }
   if (!win32::DirectoryExists(folder)) return kInvalidDir;
   // Each model after the models it holds (an assembly's components, a drawing's models): a
@@ -666,9 +685,6 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     order.push_back(m);
   };
   for (Model* top : tops) collect(top);
-  // Into the working folder while saves go on, the files join theirs (put in place by
-  // EndSaves); else the save is one of its own.
-  const bool joined = pending_.depth > 0 && folder == working_dir_;
   std::unique_ptr<win32::FileSet> own;
   if (joined && !pending_.files) pending_.files = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
   if (!joined) own = std::make_unique<win32::FileSet>(folder, SavesLabel(tops));
@@ -707,7 +723,8 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
       for (size_t k = begin; k < end; ++k) list += (list.empty() ? "" : ", ") + models[k]->DisplayName();
       return list.empty() ? std::string("none") : list;
     };
-    // What this save wrote goes; the saves going on before it stay, named as they were.
+    // What this save wrote goes; the saves going on before it stay, named as they were, to be
+    // dropped with it when they end.
     if (joined) {
       files.DropSince(mark);
       files.SetLabel(SavesLabel(pending_.tops));
@@ -715,17 +732,18 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     // Not saved: the models written and not put in place, then those not yet come to.
     std::vector<Model*> left(written.begin() + static_cast<std::ptrdiff_t>(saved), written.end());
     left.insert(left.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.end());
-    ++failed_saves_;
     Note("cannot save " + first->DisplayName() + ": " + error + "; saved: " + names(written, 0, saved) +
          "; not saved: " + names(left, 0, left.size()));
-    return kCantWrite;
+    return failed(error, left);
   };
+  // After one of the saves going on failed, nothing of them is put in place: this one neither.
+  if (joined && !pending_.failed.empty())
+    return fail(0, 0, "an earlier save of the same command failed (" + pending_.failed + "), and nothing of it is saved");
   // A file another program wrote since this host read or wrote it fails the save before its
   // journal begins, kept as it is. What stands under each file's name as the save begins: a
   // file another program writes there before the save is decided fails the save and is kept.
-  if (const std::vector<std::string> others = WrittenByOthers(order, folder); !others.empty())
-    return fail(0, 0, KeptWords(others, "this host read or wrote it") + " (the next save writes over " +
-                          (others.size() == 1 ? "it" : "them") + ")");
+  if (const std::vector<std::string> others = WrittenByOthers(order, folder, named); !others.empty())
+    return fail(0, 0, KeptWords(others, "this host read or wrote it") + TakeOwnWords(others, order));
   for (Model* m : order) files.Expect(m->FileName());
   std::string text;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -777,7 +795,7 @@ int Session::WriteModels(const std::vector<Model*>& tops, const std::string& fol
     if (!files.kept().empty()) {
       for (Model* m : written)
         if (std::find(files.kept().begin(), files.kept().end(), m->FileName()) != files.kept().end()) written_.erase(m);
-      return fail(renamed, order.size(), KeptWords(files.kept()));
+      return fail(renamed, order.size(), KeptWords(files.kept()) + TakeOwnWords(files.kept(), order));
     }
     // A file whose content could not be made durable (a full disk shows then), else the
     // renames that could not all be made.
@@ -885,7 +903,7 @@ int Session::EndSaves() {
   // at any moment leaves the project as it was before them or as they left it (a rebuild that
   // saves the plates it widened and not the assemblies whose eyebolts it moved out with them
   // would otherwise leave the old eyebolts inside the new plates).
-  if (pending_.depth == 1 && pending_.files && !pending_.tops.empty()) {
+  if (pending_.depth == 1 && pending_.files && !pending_.tops.empty() && pending_.failed.empty()) {
     std::unordered_set<const Model*> project;
     std::function<void(const Model*)> take = [&](const Model* m) {
       if (!project.insert(m).second) return;
@@ -910,6 +928,32 @@ int Session::EndSaves() {
   if (--pending_.depth > 0) return kOk;
   PendingSaves saves = std::move(pending_);
   pending_ = PendingSaves();
+  // The session knows the file of each model they wrote as it was before these saves, and the
+  // models count as changed until they are saved again.
+  auto not_saved = [&](const std::vector<Model*>& models) {
+    std::string names;
+    for (Model* m : models) {
+      names += (names.empty() ? "" : ", ") + m->DisplayName();
+      if (std::find(saves.written.begin(), saves.written.end(), m) == saves.written.end()) continue;
+      const auto known = saves.before.find(m);
+      if (known != saves.before.end() && known->second) written_[m] = *known->second;
+      else written_.erase(m);
+      m->MarkUnsaved();
+    }
+    return names.empty() ? std::string("none") : names;
+  };
+  // One of them failed: nothing of them is put in place, each model they would have saved
+  // named (the saves that failed said why, and are counted).
+  if (!saves.failed.empty()) {
+    if (saves.files) saves.files->Abandon();
+    std::vector<Model*> tops = saves.tops, models = saves.written;
+    tops.insert(tops.end(), saves.failed_tops.begin(), saves.failed_tops.end());
+    for (Model* m : saves.not_saved)
+      if (std::find(models.begin(), models.end(), m) == models.end()) models.push_back(m);
+    Note("cannot save " + SavesLabel(tops) + ": " + saves.failed + "; nothing of the command is saved; not saved: " +
+         not_saved(models));
+    return kCantWrite;
+  }
   if (!saves.files) {
     for (const std::string& text : saves.said) journal().Add(JournalKind::Model, text);
     return kOk;
@@ -935,25 +979,16 @@ int Session::EndSaves() {
     for (const std::string& text : saves.said) journal().Add(JournalKind::Model, text);
     return kOk;
   }
-  // Not saved, or not all: the session knows each model's file as it was before these saves,
-  // and the models count as changed until they are saved again.
-  std::string names;
-  for (Model* m : saves.written) {
-    const auto known = saves.before.find(m);
-    if (known != saves.before.end() && known->second) written_[m] = *known->second;
-    else written_.erase(m);
-    m->MarkUnsaved();
-    names += (names.empty() ? "" : ", ") + m->DisplayName();
-  }
+  // Not saved, or not all.
   ++failed_saves_;
   Note("cannot save " + label + ": " +
        (!replaced.empty()                ? replaced
-        : !saves.files->kept().empty() ? KeptWords(saves.files->kept())
+        : !saves.files->kept().empty() ? KeptWords(saves.files->kept()) + TakeOwnWords(saves.files->kept(), saves.written)
         : !saves.files->failed().empty()
             ? working_dir_ + "/" + saves.files->failed() + ": cannot be written (" + why + ")"
             : "the files cannot be put in place (" + why + ")" +
                   (renamed ? std::string(": the next save in the folder finishes it") : std::string())) +
-       "; not saved: " + (names.empty() ? std::string("none") : names));
+       "; not saved: " + not_saved(saves.written));
   return kCantWrite;
 }
 
@@ -965,13 +1000,14 @@ std::string Session::KeptWords(const std::vector<std::string>& kept, const char*
 
 void Session::SawSave(const win32::FileSet& files, const std::string& folder, bool committed, size_t renamed) {
   // What a save put in place is what this host last saw there. What another program wrote
-  // since the save began (kept) is forgotten, so that the next save writes over it; so is what
-  // a save that failed partway left to finish, whose files are not known yet.
+  // since the save began (kept) is refused to the later saves as the other's; what a save that
+  // failed partway left to finish is forgotten, its files not known yet.
   for (const std::string& name : files.Names()) {
     const std::string os = win32::ToOsPath(folder + "/" + name);
     const std::string key = SeenKey(os);
     const bool kept = std::find(files.kept().begin(), files.kept().end(), name) != files.kept().end();
     FileStamp stamp;
+    if (kept) refused_files_.insert(key);
     if (committed && !kept && StampOf(os, &stamp)) seen_[key] = stamp;
     else if (committed || kept || renamed > 0) seen_.erase(key);
   }
@@ -982,31 +1018,59 @@ std::string Session::WorkingFolderReplaced() {
   const std::string inside = SeenFolderPrefix(working_dir_);
   for (auto it = seen_.begin(); it != seen_.end();)
     it = it->first.compare(0, inside.size(), inside) == 0 ? seen_.erase(it) : std::next(it);
+  for (auto it = refused_files_.begin(); it != refused_files_.end();)
+    it = it->compare(0, inside.size(), inside) == 0 ? refused_files_.erase(it) : std::next(it);
   if (std::string why; !hold_.Keep(working_dir_, &why))
     refused_ = "the working folder " + working_dir_ + " is not this host's: " + why;
   return "the working folder " + working_dir_ +
          " is no longer the folder this host opened: it was moved away or replaced since";
 }
 
-std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder) {
+std::vector<std::string> Session::WrittenByOthers(const std::vector<Model*>& models, const std::string& folder,
+                                                  const Model* named) {
   std::vector<std::string> others;
-  // Only a model whose file name is, letter case aside, one this host saw in the folder can
-  // stand for a file it saw: the others' paths are not resolved one by one (a new project's
-  // save writes only new files).
+  // Only a model whose file name is, letter case aside, one this host saw (or refused) in the
+  // folder can stand for a file it saw: the others' paths are not resolved one by one (a new
+  // project's save writes only new files).
   const std::string inside = SeenFolderPrefix(folder);
   std::unordered_set<std::string> names;
   for (const auto& seen : seen_)
     if (seen.first.compare(0, inside.size(), inside) == 0) names.insert(win32::AsciiLower(seen.first.substr(inside.size())));
+  for (const std::string& refused : refused_files_)
+    if (refused.compare(0, inside.size(), inside) == 0) names.insert(win32::AsciiLower(refused.substr(inside.size())));
   for (const Model* m : models) {
     if (!names.count(win32::AsciiLower(m->FileName()))) continue;
     const std::string os = win32::ToOsPath(folder + "/" + m->FileName());
-    const auto seen = seen_.find(SeenKey(os));
+    const std::string key = SeenKey(os);
+    // Refused before, and said so: the designer's own save of the model takes it back.
+    if (refused_files_.count(key)) {
+      if (m == named) refused_files_.erase(key);
+      else others.push_back(m->FileName());
+      continue;
+    }
+    const auto seen = seen_.find(key);
     FileStamp now;
     if (seen == seen_.end() || !StampOf(os, &now) || now == seen->second) continue;
     others.push_back(m->FileName());
     seen_.erase(seen);
+    refused_files_.insert(key);
   }
   return others;
+}
+
+std::string Session::TakeOwnWords(const std::vector<std::string>& kept, const std::vector<Model*>& models) {
+  std::vector<Model*> owners;
+  for (const std::string& file : kept)
+    for (Model* m : models)
+      if (win32::EqualsNoCase(m->FileName(), file)) {
+        owners.push_back(m);
+        break;
+      }
+  if (owners.empty()) return "";
+  // The designer's way to their own version: a save of the model itself.
+  return " (and at every later save, the save on exit too, until " + std::string(owners.size() == 1 ? "" : "each of ") +
+         Listed(owners) + " is saved by itself: that writes this session's version over " +
+         (owners.size() == 1 ? "it" : "them") + ")";
 }
 
 int Session::BackupModel(Model* model, const std::string& folder) { return WriteModels({model}, folder, false); }
@@ -1014,8 +1078,8 @@ int Session::BackupModel(Model* model, const std::string& folder) { return Write
 
 int Session::SaveModel(Model* model) { return SaveModels({model}); }
 
-int Session::SaveModels(const std::vector<Model*>& tops) {
-  int status = WriteModels(tops, working_dir_, true);
+int Session::SaveModels(const std::vector<Model*>& tops, const Model* named) {
+  int status = WriteModels(tops, working_dir_, true, nullptr, named);
   if (status != kOk) return status;
   std::unordered_set<const Model*> marked;
   for (Model* top : tops) MarkSaved(top, &marked);

@@ -191,14 +191,19 @@ class Session {
   // never written to the working folder, or when its file is gone. A file another program
   // wrote (replaced, rewrote or touched) since this host last read or wrote it, and a working
   // folder that is no longer the one the session holds (moved away, another put in its place),
-  // end the save before anything is written, the file kept and named (the next save writes
-  // over it; after a folder replaced, into the folder there now). A file that cannot be written
+  // end the save before anything is written, the file kept and named (after a folder replaced,
+  // the next save writes into the folder there now). A file another program wrote stays refused
+  // to every later save of the session (of an assembly above its model, the save on exit) until
+  // the designer saves its model by itself (SaveModels' `named`), which writes this session's
+  // version over it, or its model is read from it again. A file that cannot be written
   // ends the save with kCantWrite, noted with the system's reason and the models saved and not
   // saved (none are, unless putting them in place failed partway: the next save finishes it).
   int SaveModel(Model* model);
   // Saves several models (each with the models below it, as SaveModel does) in one save, each
-  // model after the models below it.
-  int SaveModels(const std::vector<Model*>& tops);
+  // model after the models below it. `named`, one of them, is the model the designer named in a
+  // Save of their own: a file of it that another program wrote, which an earlier save refused
+  // and said so, is written over, as that refusal told.
+  int SaveModels(const std::vector<Model*>& tops, const Model* named = nullptr);
   // The project a model belongs to: the models in session that no assembly holds (the top
   // assemblies, the drawings ...) whose trees (what they hold and show) share a model with the
   // model's tree, and those sharing with theirs in turn, in session order. A mold's top assembly
@@ -206,17 +211,19 @@ class Session {
   std::vector<Model*> ProjectOf(Model* model) const;
 
   // The saves into the working folder made between BeginSaves and EndSaves are one save, as a
-  // command's are: each writes its files at once (a file that cannot be written fails that
-  // save there, as it would alone, and drops what that save wrote), and EndSaves puts them all
-  // in place together, in one journal, so that a command that saves several times leaves the
-  // project as it was before it or as it is after it, a kill or a full disk anywhere. The
+  // command's are: each writes its files at once, and EndSaves puts them all in place together,
+  // in one journal, so that a command that saves several times leaves the project as it was
+  // before it or as it is after it, a kill, a full disk or a file-size limit anywhere. The
   // models of the saved models' projects that changed meanwhile and are not saved go with them
   // (written as the saves end): the project on disk is whole as the command leaves it, not its
-  // saved models' new state beside the old state of what it changed with them. A model
+  // saved models' new state beside the old state of what it changed with them. One of them
+  // that fails (a file that cannot be written, or another program's) fails them all: it says
+  // why, the later ones fail at once, and EndSaves puts nothing of them in place. A model
   // retrieved from the working folder meanwhile is read as the saves wrote it. Calls nest.
   void BeginSaves();
-  // kOk, or kCantWrite when the saves could not be put in place: noted as a save that fails,
-  // with the models not saved, which count as changed again.
+  // kOk, or kCantWrite when the saves failed or could not be put in place: noted as a save that
+  // fails, with every model they would have saved named not saved, each counting as changed
+  // again.
   int EndSaves();
   // The saves (and backups) that failed in this session, each noted when it failed.
   int failed_saves() const { return failed_saves_; }
@@ -305,13 +312,21 @@ class Session {
   // normal operating-system path, whatever spelling reached it): a file that no longer has that
   // stamp was written by another program since.
   std::unordered_map<std::string, FileStamp> seen_;
+  // The files (by their places, as seen_'s) that another program wrote and a save of this
+  // session kept: every later save of their models fails, until the designer saves the model by
+  // itself or it is read from its file again.
+  std::unordered_set<std::string> refused_files_;
   // Records what a save put in place in a folder (Commit's result and the files it renamed) as
-  // seen, and forgets what it kept or left to finish.
+  // seen, and forgets what it kept (refused from then on) or left to finish.
   void SawSave(const win32::FileSet& files, const std::string& folder, bool committed, size_t renamed);
   // The files of `models` in a folder that another program wrote since this host last read or
-  // wrote them (a file gone is none: its model is written anew), forgotten as seen so that the
-  // next save writes over them.
-  std::vector<std::string> WrittenByOthers(const std::vector<Model*>& models, const std::string& folder);
+  // wrote them (a file gone is none: its model is written anew), and those refused before but
+  // the file of `named`, which is taken back: each refused from then on.
+  std::vector<std::string> WrittenByOthers(const std::vector<Model*>& models, const std::string& folder,
+                                           const Model* named);
+  // What a save says of the files of `models` that it keeps as another program wrote them: how
+  // the designer takes this session's version instead.
+  static std::string TakeOwnWords(const std::vector<std::string>& kept, const std::vector<Model*>& models);
   // Whether the working folder the session holds was moved away (another put in its place): if
   // so, what it read and wrote there is forgotten, the folder there now is held anew (or
   // refused, when another host holds it) for the next save, and the reason is returned.
@@ -330,6 +345,11 @@ class Session {
     // Model::LastRevision when they began: a model of their projects revised after it was
     // changed while they went on.
     unsigned long long since = 0;
+    // Why one of them failed ("" while none did): nothing of them is put in place then. The
+    // models the saves that failed were asked for, and those they did not save.
+    std::string failed;
+    std::vector<Model*> failed_tops;
+    std::vector<Model*> not_saved;
   };
   PendingSaves pending_;
   // The file of a model in a folder: the one the saves going on write (its text then by
@@ -366,7 +386,7 @@ class Session {
   // one win32::FileSet labelled with the first top's name; only those changed since their
   // files in the folder were written or read when `changed_only` (their files then recorded).
   int WriteModels(const std::vector<Model*>& tops, const std::string& folder, bool changed_only,
-                  std::vector<Model*>* written = nullptr);
+                  std::vector<Model*>* written = nullptr, const Model* named = nullptr);
   // The model a file (an operating-system path, of the stamp given) holds. A file outside the
   // working folder (a template) is parsed once while it stays the same (ReadModels), and a
   // retrieval copies the model read.

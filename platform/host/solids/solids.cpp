@@ -345,6 +345,10 @@ bool InsideBody(const solid::Body& body, const solid::Vec3& p) {
   return inside;
 }
 
+// The most points a search along a body looks at: half a millimetre apart along a shank of a
+// metre (no mold's is longer), further apart along a longer one.
+constexpr double kMostSamples = 2000;
+
 // Whether a point stands in any body of the list but its i-th.
 bool InOtherBodies(const solid::Bodies& list, size_t i, const solid::Vec3& p) {
   for (size_t k = 0; k < list.bodies.size(); ++k)
@@ -365,32 +369,23 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
       kept.push_back(list->bodies[i]);
       continue;
     }
+    // A screw of lengths the modeller does not take is left whole: building it says why.
+    double length = 0;
+    for (const solid::Step& step : screw->steps) length += step.length;
+    if (!(length <= solid::kMaxLength) || !std::isfinite(solid::Length(screw->base)) || !(solid::Length(screw->axis) > 0)) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
     solid::SteppedCylinder rest = *screw;
     rest.thread_diameter = 0, rest.thread_pitch = 0;
     // Along the shank from the tip towards the head (t), in the cut's frame and the part's.
     const solid::Vec3 a = solid::Unit(screw->axis);
-    double length = 0;
-    for (const solid::Step& step : screw->steps) length += step.length;
     const solid::Vec3 tip = screw->thread_at_base ? screw->base : solid::Add(screw->base, solid::Scale(a, length));
     const solid::Vec3 up = screw->thread_at_base ? a : solid::Scale(a, -1);
     const double shank = screw->thread_at_base ? screw->steps.front().length : screw->steps.back().length;
     const auto at = [&](double t) { return solid::Add(tip, solid::Scale(up, t)); };
     const auto covered = [&](double t) { return InOtherBodies(*list, i, at(t)); };
-    // The thread runs from the tip to where the shank enters the cut's other bodies (the part
-    // it holds down, the pocket that part stands in): found in steps of half a millimetre, then
-    // to a ten-thousandth by halving.
-    double leave = shank;
-    for (double t = 0, before = 0; t <= shank; before = t, t = std::min(shank, t + 0.5)) {
-      if (covered(t)) {
-        double lo = before, hi = t;
-        if (t == 0) lo = hi = 0;
-        while (hi - lo > 1e-4) (covered((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-        leave = hi;
-        break;
-      }
-      if (t >= shank) break;
-    }
-    // ... as far as it stands in the part's box.
+    // Where the shank stands in the part's box: nothing of it beyond is looked at.
     const solid::Vec3 start = cut->frame.PointToParent(tip), way = cut->frame.DirectionToParent(up);
     double t0 = -1e300, t1 = 1e300;
     for (size_t k = 0; k < 3; ++k) {
@@ -404,8 +399,30 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
     }
     // A screw whose tip stands out of the part passes through it (the part it holds down, a
     // clearance hole): its thread is in another part.
-    const double from = std::max(0.0, t0), to = std::min(leave, t1);
-    if (from > 1e-6 || to - from < 0.05) {
+    const double from = std::max(0.0, t0), within = std::min(shank, t1);
+    if (from > 1e-6 || !(within - from >= 0.05)) {
+      kept.push_back(list->bodies[i]);
+      continue;
+    }
+    // The thread runs from the tip to where the shank enters the cut's other bodies (the part
+    // it holds down, the pocket that part stands in), as far as it stands in the part: found in
+    // steps of half a millimetre (longer ones over a shank longer than a mold's), then to a
+    // ten-thousandth by halving. The search covers the shank within the part's box alone, which
+    // the modeller's reach bounds, never a length the file gives.
+    const double step = std::max(0.5, within / kMostSamples);
+    double leave = within;
+    for (double t = 0, before = 0; t <= within; before = t, t = std::min(within, t + step)) {
+      if (covered(t)) {
+        double lo = before, hi = t;
+        if (t == 0) lo = hi = 0;
+        while (hi - lo > 1e-4) (covered((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        leave = hi;
+        break;
+      }
+      if (t >= within) break;
+    }
+    const double to = leave;
+    if (to - from < 0.05) {
       kept.push_back(list->bodies[i]);
       continue;
     }
@@ -446,7 +463,14 @@ std::vector<solid::Hole> ThreadedBodiesAsHoles(solid::QuiltCut* cut, const solid
 bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
   const auto* body = std::get_if<solid::SteppedCylinder>(&list.bodies[i]);
   if (!body || body->steps.empty()) return false;
-  // Sampled along its axis every half millimetre, on the axis and round each step's rim.
+  // A body of lengths the modeller does not take is within none: building it says why.
+  double length = 0;
+  for (const solid::Step& step : body->steps) length += step.length;
+  if (!(length <= solid::kMaxLength)) return false;
+  for (const solid::Step& step : body->steps)
+    if (!(step.length >= 0)) return false;
+  // Sampled along its axis every half millimetre (further apart along a step longer than a
+  // mold's), on the axis and round each step's rim.
   const solid::Vec3 a = solid::Unit(body->axis);
   const solid::Vec3 side =
       solid::Unit(solid::Cross(a, std::fabs(a[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0}));
@@ -454,7 +478,8 @@ bool WithinOtherBodies(const solid::Bodies& list, size_t i) {
   double from_base = 0;
   for (const solid::Step& step : body->steps) {
     const double r = std::max(0.0, step.diameter / 2 - 1e-3), len = step.length;
-    for (double t = std::min(1e-3, len / 2);; t = std::min(len - 1e-3, t + 0.5)) {
+    const double apart = std::max(0.5, len / kMostSamples);
+    for (double t = std::min(1e-3, len / 2);; t = std::min(len - 1e-3, t + apart)) {
       const solid::Vec3 centre = solid::Add(body->base, solid::Scale(a, from_base + t));
       for (int k = -1; k < 8; ++k) {
         const double angle = k * std::acos(-1.0) / 4;

@@ -9,31 +9,25 @@
 #include <sstream>
 #include <string>
 
+#include "apps/session_steps.h"
 #include "runner.h"
 #include "support/temp_dir.h"
 
 namespace session_end_test {
 
-const char* const kBuildRebuildPlace =
-    "start\n"
-    "run NewProJect\n"
-    "set 2000 unsaved\n"
-    "set 2001 UNS\n"
-    "click 1\n"
-    "moldbase-build 示例/LKM_CI2530.txt\n"
-    "run MoldBaseDF\n"
-    "select 2015 300\n"
-    "select 2016 350\n"
-    "click IDOK\n"
-    "open uns_core.asm\n"
-    "run NewEjPin\n"
-    "pick point PNT1\n"
-    "pick cancel\n"
-    "select 2456 HASCO\n"
-    "check 2460\n"
-    "select 2458 4\n"
-    "check 3126 off\n"
-    "click 1\n";
+const std::string kBuildRebuildPlace =
+    std::string("start\n"
+                "run NewProJect\n"
+                "set 2000 unsaved\n"
+                "set 2001 UNS\n"
+                "click 1\n"
+                "moldbase-build 示例/LKM_CI2530.txt\n"
+                "run MoldBaseDF\n"
+                "select 2015 300\n"
+                "select 2016 350\n"
+                "click IDOK\n"
+                "open uns_core.asm\n") +
+    testing_support::kHascoEjectorPinsAtPnt1;
 
 // The next session in the folder: the core's components, the mold check, the mold base's size.
 const char* const kReopen = "start\nopen uns.asm\ncomponents uns_core.asm\ncheck-mold uns\n";
@@ -82,7 +76,7 @@ TEST(SessionEnd, TheModelsChangedSinceSavedAreNamedOrWithTheFlagSavedForTheNextS
   // rebuilt base and the pins, and nothing changed since it opened them.
   testing_support::TempDir work;
   int status = 0;
-  const std::string output = RunHost(std::string(kBuildRebuildPlace) + "quit\nrun NoSuchCommand\n", work, true, &status);
+  const std::string output = RunHost(kBuildRebuildPlace + "quit\nrun NoSuchCommand\n", work, true, &status);
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("\nnot saved: "), std::string::npos) << output;
   EXPECT_NE(output.find("\nsaved on exit, each model after the models below it ("), std::string::npos) << output;

@@ -185,14 +185,16 @@ struct FirstHost {
 };
 
 // The folder is held whatever becomes of its lock file: removed (a clean-up script) or replaced
-// (a designer after a crash) while the first host works, a second host is refused all the same,
-// and the first host's save is there. The lock file names the first host again once it saves.
+// (a designer after a crash, or a copy of the folder put back, its lock file naming the host
+// that held the folder copied) while the first host works, a second host is refused all the
+// same, naming no host the lock file names that is not the holder, and the first host's save is
+// there. The lock file names the first host again once it saves.
 TEST(WorkingFolder, TheFolderStaysHeldWhenItsLockFileIsRemovedOrReplaced) {
   namespace fs = std::filesystem;
   const std::vector<std::pair<const char*, std::function<void(const TempDir&)>>> cases = {
       {"removed", [](const TempDir& work) { fs::remove(work.Path(win32::kFolderLockName)); }},
       {"replaced", [](const TempDir& work) {
-         work.WriteFile("new lock", "nobody\n");
+         work.WriteFile("new lock", "the host of process 1 on a machine long gone, there since 2020-01-01 00:00:00 UTC\n");
          fs::rename(work.Path("new lock"), work.Path(win32::kFolderLockName));
        }},
   };
@@ -205,7 +207,8 @@ TEST(WorkingFolder, TheFolderStaysHeldWhenItsLockFileIsRemovedOrReplaced) {
     happen(work);
     const HostRun second = RunIn("open p.prt\ndatum-point p SECOND 1 2 3\nsave\n", work.path());
     EXPECT_EQ(second.status, 2) << second.output;
-    EXPECT_NE(second.output.find("is not this host's: another host holds it"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("is not this host's: another host holds it; nothing was run\n"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("the host of process"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("[model] saved"), std::string::npos) << second.output;
     EXPECT_EQ(first.Finish(), 0);
     const std::string saved = work.ReadFile("p.prt");
@@ -468,31 +471,47 @@ std::vector<std::string> SaveFilesIn(const std::string& folder) {
 }
 
 // A model file another program changes after this host read it (opened it, by any spelling of
-// its path) or wrote it (saved it), before the host saves it: the save fails before it writes a file, naming the file, and
-// keeps it as the other program left it; the session fails. The next save writes over it.
+// its path) or wrote it (saved it), before the host saves it: the save fails before it writes a
+// file, naming the file and how to take this session's version, and keeps it as the other program
+// left it; the session fails. It stays kept at every later save: of the assembly above it, and
+// the save on exit. A save of the model by itself writes this session's version over it.
 TEST(WorkingFolder, AModelFileAnotherProgramChangedSinceTheHostReadOrWroteItIsKept) {
   const std::string others = std::string(kPart).replace(std::string(kPart).find("BODY"), 4, "THE_OTHERS");
-  // The file known by any spelling of its path ("./p.prt" is the file the save writes as p.prt).
-  for (const char* before : {"open p.prt\n", "open ./p.prt\n", "open p.prt\ndatum-point p SAVED 1 2 3\nsave\n"}) {
+  const std::string assembly = R"({"format": "tarnis-model 1", "name": "a", "type": "assembly",
+      "features": [{"id": 1, "type": "component", "name": "P", "component": {"model": "p.prt"}}]})";
+  const std::string kept =
+      "another program wrote p.prt since this host read or wrote it: kept as it is (and at every later save, the save "
+      "on exit too, until P.PRT is saved by itself: that writes this session's version over it); saved: none; not "
+      "saved: P.PRT";
+  // The file known by any spelling of its path ("./a.asm" brings the file the save writes as p.prt).
+  for (const char* before : {"open a.asm\n", "open ./a.asm\n", "open a.asm\ndatum-point p SAVED 1 2 3\nsave a\n"}) {
     SCOPED_TRACE(before);
     TempDir work;
     work.WriteFile("p.prt", kPart);
+    work.WriteFile("a.asm", assembly);
     std::ostringstream out;
     tarnis_host::RunnerOptions options{TARNIS_MODULE_PATH, TARNIS_INSTALL_DIR, work.path()};
+    options.save_on_exit = true;
     tarnis_host::SessionRunner runner(options, out);
     ASSERT_EQ(runner.Run(before), 0) << out.str();
     work.WriteFile("p.prt", others);  // another program writes it in place
+    int edit = 0;
+    for (const char* save : {"save a\n", "save a\n", "models\n"}) {
+      SCOPED_TRACE(save);
+      out.str("");
+      EXPECT_EQ(runner.Run("datum-point p MINE" + std::to_string(++edit) + " 1 2 3\n" + save), 1) << out.str();
+      EXPECT_NE(out.str().find(std::string(save) == "models\n" ? "cannot save P.PRT: " + kept : "cannot save A.ASM: " + kept),
+                std::string::npos)
+          << out.str();
+      if (std::string(save) == "models\n") {
+        EXPECT_NE(out.str().find("cannot save on exit: the save failed"), std::string::npos) << out.str();
+      }
+      EXPECT_EQ(out.str().find("[model] saved"), std::string::npos) << out.str();
+      EXPECT_EQ(work.ReadFile("p.prt"), others);
+      EXPECT_EQ(SaveFilesIn(work.path()), std::vector<std::string>{});
+    }
     out.str("");
-    EXPECT_EQ(runner.Run("datum-point p MINE 1 2 3\nsave\n"), 1) << out.str();
-    EXPECT_NE(out.str().find("cannot save P.PRT: another program wrote p.prt since this host read or wrote it: kept as "
-                             "it is (the next save writes over it); saved: none; not saved: P.PRT"),
-              std::string::npos)
-        << out.str();
-    EXPECT_EQ(out.str().find("[model] saved"), std::string::npos) << out.str();
-    EXPECT_EQ(work.ReadFile("p.prt"), others);
-    EXPECT_EQ(SaveFilesIn(work.path()), std::vector<std::string>{});
-    out.str("");
-    EXPECT_EQ(runner.Run("save\n"), 0) << out.str();
+    EXPECT_EQ(runner.Run("save p\n"), 0) << out.str();
     EXPECT_NE(work.ReadFile("p.prt").find("MINE"), std::string::npos);
   }
 }

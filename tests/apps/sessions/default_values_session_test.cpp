@@ -1,7 +1,8 @@
 // Values a template's default relation gives follow the part until a command or the designer
 // writes one: a size typed in the BOM list stays through regenerations, a rebuild and a reopened
 // project, while the parts whose size nobody typed follow the rebuild; the sprue bushing's length
-// follows the stack to the runner until the sprue bushing's command writes another; the guide
+// follows the stack to the runner until the sprue bushing's command writes one, the length it
+// held among them; the guide
 // rod's spring takes the size of the rod the return-spring command writes.
 #include <gtest/gtest.h>
 
@@ -99,6 +100,25 @@ TEST(DefaultValues, TheSprueBushingFollowsTheRunnerUntilItsCommandWritesItsLengt
                                     work);
   EXPECT_EQ(LastDimension(written, "T1_SPRUE_BUSH", "d6"), 70) << written;
   EXPECT_NE(BushingFindings(written).find("not at the runner"), std::string::npos) << written;
+}
+
+// The length the sprue bushing's dialog shows confirmed as it is (the template's 55, which the
+// default relation gives on the sample base) is the command's length all the same: a rebuild to
+// the pin-point base of 400 x 450, which would take a bushing nobody wrote down to the runner
+// (60), leaves it at 55, and the check names the bushing that does not end at the runner.
+TEST(DefaultValues, ASprueBushingLengthConfirmedAsItStoodStaysThroughARebuild) {
+  testing_support::TempDir work;
+  const std::string output = RunIn(
+      "start\nrun NewProJect\nset 2000 p\nset 2001 t1\nclick 1\nmoldbase-build 示例/LKM_CI2530.txt\n"
+      "dimensions t1_sprue_bush\nopen t1.asm\nrun DFSprueBushing\nclick 1\n"
+      "open t1.asm\nrun MoldBaseDF\nselect 2012 细水口\nselect 2017 DAI型\nselect 2015 400\nselect 2016 450\nclick IDOK\n"
+      "open t1.asm\nregenerate\ndimensions t1_sprue_bush\ncheck-mold t1\n",
+      work);
+  const size_t first = output.find("dimensions of T1_SPRUE_BUSH");
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_NE(output.find("\n  d6 = 55\n", first), std::string::npos) << output;
+  EXPECT_EQ(LastDimension(output, "T1_SPRUE_BUSH", "d6"), 55) << output;
+  EXPECT_NE(BushingFindings(output).find("not at the runner"), std::string::npos) << output;
 }
 
 // On a HASCO pin-point base of 300 x 350, where the templates' spring stands on the guide rod,

@@ -155,8 +155,9 @@ TEST(SprueSystemSession, ATopClampPlateAddedAgainTakesTheSprueSystemsSeat) {
 // in a thin plate stay in it. Every seat cuts steel. A runner stripper plate, which the build
 // adds to a pin-point base, takes the bushing's shank for its bore, before or after the bushing
 // command. The bushing's length follows the stack (the templates' default) until the command
-// writes another than it holds: the check names a bushing written 55 that reaches past the
-// runner, and one that reaches past the parting plane; the plates past the runner are bored as
+// writes one, the length it holds too: the check names a bushing written 55 that reaches past
+// the runner (typed, or confirmed as the sample base gave it before a rebuild to a pin-point
+// base), and one that reaches past the parting plane; the plates past the runner are bored as
 // far as it reaches.
 TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
   const char* const k150 = "open t1.asm\nrun MoldBaseDF\nselect 2015 150\nselect 2016 150\nclick IDOK\n";
@@ -196,9 +197,10 @@ TEST(SprueSystemSession, ACatalogueBushingSitsInItsSeatOnEveryBase) {
       // Type A: 50 x 15, wider than the ring's bore of 40: under the ring, 10 down.
       {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n"},
       // The same through the runner stripper plate the rebuild adds, bored 20 for it: the
-      // command wrote the length the bushing had (55 on the sample base), which the stack gives
-      // it still: it follows to the runner.
-      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350},
+      // command wrote the length the bushing had (55 on the sample base, which the stack gave
+      // it), the command's length from then on: it stays 55, 5 past the runner, as written.
+      {"", kLkmRing, "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kPinPoint350,
+       {"T1_SPRUE_BUSH at (0, 0, 100.5): ends at Z 45.5, not at the runner, T1_RUNNER_STR_PLATE's lower face at 50.5"}},
       // Sunk 5 under the template's ring, then 10 under the LKM ring of 120 x 20 chosen
       // after it, the bushing 5 shorter.
       {"", "", "select 2410 A型\nselect 2411 LKM\nselect 2413 20\n", kLkmRing},

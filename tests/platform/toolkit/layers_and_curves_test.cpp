@@ -108,6 +108,7 @@ TEST_F(LayersAndCurves, ALayerIsCreatedOnceAndCollectsItemsOfItsModel) {
   ProLayer refused;
   EXPECT_EQ(ProLayerCreate(insert_, L"", &refused), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProLayerCreate(insert_, L"A_NAME_OF_THIRTY_TWO_CHARACTERS_", &refused), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProLayerCreate(insert_, L"TWO\nLINES", &refused), PRO_TK_BAD_INPUTS);  // no file could read it back
   EXPECT_EQ(ProLayerCreate(nullptr, L"X", &refused), PRO_TK_BAD_INPUTS);
   ProLayer gone{PRO_LAYER, 999, insert_};
   EXPECT_EQ(ProLayerItemAdd(&gone, &axis), PRO_TK_BAD_INPUTS);

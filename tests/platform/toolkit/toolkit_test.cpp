@@ -5,7 +5,9 @@
 #include <ostream>
 #include <vector>
 
+#include "host/files/model_file.h"
 #include "support/session_fixture.h"
+#include "toolkit/handles.h"
 #include "win32/encoding.h"
 #include "toolkit/toolkit.h"
 
@@ -123,6 +125,9 @@ TEST_F(Toolkit, DimensionsVisitInFileOrderAndRefuseWhatARelationDrives) {
   ProDimensionValueGet(&d0, &value);
   EXPECT_DOUBLE_EQ(value, 120);
   EXPECT_EQ(ProDimensionValueSet(&dia, -3), PRO_TK_BAD_INPUTS);
+  // Nor is a diameter thinner than the modeller's smallest length, 0.01 mm, one it can build.
+  EXPECT_EQ(ProDimensionValueSet(&dia, 0.005), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(ProDimensionValueSet(&dia, 0.01), PRO_TK_NO_ERROR);
 }
 
 // The host keeps which way a length points: a negative value turns it, a second one turns it
@@ -509,6 +514,27 @@ TEST_F(Toolkit, AFeatureIsFoundByItsId) {
   EXPECT_EQ(ProFeatureInit(plate_, 99, &feature), PRO_TK_E_NOT_FOUND);
   EXPECT_EQ(ProFeatureInit(nullptr, 7, &feature), PRO_TK_BAD_INPUTS);
   EXPECT_EQ(ProFeatureInit(plate_, 7, nullptr), PRO_TK_BAD_INPUTS);
+}
+
+// A feature or an item is named anew as the designer types a name; a name no model file could
+// read back (a control character in it, too long, empty) is refused and the old name stays.
+TEST_F(Toolkit, AnItemIsNamedAnewOnlyByANameItsFileReadsBack) {
+  ProModelitem feature, point;
+  ASSERT_EQ(ProModelitemInit(plate_, 7, PRO_FEATURE, &feature), PRO_TK_NO_ERROR);
+  ASSERT_EQ(ProModelitemInit(plate_, 4, PRO_POINT, &point), PRO_TK_NO_ERROR);
+  for (const wchar_t* name : {L"TWO\nLINES", L"TAB\tBED", L"", L"A_NAME_OF_THIRTY_TWO_CHARACTERS_"}) {
+    EXPECT_EQ(ProModelitemNameSet(&feature, name), PRO_TK_BAD_INPUTS);
+    EXPECT_EQ(ProModelitemNameSet(&point, name), PRO_TK_BAD_INPUTS);
+  }
+  EXPECT_EQ(ProModelitemNameSet(&feature, L"frame"), PRO_TK_NO_ERROR);
+  EXPECT_EQ(ProModelitemNameSet(&point, L"corner"), PRO_TK_NO_ERROR);
+  host::Model* model = toolkit::ModelOf(plate_);
+  EXPECT_EQ(model->FindFeature(7)->name, "FRAME");
+  std::string text, error;
+  ASSERT_TRUE(host::SerializeModel(*model, &text, &error)) << error;
+  host::Model again;
+  ASSERT_TRUE(host::ParseModel(text, &again, &error)) << error;
+  EXPECT_EQ(again.FindFeature(3)->items[0].name, "CORNER");
 }
 
 }  // namespace toolkit_test

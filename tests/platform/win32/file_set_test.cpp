@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +142,35 @@ TEST(FileSet, ASetThatCannotBeWrittenOrIsDroppedLeavesEveryFileAsItWas) {
     }
     EXPECT_EQ(Contents(dir), before);
   }
+}
+
+// A commit that cannot be made durable says why, the cause kept where it came: here the
+// file-size limit stops the journal (its renames, one a file, are longer than any file), which
+// a write that stops short would otherwise leave to an older errno (a file not found) to word.
+TEST(FileSet, ACommitThatMeetsTheFileSizeLimitSaysSoAndPutsNothingInPlace) {
+  testing_support::TempDir dir;
+  WriteAll(dir, kOld);
+  const Files before = Contents(dir);
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*saved_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  bool written = true, committed = true;
+  int error = 0;
+  {
+    win32::FileSet set(dir.path(), "TOP.ASM");
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int i = 0; i < 40; ++i) written = set.Write("p" + std::to_string(i) + ".prt", "new p") && written;
+    committed = set.Commit();
+    error = errno;
+    setrlimit(RLIMIT_FSIZE, &saved);
+  }
+  signal(SIGXFSZ, saved_handler);
+  EXPECT_TRUE(written);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(error, EFBIG) << std::strerror(error);
+  EXPECT_EQ(Contents(dir), before);
 }
 
 TEST(FileSet, ANameThatIsNoFileOfTheFolderIsRefused) {

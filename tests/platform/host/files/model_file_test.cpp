@@ -535,8 +535,9 @@ TEST(ModelFile, NumbersBeyondAnIntAreRefusedAndIdsRunUpToTheIntsLargest) {
 
 // A model file's sizes beyond what the solids take are refused when it is read, naming the
 // model and the dimension: an outline beyond the solids' reach, a length beyond it,
-// a size a dimension drives (a centred width, a thickness from the opposite face) of 0 or less,
-// a diameter of 0. A negative offset, a face at 0 from a datum and the sizes of a plate read.
+// a size a dimension drives (a centred width, a thickness from the opposite face) below the
+// modeller's smallest length (0 and less among them), a diameter or radius below it. A negative
+// offset, a face at 0 from a datum and the sizes of a plate read.
 TEST(ModelFile, SizesBeyondWhatTheSolidsTakeAreRefusedNamingTheModelAndTheDimension) {
   const std::string head = R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
     "features": [{"id": 1, "type": "protrusion", "name": "BODY"}], )";
@@ -556,15 +557,24 @@ TEST(ModelFile, SizesBeyondWhatTheSolidsTakeAreRefusedNamingTheModelAndTheDimens
       {dimension(R"("value": 200000, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
        "dimensions[0]: PLATE.PRT: dimension d3: the value 200000 is above the largest length, 100000 mm"},
       {dimension(R"("value": 0, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
-       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not 0"},
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not 0"},
       {dimension(R"("value": 20, "flipped": true, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
-       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -20"},
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not -20"},
       {dimension(R"("value": 30, "drives": {"face": "-z", "along": "+z", "from": "+z"})"),
-       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -30"},
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not -30"},
       {dimension(R"("value": -5, "drives": "xy")"),
-       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be above 0, not -5"},
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not -5"},
       {dimension(R"("value": 0, "kind": "diameter")"),
-       "dimensions[0]: PLATE.PRT: dimension d3: a diameter must be above 0, not 0"},
+       "dimensions[0]: PLATE.PRT: dimension d3: a diameter must be at least the smallest length, 0.01 mm, not 0"},
+      // Thinner than the modeller's smallest length: no solid could be built of it.
+      {dimension(R"("value": 0.005, "drives": "xy")"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not 0.005"},
+      {dimension(R"("value": 0.009, "drives": {"face": "+z", "along": "+z", "from": "-z"})"),
+       "dimensions[0]: PLATE.PRT: dimension d3: the size it drives must be at least the smallest length, 0.01 mm, not 0.009"},
+      {dimension(R"("value": 1e-300, "kind": "radius")"),
+       "dimensions[0]: PLATE.PRT: dimension d3: a radius must be at least the smallest length, 0.01 mm, not 1e-300"},
+      {dimension(R"("value": 0.01, "drives": "xy")"), ""},
+      {dimension(R"("value": 0.01, "kind": "diameter")"), ""},
       {dimension(R"("value": 20, "drives": {"face": "+z", "along": "+z", "from": "-z"})"), ""},
       {dimension(R"("value": 30, "drives": {"face": "-z", "along": "-z", "from": "+z"})"), ""},
       {dimension(R"("value": 100, "drives": "xy")"), ""},
@@ -704,6 +714,34 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
       {kHead + R"("features": [{"id": 1, "type": "cut", "parents": [1, 2, 3, 4, 5, 6, 7, 8, 9, -1]}]})",
        "\"parents\" must be a list of feature ids"},
       {kHead + R"("features": [{"id": 1, "type": "cut"}]} x)", "not a JSON document"},
+      // One document and nothing after it but white space: a NUL byte after the document (which
+      // nlohmann's parser takes for the text's end), and a second document after it, are no
+      // model file; nor is a NUL byte within a text.
+      {kHead + R"("features": [{"id": 1, "type": "cut"}]})" + std::string(1, '\0'),
+       "not a JSON document: line 1, column 98: a NUL byte, which no JSON text holds"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}]})" + std::string(1, '\0') + kHead + R"("features": []})",
+       "not a JSON document: line 1, column 98: a NUL byte"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}]} )" + std::string(1, '\0') + " ", "not a JSON document"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "name": "A)" + std::string(1, '\0') + R"(B"}]})",
+       "not a JSON document"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}]})" + " \n\t\r ", ""},
+      // A name holds no character below U+0020, written escaped or not; a string parameter's
+      // value holds any character.
+      {kHead + R"("parameters": [{"name": "L\u0000", "type": "real", "value": 1}]})",
+       "parameters[0]: \"name\" holds a control character (below U+0020), which no name holds"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "name": "CUT\u001f"}]})", "features[0]: \"name\" holds a control"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "group_name": "G\n"}]})", "features[0]: \"group_name\" holds a control"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "items": [{"id": 2, "type": "axis", "name": "\tA"}]}]})",
+       "features[0].items[0]: \"name\" holds a control"},
+      {kHead + R"("features": [{"id": 1, "type": "cut", "parameters": [{"name": "P\r", "type": "real", "value": 1}]}]})",
+       "features[0].parameters[0]: \"name\" holds a control"},
+      {kHead + R"("layers": [{"name": "L\u0001"}]})", "layers[0]: \"name\" holds a control"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "dimensions": [{"id": 2, "symbol": "d\u0000", "value": 1, "feature": 1}]})",
+       "dimensions[0]: \"symbol\" holds a control"},
+      {kHead + R"("features": [{"id": 1, "type": "cut"}], "groups": [{"id": 5, "name": "G\u0007", "features": [1]}]})",
+       "groups[0]: \"name\" holds a control"},
+      {kHead + R"("parameters": [{"name": "L", "type": "string", "value": "a\u0000b\n\u001f"}]})", ""},
+      {kHead + R"("parameters": [{"name": "L\u007f\u00e9 ~", "type": "real", "value": 1}]})", ""},
       // Groups are read as they are parsed too, what they name checked once the features are
       // read: the last of two "groups" members stands, wherever the features stand; a group's
       // refusal is told in its turn, after a refused dimension; a stale cut and a group left
@@ -753,7 +791,7 @@ TEST(ModelFile, FeaturesReadAsTheDocumentIsParsedReadAsTheDocument) {
     // The same verdict and reason as the document written out whole, one member of each name.
     host::Model whole;
     std::string whole_why;
-    const nlohmann::json doc = nlohmann::json::parse(c.text, nullptr, false);
+    const nlohmann::json doc = host::JsonReader::Document(c.text);
     if (doc.is_discarded()) continue;
     std::vector<std::string> whole_dropped;
     EXPECT_EQ(host::ParseModel(doc.dump(), &whole, &whole_why, &whole_dropped), reads) << c.text;

@@ -93,6 +93,10 @@ void ExpectNear(const Vec3& actual, const Vec3& wanted, const std::string& what)
 TEST_F(HostRegeneration, DimensionsDriveFacesCentredSizesAndDatums) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
   ASSERT_NE(plate, nullptr);
+  // A width or a thickness thinner than the modeller's smallest length (0.01 mm) is refused, as
+  // 0 is, and the file would refuse it.
+  EXPECT_EQ(Set(plate, "d0", 0.005), PRO_TK_BAD_INPUTS);
+  EXPECT_EQ(Set(plate, "d2", 0.009), PRO_TK_BAD_INPUTS);
   ASSERT_EQ(Set(plate, "d0", 300), PRO_TK_NO_ERROR);
   ASSERT_EQ(Set(plate, "d1", 250), PRO_TK_NO_ERROR);
   ASSERT_EQ(Set(plate, "d2", 45), PRO_TK_NO_ERROR);
@@ -725,9 +729,9 @@ TEST_F(HostRegeneration, ASizeIsWrittenFromTheDimensions) {
 
 // A default relation gives its target's value until a command writes another (through the
 // toolkit, as the add-in's commands and the designer's dialogs do): its dimension takes a direct
-// write, a write of the value it gave changes nothing, and once another value is written the
-// relation yields to it at every regeneration, in the session and from the model's file (which
-// marks the value written). Its neighbours keep following the dimensions; a relation that is no
+// write, which marks it written whatever its value; a write of the value it gave a parameter
+// changes nothing, and once another value is written the relation yields to it at every
+// regeneration, in the session and from the model's file (which marks the value written). Its neighbours keep following the dimensions; a relation that is no
 // default still refuses a direct write.
 TEST_F(HostRegeneration, ADefaultRelationYieldsToAValueACommandWrites) {
   host::Model* plate = Retrieve("plate.prt", kPlate);
@@ -748,9 +752,15 @@ TEST_F(HostRegeneration, ADefaultRelationYieldsToAValueACommandWrites) {
     std::wcsncpy(v.value.s_val, text, PRO_LINE_SIZE - 1);
     EXPECT_EQ(ProParameterValueSet(&p, &v), PRO_TK_NO_ERROR);
   };
-  // The value the relation gave, written again: still the relation's.
+  // The value the relation gave, written again: still the relation's for a parameter (a dialog
+  // writes back the text it shows, typed or not); a dimension's, the command's length from then on.
   write_text(L"MATERIAL", L"100x80");
   EXPECT_FALSE(plate->FindParameter("MATERIAL")->written);
+  EXPECT_EQ(Set(plate, "d4", 5), PRO_TK_NO_ERROR);
+  EXPECT_TRUE(plate->FindDimensionBySymbol("d4")->written);
+  EXPECT_EQ(Set(plate, "d2", 40), PRO_TK_NO_ERROR);
+  ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
+  EXPECT_EQ(Value(plate, "d4"), 5);
   EXPECT_EQ(Set(plate, "d0", 120), PRO_TK_NO_ERROR);
   ASSERT_EQ(Regenerate(plate), PRO_TK_NO_ERROR);
   EXPECT_EQ(plate->FindParameter("MATERIAL")->value.text, "120x80");

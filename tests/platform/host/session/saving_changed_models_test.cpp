@@ -335,8 +335,9 @@ TEST_F(SavingChangedModels, ARegenerationThatChangesValuesWritesWhatItChanged) {
 
 // A model's file another program changed since this session wrote it (rewrote it in place,
 // touched it, put another file in its place) is kept: the save fails before it writes a file,
-// naming it, and the next save writes over it. A file removed is written again; a model saved
-// into another working folder is written there.
+// naming it, and so does every later save that would write it, until the designer saves the
+// model by itself, which writes over it. A file removed is written again; a model saved into
+// another working folder is written there.
 TEST_F(SavingChangedModels, AFileAnotherProgramChangedIsKeptAndOneRemovedIsWrittenAgain) {
   struct Case {
     const char* what;
@@ -375,12 +376,21 @@ TEST_F(SavingChangedModels, AFileAnotherProgramChangedIsKeptAndOneRemovedIsWritt
       EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
       EXPECT_EQ(session().failed_saves(), failed + 1);
       EXPECT_NE(session().messages().Last().find("cannot save TOPD.DRW: another program wrote pin.prt since this "
-                                                 "host read or wrote it: kept as it is (the next save writes over it)"),
+                                                 "host read or wrote it: kept as it is (and at every later save, the "
+                                                 "save on exit too, until PIN.PRT is saved by itself: that writes this "
+                                                 "session's version over it)"),
                 std::string::npos)
           << session().messages().Last();
       EXPECT_EQ(work().ReadFile("pin.prt"), theirs);
+      // Kept at the later saves too: the drawing's, the pin's of a command; the designer's save
+      // of the pin itself writes this session's version over it.
+      EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(drawing), host::kCantWrite); }), Files{});
+      EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModel(Pin()), host::kCantWrite); }), Files{});
+      EXPECT_EQ(work().ReadFile("pin.prt"), theirs);
+      EXPECT_EQ(Written([&] { EXPECT_EQ(session().SaveModels({Pin()}, Pin()), host::kOk); }), Files{"pin.prt"});
+    } else {
+      EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
     }
-    EXPECT_EQ(WrittenBySave(drawing), Files{"pin.prt"});
     EXPECT_EQ(work().ReadFile("pin.prt"), host::SerializeModel(*Pin()));
     EXPECT_EQ(WrittenBySave(drawing), Files{});
   }

@@ -702,13 +702,73 @@ TEST_F(SessionRetrieval, TheSavesOfAStepArePutInPlaceTogetherAndReadAsSavedMeanw
       EXPECT_FALSE(work().Exists("pin.prt"));
       // A folder made in plate.prt's place since the saves began: another program's, kept.
       EXPECT_EQ(session().messages().Last(),
-                "cannot save TOP.ASM: another program wrote plate.prt since the save began: kept as it is; not saved: "
-                "PLATE.PRT, TOP.ASM, PIN.PRT");
+                "cannot save TOP.ASM: another program wrote plate.prt since the save began: kept as it is (and at every "
+                "later save, the save on exit too, until PLATE.PRT is saved by itself: that writes this session's version "
+                "over it); not saved: PLATE.PRT, TOP.ASM, PIN.PRT");
       // The pin, read back from the save that failed, is on no disk: changed, as one never saved.
       EXPECT_EQ(session().ChangedModels(), std::vector<host::Model*>{pin});
       std::filesystem::remove(work().Path("plate.prt"));
       for (const char* file : {"top.asm", "pin.prt"}) std::filesystem::remove(work().Path(file));
     }
+  }
+}
+
+// A step's saves are one commit in every way they can end: when one of them cannot write a file
+// (here a model holding a text that is not UTF-8), or the write of what the step changed of their
+// project fails as the step ends, nothing of the step is put in place, the saves after the failed
+// one fail at once, and every model the step would have saved is named not saved and counts as
+// changed. A save of its own afterwards writes what it is asked.
+TEST_F(SessionRetrieval, TheSavesOfAStepPutNothingInPlaceWhenAnyOfThemFails) {
+  WriteModel("tpl/top.asm", Assembly("top", {"plate.prt"}));
+  WriteModel("tpl/other.asm", Assembly("other", {"plate.prt"}));
+  WriteModel("tpl/plate.prt", Part("plate"));
+  WriteModel("tpl/pin.prt", Part("pin"));
+  WriteModel("tpl/bad.prt", Part("bad"));
+  host::ParamValue not_utf8;
+  not_utf8.text = "\xff";
+  for (const bool at_the_end : {false, true}) {
+    SCOPED_TRACE(at_the_end ? "what the step changed of the project" : "a save of the step");
+    session().Reset();
+    session().set_working_dir(work().path());
+    host::Model *top = nullptr, *other = nullptr, *pin = nullptr, *bad = nullptr;
+    ASSERT_EQ(session().RetrieveModel("tpl\\top.asm", host::ModelType::Assembly, &top), host::kOk);
+    ASSERT_EQ(session().RetrieveModel("tpl\\other.asm", host::ModelType::Assembly, &other), host::kOk);
+    ASSERT_EQ(session().RetrieveModel("tpl\\pin.prt", host::ModelType::Part, &pin), host::kOk);
+    ASSERT_EQ(session().RetrieveModel("tpl\\bad.prt", host::ModelType::Part, &bad), host::kOk);
+    const int failed_before = session().failed_saves();
+    session().BeginSaves();
+    ASSERT_EQ(session().SaveModel(top), host::kOk);
+    if (at_the_end) {
+      // The other assembly shares the plate: the step's saves take it as they end, and cannot.
+      other->AddParameter({"TEXT", not_utf8});
+      EXPECT_EQ(session().SaveModel(pin), host::kOk);
+    } else {
+      bad->AddParameter({"TEXT", not_utf8});
+      EXPECT_EQ(session().SaveModel(bad), host::kCantWrite);
+      EXPECT_EQ(session().SaveModel(pin), host::kCantWrite);
+      EXPECT_EQ(session().messages().Last(),
+                "cannot save PIN.PRT: an earlier save of the same command failed (" + work().path() +
+                    "/bad.prt: cannot be written (a text that is not UTF-8)), and nothing of it is saved; saved: none; "
+                    "not saved: PIN.PRT");
+    }
+    EXPECT_EQ(session().EndSaves(), host::kCantWrite);
+    for (const char* file : {"top.asm", "plate.prt", "pin.prt", "other.asm", "bad.prt"})
+      EXPECT_FALSE(work().Exists(file)) << file;
+    EXPECT_EQ(session().messages().Last(),
+              at_the_end ? "cannot save TOP.ASM and OTHER.ASM: " + work().path() +
+                               "/other.asm: cannot be written (a text that is not UTF-8); nothing of the command is "
+                               "saved; not saved: PLATE.PRT, TOP.ASM, PIN.PRT, OTHER.ASM"
+                         : "cannot save TOP.ASM: " + work().path() +
+                               "/bad.prt: cannot be written (a text that is not UTF-8); nothing of the command is "
+                               "saved; not saved: PLATE.PRT, TOP.ASM, BAD.PRT, PIN.PRT");
+    // The saves that failed are counted, the step's end not again.
+    EXPECT_EQ(session().failed_saves() - failed_before, at_the_end ? 1 : 2);
+    // The session knows no file of them in the working folder: the next saves write them.
+    for (host::Model* m : {top, pin}) {
+      EXPECT_EQ(session().SaveModel(m), host::kOk) << m->DisplayName();
+      EXPECT_TRUE(work().Exists(m->FileName())) << m->DisplayName();
+    }
+    for (const char* file : {"top.asm", "plate.prt", "pin.prt"}) std::filesystem::remove(work().Path(file));
   }
 }
 

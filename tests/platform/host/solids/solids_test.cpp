@@ -526,6 +526,42 @@ TEST(PartSolids, AQuiltCutOfAScrewDrillsItsTappedHoleWhereItsThreadStandsInThePa
   }
 }
 
+// A screw's outline of any length in a quilt cut is worked out at once: the search for where its
+// shank enters the part runs along the part's box alone, never along the length the file gives,
+// so that a shank of 1e12 or 1e300 mm (which the modeller refuses) fails the cut with the
+// modeller's reason, and one of a mold's length still drills its thread. Every step that builds
+// the part's solid or reads its holes (the solid, the hole tables, the threads' room) ends.
+TEST(PartSolids, AScrewOutlineOfAnyLengthIsWorkedOutAlongThePartsBoxAlone) {
+  const struct {
+    const char* shank;
+    const char* tip;
+    bool fails;  // the cut fails, the modeller refusing the screw's length
+    size_t tapped;
+  } cases[] = {
+      {"1e12", "end", true, 0},     {"1e300", "end", true, 0}, {"1e300", "base", true, 0},
+      {"100001", "end", true, 0},   {"30", "end", false, 1},   {"99000", "base", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shank) + " at the " + c.tip);
+    const std::string screw = std::string(R"({"kind": "stepped", "base": [0, 0, 60], "axis": [0, 0, -1],
+        "steps": [[13, 8], [8, )") + c.shank + R"(]], "thread": {"diameter": 8, "tip": ")" + c.tip + R"("}})";
+    host::Model plate;
+    ASSERT_TRUE(Parsed(R"({"format": "tarnis-model 1", "name": "plate", "type": "part",
+        "box": {"min": [-100, -100, -40], "max": [100, 100, 60]},
+        "features": [{"id": 1, "type": "protrusion", "name": "BODY", "solid": {"kind": "block"}},
+                     {"id": 2, "type": "cut", "name": "CUT", "solid": {"kind": "quilt_cut", "bodies": [
+                       {"kind": "block", "min": [-10, -10, 40], "max": [10, 10, 60]}, )" + screw + "]}}]}",
+                       &plate));
+    const host::PartSolid& s = host::SolidOfPart(&plate);
+    ASSERT_FALSE(s.shape.IsNull());
+    EXPECT_EQ(s.failures.size(), c.fails ? 1u : 0u) << testing::PrintToString(s.failures);
+    if (c.fails) EXPECT_NE(s.failures[0].find("above the largest length"), std::string::npos) << s.failures[0];
+    EXPECT_EQ(host::HolesOfPart(&plate).size(), c.tapped);
+    EXPECT_EQ(host::ThreadRoomsOfPart(&plate).size(), c.tapped);
+    host::RoundCutsOfPart(&plate, solid::BoundingBox(s.shape));
+  }
+}
+
 // A blind hole whose drill runs out into a pocket on its far side goes through the part's
 // material: the hole table reads 通 for it, plain or tapped; one whose end lies in material, or
 // breaks into the pocket with part of its end only, reads its depth.

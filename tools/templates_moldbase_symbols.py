@@ -1,0 +1,76 @@
+"""The meanings of the dimension symbols the mold-base build and the injection machine dialog
+write on the mold base's assemblies, the workpiece and the machine model, by template file, in the
+words of the add-in's tables (addin/moldbase/builder/moldbase_symbols.h,
+addin/moldbase/accessories/injector_machine_symbols.h); write_models names them on each model of
+that file, and the add-in's tests hold the two alike."""
+
+
+MOLDBASE_SYMBOLS = {
+    "moldbase.asm": [
+        ("d0", "offset X"),
+        ("d1", "offset Y"),
+    ],
+    "mold_comp.asm": [
+        ("d0", "half width right"),
+        ("d1", "half width left"),
+        ("d2", "half length front"),
+        ("d3", "half length back"),
+    ],
+    "cavity_plate.asm": [
+        ("d3", "stack height"),
+        ("d5", "offset X"),
+        ("d6", "offset Y"),
+    ],
+    "core_plate.asm": [
+        ("d7", "layout angle"),
+    ],
+    "workpiece.prt": [
+        ("d0", "pocket Y1"),
+        ("d1", "pocket X1"),
+        ("d2", "pocket X2"),
+        ("d3", "core pocket depth"),
+        ("d4", "cavity pocket depth"),
+        ("d5", "pocket Y2"),
+    ],
+    "injector_machine.prt": [
+        ("d0", "ejector group count"),
+        ("d1", "large machine"),
+        ("d2", "platen corner"),
+        ("d3", "mounting angle"),
+        ("d4", "platen width"),
+        ("d5", "platen height"),
+        ("d10", "maximum mold height"),
+        ("d11", "tie bar diameter"),
+        ("d12", "tie bar space H"),
+        ("d13", "tie bar space V"),
+        ("d16", "locating ring hole"),
+        ("d18", "centre ejector hole"),
+        ("d20", "ejector group 2 hole"),
+        ("d21", "ejector group 2 first distance"),
+        ("d22", "ejector group 2 second distance"),
+        ("d24", "ejector group 3 hole"),
+        ("d25", "ejector group 3 first distance"),
+        ("d26", "ejector group 3 second distance"),
+        ("d28", "ejector group 4 hole"),
+        ("d29", "ejector group 4 first distance"),
+        ("d30", "ejector group 4 second distance"),
+        ("d32", "ejector group 5 hole"),
+        ("d33", "ejector group 5 first distance"),
+        ("d34", "ejector group 5 second distance"),
+        ("d36", "ejector group 6 hole"),
+        ("d37", "ejector group 6 first distance"),
+        ("d38", "ejector group 6 second distance"),
+        ("d40", "ejector group 7 hole"),
+        ("d41", "ejector group 7 first distance"),
+        ("d42", "ejector group 7 second distance"),
+        ("d44", "ejector group 8 hole"),
+        ("d45", "ejector group 8 first distance"),
+        ("d46", "ejector group 8 second distance"),
+        ("d48", "ejector group 9 hole"),
+        ("d49", "ejector group 9 first distance"),
+        ("d50", "ejector group 9 second distance"),
+        ("d52", "ejector group 10 hole"),
+        ("d53", "ejector group 10 first distance"),
+        ("d54", "ejector group 10 second distance"),
+    ],
+}
