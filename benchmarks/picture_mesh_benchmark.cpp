@@ -42,7 +42,7 @@ solid::Shape RetainerPlate(int pins) {
   for (const auto& [x, y] : PinPlaces(pins)) {
     solid::QuiltCut pin;
     pin.frame = solid::Translation({x, y, 0});
-    pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 18}, solid::Cylinder{{0, 0, 13}, {0, 0, 1}, 5, 50}}};
+    pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 18, ""}, solid::Cylinder{{0, 0, 13}, {0, 0, 1}, 5, 50, ""}}};
     features.push_back({"PIN", pin});
   }
   const solid::BuiltPart part = solid::BuildPart(features);

@@ -4,12 +4,14 @@
 # targets (scripts/run-fuzz.sh), Python for the generators of tools/, PIL for those that
 # draw pictures, Open CASCADE Technology for the solid modeller (platform/solid), and valgrind,
 # whose callgrind counts the regeneration's instructions (scripts/run-benchmarks.sh), and
-# simdjson, which parses the model files (nlohmann's parser words what it refuses).
+# simdjson, which parses the model files (nlohmann's parser words what it refuses), and
+# rsvg-convert with a CJK font, which renders the examples' drawings as PNG
+# (scripts/run-example.sh --refresh).
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev nlohmann-json3-dev libsimdjson-dev python3 clang libclang-rt-14-dev lld
           python3-pil libbenchmark-dev valgrind
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-          libocct-data-exchange-dev libocct-ocaf-dev)
+          libocct-data-exchange-dev libocct-ocaf-dev librsvg2-bin fonts-wqy-microhei)
 # A tree that found them all once skips the query until the package database or this list
 # changes (the stamp is newer than both): a run on an unchanged machine goes straight on.
 root=$(cd "$(dirname "$0")/.." && pwd)

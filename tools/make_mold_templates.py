@@ -71,7 +71,8 @@ listed before it):
   templates_components.py      screws, cooling fittings, latch, cylinder, gears, wedge, lock pin, interlocks
   templates_slider.py          the type A slider and the slider accessories
   templates_ejector.py         the ejector parts and the lifters
-  templates_drawings.py        the drawing templates and the project drawings' sheets
+  templates_drawings.py        the drawing templates and the project drawings' sheets (tolerances.py: their
+                               fits and general tolerances, read from the standards' tables)
   templates_top.py             the top assembly, a customer folder's models, the parting templates
   templates_standard_parts.py  the spare models: variants, added plates, standard parts
   templates_standard_symbols.py the meanings of the standard parts' symbols the build writes

@@ -70,6 +70,13 @@ HEAT_TREATMENT = {
     "SCM435": "调质 HRC39-44", "50CrV": "淬火回火",
 }
 
+# The supplier of the bought parts that no supplier's catalogue of the library names: the
+# standard parts' maker of the sample mold base (LKM), who sells the mold base's guides,
+# return pins and screws, springs and dowels with it; the parts list of a mold's drawing shows
+# it for every bought part until the designer types another. (The ejectors' is the catalogue's
+# the ejector command picks from, which it writes.)
+STANDARD_SUPPLIER = "LKM"
+
 # The grade of the inserts' steel until the designer names another: pre-hardened 1.2738 (718H),
 # machined as delivered.
 INSERT_STEEL = "718H"
@@ -89,16 +96,16 @@ PLATES = {
 
 # The standard parts of the mold base and the parts the templates of the mold bring.
 STANDARD_PARTS = {
-    "Guide_Pin": ("导柱", "SUJ2", ""), "Guide_Bush": ("导套", "SUJ2", ""), "Return_Pin": ("回针", "SUJ2", ""),
-    "Support_Pin": ("水口边", "SUJ2", ""), "Support_Pin_Bushing": ("水口边导套", "SUJ2", ""),
-    "Support_Pin_Collar": ("水口边介子", "S50C", ""), "Puller_Bolt": ("拉杆", "SCM435", ""),
-    "Centre_Sleeve": ("定位套", "SUJ2", ""), "Ejector_Guide_Pin": ("中托边", "SUJ2", ""),
-    "Ejector_Guide_Bush": ("中托司", "SUJ2", ""), "Screw": ("螺丝", "SCM435", ""),
-    "Locating_Ring": ("定位环", "S50C", ""), "Sprue_Bush": ("浇口套", "SKD61", ""),
-    "Insulated_Plate": ("隔热板", "玻纤板", ""), "Eyebolt": ("吊环", "C15", ""), "Stop_Pin": ("垃圾钉", "S50C", ""),
-    "Limit_Pin": ("限位钉", "S50C", ""), "Return_Spring": ("弹簧", "50CrV", ""),
-    "Spring_Guide_Pin": ("弹簧导杆", "S50C", ""), "Safety_Strap": ("锁模片", "45#", ""),
-    "Dowel_Pin": ("定位销", "SUJ2", ""),
+    "Guide_Pin": ("导柱", "SUJ2", STANDARD_SUPPLIER), "Guide_Bush": ("导套", "SUJ2", STANDARD_SUPPLIER), "Return_Pin": ("回针", "SUJ2", STANDARD_SUPPLIER),
+    "Support_Pin": ("水口边", "SUJ2", STANDARD_SUPPLIER), "Support_Pin_Bushing": ("水口边导套", "SUJ2", STANDARD_SUPPLIER),
+    "Support_Pin_Collar": ("水口边介子", "S50C", STANDARD_SUPPLIER), "Puller_Bolt": ("拉杆", "SCM435", STANDARD_SUPPLIER),
+    "Centre_Sleeve": ("定位套", "SUJ2", STANDARD_SUPPLIER), "Ejector_Guide_Pin": ("中托边", "SUJ2", STANDARD_SUPPLIER),
+    "Ejector_Guide_Bush": ("中托司", "SUJ2", STANDARD_SUPPLIER), "Screw": ("螺丝", "SCM435", STANDARD_SUPPLIER),
+    "Locating_Ring": ("定位环", "S50C", STANDARD_SUPPLIER), "Sprue_Bush": ("浇口套", "SKD61", STANDARD_SUPPLIER),
+    "Insulated_Plate": ("隔热板", "玻纤板", STANDARD_SUPPLIER), "Eyebolt": ("吊环", "C15", STANDARD_SUPPLIER), "Stop_Pin": ("垃圾钉", "S50C", STANDARD_SUPPLIER),
+    "Limit_Pin": ("限位钉", "S50C", STANDARD_SUPPLIER), "Return_Spring": ("弹簧", "50CrV", STANDARD_SUPPLIER),
+    "Spring_Guide_Pin": ("弹簧导杆", "S50C", STANDARD_SUPPLIER), "Safety_Strap": ("锁模片", "45#", STANDARD_SUPPLIER),
+    "Dowel_Pin": ("定位销", "SUJ2", STANDARD_SUPPLIER),
 }
 
 # The inserts of a mold, its parting pieces and the example inserts: steel, INSERT_STEEL until
@@ -112,7 +119,7 @@ INSERTS = {
 
 # The slider and its accessories, the lifters, the ejectors.
 SLIDER_LIFTER_EJECTOR = {
-    "Slider_Body": ("滑块", "P20", ""), "Lock_Block": ("锁紧块", "S50C", ""), "AGP_Pin": ("斜导柱", "SUJ2", ""),
+    "Slider_Body": ("滑块", "P20", ""), "Lock_Block": ("锁紧块", "S50C", ""), "AGP_Pin": ("斜导柱", "SUJ2", STANDARD_SUPPLIER),
     "AGP_Holder": ("斜导柱固定块", "S50C", ""), "Guide_Rail": ("压条", "S50C", ""),
     "Wear Plate": ("耐磨块", "SKD11", ""), "SAP": ("调整块", "S50C", ""), "Center_Rail": ("中间导轨", "S50C", ""),
     "Balance_Plate": ("平衡块", "S50C", ""),
@@ -132,16 +139,16 @@ COMPONENTS = {
     "Latch_Housing": ("开闭器座", "", "HASCO"), "Latch_Bar": ("开闭器拉条", "", "HASCO"),
     "Latch_Block": ("开闭器块", "", "HASCO"), "Housing_Cover": ("开闭器盖", "", "HASCO"),
     "Slide_Latch": ("开闭器滑块", "", "HASCO"),
-    "Hydro_Cylinder": ("油缸", "", ""), "Cylinder_Gear": ("齿轮", "40Cr", ""), "Conic_Gear": ("锥齿轮", "40Cr", ""),
-    "Support_Pillar": ("撑头", "S50C", ""), "Parting_Lock": ("尼龙扣", "尼龙", ""), "Wedge": ("楔紧块", "S50C", ""),
-    "Runner_Lock_Pin": ("拉料杆", "SKD61", ""), "Interlock": ("锥度锁", "SKD11", ""),
-    "Spring": ("弹簧", "50CrV", ""), "Flat_Screw": ("沉头螺丝", "SCM435", ""), "Set_Screw": ("无头螺丝", "SCM435", ""),
-    "Spring_Washer": ("弹簧垫圈", "65Mn", ""),
+    "Hydro_Cylinder": ("油缸", "", STANDARD_SUPPLIER), "Cylinder_Gear": ("齿轮", "40Cr", ""), "Conic_Gear": ("锥齿轮", "40Cr", ""),
+    "Support_Pillar": ("撑头", "S50C", STANDARD_SUPPLIER), "Parting_Lock": ("尼龙扣", "尼龙", STANDARD_SUPPLIER), "Wedge": ("楔紧块", "S50C", ""),
+    "Runner_Lock_Pin": ("拉料杆", "SKD61", STANDARD_SUPPLIER), "Interlock": ("锥度锁", "SKD11", STANDARD_SUPPLIER),
+    "Spring": ("弹簧", "50CrV", STANDARD_SUPPLIER), "Flat_Screw": ("沉头螺丝", "SCM435", STANDARD_SUPPLIER), "Set_Screw": ("无头螺丝", "SCM435", STANDARD_SUPPLIER),
+    "Spring_Washer": ("弹簧垫圈", "65Mn", STANDARD_SUPPLIER),
     "Nipple": ("水嘴", "黄铜", None), "Plug": ("堵头", "黄铜", None), "O_Ring": ("密封圈", "丁腈橡胶", None),
-    "LibEjector": ("顶针", "SKD61", ""), "LibPin": ("台阶销", "SUJ2", ""), "LibBush": ("导套", "SUJ2", ""),
+    "LibEjector": ("顶针", "SKD61", STANDARD_SUPPLIER), "LibPin": ("台阶销", "SUJ2", STANDARD_SUPPLIER), "LibBush": ("导套", "SUJ2", STANDARD_SUPPLIER),
 }
 # The halves of the oilless side lock: the wear half is of the oilless bronze.
-OILLESS = {"oilless_side_lock_f": ("锥度锁", "高力黄铜", "")}
+OILLESS = {"oilless_side_lock_f": ("锥度锁", "高力黄铜", STANDARD_SUPPLIER)}
 
 # What is no part of the mold to make or buy: BUY "no".
 REFERENCE = {
@@ -200,6 +207,8 @@ SIZES = {
     "locating_ring": ("", ["d5", "d7"]), "sprue_bush": ("", ["d4", "d6"]), "stop_pin": ("", ["d0", "d1"]),
     "limited_pin": ("", ["d0", "d10"]), "spring_gp": ("", ["d0", "d1"]), "dowel_pin5x12": ("", ["d0", "d1"]),
     "screw_limpin": ("M", ["d0", "d2"]), "dowelpin_grl": ("", ["d0", "d1"]), "dowelpin_grr": ("", ["d0", "d1"]),
+    # A spring washer (DIN 127 B) by the screw it is for: "M10".
+    "spring_washer": ("M", ["d1"]),
     "eyeblot_cv": ("M", ["d0"]), "eyeblot_cr": ("M", ["d0"]),
     "sp_pillar": ("", ["d0", "d1"]), "parting_lock": ("", ["d0", "d2"]),
     # The slider and its members, as their drawings give them: blocks along the slide x across

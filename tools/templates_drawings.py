@@ -4,6 +4,7 @@ of the project's drawings with their bills of materials.
 
 from templates_model import Model
 from templates_plates import PLATES
+from tolerances import iso286_fits, iso2768_note
 
 
 # ---------------------------------------------------------------------------
@@ -68,7 +69,8 @@ def sheet_views(width, height, section=None, iso_height=0.6, balloons=(), throug
 def sheet(size, format_, cells, views=(), table=None, arranged=False):
     """A sheet; `arranged`: the host lays its views out to fill it (first-angle, round the title
     block and tables) and puts the shown model's overall dimensions on them, a part's hole
-    tags and its hole table too."""
+    tags and its hole table too. Every sheet carries the general-tolerance note over its title
+    block and the tolerance class its fitted bores are given by (ISO 2768-m, ISO 286's H7)."""
     width, height = SHEET_SIZES[size]
     title = [{"label": label, "parameter": p} if p else {"label": label} for label, p in cells]
     s = {"size": size, "width": width, "height": height, "format": format_, "title_block": title}
@@ -79,6 +81,8 @@ def sheet(size, format_, cells, views=(), table=None, arranged=False):
     if arranged:
         s["arrange"] = True
         s["dimensions"] = True
+    s["notes"] = iso2768_note()
+    s["fits"] = iso286_fits()
     return s
 
 
@@ -97,11 +101,11 @@ ERP_COLUMNS = [("序号", "index", None, 12), ("ERP编号", "parameter", "ERP_NO
 
 
 # The parts list of an assembly drawing, over its title block and as wide: the item numbers
-# its views carry.
-PARTS_LIST_COLUMNS = [("序号", "index", None, 12), ("零件名称", "parameter", "PART_NAME", 36),
-                      ("规格", "parameter", "ORD_NUMBER", 40), ("材料", "parameter", "MATERIAL", 22),
-                      ("热处理", "parameter", "COMMENT|HEAT_TREATMENT", 30), ("数量", "quantity", None, 12),
-                      ("质量(kg)", "mass", None, 28)]
+# its views carry, and the supplier of each bought part.
+PARTS_LIST_COLUMNS = [("序号", "index", None, 10), ("零件名称", "parameter", "PART_NAME", 32),
+                      ("规格", "parameter", "ORD_NUMBER", 34), ("材料", "parameter", "MATERIAL", 20),
+                      ("热处理", "parameter", "COMMENT|HEAT_TREATMENT", 26), ("供应商", "parameter", "SUPPLIER", 20),
+                      ("数量", "quantity", None, 10), ("质量(kg)", "mass", None, 28)]
 
 
 def bom_table(columns, x=15, y=15, row_height=6, upward=False):

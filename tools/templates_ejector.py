@@ -97,11 +97,11 @@ EJECTOR_BLADES = {
 # the clearance makes it there. The round pin: its head's counterbore (the head d6 and CD,
 # d10), the retainer plate's hole (the shank d3 and BD, d9) up to 5 over the retainer plate
 # (d17 is its thickness and 5), the pin's hole (AD, d19) up to the fitted length LL (d20) under
-# the top, where the hole is the pin's own size. The shouldered pin: its head's counterbore
-# (d8 and CD, d19), its shoulder's hole (d14, the shoulder d5 and BD) up to the small
-# diameter, whose hole (d3 and AD, d24) reaches up to its fitted length LL (d25). The blade
-# ejector: its head's counterbore (d4 and CD, d19), its shank's hole (d1 and BD, d18) up to
-# the blade, whose slot (the blade d13 x d9 and AD, d24, on both sides) reaches up to its
+# the top, where the hole is the pin's own size (its bore H7, ISO 286, which the drawings give).
+# The shouldered pin: its head's counterbore (d8 and CD, d19), its shoulder's hole (d14, the
+# shoulder d5 and BD) up to the small diameter, whose hole (d3 and AD, d24) reaches up to its
+# fitted length LL (d25). The blade ejector: its head's counterbore (d4 and CD, d19), its
+# shank's hole (d1 and BD, d18) up to the blade, whose slot (the blade d13 x d9 and AD, d24, on both sides) reaches up to its
 # fitted length LL (d25). The sleeve: its head's counterbore (d7 and CD, d17), its shank's
 # hole through the retainer plate (d12, the sleeve's d3 and BD) up to 5 over it (d20), its
 # hole (AD, d22) up to its fitted length LL (d24). Its core pin: the head's counterbore in the
@@ -135,6 +135,9 @@ def ejector_space(name):
         else:
             body.update({"kind": "cylinder", "base": [0, 0, "%s - %s" % (below, length)], "axis": [0, 0, 1],
                          "diameter": width, "length": "%s - %s" % (height, below)})
+            if upto == length:
+                # The fitted length, at the part's own size: the bore it locates in.
+                body["fit"] = "H7"
         bodies.append(body)
         below = height
     return {"kind": "space", "bodies": bodies}

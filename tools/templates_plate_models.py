@@ -10,8 +10,8 @@ import re
 from templates_model import NEG_Z, X, Y, Z, num, part, surface, vec
 from templates_config import MODEL_NAMES, OPTIONS
 from templates_plates import (EGP_PINS, MATERIALS, PLATE, PLATE_GEOMETRY, QUADRANTS, SEEN_FROM_PARTING, STRAP_DRILL,
-                             STRAP_PLATES, STRAP_SCREW, STRAP_THREAD, eyebolt_depth, puller_a_head, strap_screw_height,
-                             strap_x)
+                             STRAP_PLATES, STRAP_SCREW, STRAP_THREAD, eyebolt_depth, eyebolt_thread, puller_a_head,
+                             strap_screw_height, strap_x)
 from templates_cavity import (LOCATING_RING, RING_SCREW, RING_SCREWS_MOST, SPRUE_BUSH, SPRUE_SCREW, SPRUE_SCREWS_MOST,
                               ring_screw_at, sprue_screw_at)
 from templates_core import GUIDE_ROD_THREAD, LIMIT_SCREW, LIMIT_SCREW_HOLE, ejector_space_relations, spring_bore_values
@@ -91,10 +91,14 @@ LEFT_ROW = set(range(1, 11))  # the left core-screw row stands on the -X side
 def hole(name, at, diameter, direction, count=None, when=None, tapped=False, **keys):
     """A hole feature's solid description. A tapped hole carries its thread: the diameter the
     rows write is the thread's nominal size, and the host cuts the solid at its tap drill
-    (ISO 2306) to the hole's depth."""
+    (ISO 2306) to the hole's depth, past the thread's of a blind one."""
     desc = {"kind": "hole", "at": at, "direction": list(direction), "diameter": diameter}
     if tapped:
         desc["thread_diameter"] = diameter
+        if keys.get("through") is False and "thread_depth" not in keys:
+            # A blind tapped hole is drilled past its thread, as a tap needs: the thread as deep
+            # as the screw's engagement, the drill a pitch or so (0.15 of the size) further.
+            keys = dict(keys, thread_depth=keys["depth"], depth="%s + 0.15 * %s" % (keys["depth"], diameter))
     if count is not None:
         desc["count"] = count
     if when is not None:
@@ -193,7 +197,7 @@ def a_plate_solid(top, bottom):
         # The guide bushes stand with their flanges at the parting face; the simplified
         # pin-point gate has none (its support pins guide the plates).
         hole("GP_HOLES", corners([25, 27, 29, 31], bottom), "d24", (0, 0, 1), when="!(%s)" % SIMPLIFIED_PIN_POINT,
-             form="counterbored", counterbore_diameter="d34", counterbore_depth="d33"),
+             form="counterbored", counterbore_diameter="d34", counterbore_depth="d33", fit="H7"),
         # The cavity screws hold the top clamp plate to it: none on a pin-point gate's base, where
         # the plates part between them, nor where no top clamp plate lies on it (d6).
         hole("CV_SCREW_HOLES", screw_rows_at(screws, 37, top, MIRRORED_SCREWS), "d45", down, count=count_of(2),
@@ -201,7 +205,7 @@ def a_plate_solid(top, bottom):
         # The support pins' bushes (or the hot-runner guide pins'), their flanges' seats on the
         # outer face; the simplified gate's bushes stand turned over, their flanges on the
         # parting face.
-        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013"),
+        hole("SP_HOLES", corners([162, 164, 166, 168], top), "d161", down, when=PIN_POINT + " | d013", fit="H7"),
         hole("SP_SEATS", corners([162, 164, 166, 168], top), "d171", down,
              when="(d0 > 0.15 & d0 < 0.25 | d013) & d171 > d161", through=False, depth=SP_SEAT_DEPTH),
         hole("SP_SEATS_TURNED", corners([162, 164, 166, 168], bottom), "d171", (0, 0, 1),
@@ -212,7 +216,7 @@ def a_plate_solid(top, bottom):
         hole("PULLER_HOLES", corners([176, 178, 180, 182], bottom), "d175", (0, 0, 1),
              when=PIN_POINT + " & d012 == 0",
              form="counterbored", counterbore_diameter=puller_a_head("d175"), counterbore_depth="d185"),
-        ("POCKET", {"kind": "pocket", "when": "d3 == 0",
+        ("POCKET", {"kind": "pocket", "when": "d3 == 0", "fit": "H7",
                     "origin": ["(d188 - d189) / 2", "(d191 - d192) / 2", bottom], "z": [0, 0, 1],
                     "width": "d188 + d189 + 2 * d190", "length": "d191 + d192 + 2 * d193", "depth": "d187",
                     **pocket_corners("d188 + d189 + 2 * d190", "d191 + d192 + 2 * d193")}),
@@ -240,7 +244,7 @@ def b_plate_solid(top, bottom):
     seat = "if(d6 != 0, max(d36, d26 + 6.5), d36)"
     guided = "!(%s)" % SIMPLIFIED_PIN_POINT
     return [
-        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided),
+        hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guided, fit="H7"),
         hole("GP_SEATS", corners([27, 29, 31, 33], bottom), seat, up, when="%s & %s > d26" % (guided, seat),
              through=False, depth="d35"),
         # The return pins and ejector guide pins stand on the ejector plates, which a base
@@ -250,7 +254,7 @@ def b_plate_solid(top, bottom):
         hole("RP56_HOLES", turned(corners([43, 45, 47, 49, 53, 55], top, 6)[4:], "d39"), "d52", down,
              count=count_of(3, first=4), when="d2 == 0"),
         hole("EGP_HOLES", turned(corners(egp_by_pin, bottom, 6, EGP_PINS), "d39"), "d62", up, count=count_of(5),
-             when="d4 == 0 & d2 == 0", through=False, depth="d57"),
+             when="d4 == 0 & d2 == 0", through=False, depth="d57", fit="H7"),
         # The core screws end in the plate under this one where it opens from it or a plate is
         # added under it (d6): their threads are that plate's, and none is cut here.
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 89, bottom), "d39"), "d96", up, count=count_of(7),
@@ -263,7 +267,7 @@ def b_plate_solid(top, bottom):
                        # the simplified gate hangs its puller bolts A whether the plate opens or not
                        "(%s) & (d12 == 0 | d0 > 0.25) | d10 != 0" % PIN_POINT, size=puller_a_head,
                        past=PULLER_A_PAST) + [
-        ("POCKET", {"kind": "pocket", "when": "d9 == 0",
+        ("POCKET", {"kind": "pocket", "when": "d9 == 0", "fit": "H7",
                     "origin": ["(d262 - d263) / 2", "(d265 - d266) / 2", top], "z": [0, 0, -1],
                     "width": "d262 + d263 + 2 * d264", "length": "d265 + d266 + 2 * d267", "depth": "d261",
                     **pocket_corners("d262 + d263 + 2 * d264", "d265 + d266 + 2 * d267")}),
@@ -285,7 +289,7 @@ def top_plate_solid(top, bottom):
              form="counterbored", counterbore_diameter="d138", counterbore_depth="d137"),
         # HASCO's centre sleeves of a hot runner. The guide pins guide the A and B plates and
         # stop in the A plate's bushes: none reaches a plate over the A plate.
-        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES),
+        hole("GP_HOLES", corners([154, 156, 158, 160], bottom), "d153", (0, 0, 1), when=HR_CENTRE_SLEEVES, fit="H7"),
     ] + clamp_edges("d3", "-z", "d13", "d163", "d164", "d165", ("d14", "d15", "d16", "d11")) + sprue_seats(top) + [
         # The puller bolts B, screwed into the runner stripper plate under it, stand up through
         # the plate with their shoulders, which it slides on, and their heads in seats from its
@@ -324,9 +328,9 @@ def sprue_seats(face, when=None):
     sprue_reach = "num(SPRUE_SCREW_L) + num(SPRUE_SCREW) + %s" % SPRUE_SINK
     return [hole("SPRUE_SEAT", [[0, 0, face]], "num(SPRUE_BUSH_D)", down, when=when, form="counterbored",
                  counterbore_diameter="num(SPRUE_BUSH_HEAD)",
-                 counterbore_depth="min(%s + num(SPRUE_BUSH_H), d13)" % SPRUE_SINK),
+                 counterbore_depth="min(%s + num(SPRUE_BUSH_H), d13)" % SPRUE_SINK, fit="H7"),
             hole("RING_SEAT", [[0, 0, face]], "num(SPRUE_RING_DIA)", down, when=both("num(SPRUE_RING_T1) > 0"),
-                 through=False, depth="min(num(SPRUE_RING_T1), d13)"),
+                 through=False, depth="min(num(SPRUE_RING_T1), d13)", fit="H7"),
             hole("RING_SCREW_HOLE", [[ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "cos"),
                                       ring_screw_at(k, "num(SPRUE_RING_PITCH_R)", ring_screws, "sin"), face]
                                      for k in range(RING_SCREWS_MOST)],
@@ -445,7 +449,7 @@ def erp_solid(top, bottom):
         hole("RP56_HOLES", corners([29, 31, 33, 35, 41, 43], bottom, 6)[4:], "d40", up, count=count_of(0, first=4),
              form="counterbored", counterbore_diameter="d46", counterbore_depth="d45"),
         hole("EGP_HOLES", corners([49, 54, 51, 56, 59, 61], bottom, 6, EGP_PINS), "d48", up, count=count_of(2),
-             when="d1 == 0"),
+             when="d1 == 0", fit="H7"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 63, bottom, MIRRORED_SCREWS), "d71", up, count=count_of(3), through=False,
              depth="d65", tapped=True),
         puller_holes(bottom, "d6"),
@@ -474,7 +478,7 @@ def ep_solid(top, bottom):
     return [
         # The ejector guide bushes' heads in counterbores of the upper face, under the retainer plate.
         hole("EGP_HOLES", corners([29, 34, 31, 36, 42, 44], top, 6, EGP_PINS), "d28", (0, 0, -1), count=count_of(1),
-             when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38"),
+             when="d0 == 0", form="counterbored", counterbore_diameter="d39", counterbore_depth="d38", fit="H7"),
         hole("EP_SCREW_HOLES", screw_rows_at(screws, 47, bottom, MIRRORED_SCREWS), "d51", up, count=count_of(2),
              form="counterbored", counterbore_diameter="d52", counterbore_depth="d53"),
         puller_holes(bottom, "d5"),
@@ -494,7 +498,7 @@ def bottom_plate_solid(top, bottom):
         # A HASCO pin's hole is as wide as its step and takes its head without a seat. The
         # ejector guide pins, the space-block screws and HASCO's centre sleeves stand only
         # where the base has space blocks (d0).
-        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0 & d0 == 0"),
+        hole("EGP_HOLES", egp, "d28", up, count=count_of(2), when="d1 == 0 & d0 == 0", fit="H7"),
         hole("EGP_SEATS", egp, "d44", up, count=count_of(2), when="d1 == 0 & d0 == 0 & d44 > d28", through=False,
              depth="d43"),
         hole("CR_SCREW_HOLES_R", turned(screw_rows_at(right, 47, bottom), "d25"), "d52", up, count=count_of(3),
@@ -671,13 +675,13 @@ def support_or_pallet_solid(top, bottom, pallet):
     guides = "!(%s)" % SIMPLIFIED_PIN_POINT
     if not pallet:
         guides += ' & GP_REACH != "NO"'
-    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guides)]
+    holes = [hole("GP_HOLES", corners([27, 29, 31, 33], bottom), "d26", up, when=guides, fit="H7")]
     if not pallet:
         holes += [
             hole("GP_SEATS", corners([27, 29, 31, 33], bottom), "d36", up,
                  when='d7 == 0 & d36 > d26 & GP_REACH != "NO"', through=False, depth="d35"),
             hole("EGP_HOLES", turned(corners([58, 68, 63, 73, 78, 83], bottom, 6, EGP_PINS), "d37"), "d60", up,
-                 count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55")]
+                 count=count_of(6), when="d5 == 0 & d3 == 0", through=False, depth="d55", fit="H7")]
     # The return pins and ejector guide pins stand on the ejector plates, which a base without
     # space blocks (d3) does not have.
     return holes + [
@@ -702,7 +706,7 @@ def stripper_plate_solid(top, bottom):
     down = (0, 0, -1)
     rp_screws = [[x, y, top] for x, y in (("d48", "d49"), ("-d54", "d55"), ("-d59", "-d60"), ("d64", "-d65"))]
     return [
-        hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down),
+        hole("GP_HOLES", corners([29, 31, 33, 35], top), "d28", down, fit="H7"),
         hole("SP_HOLES", corners([39, 41, 43, 45], top), "d38", down, when=PIN_POINT),
         hole("RP_SCREW_HOLES", turned(rp_screws, "d25"), "d51", down, form="counterbored", counterbore_diameter="d52",
              counterbore_depth="d50", when='RP_SCREWS != "NO"'),
@@ -736,7 +740,7 @@ def runner_str_plate_solid(top, bottom):
              when="!(%s)" % PIN_POINT),
         # HASCO's centre sleeves of a hot runner, where they reach it; the guide pins stop in
         # the A plate's bushes under it.
-        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=SLEEVES_REACH),
+        hole("GP_HOLES", corners([96, 98, 100, 102], top), "d95", down, when=SLEEVES_REACH, fit="H7"),
         hole("SP_HOLES", corners([86, 88, 90, 92], top), "d85", down, when=PIN_POINT + " | d7 != 0"),
         hole("HRGP_SEATS", corners([86, 88, 90, 92], top), "d216", down, when="d8 != 0 & d216 > d85",
              through=False, depth="d215"),
@@ -769,7 +773,7 @@ def added_cavity_plate_solid(hot):
             # HASCO's centre sleeves of a hot runner; the guide pins stop in the A plate's bushes
             # under it.
             hole("GP_HOLES", corners([97, 99, 101, 103], top), "d96", down,
-                 when="d2 == 0" if hot else SLEEVES_REACH),
+                 when="d2 == 0" if hot else SLEEVES_REACH, fit="H7"),
         ]
         if hot:
             holes += [hole("HRGP_HOLES", corners([87, 89, 91, 93], top), "d86", down, when="d4 != 0"),
@@ -925,7 +929,8 @@ def eyebolt_holes(name, top, bottom):
             # takes no eyebolt: the mold is lifted by the others.
             when += " & %s >= %s + 2 * %g" % (thickness, diameter, EYEBOLT_WALL)
         holes.append(hole("EYEBOLT_HOLES" if k == 0 else "EYEBOLT_HOLES_" + tag, [at], diameter, direction,
-                          when=when, through=False, depth=eyebolt_depth(diameter), tapped=True))
+                          when=when, through=False, depth=eyebolt_depth(diameter), tapped=True,
+                          thread_depth=eyebolt_thread(diameter)))
     return holes
 
 

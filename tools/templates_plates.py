@@ -200,7 +200,13 @@ def puller_a_head(clearance):
     return "max(%s + 6, 1.5 * (%s - 1) + 1)" % (clearance, clearance)
 
 
-# How deep an eyebolt's tapped hole of a diameter runs into a plate's side face.
+# How deep an eyebolt's tapped hole of a diameter runs into a plate's side face, and its thread:
+# as deep as the eyebolt's shank reaches at the least (DIN 580's thread length: 20.5 of M12, 27
+# of M16, 30 of M20), the drill on past it.
+def eyebolt_thread(diameter):
+    return "if(%s <= 16, 1.75 * %s, 1.5 * %s)" % ((diameter,) * 3)
+
+
 def eyebolt_depth(diameter):
     return "if(%s <= 16, 1.7 * %s, 1.5 * %s) + %s / 2" % ((diameter,) * 4)
 

@@ -543,8 +543,10 @@ def guide_rail_models(side, planes):
     rail_asm.box = {"min": vec(lo), "max": vec(hi)}
     dowel = simple_part("dowelpin_gr" + side, "Dowel_Pin", (-3, -3, -30), (3, 3, 0), [("d0", 6), ("d1", 30)],
                         axes=["A_1"])
+    # Its bore in the rail and the plate under it is H7 (ISO 286): the seat's quilt, which closes
+    # the dowel off at its own size, cuts the plate's with it.
     dowel.find("BODY")["solid"] = {"kind": "cylinder", "base": [0, 0, "-d1"], "axis": [0, 0, 1], "diameter": "d0",
-                                   "length": "d1"}
+                                   "length": "d1", "fit": "H7"}
     return [rail, rail_asm, screw_by_position("screw_gr" + side, 12), dowel]
 
 

@@ -29,6 +29,9 @@ struct Cylinder {
   Vec3 axis{0, 0, 1};
   double diameter = 0;
   double length = 0;
+  // As the tool of a cut: the ISO 286 tolerance class of the bore it leaves where a part
+  // locates in it ("H7"), or "". The modeller builds nothing of it.
+  std::string fit;
 };
 
 // Coaxial cylinders one after the other from `base` along `axis`: a pin with its head, a
@@ -130,6 +133,7 @@ struct Hole {
   double thread_pitch = 0;
   ThreadForm thread_form = ThreadForm::Metric;
   double drill_diameter = 0;
+  std::string fit;  // the tolerance class of `diameter` where a part locates in it ("H7"), or ""
 };
 
 // A rectangular pocket: its frame's origin is the centre of its opening on the face it is
@@ -146,6 +150,7 @@ struct Pocket {
   bool through = false;
   double corner_radius = 0;
   double relief_diameter = 0;
+  std::string fit;  // the tolerance class of its width and length where a part locates in it, or ""
 };
 
 // A straight slot with round ends: frame as a pocket's, `length` end to end along the

@@ -1,5 +1,6 @@
 // What can be asked of solids: volume, centroid, boxes, shared volume, distance.
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -55,6 +56,43 @@ std::vector<bool> PointsInMaterial(const Shape& shape, const std::vector<Vec3>& 
     in[i] = classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON;
   }
   return in;
+}
+
+std::vector<SurfaceFace> SurfaceFacesOf(const Shape& shape) {
+  occt::RouteMessages();
+  std::vector<SurfaceFace> faces;
+  if (shape.IsNull()) return faces;
+  for (TopExp_Explorer e(occt::Unwrap(shape), TopAbs_FACE); e.More(); e.Next()) {
+    const TopoDS_Face& face = TopoDS::Face(e.Current());
+    const BRepAdaptor_Surface surface(face);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    SurfaceFace f;
+    if (surface.GetType() == GeomAbs_Plane) {
+      const gp_Ax3 at = surface.Plane().Position();
+      f.kind = SurfaceFace::Kind::Plane;
+      f.point = occt::ToVec3(at.Location().XYZ());
+      f.axis = occt::ToVec3(at.Direction().XYZ());
+    } else if (surface.GetType() == GeomAbs_Cylinder) {
+      const gp_Cylinder c = surface.Cylinder();
+      f.kind = SurfaceFace::Kind::Cylinder;
+      f.point = occt::ToVec3(c.Location().XYZ());
+      f.axis = occt::ToVec3(c.Axis().Direction().XYZ());
+      f.radius = c.Radius();
+      f.turn = u1 - u0, f.from = v0, f.to = v1;
+    } else if (surface.GetType() == GeomAbs_Cone) {
+      const gp_Cone c = surface.Cone();
+      f.kind = SurfaceFace::Kind::Cone;
+      f.point = occt::ToVec3(c.Location().XYZ());
+      f.axis = occt::ToVec3(c.Axis().Direction().XYZ());
+      f.radius = c.RefRadius();
+      f.half_angle = c.SemiAngle();
+      // Along the cone's lines from its reference circle, as far along its axis.
+      f.turn = u1 - u0, f.from = v0 * std::cos(f.half_angle), f.to = v1 * std::cos(f.half_angle);
+    }
+    faces.push_back(f);
+  }
+  return faces;
 }
 
 double Volume(const Shape& shape) {

@@ -81,6 +81,20 @@ constexpr double kClashVolume = 1e-3;
 // on its boundary (within the modeller's tolerance); all false for a null shape.
 std::vector<bool> PointsInMaterial(const Shape& shape, const std::vector<Vec3>& points);
 
+// The faces of a solid by their surfaces, in the solid's own frame: a plane by a point of it
+// and its normal; a cylinder by a point of its axis, the axis's direction, its radius, how far
+// round the axis the face goes (`turn`, radians: 2 pi all round) and where it runs along the
+// axis from that point (`from` to `to`); a cone as a cylinder, `radius` its radius at the point
+// and `half_angle` its lines' angle to the axis; any other surface by its kind alone. What a
+// reader of the solid's geometry measures it by (a drawing's holes checked against it).
+struct SurfaceFace {
+  enum class Kind { Plane, Cylinder, Cone, Other };
+  Kind kind = Kind::Other;
+  Vec3 point{0, 0, 0}, axis{0, 0, 1};
+  double radius = 0, half_angle = 0, turn = 0, from = 0, to = 0;
+};
+std::vector<SurfaceFace> SurfaceFacesOf(const Shape& shape);
+
 // The least distance between two placed solids: 0 when they touch, overlap or one lies
 // inside the other.
 struct Distance {

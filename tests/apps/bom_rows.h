@@ -74,7 +74,7 @@ inline std::string StockedScrewLengths(int diameter) {
 // each part has a solid and is no reference body, and its weight is its solid's volume at
 // its density in kilograms (a density of 1.0 weighed as steel, 7.85e-6 kg/mm3), and a cap screw
 // is of a stocked size; the weights under it add up. The mass column is `mass_column`, the
-// quantity the one before it, the model's name the last one. Returns the rows' model names.
+// quantity the one before it, the models' names the last one. Returns the rows' model names.
 inline std::vector<std::string> WeighedBomTable(const std::string& drawing, size_t mass_column) {
   std::vector<std::string> names;
   host::Model* d = host::TheSession().FindModel(drawing, host::ModelType::Drawing);
@@ -83,8 +83,15 @@ inline std::vector<std::string> WeighedBomTable(const std::string& drawing, size
   const host::RenderedDrawing rendered = host::RenderDrawing(d);
   EXPECT_EQ(rendered.failure, "");
   for (const std::vector<std::string>& row : rendered.table_rows) {
-    const std::string& name = row.back();
-    names.push_back(name);
+    // The models of a row (parts ordered alike share one, ", " between their names): the first
+    // weighed, each named.
+    const std::string models = row.back();
+    for (size_t from = 0; from <= models.size();) {
+      const size_t comma = std::min(models.find(", ", from), models.size());
+      names.push_back(models.substr(from, comma - from));
+      from = comma + 2;
+    }
+    const std::string name = models.substr(0, models.find(", "));
     host::Model* part = host::TheSession().FindModel(name, host::ModelType::Part);
     EXPECT_NE(part, nullptr) << name;
     if (!part) continue;

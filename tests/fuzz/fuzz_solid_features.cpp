@@ -56,7 +56,7 @@ bool ParseLine(const std::string& line, solid::Feature* feature) {
   if (kind == "block") {
     feature->kind = solid::Block{{at(0), at(1), at(2)}, {at(3), at(4), at(5)}};
   } else if (kind == "cylinder") {
-    feature->kind = solid::Cylinder{{at(0), at(1), at(2)}, {at(3), at(4), at(5)}, at(6), at(7)};
+    feature->kind = solid::Cylinder{{at(0), at(1), at(2)}, {at(3), at(4), at(5)}, at(6), at(7), ""};
   } else if (kind == "stepped") {
     solid::SteppedCylinder s{{at(0), at(1), at(2)}, {at(3), at(4), at(5)}, {}};
     for (size_t i = 6; i + 1 < n.size() && s.steps.size() < 6; i += 2) s.steps.push_back({at(i), at(i + 1)});
@@ -126,7 +126,7 @@ bool ParseLine(const std::string& line, solid::Feature* feature) {
     feature->kind = solid::QuiltCut{Turned(at(0), at(1), at(2), at(3)), solid::Block{{at(4), at(5), at(6)}, {at(7), at(8), at(9)}}};
   } else if (kind == "quilt-cylinder") {
     feature->kind = solid::QuiltCut{Turned(at(0), at(1), at(2), at(3)),
-                                    solid::Cylinder{{at(4), at(5), at(6)}, {at(7), at(8), at(9)}, at(10), at(11)}};
+                                    solid::Cylinder{{at(4), at(5), at(6)}, {at(7), at(8), at(9)}, at(10), at(11), ""}};
   } else if (kind == "round" || kind == "chamfer") {
     solid::EdgeSet edges;
     if (Index(at(0), 2) == 0)

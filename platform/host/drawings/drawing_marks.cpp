@@ -56,15 +56,22 @@ std::string SectionLetter(const std::string& name) {
   return dash == std::string::npos ? rest : rest.substr(0, dash);
 }
 
-std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet) {
-  if (on.view->has_section || on.view->projection == "iso" || !on.projection->failure().empty()) return "";
+namespace {
+
+// A cutting line as view `on` draws it: from (x1, y1) to (x2, y2), its arrows pointing the way
+// (dx, dy) the section looks, its section's letter and name.
+struct CuttingLine {
+  double x1, y1, x2, y2, dx, dy, ux, uy;
+  std::string letter, name;
+};
+std::vector<CuttingLine> CuttingLinesOn(const SheetView& on, const std::vector<SheetView>& sheet) {
+  std::vector<CuttingLine> lines;
+  if (on.view->has_section || on.view->projection == "iso" || !on.projection->failure().empty()) return lines;
   const solid::Vec3 looks = on.projection->Direction();
-  std::string svg;
   for (const SheetView& s : sheet) {
     if (!s.view->has_section || !s.projection->failure().empty()) continue;
     const size_t a = static_cast<size_t>(AxisIndex(s.view->section_axis));
     if (std::fabs(looks[a]) > 1e-9) continue;  // the plane is not seen edge-on here
-    const std::string letter = SectionLetter(s.view->name);
     // Where the plane stands on the paper, and which way the line runs.
     solid::Vec3 point{0, 0, 0}, along{0, 0, 0};
     point[a] = s.view->section_offset;
@@ -79,35 +86,71 @@ std::string SectionLines(const SheetView& on, const std::vector<SheetView>& shee
     const auto [wx, wy] = on.projection->PaperPoint(toward, on.scale, on.centre_x, on.centre_y);
     const double length = std::hypot(wx - ox, wy - oy);
     if (!(length > 0)) continue;
-    const double dx = (wx - ox) / length, dy = (wy - oy) / length;
-    double x1, y1, x2, y2;
+    CuttingLine line;
+    line.dx = (wx - ox) / length, line.dy = (wy - oy) / length;
     if (upright) {
-      x1 = x2 = px;
-      y1 = on.Top() - kOverhang;
-      y2 = on.Bottom() + kOverhang;
+      line.x1 = line.x2 = px;
+      line.y1 = on.Top() - kOverhang;
+      line.y2 = on.Bottom() + kOverhang;
     } else {
-      y1 = y2 = py;
-      x1 = on.Left() - kOverhang;
-      x2 = on.Right() + kOverhang;
+      line.y1 = line.y2 = py;
+      line.x1 = on.Left() - kOverhang;
+      line.x2 = on.Right() + kOverhang;
     }
-    const double ux = upright ? 0 : 1, uy = upright ? 1 : 0;  // along the line, from end 1 to end 2
-    svg += "<g class=\"section-line\"><title>" + solid::SvgText(s.view->name) + "</title>\n";
+    line.ux = upright ? 0 : 1, line.uy = upright ? 1 : 0;  // along the line, from end 1 to end 2
+    line.letter = SectionLetter(s.view->name);
+    line.name = s.view->name;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Where a cutting line's letter stands at its end (ex, ey): beside the arrow's tip, away from the line.
+std::pair<double, double> LetterAt(const CuttingLine& line, double ex, double ey) {
+  return {ex + line.dx * (kArrow + 3.5), ey + line.dy * (kArrow + 3.5) + 1.3};
+}
+
+}  // namespace
+
+std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet) {
+  std::string svg;
+  for (const CuttingLine& line : CuttingLinesOn(on, sheet)) {
+    const double x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2, ux = line.ux, uy = line.uy;
+    svg += "<g class=\"section-line\"><title>" + solid::SvgText(line.name) + "</title>\n";
     svg += "<path class=\"cutting-plane\" d=\"M" + N(x1) + " " + N(y1) + " L" + N(x2) + " " + N(y2) +
            "\" stroke=\"#000000\" stroke-width=\"0.25\" stroke-dasharray=\"8 2 1 2\" fill=\"none\"/>\n";
     svg += "<path class=\"cutting-plane-end\" d=\"M" + N(x1) + " " + N(y1) + " L" + N(x1 + ux * kOverhang) + " " +
            N(y1 + uy * kOverhang) + " M" + N(x2) + " " + N(y2) + " L" + N(x2 - ux * kOverhang) + " " +
            N(y2 - uy * kOverhang) + "\" stroke=\"#000000\" stroke-width=\"0.7\" fill=\"none\"/>\n";
     for (const auto& [ex, ey] : {std::pair<double, double>{x1, y1}, {x2, y2}}) {
-      svg += Arrow(ex, ey, dx, dy);
-      if (!letter.empty()) {
-        // Beside the arrow's tip, away from the line.
-        const double lx = ex + dx * (kArrow + 3.5), ly = ey + dy * (kArrow + 3.5) + 1.3;
-        svg += Text(lx, ly, 3.5, letter);
+      svg += Arrow(ex, ey, line.dx, line.dy);
+      if (!line.letter.empty()) {
+        const auto [lx, ly] = LetterAt(line, ex, ey);
+        svg += Text(lx, ly, 3.5, line.letter);
       }
     }
     svg += "</g>\n";
   }
   return svg;
+}
+
+std::vector<PaperBox> SectionMarkBoxes(const SheetView& on, const std::vector<SheetView>& sheet) {
+  std::vector<PaperBox> boxes;
+  for (const CuttingLine& line : CuttingLinesOn(on, sheet)) {
+    for (const auto& [ex, ey] : {std::pair<double, double>{line.x1, line.y1}, {line.x2, line.y2}}) {
+      // The thick end along the line, the arrow out from it, the letter past the arrow's tip.
+      const double sx = ex + (ex == line.x1 && ey == line.y1 ? 1 : -1) * line.ux * kOverhang;
+      const double sy = ey + (ex == line.x1 && ey == line.y1 ? 1 : -1) * line.uy * kOverhang;
+      boxes.push_back({std::min(ex, sx) - 0.5, std::min(ey, sy) - 0.5, std::max(ex, sx) + 0.5, std::max(ey, sy) + 0.5});
+      const double tx = ex + line.dx * kArrow, ty = ey + line.dy * kArrow;
+      boxes.push_back({std::min(ex, tx) - 1.2, std::min(ey, ty) - 1.2, std::max(ex, tx) + 1.2, std::max(ey, ty) + 1.2});
+      if (!line.letter.empty()) {
+        const auto [lx, ly] = LetterAt(line, ex, ey);
+        boxes.push_back({lx - 1.5, ly - 3, lx + 1.5, ly + 0.5});
+      }
+    }
+  }
+  return boxes;
 }
 
 namespace {

@@ -37,6 +37,14 @@ std::string SectionLetter(const std::string& name);
 // end pointing the way the section looks, and its letter beside each arrow.
 std::string SectionLines(const SheetView& on, const std::vector<SheetView>& sheet);
 
+// A rectangle of the paper a mark takes, in paper millimetres (y down).
+struct PaperBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+// What the cutting lines SectionLines draws on view `on` take of the paper: their thick ends,
+// their arrows and their letters.
+std::vector<PaperBox> SectionMarkBoxes(const SheetView& on, const std::vector<SheetView>& sheet);
+
 // A part to number on a view: its item number, its name (the balloon's title) and the title
 // its solids carry in the view's picture (its display name).
 struct ItemToNumber {

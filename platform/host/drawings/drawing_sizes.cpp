@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "host/solids/hole_description.h"
 #include "host/solids/part_holes.h"
 #include "host/solids/solids.h"
 #include "solid/picture.h"
@@ -36,152 +37,25 @@ std::string Text(double x, double y, double size, const std::string& text, const
          "\" text-anchor=\"" + anchor + "\" fill=\"#000000\"" + extra + ">" + solid::SvgText(text) + "</text>\n";
 }
 
-// How far a line from `p` along the unit direction `d` runs inside `box` before it leaves it
-// (0 when it starts outside or runs out at once).
-double ReachInBox(const solid::Box& box, const solid::Vec3& p, const solid::Vec3& d) {
-  double reach = 1e300;
-  for (size_t k = 0; k < 3; ++k) {
-    if (std::fabs(d[k]) < 1e-12) continue;
-    reach = std::min(reach, ((d[k] > 0 ? box.max[k] : box.min[k]) - p[k]) / d[k]);
+// The way a hole leans from the normal of its face, as its callout gives it: its angle
+// ("斜15°") and the way its axis runs over the face as it goes in ("倾向+Y"; off the face's
+// axes, its angle from the first of them: "倾向30°(自+X)"), or nothing for a hole square to its face.
+std::string InclinedText(const HoleDescription& h) {
+  const double angle = h.Inclination();
+  if (angle < 0.01) return "";
+  const size_t main = MainAxisOf(h.direction);
+  const size_t u = main == 0 ? 1 : 0, v = main == 2 ? 1 : 2;
+  const double du = h.direction[u], dv = h.direction[v];
+  const char* names[] = {"X", "Y", "Z"};
+  std::string way;
+  if (std::fabs(dv) < 1e-4 * std::fabs(du)) {
+    way = std::string(du > 0 ? "+" : "-") + names[u];
+  } else if (std::fabs(du) < 1e-4 * std::fabs(dv)) {
+    way = std::string(dv > 0 ? "+" : "-") + names[v];
+  } else {
+    way = LengthText(std::atan2(dv, du) * 180 / std::acos(-1.0)) + "°(自+" + names[u] + ")";
   }
-  return reach > 1e299 ? 0 : std::max(0.0, reach);
-}
-
-// Where the line through `p` along the unit direction `d` runs inside `box`: from t0 to t1
-// along it. False where it misses the box.
-bool LineInBox(const solid::Box& box, const solid::Vec3& p, const solid::Vec3& d, double* t0, double* t1) {
-  *t0 = -1e300, *t1 = 1e300;
-  for (size_t k = 0; k < 3; ++k) {
-    if (std::fabs(d[k]) < 1e-12) {
-      if (p[k] < box.min[k] - kOnAxis || p[k] > box.max[k] + kOnAxis) return false;
-      continue;
-    }
-    double a = (box.min[k] - p[k]) / d[k], b = (box.max[k] - p[k]) / d[k];
-    if (a > b) std::swap(a, b);
-    *t0 = std::max(*t0, a), *t1 = std::min(*t1, b);
-  }
-  return *t1 - *t0 > kOnAxis;
-}
-
-// Of each position of the holes, in order, whether its drill runs out of the material into an
-// opening on its far side (a pocket, a slot, a channel beyond its bottom): a blind hole not
-// already through the box, whose solid has no material just past its drill point on its axis
-// nor round it at four fifths of the drill's radius. A hole whose end lies in material, or
-// that breaks into an opening with part of its end only, is not.
-std::vector<bool> BrokenThrough(const solid::Shape& shape, const solid::Box& box, const std::vector<PartHole>& holes) {
-  std::vector<solid::Vec3> points;
-  std::vector<std::pair<size_t, size_t>> asked;  // (position, its first point)
-  size_t position = 0;
-  for (const PartHole& h : holes) {
-    const solid::Vec3 d = solid::Unit(h.hole.direction);
-    solid::HoleThread thread;
-    const double drill = h.hole.thread_diameter > 0 && solid::ThreadOfHole(h.hole, &thread) ? thread.drill_diameter
-                                                                                              : h.hole.diameter;
-    const double r = drill / 2;
-    const double tip = h.hole.tip_angle > 0 ? r / std::tan(h.hole.tip_angle * std::acos(-1.0) / 360) : 0;
-    solid::Vec3 side = solid::Unit(solid::Cross(d, std::fabs(d[0]) < 0.9 ? solid::Vec3{1, 0, 0} : solid::Vec3{0, 1, 0}));
-    const solid::Vec3 other = solid::Cross(d, side);
-    for (const solid::Vec3& p : h.hole.at) {
-      const double beyond = h.hole.depth + tip + 0.1;
-      if (!h.hole.through && r > 0 && h.hole.depth < ReachInBox(box, p, d) - kOnAxis) {
-        asked.push_back({position, points.size()});
-        const solid::Vec3 end = solid::Add(p, solid::Scale(d, beyond));
-        points.push_back(end);
-        for (const solid::Vec3& w : {side, other, solid::Scale(side, -1), solid::Scale(other, -1)})
-          points.push_back(solid::Add(end, solid::Scale(w, 0.8 * r)));
-      }
-      ++position;
-    }
-  }
-  std::vector<bool> broken(position, false);
-  const std::vector<bool> in = solid::PointsInMaterial(shape, points);
-  for (const auto& [at, first] : asked)
-    broken[at] = std::none_of(in.begin() + static_cast<long>(first), in.begin() + static_cast<long>(first + 5),
-                              [](bool material) { return material; });
-  return broken;
-}
-
-// " 通" where a hole of `depth` reaches through the `reach` the part gives it, else " 深depth".
-std::string DepthText(double depth, double reach, bool through = false) {
-  return through || depth >= reach - kOnAxis ? " 通" : " 深" + LengthText(depth);
-}
-
-// The callout of one feature's hole, `reach` the part's length along its axis from where it
-// enters: what is drilled, how deep, its thread, its counterbore. A tapped hole's thread and
-// drill (TappedHoleText), and nothing else of its bore.
-std::string FeatureCallout(const solid::Hole& h, double reach) {
-  std::string text = h.thread_diameter > 0 ? TappedHoleText(h, reach)
-                                           : "Ø" + LengthText(h.diameter) + DepthText(h.depth, reach, h.through);
-  if (h.form == solid::HoleForm::Counterbored)
-    text += " 沉孔Ø" + LengthText(h.counterbore_diameter) + " 深" + LengthText(h.counterbore_depth);
-  if (h.form == solid::HoleForm::Countersunk)
-    text += " 沉头Ø" + LengthText(h.countersink_diameter) + "×" + LengthText(h.countersink_angle) + "°";
-  return text;
-}
-
-// What the round tools on one axis take of the part, `spans` measured along the axis from the
-// face it starts at and `length` the part's length along it, as one profile: at each depth the
-// widest tool's. Its steps from that face, each with its diameter and its depth from the face,
-// the last through where it reaches the far side ("Ø5 深15.5 / Ø6 通"); a run of steps that
-// reaches only the far side is called out from there ("背面 Ø6 深44.5"; `far` names that face).
-// A tapered bore says so ("锥Ø8.5 深60"). Worked out in the square of the spans on the axis.
-std::string ProfileCallout(const std::vector<solid::RoundSpan>& spans, double length, const std::string& far) {
-  std::vector<double> cuts;
-  for (const solid::RoundSpan& s : spans) cuts.push_back(s.start), cuts.push_back(s.end);
-  std::sort(cuts.begin(), cuts.end());
-  // The profile's pieces: (start, end, radius, taper), the same radius joined.
-  std::vector<solid::RoundSpan> pieces;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = cuts[i + 1];
-    if (b - a <= kOnAxis) continue;
-    solid::RoundSpan widest{a, b, 0, false};
-    for (const solid::RoundSpan& s : spans)
-      if (s.start <= a + kOnAxis && s.end >= b - kOnAxis && s.radius > widest.radius)
-        widest.radius = s.radius, widest.taper = s.taper;
-    if (widest.radius <= 0) continue;
-    if (!pieces.empty() && pieces.back().end >= a - kOnAxis &&
-        std::fabs(pieces.back().radius - widest.radius) < kOnAxis / 2 && pieces.back().taper == widest.taper)
-      pieces.back().end = b;
-    else
-      pieces.push_back(widest);
-  }
-  std::string text;
-  for (size_t i = 0; i < pieces.size();) {
-    // A run of pieces that meet.
-    size_t j = i + 1;
-    while (j < pieces.size() && pieces[j].start <= pieces[j - 1].end + kOnAxis) ++j;
-    const bool from_far = pieces[i].start > kOnAxis && pieces[j - 1].end >= length - kOnAxis;
-    std::string run;
-    for (size_t k = 0; k < j - i; ++k) {
-      const solid::RoundSpan& piece = pieces[from_far ? j - 1 - k : i + k];
-      const double depth = from_far ? length - piece.start : piece.end;
-      run += std::string(k ? " / " : "") + (piece.taper ? "锥Ø" : "Ø") + LengthText(2 * piece.radius) +
-             DepthText(depth, length);
-    }
-    text += (text.empty() ? "" : "; ") + (from_far ? far : "") + run;
-    i = j;
-  }
-  return text;
-}
-
-// The face a hole enters by, as the table names it: none for the top face (the one the top view
-// looks at), "背面" for the back, "侧面+X" ... for a side (the face whose outward normal that is).
-std::string FaceText(const solid::Vec3& direction) {
-  const size_t main = MainAxisOf(direction);
-  if (main == 2) return direction[2] > 0 ? "背面 " : "";
-  return std::string("侧面") + (direction[main] > 0 ? "-" : "+") + (main == 0 ? "X " : "Y ");
-}
-
-// An inclined hole's angle to the normal of the face it enters by, as the callout gives it
-// ("斜15° "), or nothing for a hole square to its face.
-std::string InclinedText(const solid::Vec3& direction) {
-  const double angle = std::acos(std::min(1.0, std::fabs(direction[MainAxisOf(direction)]))) * 180 / std::acos(-1.0);
-  return angle < 0.01 ? "" : "斜" + LengthText(angle) + "° ";
-}
-
-double Widest(const solid::Hole& h) {
-  return std::max({h.diameter, h.thread_diameter, h.form == solid::HoleForm::Counterbored ? h.counterbore_diameter : 0,
-                   h.form == solid::HoleForm::Countersunk ? h.countersink_diameter : 0});
+  return "斜" + LengthText(angle) + "° 倾向" + way + " ";
 }
 
 std::string Letter(size_t n) {
@@ -264,170 +138,205 @@ std::string LengthText(double value) {
   return s == "-0" ? "0" : s;
 }
 
-std::string ThreadDesignation(const solid::Hole& h) {
-  solid::HoleThread thread;
-  return solid::ThreadOfHole(h, &thread) ? thread.designation : "M" + LengthText(h.thread_diameter);
+namespace {
+
+// A deviation of a fit in millimetres, to the micrometre, as a fits table writes it ("0.040").
+std::string DeviationText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", std::round(value * 1000) / 1000);
+  return text;
 }
 
-std::string TappedHoleText(const solid::Hole& h, double reach) {
-  solid::HoleThread thread;
-  if (!solid::ThreadOfHole(h, &thread)) {
-    thread.designation = ThreadDesignation(h);
-    thread.drill_diameter = solid::TapDrillDiameter(h.thread_diameter);
+}  // namespace
+
+std::string FitText(const std::string& fit, double diameter, const std::vector<SheetFit>* fits) {
+  if (fit.empty()) return "";
+  if (fits)
+    for (const SheetFit& f : *fits) {
+      if (f.name != fit) continue;
+      for (const SheetFit::Range& r : f.ranges) {
+        if (!(diameter > r.over && diameter <= r.to + 1e-9)) continue;
+        const auto deviation = [](double micrometres) {
+          return micrometres == 0 ? std::string("0") : (micrometres > 0 ? "+" : "") + DeviationText(micrometres / 1000);
+        };
+        return fit + "(" + deviation(r.upper) + "/" + deviation(r.lower) + ")";
+      }
+    }
+  return fit;
+}
+
+std::string HoleStepsText(const std::vector<HoleStep>& steps, const std::vector<SheetFit>* fits) {
+  std::string text;
+  const auto depth = [](const HoleStep& s) { return s.through ? std::string(" 通") : " 深" + LengthText(s.depth); };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const HoleStep& s = steps[i];
+    const std::string diameter = LengthText(s.diameter) + FitText(s.fit, s.diameter, fits);
+    std::string step;
+    switch (s.kind) {
+      case HoleStepKind::Counterbore:
+        step = "沉孔Ø" + diameter + depth(s);
+        break;
+      case HoleStepKind::Countersink:
+        step = "沉头Ø" + diameter + "×" + LengthText(s.angle) + "°";
+        break;
+      case HoleStepKind::Bore:
+        step = "Ø" + diameter + depth(s);
+        break;
+      case HoleStepKind::Taper:
+        step = "锥Ø" + diameter + depth(s);
+        break;
+      case HoleStepKind::Drill:
+        step = "钻Ø" + diameter + depth(s);
+        break;
+      case HoleStepKind::Thread: {
+        // The thread, then its drill as deep as the drill goes on past it.
+        const HoleStep* drill = &s;
+        if (i + 1 < steps.size() && steps[i + 1].kind == HoleStepKind::Drill &&
+            std::fabs(steps[i + 1].diameter - s.drill) < 1e-6)
+          drill = &steps[++i];
+        step = s.thread + depth(s) + " / 钻Ø" + LengthText(s.drill) + depth(*drill);
+        break;
+      }
+    }
+    text += (text.empty() ? "" : " / ") + step;
   }
-  const double depth = h.thread_depth > 0 ? std::min(h.thread_depth, h.depth) : h.depth;
-  const bool through = h.through || h.depth >= reach - kOnAxis;
-  return thread.designation + (through && h.thread_depth <= 0 ? " 通" : " 深" + LengthText(depth)) + " / 钻Ø" +
-         LengthText(thread.drill_diameter) + DepthText(h.depth, reach, h.through);
+  return text;
 }
 
-PartSizes SizesOfPart(Model* part) {
+std::string HoleFaceText(HoleFace face) {
+  switch (face) {
+    case HoleFace::Top: return "";
+    case HoleFace::Back: return "背面";
+    case HoleFace::PlusX: return "侧面+X";
+    case HoleFace::MinusX: return "侧面-X";
+    case HoleFace::PlusY: return "侧面+Y";
+    case HoleFace::MinusY: return "侧面-Y";
+  }
+  return "";
+}
+
+namespace {
+
+// A hole's callout: the face it is machined from (on the floor of an opening cut from it, the
+// floor's depth, "槽底(深40)"), its lean, its steps.
+std::string HoleCallout(const HoleDescription& h, const std::vector<SheetFit>* fits) {
+  std::string face = HoleFaceText(h.face);
+  if (h.floor_depth > 0) face += (face.empty() ? "" : " ") + std::string("槽底(深") + LengthText(h.floor_depth) + ")";
+  return (face.empty() ? "" : face + " ") + InclinedText(h) + HoleStepsText(h.steps, fits);
+}
+
+double WidestStep(const HoleDescription& h) {
+  double widest = 0;
+  for (const HoleStep& s : h.steps) widest = std::max(widest, s.diameter);
+  return widest;
+}
+
+// The face a pocket is cut from, as the pocket table names it.
+HoleFace PocketFace(const solid::Vec3& direction) {
+  const size_t main = MainAxisOf(direction);
+  const bool down = direction[main] < 0;
+  if (main == 2) return down ? HoleFace::Top : HoleFace::Back;
+  if (main == 0) return down ? HoleFace::PlusX : HoleFace::MinusX;
+  return down ? HoleFace::PlusY : HoleFace::MinusY;
+}
+
+}  // namespace
+
+PartSizes SizesOfPart(Model* part, const std::vector<SheetFit>* fits) {
   PartSizes sizes;
   const PartSolid& built = SolidOfPart(part);
   if (built.shape.IsNull()) return sizes;
   sizes.box = solid::BoundingBox(built.shape);
-  // What each cut drills on one axis, from the face it enters by.
-  struct Entry {
-    int order;  // 0 from the top face, 1 from the back, 2 from a side
-    std::string callout;
-    solid::Vec3 direction;
-    double diameter = 0, depth = 0;  // a plain hole's, which a thread on its axis may take in
-    bool plain = false;
-    double thread = 0, thread_depth = 0;  // a tapped hole's
+  // The pockets, slots and seats, tagged from the datum corner up and then across.
+  const std::vector<PartPocket> part_pockets = PocketsOfPart(part, sizes.box);
+  std::vector<size_t> order(part_pockets.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto place = [&](const PartPocket& p) {
+    return std::make_tuple(MainAxisOf(p.direction) != 2, std::llround((p.centre[1] - sizes.box.min[1]) * 100),
+                           std::llround((p.centre[0] - sizes.box.min[0]) * 100), sizes.box.max[2] - p.centre[2]);
   };
-  // The holes on each axis: one axis through the part for the holes in plan (drilled from
-  // either face); a side's own for the others (two sides' holes may stand on one line).
-  struct Axis {
-    size_t main;
-    solid::Vec3 at, direction;
-    std::vector<Entry> entries;
-    double widest = 0;
-    // The round tools' spans, from the face the axis starts at, and the part's length along it.
-    std::vector<solid::RoundSpan> spans;
-    double length = 0;
-  };
-  std::vector<Axis> axes;
-  std::map<std::tuple<size_t, long long, long long>, size_t> axis_at;
-  auto add = [&](const solid::Vec3& p, const solid::Vec3& direction, Entry entry, double widest,
-                 bool hole = true) -> Axis& {
-    const size_t main = MainAxisOf(direction);
-    const bool back = main == 2 && direction[2] > 0;
-    const size_t u = (main + 1) % 3, v = (main + 2) % 3;
-    const int side = main == 2 ? 0 : direction[main] > 0 ? 1 : -1;
-    const auto key = std::make_tuple(main * 3 + static_cast<size_t>(side + 1), std::llround(p[u] / kOnAxis),
-                                     std::llround(p[v] / kOnAxis));
-    auto [found, added] = axis_at.emplace(key, axes.size());
-    if (added) axes.push_back({main, p, direction, {}, 0, {}, 0});
-    Axis& axis = axes[found->second];
-    // The position the table gives: where the hole from the top face (or the first one) enters.
-    if (!added && main == 2 && !back && axis.direction[2] > 0) axis.at = p, axis.direction = direction;
-    entry.order = main != 2 ? 2 : back ? 1 : 0;
-    entry.direction = direction;
-    if (hole) axis.entries.push_back(std::move(entry));
-    axis.widest = std::max(axis.widest, widest);
-    return axis;
-  };
-  const std::vector<PartHole> holes = HolesOfPart(part);
-  const std::vector<bool> broken = BrokenThrough(built.shape, sizes.box, holes);
-  size_t position = 0;
-  for (const PartHole& h : holes) {
-    const size_t main = MainAxisOf(h.hole.direction);
-    for (const solid::Vec3& p : h.hole.at) {
-      // A blind hole that runs out into an opening reaches as far as the material does.
-      const bool into_opening = broken[position++];
-      const double reach = into_opening ? h.hole.depth : ReachInBox(sizes.box, p, h.hole.direction);
-      const bool through = h.hole.through || h.hole.depth >= reach - kOnAxis;
-      // A hole drilled from the back says so, unless it goes through the part.
-      const bool back = main == 2 && h.hole.direction[2] > 0 && (!through || into_opening);
-      Entry entry;
-      entry.callout = (back ? "背面 " : "") + InclinedText(h.hole.direction) + FeatureCallout(h.hole, reach);
-      entry.plain = h.hole.thread_diameter <= 0 && h.hole.form == solid::HoleForm::Simple;
-      entry.diameter = h.hole.diameter;
-      entry.depth = through ? reach : h.hole.depth;
-      entry.thread = h.hole.thread_diameter;
-      entry.thread_depth = h.hole.thread_depth > 0 ? h.hole.thread_depth : h.hole.depth;
-      add(p, h.hole.direction, std::move(entry), Widest(h.hole));
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return place(part_pockets[a]) < place(part_pockets[b]); });
+  std::vector<std::string> tag_of(part_pockets.size());
+  for (size_t n = 0; n < order.size(); ++n) tag_of[order[n]] = "P" + std::to_string(n + 1);
+  for (const size_t i : order) {
+    const PartPocket& p = part_pockets[i];
+    PocketSize pocket;
+    pocket.tag = tag_of[i];
+    pocket.callout = (p.slot ? "槽" + LengthText(p.width) + "×" + LengthText(p.length)
+                             : "□" + LengthText(p.width) + FitText(p.fit, p.width, fits) + "×" + LengthText(p.length) +
+                                   FitText(p.fit, p.length, fits)) +
+                     (p.through ? " 通" : " 深" + LengthText(p.depth));
+    if (!p.slot && p.corner_radius > 0) pocket.callout += " R" + LengthText(p.corner_radius);
+    if (p.relief_diameter > 0) pocket.callout += " 清角Ø" + LengthText(p.relief_diameter);
+    pocket.face = PocketFace(p.direction);
+    // Led by the face it is cut from: an opening inside the part by the opening it is cut
+    // from, its wall (named by the side of that opening it stands on) or its floor.
+    std::string face = HoleFaceText(pocket.face);
+    if (p.from >= 0 && static_cast<size_t>(p.from) < part_pockets.size()) {
+      const size_t main = MainAxisOf(p.direction);
+      face = tag_of[static_cast<size_t>(p.from)] +
+             (p.from_floor ? std::string("底") : std::string("侧壁") + (p.direction[main] < 0 ? "-" : "+") + "XYZ"[main]);
     }
+    if (!face.empty()) pocket.callout = face + " " + pocket.callout;
+    pocket.centre = p.centre, pocket.direction = p.direction, pocket.box = p.box;
+    pocket.width = p.width, pocket.length = p.length, pocket.depth = p.depth;
+    pocket.x = p.centre[0] - sizes.box.min[0], pocket.y = p.centre[1] - sizes.box.min[1];
+    pocket.z = sizes.box.max[2] - p.centre[2];
+    pocket.in_plan = p.from < 0 && MainAxisOf(p.direction) == 2;
+    sizes.pockets.push_back(pocket);
   }
-  // The round tools of the other cuts: on each axis their spans along it from the face it
-  // starts at (the top face for an axis in plan, else the face the tool enters by), taken
-  // together into one profile below.
-  for (const PartRoundCut& cut : RoundCutsOfPart(part, sizes.box)) {
-    const solid::RoundTool& tool = cut.tool;
-    double t0, t1;
-    if (!LineInBox(sizes.box, tool.point, tool.direction, &t0, &t1)) continue;
-    std::vector<solid::RoundSpan> spans;
-    double lo = 1e300, hi = -1e300, widest = 0;
-    for (size_t i = 0; i < tool.spans.size(); ++i) {
-      const solid::RoundSpan& s = tool.spans[i];
-      // A drill's point after the last step is left to the drill.
-      if (s.taper && i > 0 && i + 1 == tool.spans.size() && !tool.spans[i - 1].taper) continue;
-      const double a = std::max(std::min(s.start, s.end), t0), b = std::min(std::max(s.start, s.end), t1);
-      if (b - a <= kOnAxis) continue;
-      spans.push_back({a, b, s.radius, s.taper});
-      lo = std::min(lo, a), hi = std::max(hi, b), widest = std::max(widest, 2 * s.radius);
-    }
-    if (spans.empty()) continue;
-    // Along the axis from the face it starts at: down from the top face for an axis in plan,
-    // else in from the face where the tool's first span lies (the one it enters by).
-    const size_t main = MainAxisOf(tool.direction);
-    const bool forward = main == 2 ? tool.direction[2] < 0 : lo <= t0 + kOnAxis || hi < t1 - kOnAxis;
-    const double sign = forward ? 1 : -1, start = forward ? t0 : t1;
-    const solid::Vec3 direction{tool.direction[0] * sign, tool.direction[1] * sign, tool.direction[2] * sign};
-    const solid::Vec3 face{tool.point[0] + tool.direction[0] * start, tool.point[1] + tool.direction[1] * start,
-                           tool.point[2] + tool.direction[2] * start};
-    for (solid::RoundSpan& s : spans) {
-      const double a = (s.start - start) * sign, b = (s.end - start) * sign;
-      s.start = std::min(a, b), s.end = std::max(a, b);
-    }
-    Axis& axis = add(face, direction, Entry{}, widest, false);
-    axis.length = t1 - t0;
-    axis.spans.insert(axis.spans.end(), spans.begin(), spans.end());
+
+  // The holes, a row each: the holes square to their faces on one axis (in plan, from either
+  // face; in a side, from that side) one row at its place; an inclined hole a row of its own.
+  const SolidSteel steel(built.shape);
+  const std::vector<HoleDescription> holes = DescribeHoles(part, sizes.box, &steel);
+  struct Row {
+    solid::Vec3 at, direction;
+    std::vector<const HoleDescription*> holes;
+  };
+  std::vector<Row> rows;
+  std::map<std::tuple<long long, long long, long long, long long>, size_t> row_at;
+  for (const HoleDescription& h : holes) {
+    if (h.steps.empty()) continue;
+    const size_t main = MainAxisOf(h.direction);
+    const bool inclined = h.Inclination() >= 0.01;
+    const long long side = main == 2 ? 0 : h.direction[main] > 0 ? 1 : 2;
+    const size_t u = (main + 1) % 3, v = (main + 2) % 3;
+    const auto key = std::make_tuple(inclined ? -1 - static_cast<long long>(rows.size()) : static_cast<long long>(main),
+                                     side, std::llround(h.entry[u] / kOnAxis), std::llround(h.entry[v] / kOnAxis));
+    const auto [found, added] = row_at.emplace(key, rows.size());
+    if (added) rows.push_back({h.entry, h.direction, {}});
+    rows[found->second].holes.push_back(&h);
   }
   std::map<std::string, size_t> kind_of;
-  for (Axis& axis : axes) {
-    std::stable_sort(axis.entries.begin(), axis.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    std::string callout = axis.main == 2 ? "" : FaceText(axis.direction);
-    std::vector<const std::string*> written;
-    for (const Entry& e : axis.entries) {
-      // A plain bore from the same face within a thread on its axis is the thread's own.
-      const bool in_thread = e.plain && std::any_of(axis.entries.begin(), axis.entries.end(), [&](const Entry& t) {
-        return t.thread > 0 && t.direction[0] * e.direction[0] + t.direction[1] * e.direction[1] +
-                                       t.direction[2] * e.direction[2] > 0.999 &&
-               e.diameter <= t.thread + kOnAxis && e.depth <= t.thread_depth + kOnAxis;
-      });
-      if (in_thread || std::any_of(written.begin(), written.end(), [&](const std::string* w) { return *w == e.callout; }))
-        continue;
-      callout += (written.empty() ? "" : "; ") + e.callout;
-      written.push_back(&e.callout);
-    }
-    if (!axis.spans.empty()) {
-      const std::string tools =
-          InclinedText(axis.direction) + ProfileCallout(axis.spans, axis.length, axis.main == 2 ? "背面 " : "对面 ");
-      if (std::none_of(written.begin(), written.end(), [&](const std::string* w) { return *w == tools; }))
-        callout += (written.empty() ? "" : "; ") + tools;
+  for (Row& row : rows) {
+    // From the top face first, then its pockets' floors, the back, then the back's floors.
+    std::stable_sort(row.holes.begin(), row.holes.end(), [](const HoleDescription* a, const HoleDescription* b) {
+      const auto rank = [](const HoleDescription* h) { return 2 * static_cast<int>(h->face) + (h->floor_depth > 0); };
+      return rank(a) < rank(b);
+    });
+    const HoleDescription& first = *row.holes.front();
+    std::string callout;
+    double widest = 0;
+    for (const HoleDescription* h : row.holes) {
+      const std::string text = HoleCallout(*h, fits);
+      if (callout.find(text) == std::string::npos) callout += (callout.empty() ? "" : "; ") + text;
+      widest = std::max(widest, WidestStep(*h));
     }
     auto [found, added] = kind_of.emplace(callout, sizes.kinds.size());
     if (added) sizes.kinds.push_back({"", callout, 0, {}});
     HoleKind& kind = sizes.kinds[found->second];
-    kind.diameter = std::max(kind.diameter, axis.widest);
+    kind.diameter = std::max(kind.diameter, widest);
     TabledHole hole;
-    hole.at = axis.at;
-    hole.direction = axis.direction;
-    hole.in_plan = axis.main == 2;
-    hole.x = axis.at[0] - sizes.box.min[0];
-    hole.y = axis.at[1] - sizes.box.min[1];
-    hole.z = sizes.box.max[2] - axis.at[2];
+    hole.at = first.entry;
+    hole.direction = first.direction;
+    hole.in_plan = MainAxisOf(first.direction) == 2;
+    hole.x = first.entry[0] - sizes.box.min[0];
+    hole.y = first.entry[1] - sizes.box.min[1];
+    hole.z = sizes.box.max[2] - first.entry[2];
+    for (const HoleDescription* h : row.holes) hole.described.push_back(*h);
     kind.holes.push_back(hole);
-  }
-  for (const PartPocket& p : PocketsOfPart(part, sizes.box)) {
-    std::string callout = (p.slot ? "槽" + LengthText(p.width) + "×" + LengthText(p.length)
-                                  : "□" + LengthText(p.width) + "×" + LengthText(p.length)) +
-                          (p.through ? " 通" : " 深" + LengthText(p.depth));
-    if (!p.slot && p.corner_radius > 0) callout += " R" + LengthText(p.corner_radius);
-    if (p.relief_diameter > 0) callout += " 清角Ø" + LengthText(p.relief_diameter);
-    sizes.pockets.push_back({callout, p.centre, p.direction, p.width, p.length, p.depth});
   }
   std::vector<double> chamfers, rounds;
   EdgeBreaksOfPart(part, &chamfers, &rounds);
@@ -528,66 +437,160 @@ std::string OverallDimensions(const std::vector<SheetView>& views, const solid::
   return svg + "</g>\n";
 }
 
-std::string HoleTags(const SheetView& on, const PartSizes& sizes) {
-  if (on.view->projection != "top" || sizes.box.empty || !on.projection->failure().empty()) return "";
-  std::string svg = "<g class=\"hole-tags\">\n";
-  for (const HoleKind& kind : sizes.kinds)
-    for (const TabledHole& h : kind.holes) {
-      const auto [x, y] = on.projection->PaperPoint(h.at, on.scale, on.centre_x, on.centre_y);
-      double tx, ty;
-      const char* anchor = "start";
-      if (h.in_plan) {
-        const double r = kind.diameter / 2 * on.scale * 0.72;
-        tx = x + r + 0.3, ty = y - r - 0.3;
-      } else {
-        // A hole in a side: its tag outside that side.
-        const auto [dx, dy] = on.projection->PaperPoint(
-            {h.at[0] - h.direction[0], h.at[1] - h.direction[1], h.at[2] - h.direction[2]}, on.scale, on.centre_x,
-            on.centre_y);
-        const double ux = dx - x, uy = dy - y, d = std::hypot(ux, uy);
-        tx = x + (d > 0 ? ux / d : 0) * 3, ty = y + (d > 0 ? uy / d : 0) * 3 + 0.8;
-        if (d > 0 && ux / d < -0.5) anchor = "end";
-        if (d > 0 && std::fabs(ux / d) <= 0.5) anchor = "middle";
-        if (d > 0 && uy / d > 0.5) ty += 1.5;
-      }
-      svg += Text(tx, ty, kTagText, h.tag, anchor, " class=\"hole-tag\"");
+namespace {
+
+// The paper a text of `size` takes at (x, y) anchored so: the glyphs of a tag or a callout, an
+// ASCII letter six tenths of the size wide, a Chinese one the size.
+PaperBox TextBox(double x, double y, double size, const std::string& text, const char* anchor) {
+  double width = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) width += 0.62 * size;
+    else if (c >= 0xC0) width += (c >= 0xE0 ? 1.0 : 0.62) * size;
+  }
+  const double left = std::string(anchor) == "start" ? x : std::string(anchor) == "end" ? x - width : x - width / 2;
+  return {left - 0.2, y - 0.8 * size, left + width + 0.2, y + 0.25 * size};
+}
+
+bool Overlap(const PaperBox& a, const PaperBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A label put down where it covers none of what the view's marks took (`taken`): the first of
+// its places that is free (or free of the marks if not of the holes, `soft`), else the first.
+struct LabelPlace {
+  double x, y;
+  const char* anchor;
+};
+LabelPlace PlaceLabel(const std::vector<LabelPlace>& places, double size, const std::string& text,
+                      std::vector<PaperBox>* taken, size_t soft_from, const std::vector<PaperBox>& soft) {
+  const auto free_of = [&](const PaperBox& box, bool with_soft) {
+    for (size_t i = 0; i < taken->size(); ++i)
+      if (Overlap(box, (*taken)[i])) return false;
+    if (with_soft)
+      for (size_t i = soft_from; i < soft.size(); ++i)
+        if (Overlap(box, soft[i])) return false;
+    return true;
+  };
+  for (const bool with_soft : {true, false})
+    for (const LabelPlace& place : places) {
+      const PaperBox box = TextBox(place.x, place.y, size, text, place.anchor);
+      if (!free_of(box, with_soft)) continue;
+      taken->push_back(box);
+      return place;
     }
-  // The datum corner: the least x and y, on the top face.
-  const auto [dx, dy] = on.projection->PaperPoint({sizes.box.min[0], sizes.box.min[1], sizes.box.max[2]}, on.scale,
-                                                   on.centre_x, on.centre_y);
+  taken->push_back(TextBox(places.front().x, places.front().y, size, text, places.front().anchor));
+  return places.front();
+}
+
+// The places round a point of the paper clear of a circle of `r` about it: beside it to the
+// upper right first, then round it, then further out.
+std::vector<LabelPlace> PlacesRound(double x, double y, double r, double size) {
+  std::vector<LabelPlace> places;
+  for (const double out : {0.3, 1.8, 3.6}) {
+    const double d = r + out;
+    places.push_back({x + d, y - d, "start"});
+    places.push_back({x - d, y - d, "end"});
+    places.push_back({x + d, y + d + size * 0.7, "start"});
+    places.push_back({x - d, y + d + size * 0.7, "end"});
+    places.push_back({x + d + 0.3, y + size * 0.35, "start"});
+    places.push_back({x - d - 0.3, y + size * 0.35, "end"});
+    places.push_back({x, y - d - 0.3, "middle"});
+    places.push_back({x, y + d + size * 0.9, "middle"});
+  }
+  return places;
+}
+
+}  // namespace
+
+std::string PartTags(const SheetView& on, const PartSizes& sizes, const std::vector<PaperBox>& marks) {
+  if (on.view->projection != "top" || sizes.box.empty || !on.projection->failure().empty()) return "";
+  std::vector<PaperBox> taken = marks;
+  const auto paper = [&](const solid::Vec3& p) { return on.projection->PaperPoint(p, on.scale, on.centre_x, on.centre_y); };
+  std::string svg = "<g class=\"hole-tags\">\n";
+  // The datum corner first: the least x and y, on the top face.
+  const auto [dx, dy] = paper({sizes.box.min[0], sizes.box.min[1], sizes.box.max[2]});
   svg += "<g class=\"datum\"><path d=\"M" + N(dx) + " " + N(dy) + " L" + N(dx - 2.5) + " " + N(dy + 2.5) + " L" +
          N(dx + 2.5) + " " + N(dy + 2.5) + " Z\" fill=\"#000000\" stroke=\"none\"/>\n" +
          Text(dx + 3.5, dy + 3, kTagText, "X0 Y0", "start") + "</g>\n";
+  taken.push_back({dx - 2.6, dy - 0.1, dx + 2.6, dy + 2.6});
+  taken.push_back(TextBox(dx + 3.5, dy + 3, kTagText, "X0 Y0", "start"));
+  // The holes in plan as the view draws them: what a tag had best not cover either.
+  std::vector<PaperBox> circles;
+  for (const HoleKind& kind : sizes.kinds)
+    for (const TabledHole& h : kind.holes)
+      if (h.in_plan) {
+        const auto [x, y] = paper(h.at);
+        const double r = kind.diameter / 2 * on.scale;
+        circles.push_back({x - r, y - r, x + r, y + r});
+      }
+  for (const HoleKind& kind : sizes.kinds)
+    for (const TabledHole& h : kind.holes) {
+      const auto [x, y] = paper(h.at);
+      std::vector<LabelPlace> places;
+      if (h.in_plan) {
+        places = PlacesRound(x, y, kind.diameter / 2 * on.scale * 0.72, kTagText);
+      } else {
+        // A hole in a side: its tag outside that side, further out where that is taken.
+        const auto [ox, oy] = paper({h.at[0] - h.direction[0], h.at[1] - h.direction[1], h.at[2] - h.direction[2]});
+        const double ux = ox - x, uy = oy - y, d = std::hypot(ux, uy);
+        const double wx = d > 0 ? ux / d : 0, wy = d > 0 ? uy / d : 0;
+        const char* anchor = wx < -0.5 ? "end" : std::fabs(wx) <= 0.5 ? "middle" : "start";
+        for (const double out : {3.0, 6.0, 9.0})
+          for (const double across : {0.0, 3.0, -3.0})
+            places.push_back({x + wx * out - wy * across, y + wy * out + wx * across + 0.8 + (wy > 0.5 ? 1.5 : 0), anchor});
+      }
+      const LabelPlace at = PlaceLabel(places, kTagText, h.tag, &taken, 0, circles);
+      svg += Text(at.x, at.y, kTagText, h.tag, at.anchor, " class=\"hole-tag\"");
+    }
+  // The pockets' tags: at the middle of each opening the view looks into, else where its middle
+  // stands on the view, framed.
+  for (const PocketSize& p : sizes.pockets) {
+    const auto [x, y] = paper(p.centre);
+    std::vector<LabelPlace> places{{x, y + kTagText * 0.35, "middle"}};
+    for (const LabelPlace& round : PlacesRound(x, y, 1, kTagText)) places.push_back(round);
+    const LabelPlace at = PlaceLabel(places, kTagText, p.tag, &taken, 0, circles);
+    const PaperBox box = TextBox(at.x, at.y, kTagText, p.tag, at.anchor);
+    svg += "<g class=\"pocket-tag\" data-tag=\"" + p.tag + "\"><rect x=\"" + N(box.left) + "\" y=\"" + N(box.top) +
+           "\" width=\"" + N(box.right - box.left) + "\" height=\"" + N(box.bottom - box.top) +
+           "\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.18\"/>" +
+           Text(at.x, at.y, kTagText, p.tag, at.anchor) + "</g>\n";
+  }
   return svg + "</g>\n";
 }
 
-std::string PocketSizes(const SheetView& on, const PartSizes& sizes) {
-  if (sizes.box.empty || !on.projection->failure().empty() || on.view->projection == "iso") return "";
-  const solid::Vec3 looks = on.projection->Direction();
+std::string SectionHoleTags(const SheetView& on, const PartSizes& sizes) {
+  if (!on.view->has_section || sizes.box.empty || !on.projection->failure().empty()) return "";
+  const size_t a = on.view->section_axis == "x" ? 0 : on.view->section_axis == "y" ? 1 : 2;
+  std::vector<PaperBox> taken;
   std::string svg;
-  for (const PocketSize& p : sizes.pockets) {
-    const double along = looks[0] * p.direction[0] + looks[1] * p.direction[1] + looks[2] * p.direction[2];
-    if (std::fabs(along) < 0.99) continue;
-    const auto [x, y] = on.projection->PaperPoint(p.centre, on.scale, on.centre_x, on.centre_y);
-    svg += Text(x, y + kTagText / 2, kTagText, p.callout, "middle",
-                " class=\"pocket-size\" data-width=\"" + LengthText(p.width) + "\" data-length=\"" +
-                    LengthText(p.length) + "\" data-depth=\"" + LengthText(p.depth) + "\"");
-  }
-  return svg.empty() ? "" : "<g class=\"pocket-sizes\">\n" + svg + "</g>\n";
+  for (const HoleKind& kind : sizes.kinds)
+    for (const TabledHole& h : kind.holes) {
+      // The holes whose axis the plane cuts along: their entry on it, their way across it none.
+      if (std::fabs(h.at[a] - on.view->section_offset) > kOnAxis || std::fabs(h.direction[a]) > 1e-6) continue;
+      const auto [x, y] = on.projection->PaperPoint(h.at, on.scale, on.centre_x, on.centre_y);
+      const LabelPlace at = PlaceLabel(PlacesRound(x, y, kind.diameter / 2 * on.scale, kTagText), kTagText, h.tag, &taken,
+                                       0, {});
+      svg += Text(at.x, at.y, kTagText, h.tag, at.anchor, " class=\"section-hole-tag\"");
+    }
+  return svg.empty() ? "" : "<g class=\"section-hole-tags\">\n" + svg + "</g>\n";
 }
 
 HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leave) {
   HoleTableLayout layout;
   size_t holes = 0;
   for (const HoleKind& kind : sizes.kinds) holes += kind.holes.size();
-  if (holes == 0) return layout;
+  layout.pocket_rows = sizes.pockets.empty() ? 0 : 1 + sizes.pockets.size();
+  if (holes == 0 && layout.pocket_rows == 0) return layout;
   // One row a hole with its kind's callout beside the first of the kind; else the callouts
-  // first, a row a kind, and the holes in blocks side by side under them.
+  // first, a row a kind, and the holes in blocks side by side under them. The pockets first,
+  // a row each with its callout.
   for (size_t blocks = 1; blocks <= kMostHoleBlocks; ++blocks) {
     layout.blocks = blocks;
-    layout.rows = blocks == 1 ? 1 + holes : sizes.kinds.size() + 1 + (holes + blocks - 1) / blocks;
+    layout.rows = layout.pocket_rows +
+                  (holes == 0 ? 0 : blocks == 1 ? 1 + holes : sizes.kinds.size() + 1 + (holes + blocks - 1) / blocks);
     const double rows = static_cast<double>(layout.rows);
-    if (rows * 3 <= room || blocks == kMostHoleBlocks) {
+    if (rows * 3 <= room || blocks == kMostHoleBlocks || holes == 0) {
       layout.row_height = std::min(4.0, std::max(std::min(3.0, room / rows), (room - leave) / rows));
       return layout;
     }
@@ -596,7 +599,7 @@ HoleTableLayout LayOutHoleTable(const PartSizes& sizes, double room, double leav
 }
 
 std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, double x, double y, double width) {
-  if (sizes.kinds.empty() || layout.rows == 0) return "";
+  if (layout.rows == 0) return "";
   const double row_height = layout.row_height;
   const double size = std::min(3.0, row_height * 0.62);
   const auto top = [&](size_t row) { return y + static_cast<double>(row) * row_height; };
@@ -619,29 +622,57 @@ std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, dou
   auto callout = [&](const HoleKind& kind) {
     return kind.callout + "  (" + std::to_string(kind.holes.size()) + "×)";
   };
-  // A hole's cells from column `at` on: tag, X, Y, Z (for a hole in a side), each `cell` wide.
+  // A place's cells from column `at` on: tag, X, Y, Z (for one in a side), each `cell` wide.
+  auto place_cells = [&](const std::string& tag, double px, double py, const std::string& z, size_t row,
+                         const double* at) {
+    return Text((at[0] + at[1]) / 2, baseline(row), size, tag, "middle") +
+           Text((at[1] + at[2]) / 2, baseline(row), size, LengthText(px), "middle") +
+           Text((at[2] + at[3]) / 2, baseline(row), size, LengthText(py), "middle") +
+           (z.empty() ? "" : Text((at[3] + at[4]) / 2, baseline(row), size, z, "middle"));
+  };
   auto hole_cells = [&](const TabledHole& h, size_t row, const double* at) {
     const std::string z = h.in_plan ? "" : LengthText(h.z);
     return "<g class=\"hole\" data-tag=\"" + h.tag + "\" data-x=\"" + LengthText(h.x) + "\" data-y=\"" +
-           LengthText(h.y) + "\" data-z=\"" + z + "\">" +
-           Text((at[0] + at[1]) / 2, baseline(row), size, h.tag, "middle") +
-           Text((at[1] + at[2]) / 2, baseline(row), size, LengthText(h.x), "middle") +
-           Text((at[2] + at[3]) / 2, baseline(row), size, LengthText(h.y), "middle") +
-           (z.empty() ? "" : Text((at[3] + at[4]) / 2, baseline(row), size, z, "middle")) + "</g>\n";
+           LengthText(h.y) + "\" data-z=\"" + z + "\">" + place_cells(h.tag, h.x, h.y, z, row, at) + "</g>\n";
   };
-  const char* titles[] = {"孔号", "X", "Y", "Z", "孔径 / 深度 / 螺纹 / 沉孔"};
   const double shares[] = {0.225, 0.275, 0.275, 0.225};  // of a block of tag, X, Y and Z
-  if (layout.blocks == 1) {
-    // The holes' cells on the left, a kind's callout beside its first hole.
-    double columns[6] = {x};
-    const double block = 0.4 * width;
-    for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
-    columns[5] = x + width;
-    for (size_t c = 1; c < 5; ++c) thin += " M" + N(columns[c]) + " " + N(y) + " L" + N(columns[c]) + " " + N(bottom);
+  // The columns of a section of one block: tag, X, Y and Z on the left, the callout beside.
+  double columns[6] = {x};
+  const double block = 0.4 * width;
+  for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+  columns[5] = x + width;
+  const auto titles_row = [&](const char* const* titles, size_t row) {
+    std::string text;
     for (size_t c = 0; c < 5; ++c)
-      svg += Text(c == 4 ? columns[c] + 1.5 : (columns[c] + columns[c + 1]) / 2, baseline(0), size, titles[c],
-                  c == 4 ? "start" : "middle");
-    size_t row = 1;
+      text += Text(c == 4 ? columns[c] + 1.5 : (columns[c] + columns[c + 1]) / 2, baseline(row), size, titles[c],
+                   c == 4 ? "start" : "middle");
+    return text;
+  };
+  size_t row = 0;
+  if (layout.pocket_rows > 0) {
+    // The pockets: a row each, placed as a hole is (the middle of its opening), its callout beside.
+    const char* titles[] = {"槽号", "X", "Y", "Z", "面 / 长×宽 / 深度 / 圆角"};
+    svg += titles_row(titles, row++);
+    for (size_t c = 1; c < 5; ++c)
+      thin += " M" + N(columns[c]) + " " + N(top(0)) + " L" + N(columns[c]) + " " + N(top(layout.pocket_rows));
+    for (const PocketSize& p : sizes.pockets) {
+      thin += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      const std::string z = p.in_plan ? "" : LengthText(p.z);
+      svg += "<g class=\"pocket\" data-tag=\"" + p.tag + "\" data-x=\"" + LengthText(p.x) + "\" data-y=\"" +
+             LengthText(p.y) + "\" data-z=\"" + z + "\" data-callout=\"" + solid::SvgText(p.callout) + "\">" +
+             place_cells(p.tag, p.x, p.y, z, row, columns) + Text(columns[4] + 1.5, baseline(row), size, p.callout, "start") +
+             "</g>\n";
+      ++row;
+    }
+    if (row < layout.rows) heavy += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+  }
+  const char* titles[] = {"孔号", "X", "Y", "Z", "孔径 / 深度 / 螺纹 / 沉孔"};
+  const size_t first = row;
+  if (sizes.kinds.empty()) {
+  } else if (layout.blocks == 1) {
+    // The holes' cells on the left, a kind's callout beside its first hole.
+    for (size_t c = 1; c < 5; ++c) thin += " M" + N(columns[c]) + " " + N(top(first)) + " L" + N(columns[c]) + " " + N(bottom);
+    svg += titles_row(titles, row++);
     for (const HoleKind& kind : sizes.kinds) {
       heavy += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
       svg += kind_group(kind) + Text(columns[4] + 1.5, baseline(row), size, callout(kind), "start");
@@ -655,30 +686,29 @@ std::string HoleTable(const PartSizes& sizes, const HoleTableLayout& layout, dou
     // The kinds, a row each (letter and callout); then the holes in blocks side by side, in
     // order down each block.
     const double letter = 0.08 * width;
-    size_t row = 0;
     for (const HoleKind& kind : sizes.kinds) {
-      if (row > 0) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
+      if (row > first) thin += " M" + N(x) + " " + N(top(row)) + " L" + N(x + width) + " " + N(top(row));
       svg += kind_group(kind) + Text(x + letter / 2, baseline(row), size, kind.letter, "middle") +
              Text(x + letter + 1.5, baseline(row), size, callout(kind), "start") + "</g>\n";
       ++row;
     }
-    thin += " M" + N(x + letter) + " " + N(y) + " L" + N(x + letter) + " " + N(top(row));
+    thin += " M" + N(x + letter) + " " + N(top(first)) + " L" + N(x + letter) + " " + N(top(row));
     const size_t head = row;
     heavy += " M" + N(x) + " " + N(top(head)) + " L" + N(x + width) + " " + N(top(head));
-    const double block = width / static_cast<double>(layout.blocks);
+    const double block_width = width / static_cast<double>(layout.blocks);
     std::vector<const TabledHole*> holes;
     for (const HoleKind& kind : sizes.kinds)
       for (const TabledHole& h : kind.holes) holes.push_back(&h);
     const size_t per_block = layout.rows - head - 1;
     for (size_t b = 0; b < layout.blocks; ++b) {
-      double columns[5] = {x + static_cast<double>(b) * block};
-      for (size_t c = 0; c < 4; ++c) columns[c + 1] = columns[c] + shares[c] * block;
+      double cells[5] = {x + static_cast<double>(b) * block_width};
+      for (size_t c = 0; c < 4; ++c) cells[c + 1] = cells[c] + shares[c] * block_width;
       for (size_t c = b == 0 ? 1 : 0; c < 4; ++c)
-        thin += " M" + N(columns[c]) + " " + N(top(head)) + " L" + N(columns[c]) + " " + N(bottom);
-      if (b > 0) heavy += " M" + N(columns[0]) + " " + N(top(head)) + " L" + N(columns[0]) + " " + N(bottom);
-      for (size_t c = 0; c < 4; ++c) svg += Text((columns[c] + columns[c + 1]) / 2, baseline(head), size, titles[c], "middle");
+        thin += " M" + N(cells[c]) + " " + N(top(head)) + " L" + N(cells[c]) + " " + N(bottom);
+      if (b > 0) heavy += " M" + N(cells[0]) + " " + N(top(head)) + " L" + N(cells[0]) + " " + N(bottom);
+      for (size_t c = 0; c < 4; ++c) svg += Text((cells[c] + cells[c + 1]) / 2, baseline(head), size, titles[c], "middle");
       for (size_t k = 0; k < per_block && b * per_block + k < holes.size(); ++k)
-        svg += hole_cells(*holes[b * per_block + k], head + 1 + k, columns);
+        svg += hole_cells(*holes[b * per_block + k], head + 1 + k, cells);
     }
     for (size_t r = head + 1; r < layout.rows; ++r) thin += " M" + N(x) + " " + N(top(r)) + " L" + N(x + width) + " " + N(top(r));
   }

@@ -246,6 +246,7 @@ namespace {
 
 constexpr double kMargin = 10;
 constexpr double kCellHeight = 7;
+constexpr double kNoteLine = 3.5;  // a note's line over the title block
 
 constexpr double kLabelWidth = 25, kValueWidth = 65;
 
@@ -408,13 +409,36 @@ Model* MoldOf(Model* shown) {
 // The item number of each part the bill of materials lists of the shown model: its row in the
 // bill of materials of the whole mold (MoldOf: the mold-base assembly's drawing numbers each
 // part as the mold's drawings do); a part the mold's rows lack comes after them.
+// What tells one ordered part from another in a parts list: its name, size, material, heat
+// treatment and supplier ("" for a part without a name or a size, which stands alone).
+std::string OrderedAs(const Model& part) {
+  std::string key;
+  for (const char* name : {"PART_NAME", "ORD_NUMBER", "MATERIAL", "COMMENT", "HEAT_TREATMENT", "SUPPLIER", "ERP_NO"}) {
+    const Parameter* p = part.FindParameter(name);
+    const std::string value = p ? ValueText(*p) : "";
+    if ((std::string(name) == "PART_NAME" || std::string(name) == "ORD_NUMBER") && value.empty()) return "";
+    key += value + '\n';
+  }
+  return key;
+}
+
 std::map<const Model*, int> ItemNumbers(Model* shown) {
   std::map<const Model*, int> numbers;
   if (!shown) return numbers;
+  // Parts ordered alike (two screw models of one size) share their number.
+  std::map<std::string, int> by_order;
   int next = 0;
-  for (const BomRow& row : BomRowsOf(MoldOf(shown))) numbers.emplace(row.part, ++next);
+  const auto number = [&](const Model* part) {
+    const std::string key = OrderedAs(*part);
+    if (!key.empty()) {
+      const auto [found, added] = by_order.emplace(key, next + 1);
+      if (!added) return found->second;
+    }
+    return ++next;
+  };
+  for (const BomRow& row : BomRowsOf(MoldOf(shown))) numbers.emplace(row.part, number(row.part));
   for (const BomRow& row : BomRowsOf(shown))
-    if (numbers.emplace(row.part, next + 1).second) ++next;
+    if (!numbers.count(row.part)) numbers.emplace(row.part, number(row.part));
   return numbers;
 }
 
@@ -424,7 +448,17 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
                                                 const std::map<const Model*, int>& numbers) {
   std::vector<std::vector<std::string>> rows;
   if (!shown) return rows;
-  const std::vector<BomRow> bom = BomRowsOf(shown);
+  // The parts of one item number (ordered alike) one row, their quantities added, each model named.
+  std::vector<BomRow> bom;
+  std::map<int, std::vector<Model*>> models;
+  std::map<int, size_t> row_of;
+  for (const BomRow& row : BomRowsOf(shown)) {
+    const int number = numbers.at(row.part);
+    const auto [found, added] = row_of.emplace(number, bom.size());
+    if (added) bom.push_back(row);
+    else bom[found->second].quantity += row.quantity;
+    models[number].push_back(row.part);
+  }
   for (size_t r = 0; r < bom.size(); ++r) {
     Model* part = bom[r].part;
     std::vector<std::string> row;
@@ -434,7 +468,9 @@ std::vector<std::vector<std::string>> TableRows(const DrawingTable& table, Model
       } else if (c.kind == "quantity") {
         row.push_back(std::to_string(bom[r].quantity));
       } else if (c.kind == "model") {
-        row.push_back(part->name());
+        std::string names;
+        for (const Model* m : models[numbers.at(part)]) names += (names.empty() ? "" : ", ") + m->name();
+        row.push_back(names);
       } else if (c.kind == "mass") {
         double kilograms = 0;
         char text[64] = "-";
@@ -501,6 +537,10 @@ struct SheetPlan {
   size_t mass_column = 0;
   // The title block: in the sheet's bottom-right corner, two cells to a row.
   double block_w = 0, block_h = 0, block_top = 0;
+  // The sheet's notes just over the title block, and the top of what they take: what stands
+  // over the block (the hole table, a parts list) stands over them.
+  double notes_top = 0;
+  DrawingTable table;
   std::vector<solid::PictureItem> items, with_references;
   std::vector<solid::Projection> projections;
   std::vector<double> marks;
@@ -547,11 +587,11 @@ void PlanViews(SheetPlan* plan) {
   if (part && (sheet.dimensions || std::any_of(views.begin(), views.end(), [](const DrawingView& v) {
                  return v.has_section && v.section_through_holes;
                })))
-    plan->sizes = SizesOfPart(plan->shown);
+    plan->sizes = SizesOfPart(plan->shown, &sheet.fits);
   for (DrawingView& v : views)
     if (part && v.has_section && v.section_through_holes)
       v.section_offset = SectionThroughHoles(plan->sizes, v.section_axis, v.section_offset);
-  plan->hole_table = part && sheet.dimensions && !plan->sizes.kinds.empty();
+  plan->hole_table = part && sheet.dimensions && (!plan->sizes.kinds.empty() || !plan->sizes.pockets.empty());
   plan->holders = HoldersOf(plan->shown);
   plan->numbers = ItemNumbers(plan->shown);
 }
@@ -571,6 +611,9 @@ void PlanTable(SheetPlan* plan, RenderedDrawing* out) {
   plan->block_w = 2 * (kLabelWidth + kValueWidth);
   plan->block_h = static_cast<double>((sheet.title_block.size() + 1) / 2) * kCellHeight;
   plan->block_top = sheet.height - kMargin - plan->block_h;
+  plan->notes_top = plan->block_top - (sheet.notes.empty() ? 0 : static_cast<double>(sheet.notes.size()) * kNoteLine + 1.5);
+  plan->table = sheet.table;
+  if (plan->table.upward && plan->table.y > plan->notes_top) plan->table.y = plan->notes_top;
 }
 
 // The views worked out, to be drawn at the sheet's scale later. The mold's parts frame every
@@ -632,16 +675,16 @@ void PlanMarks(SheetPlan* plan) {
 void ArrangeSheetViews(SheetPlan* plan, const RenderedDrawing& out) {
   const DrawingSheet& sheet = plan->sheet;
   std::vector<DrawingView>& views = plan->views;
-  if (plan->hole_table) plan->holes_laid = LayOutHoleTable(plan->sizes, plan->block_top - kMargin - 6, 70);
+  if (plan->hole_table) plan->holes_laid = LayOutHoleTable(plan->sizes, plan->notes_top - kMargin - 6, 70);
   plan->hole_rows_height = plan->holes_laid.Height();
   if (!sheet.arrange) return;
   std::vector<ViewMargin> margins;
   for (size_t i = 0; i < views.size(); ++i) margins.push_back(plan->MarginOf(i));
   // What stands over the title block, as wide: the parts list, the hole table.
-  double over_block = plan->block_top - 3;
-  if (sheet.table.valid && sheet.table.upward)
-    over_block = std::min(over_block, sheet.table.y - static_cast<double>(out.table_rows.size() + 1 + out.totals.size()) *
-                                                          sheet.table.row_height - 3);
+  double over_block = plan->notes_top - 3;
+  if (plan->table.valid && plan->table.upward)
+    over_block = std::min(over_block, plan->table.y - static_cast<double>(out.table_rows.size() + 1 + out.totals.size()) *
+                                                          plan->table.row_height - 3);
   if (plan->hole_table) over_block -= plan->hole_rows_height + 3;
   const SheetRoom sheet_room{kMargin + 2, kMargin + 2, sheet.width - kMargin - 2, sheet.height - kMargin - 2};
   if (sheet.title_block.empty()) {
@@ -712,8 +755,11 @@ std::vector<ItemToNumber> PlaceViews(SheetPlan* plan) {
   }
   std::vector<ItemToNumber> to_number;
   if (plan->shown && std::any_of(views.begin(), views.end(), [](const DrawingView& v) { return v.balloons; })) {
+    // One balloon a number: the first part of the parts ordered alike that share it.
+    std::set<int> seen;
     for (const BomRow& row : BomRowsOf(plan->shown))
-      to_number.push_back({plan->numbers.at(row.part), row.part->name(), row.part->DisplayName()});
+      if (seen.insert(plan->numbers.at(row.part)).second)
+        to_number.push_back({plan->numbers.at(row.part), row.part->name(), row.part->DisplayName()});
   }
   return to_number;
 }
@@ -776,10 +822,10 @@ std::string DrawViews(SheetPlan* plan, RenderedDrawing* out) {
     // A part's holes tagged on its first top view; its pockets sized on the views that look
     // into them (a section's cut shows no opening).
     if (plan->hole_table && !tagged && v.projection == "top") {
-      svg += HoleTags(placed_views[i], plan->sizes);
+      svg += PartTags(placed_views[i], plan->sizes, SectionMarkBoxes(placed_views[i], placed_views));
       tagged = true;
     }
-    if (plan->part && plan->sheet.dimensions && !v.has_section) svg += PocketSizes(placed_views[i], plan->sizes);
+    if (plan->hole_table) svg += SectionHoleTags(placed_views[i], plan->sizes);
     // Its name (a section's letters) just under what it draws (and its item numbers), not under
     // the whole area.
     std::string label = v.name;
@@ -804,16 +850,27 @@ std::string DimensionsAndHoleTable(const SheetPlan& plan) {
   }
   if (plan.hole_table)
     svg += HoleTable(plan.sizes, plan.holes_laid, plan.sheet.width - kMargin - plan.block_w,
-                     plan.block_top - 3 - plan.hole_rows_height, plan.block_w);
+                     plan.notes_top - 3 - plan.hole_rows_height, plan.block_w);
   return svg;
+}
+
+// The sheet's notes over the title block, a line each, from its left edge.
+std::string SheetNotes(const SheetPlan& plan) {
+  const DrawingSheet& sheet = plan.sheet;
+  if (sheet.notes.empty()) return "";
+  const double left = sheet.width - kMargin - plan.block_w;
+  std::string svg = "<g class=\"sheet-notes\">\n";
+  for (size_t i = 0; i < sheet.notes.size(); ++i)
+    svg += TextAt(left + 1, plan.notes_top + 0.5 + kNoteLine * (static_cast<double>(i) + 0.8), 2.5, sheet.notes[i]);
+  return svg + "</g>\n";
 }
 
 // The table: a header row, then one row per part, then the weights where it has a mass
 // column: the whole bill of materials' and each half's. Downward from its top-left corner, or
 // upward from its bottom-left one as a parts list over a title block.
 std::string PartsTable(const SheetPlan& plan, const RenderedDrawing& out) {
-  if (!plan.sheet.table.valid) return "";
-  const DrawingTable& t = plan.sheet.table;
+  if (!plan.table.valid) return "";
+  const DrawingTable& t = plan.table;
   const size_t mass_column = plan.mass_column;
   double width = 0;
   for (const TableColumn& c : t.columns) width += c.width;
@@ -906,6 +963,7 @@ RenderedDrawing RenderDrawing(Model* drawing) {
   std::string svg = SheetFrame(plan);
   svg += DrawViews(&plan, &out);
   svg += DimensionsAndHoleTable(plan);
+  svg += SheetNotes(plan);
   svg += PartsTable(plan, out);
   svg += TitleBlock(plan, out);
   svg += "</svg>\n";

@@ -1691,7 +1691,7 @@ class ModelRead {
     DrawingSheet out;
     if (!reader_.Keys(*sheet, "sheet",
                       {"size", "width", "height", "format", "title_block", "views", "table", "template", "arrange",
-                       "dimensions"}) ||
+                       "dimensions", "notes", "fits"}) ||
         !reader_.Text(*sheet, "size", "sheet", &out.size, true) ||
         !reader_.Number(*sheet, "width", "sheet", &out.width, true) ||
         !reader_.Number(*sheet, "height", "sheet", &out.height, true) ||
@@ -1713,9 +1713,53 @@ class ModelRead {
         out.title_block.push_back(std::move(cell));
       }
     }
-    if (!ReadSheetViews(reader_, *sheet, &out)) return false;
+    if (!ReadSheetViews(reader_, *sheet, &out) || !SheetNotes(*sheet, &out)) return false;
     out.valid = true;
     model_->SetSheet(std::move(out));
+    return true;
+  }
+
+  // A sheet's notes (texts, at most kMostSheetNotes) and the tolerance classes of its fits, each
+  // its name and its deviations by ranges of sizes that follow one another.
+  template <class J>
+  bool SheetNotes(const J& sheet, DrawingSheet* out) {
+    if (auto notes = sheet.find("notes"); notes != sheet.end()) {
+      if (!notes->is_array() || notes->size() > kMostSheetNotes)
+        return reader_.Fail("sheet", "\"notes\" must be a list of at most " + std::to_string(kMostSheetNotes) + " texts");
+      for (size_t i = 0; i < notes->size(); ++i) {
+        if (!(*notes)[i].is_string()) return reader_.Fail(JsonPlace("sheet.notes", i), "a note is a text");
+        out->notes.push_back((*notes)[i].template get<std::string>());
+      }
+    }
+    auto fits = sheet.find("fits");
+    if (fits == sheet.end()) return true;
+    if (!fits->is_array() || fits->size() > kMostSheetNotes)
+      return reader_.Fail("sheet", "\"fits\" must be a list of at most " + std::to_string(kMostSheetNotes) + " classes");
+    for (size_t i = 0; i < fits->size(); ++i) {
+      const JsonPlace at("sheet.fits", i);
+      const auto& f = (*fits)[i];
+      SheetFit fit;
+      if (!reader_.Keys(f, at, {"class", "sizes"}) || !reader_.Text(f, "class", at, &fit.name, true)) return false;
+      auto sizes = f.find("sizes");
+      if (sizes == f.end() || !sizes->is_array() || sizes->empty() || sizes->size() > 64)
+        return reader_.Fail(at, "\"sizes\" must be a list of 1 to 64 ranges");
+      for (size_t k = 0; k < sizes->size(); ++k) {
+        const JsonPlace range_at(at, "sizes", k);
+        SheetFit::Range r;
+        if (!reader_.Keys((*sizes)[k], range_at, {"over", "to", "lower", "upper"}) ||
+            !reader_.Number((*sizes)[k], "over", range_at, &r.over, true) ||
+            !reader_.Number((*sizes)[k], "to", range_at, &r.to, true) ||
+            !reader_.Number((*sizes)[k], "lower", range_at, &r.lower, true) ||
+            !reader_.Number((*sizes)[k], "upper", range_at, &r.upper, true))
+          return false;
+        if (!(r.over >= 0 && r.to > r.over && r.to <= 10000) || (!fit.ranges.empty() && r.over != fit.ranges.back().to))
+          return reader_.Fail(range_at, "a range of sizes runs up from where the one before it ends, 0 to 10000 mm");
+        if (!(std::fabs(r.lower) <= 10000 && std::fabs(r.upper) <= 10000 && r.lower <= r.upper))
+          return reader_.Fail(range_at, "the lower deviation is no greater than the upper, each within 10000");
+        fit.ranges.push_back(r);
+      }
+      out->fits.push_back(std::move(fit));
+    }
     return true;
   }
 

@@ -611,6 +611,16 @@ void WriteGroup(Sink& out, const UdfGroup& g) {
   out.End();
 }
 
+// A range of sizes of a sheet's tolerance class, with its deviations.
+template <class Sink>
+void WriteFitRange(Sink& out, const SheetFit::Range& r) {
+  out.Begin(nullptr);
+  for (const auto& [key, value] : {std::pair<const char*, double>{"over", r.over}, {"to", r.to}, {"lower", r.lower},
+                                   {"upper", r.upper}})
+    out.Put(key, value);
+  out.End();
+}
+
 template <class Sink>
 void WriteSheet(Sink& out, const DrawingSheet& sheet) {
   out.Begin("sheet");
@@ -674,6 +684,19 @@ void WriteSheet(Sink& out, const DrawingSheet& sheet) {
   }
   if (sheet.arrange) out.Put("arrange", true);
   if (sheet.dimensions) out.Put("dimensions", true);
+  if (!sheet.notes.empty()) out.Put("notes", sheet.notes);
+  if (!sheet.fits.empty()) {
+    out.BeginList("fits");
+    for (const SheetFit& f : sheet.fits) {
+      out.Begin(nullptr);
+      out.Put("class", f.name);
+      out.BeginList("sizes");
+      for (const SheetFit::Range& r : f.ranges) WriteFitRange(out, r);
+      out.End();
+      out.End();
+    }
+    out.End();
+  }
   if (!sheet.made_from.empty()) out.Put("template", sheet.made_from);
   out.End();
 }

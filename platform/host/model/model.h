@@ -649,6 +649,19 @@ struct DrawingTable {
   std::vector<TableColumn> columns;
 };
 
+// The most notes a sheet holds, and the most tolerance classes.
+constexpr size_t kMostSheetNotes = 16;
+
+// A tolerance class of ISO 286 a sheet gives its bores' fits by ("H7"): its deviations, in
+// micrometres, for each range of nominal sizes (over `over`, up to and including `to`, mm).
+struct SheetFit {
+  std::string name;
+  struct Range {
+    double over = 0, to = 0, lower = 0, upper = 0;
+  };
+  std::vector<Range> ranges;
+};
+
 // The sheet of a drawing: its size by name and in millimetres, the format (border and title
 // block) it carries, the title block's cells, the views and the table, and the template the
 // drawing was made from.
@@ -668,6 +681,10 @@ struct DrawingSheet {
   // The views carry the shown model's overall dimensions, and a part's holes their tags and a
   // hole table over the title block.
   bool dimensions = false;
+  // Its notes over the title block, a line each (the general tolerances), and the tolerance
+  // classes its bores' fits are given by.
+  std::vector<std::string> notes;
+  std::vector<SheetFit> fits;
 };
 
 // Feature ids to features. A model's own ids are given one after the other, so most of a

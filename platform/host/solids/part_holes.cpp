@@ -132,41 +132,61 @@ std::pair<size_t, size_t> FaceAxes(size_t axis) {
                                                                        : std::make_pair<size_t, size_t>(0, 2);
 }
 
-// A block of a quilt cut placed by `frame`, as the pocket it cuts in `box`; false where its frame
-// is not square to the part's or it misses the box.
-bool BlockPocket(const solid::Block& block, const solid::Frame& frame, const solid::Box& box, PartPocket* pocket) {
+// The box a block of a quilt cut placed by `frame` takes of `box`; false where its frame is not
+// square to the part's or it misses the box.
+bool BlockInBox(const solid::Block& block, const solid::Frame& frame, const solid::Box& box, solid::Box* cut) {
   if (AlongAxis(frame.x) < 0 || AlongAxis(frame.y) < 0 || AlongAxis(frame.z) < 0) return false;
-  solid::Box cut;
+  *cut = solid::Box();
   for (int corner = 0; corner < 8; ++corner) {
     const solid::Vec3 p = frame.PointToParent({corner & 1 ? block.max[0] : block.min[0],
                                                corner & 2 ? block.max[1] : block.min[1],
                                                corner & 4 ? block.max[2] : block.min[2]});
     for (size_t k = 0; k < 3; ++k) {
-      cut.min[k] = cut.empty ? p[k] : std::min(cut.min[k], p[k]);
-      cut.max[k] = cut.empty ? p[k] : std::max(cut.max[k], p[k]);
+      cut->min[k] = cut->empty ? p[k] : std::min(cut->min[k], p[k]);
+      cut->max[k] = cut->empty ? p[k] : std::max(cut->max[k], p[k]);
     }
-    cut.empty = false;
+    cut->empty = false;
   }
   for (size_t k = 0; k < 3; ++k) {
-    cut.min[k] = std::max(cut.min[k], box.min[k]), cut.max[k] = std::min(cut.max[k], box.max[k]);
-    if (cut.max[k] - cut.min[k] < 0.01) return false;
+    cut->min[k] = std::max(cut->min[k], box.min[k]), cut->max[k] = std::min(cut->max[k], box.max[k]);
+    if (cut->max[k] - cut->min[k] < 0.01) return false;
   }
-  // The face it opens in: the top, the back, then the sides.
-  const std::pair<size_t, int> faces[] = {{2, 1}, {2, -1}, {0, 1}, {0, -1}, {1, 1}, {1, -1}};
-  for (const auto& [axis, side] : faces) {
-    const double at = side > 0 ? box.max[axis] : box.min[axis];
-    if (std::fabs((side > 0 ? cut.max[axis] : cut.min[axis]) - at) > 0.01) continue;
-    const auto [u, v] = FaceAxes(axis);
-    pocket->direction = {0, 0, 0};
-    pocket->direction[axis] = -side;
-    pocket->centre = {(cut.min[0] + cut.max[0]) / 2, (cut.min[1] + cut.max[1]) / 2, (cut.min[2] + cut.max[2]) / 2};
-    pocket->centre[axis] = at;
-    pocket->width = cut.max[u] - cut.min[u], pocket->length = cut.max[v] - cut.min[v];
-    pocket->depth = cut.max[axis] - cut.min[axis];
-    pocket->through = pocket->depth >= box.max[axis] - box.min[axis] - 0.01;
-    return true;
+  return true;
+}
+
+// The opening of a cut box on its face across `axis` at `side` (+1 its greater end): centre,
+// way in, sizes across and depth.
+void OpenOn(const solid::Box& cut, size_t axis, int side, PartPocket* pocket) {
+  const auto [u, v] = FaceAxes(axis);
+  pocket->direction = {0, 0, 0};
+  pocket->direction[axis] = -side;
+  pocket->centre = {(cut.min[0] + cut.max[0]) / 2, (cut.min[1] + cut.max[1]) / 2, (cut.min[2] + cut.max[2]) / 2};
+  pocket->centre[axis] = side > 0 ? cut.max[axis] : cut.min[axis];
+  pocket->width = cut.max[u] - cut.min[u], pocket->length = cut.max[v] - cut.min[v];
+  pocket->depth = cut.max[axis] - cut.min[axis];
+  pocket->box = cut;
+}
+
+// The faces a cut's opening is looked for on: the top, the back, then the sides.
+constexpr std::pair<size_t, int> kOpeningFaces[] = {{2, 1}, {2, -1}, {0, 1}, {0, -1}, {1, 1}, {1, -1}};
+
+// The box a pocket or a slot takes of `box` (a through one as far as the box reaches).
+solid::Box FeatureBox(const solid::Frame& frame, double width, double length, double depth, bool through,
+                      const solid::Box& box) {
+  const double reach = through ? 2 * std::max({box.max[0] - box.min[0], box.max[1] - box.min[1], box.max[2] - box.min[2]}) + 1
+                               : depth;
+  solid::Box out;
+  for (int corner = 0; corner < 8; ++corner) {
+    const solid::Vec3 p = frame.PointToParent({corner & 1 ? width / 2 : -width / 2, corner & 2 ? length / 2 : -length / 2,
+                                               corner & 4 ? reach : 0});
+    for (size_t k = 0; k < 3; ++k) {
+      out.min[k] = out.empty ? p[k] : std::min(out.min[k], p[k]);
+      out.max[k] = out.empty ? p[k] : std::max(out.max[k], p[k]);
+    }
+    out.empty = false;
   }
-  return false;
+  for (size_t k = 0; k < 3; ++k) out.min[k] = std::max(out.min[k], box.min[k]), out.max[k] = std::min(out.max[k], box.max[k]);
+  return out;
 }
 
 }  // namespace
@@ -176,6 +196,8 @@ std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box) 
   if (!part || part->type() != ModelType::Part || SolidOfPart(part).shape.IsNull()) return pockets;
   const std::shared_ptr<const PlanMemo> memo = MemoOf(part);
   const Plan& plan = memo->search.plan;
+  // The blocks that reach no face of the box, placed once every opening is known.
+  std::vector<PartPocket> inside;
   for (size_t i = 0; i < plan.features.size(); ++i) {
     const Feature* owner = plan.owners[i];
     if (!owner || owner->status == FeatureStatus::Failed) continue;
@@ -192,12 +214,15 @@ std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box) 
     if (const auto* p = std::get_if<solid::Pocket>(&kind)) {
       pocket.width = p->width, pocket.length = p->length, pocket.depth = p->depth, pocket.through = p->through;
       pocket.corner_radius = p->corner_radius, pocket.relief_diameter = p->relief_diameter;
+      pocket.fit = p->fit;
+      pocket.box = FeatureBox(p->frame, p->width, p->length, p->depth, p->through, solid_box);
       opening(p->frame);
       pockets.push_back(pocket);
     } else if (const auto* sl = std::get_if<solid::Slot>(&kind)) {
       pocket.slot = true;
       pocket.width = sl->length, pocket.length = sl->width, pocket.depth = sl->depth, pocket.through = sl->through;
       pocket.corner_radius = sl->width / 2;
+      pocket.box = FeatureBox(sl->frame, sl->length, sl->width, sl->depth, sl->through, solid_box);
       opening(sl->frame);
       pockets.push_back(pocket);
     } else if (const auto* q = std::get_if<solid::QuiltCut>(&kind)) {
@@ -212,11 +237,89 @@ std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box) 
             blocks.push_back({solid::Block{{-e->width / 2, -e->length / 2, 0}, {e->width / 2, e->length / 2, e->height}},
                               solid::Compose(q->frame, e->frame)});
         }
-      for (const auto& [b, frame] : blocks)
-        if (BlockPocket(b, frame, solid_box, &pocket)) pockets.push_back(pocket);
+      for (const auto& [b, frame] : blocks) {
+        solid::Box cut;
+        if (!BlockInBox(b, frame, solid_box, &cut)) continue;
+        bool open = false;
+        for (const auto& [axis, side] : kOpeningFaces) {
+          const double at = side > 0 ? solid_box.max[axis] : solid_box.min[axis];
+          if (std::fabs((side > 0 ? cut.max[axis] : cut.min[axis]) - at) > 0.01) continue;
+          OpenOn(cut, axis, side, &pocket);
+          pocket.through = pocket.depth >= solid_box.max[axis] - solid_box.min[axis] - 0.01;
+          pockets.push_back(pocket);
+          open = true;
+          break;
+        }
+        if (!open) {
+          pocket.box = cut;
+          inside.push_back(pocket);
+        }
+      }
     }
   }
-  return pockets;
+  // A block inside the part opens from the opening its face lies against, the first of its faces
+  // (top, bottom, the sides) whose middle, a little out from it, stands in another opening.
+  for (PartPocket& pocket : inside) {
+    const solid::Box cut = pocket.box;
+    for (const auto& [axis, side] : kOpeningFaces) {
+      solid::Vec3 out{(cut.min[0] + cut.max[0]) / 2, (cut.min[1] + cut.max[1]) / 2, (cut.min[2] + cut.max[2]) / 2};
+      out[axis] = (side > 0 ? cut.max[axis] : cut.min[axis]) + side * 0.05;
+      const auto holds = [&](const PartPocket& other) {
+        for (size_t k = 0; k < 3; ++k)
+          if (out[k] < other.box.min[k] - 1e-6 || out[k] > other.box.max[k] + 1e-6) return false;
+        return true;
+      };
+      const auto from = std::find_if(pockets.begin(), pockets.end(), holds);
+      if (from == pockets.end()) continue;
+      OpenOn(cut, axis, side, &pocket);
+      pocket.from = static_cast<int>(from - pockets.begin());
+      // Its floor: the face of that opening it goes on away from, square to its own way in.
+      pocket.from_floor = std::fabs(solid::Dot(from->direction, pocket.direction) - 1) < 1e-9;
+      pockets.push_back(pocket);
+      break;
+    }
+  }
+  // An opening that lies wholly in another is none of its own (a pry slot in a deeper pocket);
+  // one whose floor lies in another runs through into it, as deep as that one begins.
+  const auto within = [](const solid::Box& a, const solid::Box& b) {
+    for (size_t k = 0; k < 3; ++k)
+      if (a.min[k] < b.min[k] - 0.01 || a.max[k] > b.max[k] + 0.01) return false;
+    return true;
+  };
+  const auto holds = [](const solid::Box& b, const solid::Vec3& p) {
+    for (size_t k = 0; k < 3; ++k)
+      if (p[k] < b.min[k] - 1e-6 || p[k] > b.max[k] + 1e-6) return false;
+    return true;
+  };
+  std::vector<PartPocket> kept;
+  for (size_t i = 0; i < pockets.size(); ++i) {
+    bool inside = false;
+    for (size_t j = 0; j < pockets.size() && !inside; ++j)
+      inside = j != i && within(pockets[i].box, pockets[j].box) &&
+               (!within(pockets[j].box, pockets[i].box) || j < i);
+    if (inside) continue;
+    PartPocket p = pockets[i];
+    if (!p.through)
+      for (const PartPocket& other : pockets) {
+        const solid::Vec3 floor = solid::Add(p.centre, solid::Scale(p.direction, p.depth + 0.05));
+        if (&other == &pockets[i] || !holds(other.box, floor)) continue;
+        const size_t axis = static_cast<size_t>(AlongAxis(p.direction));
+        if (AlongAxis(p.direction) < 0) break;
+        const double reach = p.direction[axis] < 0 ? p.centre[axis] - other.box.max[axis] : other.box.min[axis] - p.centre[axis];
+        if (reach > 0.01 && reach < p.depth) p.depth = reach;
+        p.through = true;
+        break;
+      }
+    kept.push_back(p);
+  }
+  // Indices of the openings nested ones open from follow the openings kept.
+  std::vector<int> index_of(pockets.size(), -1);
+  for (size_t i = 0, k = 0; i < pockets.size(); ++i)
+    if (k < kept.size() && kept[k].feature_id == pockets[i].feature_id && kept[k].name == pockets[i].name &&
+        kept[k].box.min == pockets[i].box.min && kept[k].box.max == pockets[i].box.max)
+      index_of[i] = static_cast<int>(k++);
+  for (PartPocket& p : kept) p.from = p.from >= 0 ? index_of[static_cast<size_t>(p.from)] : -1;
+  return kept;
 }
 
 void EdgeBreaksOfPart(Model* part, std::vector<double>* chamfers, std::vector<double>* rounds) {

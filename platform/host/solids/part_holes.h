@@ -62,11 +62,14 @@ std::vector<PartRoundCut> RoundCutsOfPart(Model* part, const solid::Box& solid_b
 // its opening on the face it is cut from (the part's frame), the way it goes into the part, its
 // size across the opening (width along the first axis of the face, length along the second:
 // x then y for a face square to z, y then z for one square to x, x then z for one square to y),
-// its depth (or through), its corner radius or corner reliefs. A pocket or a slot feature, and
-// each block of a quilt cut whose frame stands square to the part's (a slider's seat, a wedge's
-// pocket, an insert's pocket cut by its quilt; an extruded rectangle as its block), the block
-// as far as it lies in `solid_box`, opening in the first face of the box it reaches (top, back,
-// the sides).
+// its depth (or through), its corner radius or corner reliefs, and the box it takes. A pocket
+// or a slot feature, and each block of a quilt cut whose frame stands square to the part's (a
+// slider's seat, a wedge's pocket, an insert's pocket cut by its quilt; an extruded rectangle
+// as its block), the block as far as it lies in `solid_box`, opening in the first face of the
+// box it reaches (top, back, the sides); a block that reaches none opens from another of the
+// part's openings whose box its face (top, bottom, the sides in that order) lies against (a
+// slider's rails' grooves in the sides of its seat): `from` that opening's index, `from_floor`
+// whether it opens in that opening's floor (else in one of its walls).
 struct PartPocket {
   int feature_id = 0;
   std::string name;
@@ -75,6 +78,10 @@ struct PartPocket {
   double width = 0, length = 0, depth = 0;
   bool through = false;
   double corner_radius = 0, relief_diameter = 0;
+  std::string fit;  // the ISO 286 tolerance class of its width and length where it locates a part
+  solid::Box box;
+  int from = -1;
+  bool from_floor = false;
 };
 std::vector<PartPocket> PocketsOfPart(Model* part, const solid::Box& solid_box);
 // The distances of the part's chamfers and the radii of its rounds, each once, in order.

@@ -39,6 +39,7 @@ json BodyJson(const solid::FeatureKind& kind) {
   } else if (const auto* c = std::get_if<solid::Cylinder>(&kind)) {
     body = {{"kind", "cylinder"}, {"base", VectorJson(c->base)}, {"axis", VectorJson(c->axis)},
             {"diameter", c->diameter}, {"length", c->length}};
+    if (!c->fit.empty()) body["fit"] = c->fit;
   } else if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {
     json steps = json::array();
     for (const solid::Step& step : st->steps) steps.push_back({step.diameter, step.length});
@@ -409,7 +410,7 @@ namespace {
 // (the values their descriptions hold, BodyJson).
 bool SameValues(const solid::Block& a, const solid::Block& b) { return a.min == b.min && a.max == b.max; }
 bool SameValues(const solid::Cylinder& a, const solid::Cylinder& b) {
-  return a.base == b.base && a.axis == b.axis && a.diameter == b.diameter && a.length == b.length;
+  return a.base == b.base && a.axis == b.axis && a.diameter == b.diameter && a.length == b.length && a.fit == b.fit;
 }
 bool SameValues(const solid::SteppedCylinder& a, const solid::SteppedCylinder& b) {
   if (a.base != b.base || a.axis != b.axis || a.steps.size() != b.steps.size()) return false;
@@ -792,6 +793,7 @@ std::string HoleCutDescription(const solid::Hole& h, const Transform& placement)
     d["depth"] = h.depth;
   }
   if (h.tip_angle > 0) d["tip_angle"] = h.tip_angle;
+  if (!h.fit.empty()) d["fit"] = h.fit;
   if (h.form == solid::HoleForm::Counterbored) {
     d["form"] = "counterbored";
     d["counterbore_diameter"] = h.counterbore_diameter;
@@ -1014,6 +1016,8 @@ solid::FeatureKind PlacedBody(const solid::FeatureKind& kind, const solid::Frame
     solid::Cylinder placed = OnPlacedAxis(*cyl, at, c);
     placed.diameter += 2 * c;
     placed.length += 2 * c;
+    // A part's body grown by a clearance is a clearance hole's: it locates nothing there.
+    if (c > 0) placed.fit.clear();
     return placed;
   }
   if (const auto* st = std::get_if<solid::SteppedCylinder>(&kind)) {

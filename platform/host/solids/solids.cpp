@@ -53,13 +53,15 @@ enum class Value {
   Profile2,   // a list of 3 to 200 [radius, along] pairs of quantities
   Bodies,     // a list of 1 to 64 base solids (block, cylinder, stepped, extrusion)
   Thread,     // a screw's thread: {"diameter", "pitch", "tip"}, the tip "base" or "end"
+  Fit,        // an ISO 286 tolerance class: one or two letters and the grade ("H7", "JS6")
 };
 
 const std::map<std::string, std::map<std::string, Value>>& Kinds() {
   static const std::map<std::string, std::map<std::string, Value>> kinds = {
       {"block", {{"min", Value::Vector}, {"max", Value::Vector}}},
       {"cylinder",
-       {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity}}},
+       {{"base", Value::Vector}, {"axis", Value::Vector}, {"diameter", Value::Quantity}, {"length", Value::Quantity},
+        {"fit", Value::Fit}}},
       {"stepped",
        {{"base", Value::Vector}, {"axis", Value::Vector}, {"steps", Value::Steps}, {"thread", Value::Thread}}},
       {"extrusion",
@@ -73,11 +75,12 @@ const std::map<std::string, std::map<std::string, Value>>& Kinds() {
         {"counterbore_diameter", Value::Quantity}, {"counterbore_depth", Value::Quantity},
         {"countersink_diameter", Value::Quantity}, {"countersink_angle", Value::Quantity},
         {"thread_diameter", Value::Quantity}, {"thread_depth", Value::Quantity}, {"thread_pitch", Value::Quantity},
-        {"thread_form", Value::ThreadForm}, {"drill_diameter", Value::Quantity}, {"count", Value::Quantity}}},
+        {"thread_form", Value::ThreadForm}, {"drill_diameter", Value::Quantity}, {"count", Value::Quantity},
+        {"fit", Value::Fit}}},
       {"pocket",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"width", Value::Quantity},
         {"length", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch},
-        {"corner_radius", Value::Quantity}, {"relief_diameter", Value::Quantity}}},
+        {"corner_radius", Value::Quantity}, {"relief_diameter", Value::Quantity}, {"fit", Value::Fit}}},
       {"slot",
        {{"origin", Value::Vector}, {"z", Value::Vector}, {"x", Value::Vector}, {"length", Value::Quantity},
         {"width", Value::Quantity}, {"depth", Value::Quantity}, {"through", Value::Switch}}},
@@ -251,6 +254,20 @@ bool CheckValue(JsonReader& reader, Value kind, const json& j, const JsonPlace& 
       for (const char* key : {"diameter", "pitch"})
         if (j.contains(key) && !CheckValue(reader, Value::Quantity, Member(j, key), JsonPlace(at, key))) return false;
       return true;
+    }
+    case Value::Fit: {
+      const auto is = [&j](size_t at, bool letter) {
+        const char c = j.get_ref<const std::string&>()[at];
+        return letter ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= '0' && c <= '9';
+      };
+      if (!j.is_string()) return fail("a tolerance class such as \"H7\"");
+      const size_t n = j.get_ref<const std::string&>().size();
+      size_t letters = 0;
+      while (letters < n && letters < 2 && is(letters, true)) ++letters;
+      const size_t digits = n - letters;
+      bool grade = letters > 0 && digits >= 1 && digits <= 2;
+      for (size_t k = letters; grade && k < n; ++k) grade = is(k, false);
+      return grade ? true : fail("a tolerance class such as \"H7\"");
     }
     case Value::Placement: {
       if (!reader.Keys(j, at, {"origin", "x", "y", "z"})) return false;
@@ -560,6 +577,7 @@ bool HoleOf(Evaluation& e, const json& d, solid::Feature* f, bool* skipped) {
       !e.Quantity(d, "drill_diameter", 0, &h.drill_diameter) || !e.Quantity(d, "count", count, &count))
     return false;
   if (d.value("thread_form", std::string("metric")) == "pipe") h.thread_form = solid::ThreadForm::Pipe;
+  h.fit = d.value("fit", std::string());
   const std::string form = d.value("form", std::string("simple"));
   h.form = form == "counterbored"  ? solid::HoleForm::Counterbored
            : form == "countersunk" ? solid::HoleForm::Countersunk
@@ -691,6 +709,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
     if (!e.Vector(d, "base", {0, 0, 0}, &c.base) || !e.Vector(d, "axis", {0, 0, 1}, &c.axis) ||
         !e.Quantity(d, "diameter", 0, &c.diameter) || !e.Quantity(d, "length", 0, &c.length))
       return false;
+    c.fit = d.value("fit", std::string());
     f->kind = c;
     return true;
   }
@@ -704,6 +723,7 @@ bool FeatureOf(Evaluation& e, const Model& model, const json& d, solid::Feature*
         !e.Switch(d, "through", false, &p.through) || !e.Quantity(d, "corner_radius", 0, &p.corner_radius) ||
         !e.Quantity(d, "relief_diameter", 0, &p.relief_diameter))
       return false;
+    p.fit = d.value("fit", std::string());
     f->kind = p;
     return true;
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "apps/example_session.h"
@@ -101,9 +102,13 @@ TEST_F(ViewSteps, ABuiltMoldBaseIsPicturedDrawnAndExported) {
     std::snprintf(text, sizeof text, "%.3f", mass.mass);
     const std::string material = part->FindParameter("MATERIAL")->value.text;
     const std::string heat = part->FindParameter("HEAT_TREATMENT")->value.text;
-    EXPECT_TRUE(Printed(" | " + material + " | " + heat + " | LKM | 1 | " + text + " | " + plate + "\n"))
+    // (The space blocks, ordered alike, one row of two.)
+    const bool block = std::string(plate).find("SPACE_BLOCK") != std::string::npos;
+    EXPECT_TRUE(block ? Printed(" | " + material + " | " + heat + " | LKM | 2 | " + text + " | ")
+                      : Printed(" | " + material + " | " + heat + " | LKM | 1 | " + text + " | " + plate + "\n"))
         << plate << "\n" << out_.str();
-    EXPECT_NE(bom.find(std::string(">") + plate + "</text>"), std::string::npos);
+    // Its row's models (the plates ordered alike, the space blocks, share one).
+    EXPECT_TRUE(std::regex_search(bom, std::regex(std::string("[>,] ?") + plate + "[<,]"))) << plate;
   }
 
   // The STEP file read back: the same solids, each volume within 1e-6 of the part's.

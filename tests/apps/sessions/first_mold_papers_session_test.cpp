@@ -215,17 +215,22 @@ TEST_F(FirstMoldPapers, TheDrawingsCarryCuttingLinesItemNumbersAndAFilledTitleBl
   // Item numbers: a part's number is its row in the whole mold's bill of materials (the BOM
   // drawing's table) on both drawings, never two numbers for one part nor two parts for one
   // number; each drawing numbers the parts its views show.
+  // Parts ordered alike (one size of screw of two models) share their row and its number.
   host::Model* bom_drawing = host::TheSession().FindModel("FM_BOM1", host::ModelType::Drawing);
   ASSERT_NE(bom_drawing, nullptr);
-  const std::vector<host::BomRow> rows = host::BomRowsOf(bom_drawing->drawing_models().front().model);
-  std::map<int, std::string> named;
+  std::vector<std::string> rows;  // each row's models
+  for (const std::vector<std::string>& row : host::RenderDrawing(bom_drawing).table_rows) {
+    EXPECT_EQ(row.front(), std::to_string(rows.size() + 1));
+    rows.push_back(", " + row.back() + ", ");
+  }
   for (const auto& [svg, name] : {std::pair<const std::string&, std::string>{mold, "FM_MOLDBASE.DRW"}, {bom, "FM_BOM1.DRW"}}) {
     std::set<int> numbers;
     for (const Balloon& b : Balloons(svg)) {
       EXPECT_EQ(b.number, b.title_number) << name;
       ASSERT_GE(b.number, 1) << name;
       ASSERT_LE(static_cast<size_t>(b.number), rows.size()) << name;
-      EXPECT_EQ(b.part, rows[static_cast<size_t>(b.number - 1)].part->name()) << name << " item " << b.number;
+      EXPECT_NE(rows[static_cast<size_t>(b.number - 1)].find(", " + b.part + ", "), std::string::npos)
+          << name << " item " << b.number;
       numbers.insert(b.number);
     }
     EXPECT_GE(numbers.size(), 8u) << name << "\n" << out;

@@ -101,24 +101,36 @@ TEST(MoldBaseBuildSession, TheExampleBuildsRebuildsAndRenamesAProject) {
       "drawing DEMO_MOLDBASE.DRW rendered: moldbase_build_CI_drawing.svg (sheet A2, scale 1:2.5)\n",
       // Every part with the values its template gives it, the A plate's heat treatment the
       // designer's and its supplier the record's plate supplier, a guide pin's heat treatment
-      // its steel's; weighed in kilograms.
-      " | A板 | A Plate | 250x300x50 | P20 | 调质 | LKM | 1 | 20.450 | DEMO_A_PLATE\n",
-      " | 导柱 | Guide Pin | 20x100 | SUJ2 | 淬火 HRC58-62 |  | 3 | 0.255 | DEMO_GUIDE_PIN01\n",
+      // its steel's and its supplier the standard parts' (the guide pins of both sizes ordered
+      // alike one row); weighed in kilograms.
+      " | A板 | A Plate | 250x300x50 | P20 | 调质 | LKM | 1 | 20.440 | DEMO_A_PLATE\n",
+      " | 导柱 | Guide Pin | 20x100 | SUJ2 | 淬火 HRC58-62 | LKM | 4 | 0.255 | DEMO_GUIDE_PIN01, DEMO_GUIDE_PIN02\n",
       "STEP file of DEMO_MOLDBASE.ASM written: demo_moldbase.step (",
       "[model] renamed DEMO_MOLDBASE.ASM to DEMO2_MOLDBASE.ASM\n",
       "[model] saved DEMO2.ASM\n",
   };
   for (const char* text : shown) EXPECT_TRUE(s.Printed(text)) << text << "\n" << s.output;
   EXPECT_EQ(Count(s.output, "  failed: 0\n"), 1u);
-  // The BOM drawing lists the models the BOM list lists, in its order.
+  // The BOM drawing lists the models the BOM list lists (a row for the models ordered alike,
+  // their names after one another).
   const size_t table = s.output.find("drawing DEMO_BOM1.DRW rendered:");
   ASSERT_NE(table, std::string::npos);
   std::vector<std::string> drawn;
   std::istringstream rows(s.output.substr(s.output.find("  table: ", table)));
   std::string row;
   std::getline(rows, row);
-  while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) drawn.push_back(row.substr(row.rfind(" | ") + 3));
-  EXPECT_EQ(drawn, testing_support::LastBomList(s.output.substr(0, table)));
+  while (std::getline(rows, row) && row.rfind("    | ", 0) == 0) {
+    const std::string models = row.substr(row.rfind(" | ") + 3);
+    for (size_t from = 0; from <= models.size();) {
+      const size_t comma = std::min(models.find(", ", from), models.size());
+      drawn.push_back(models.substr(from, comma - from));
+      from = comma + 2;
+    }
+  }
+  std::vector<std::string> listed = testing_support::LastBomList(s.output.substr(0, table));
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(drawn, listed);
   // (The templates' return springs and guide rod, which have no room on this base, are not
   // among them.)
   EXPECT_GT(drawn.size(), 28u);
@@ -177,14 +189,18 @@ TEST(MoldBaseBuildSession, TheExampleBuildsAHotRunner) {
   // Its bill of materials: every row of the BOM drawing weighed as its part's solid at its
   // density, the mold base's plates, pins, bushes and screws, the ring and the bushing among
   // them, and nothing that is no part to make or buy; the same models as the BOM list.
-  const std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 8);
+  // (The BOM list a row a model; the drawing's table a row for the models ordered alike.)
+  std::vector<std::string> names = testing_support::WeighedBomTable("HOT_BOM1", 8);
   for (const char* part : {"HOT_A_PLATE", "HOT_HOT_RUNNER_PLATE", "HOT_GUIDE_PIN01", "HOT_GUIDE_BUSH01",
                            "HOT_RETURN_PIN1", "HOT_SCREW_CV", "HOT_LOCATING_RING", "HOT_SPRUE_BUSH"})
     EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
   for (const std::string& name : names)
     for (const char* left_out : {"INJECTOR_MACHINE", "WORKPIECE", "QUILT", "COOL_CURVE"})
       EXPECT_EQ(name.find(left_out), std::string::npos) << name;
-  EXPECT_EQ(names, testing_support::LastBomList(s.output));
+  std::vector<std::string> listed = testing_support::LastBomList(s.output);
+  std::sort(names.begin(), names.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(names, listed);
   for (const auto& row : testing_support::BomListRows(s.output)) EXPECT_FALSE(row.size.empty()) << row.model;
 
   // The platen against the clamping face, on the mold's axis, clashing with nothing.

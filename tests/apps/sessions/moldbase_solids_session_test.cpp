@@ -57,8 +57,8 @@ std::string Clashes(const char* assembly, const std::vector<std::string>& parts)
 }
 
 // The sample base, LKM CI 250 x 300: the A plate (50 thick) holds four shouldered guide bushes
-// of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (31.5 deep,
-// drilled at ISO 2306's 10.2), the insert pocket 160 x 200 x 30, a pry slot 15 long, 7.5 in
+// of 30 with their 35.5 x 6 flanges' seats, eight M12 cavity screws' tapped holes (thread 31.5
+// deep, drilled at ISO 2306's 10.2 to 0.15 of the size past it), the insert pocket 160 x 200 x 30, a pry slot 15 long, 7.5 in
 // and 5 deep at the middle of each of its parting face's edges along x, the two M16 eyebolts'
 // tapped holes in the middle of its side faces along x (1.7 x 16 and half a diameter deep,
 // drilled 14), the safety strap's M5 screw's tapped hole in its -y end face (12 of thread,
@@ -72,7 +72,7 @@ TEST(SolidsSession, TheSampleBasesAPlateIsItsBlockLessItsHolesAndPocket) {
   ASSERT_NE(a, nullptr) << output;
   const double block = 250.0 * 300 * 50;
   const double bushes = 4 * (Round(30, 50 - 6) + Round(35.5, 6));
-  const double screws = 8 * Round(10.2, 25.5 + 6);
+  const double screws = 8 * Round(10.2, 25.5 + 6 + 0.15 * 12);
   const double pocket = 160.0 * 200 * 30;
   const double prySlots = 2 * 15.0 * 7.5 * 5;
   const double eyebolts = 2 * Round(14, 1.7 * 16 + 8);

@@ -111,7 +111,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
       // placed ones.
       {"the sample base", "", true,
        {"T1_A_PLATE: feature 9001 (CV_SCREW_HOLES) opens into feature 10036 (QUILT_CUT) with no wall between them "
-        "at (-103, 95, 18.5), where T1_SCREW_M8X25 at (-105, 96, 0) stands",
+        "at (-103, 95, 16.7), where T1_SCREW_M8X25 at (-105, 96, 0) stands",
         "T1_ERP: feature 9900 (EYEBOLT_HOLES) keeps 0.75 of steel to feature 9907 (QUILT_CUT), less than an eyebolt "
         "hole's wall of 3",
         "T1_ERP: feature 9900 (EYEBOLT_HOLES) opens into feature 9914 (ASM_QUILT_CUT) with no wall between them at "
@@ -133,7 +133,7 @@ TEST(PlacedMoldSession, EveryPlacedFamilyStandsRightOnEachBase) {
        {"T1_A_PLATE: feature 9000 (GP_HOLES) opens into feature 10016 (QUILT_CUT) with no wall between them at "
         "(-151, 105, 0.5)",
         "T1_B_PLATE: feature 9006 (CR_SCREW_HOLES_L) opens into feature 9987 (QUILT_CUT) with no wall between them "
-        "at (-149, 82.5, -25.5), where T1_SCREW_M8X35 at (-155, 84, 0) stands",
+        "at (-149, 82.5, -23.4), where T1_SCREW_M8X35 at (-155, 84, 0) stands",
         "T1_GUIDE_BUSH01 (component 253 of T1_CAVITY_COMP.ASM) at (147, 114): shares steel with T1_TPL38F at "
         "(175, 80, 0) around (162.92, 100.4, 12.75) (2348.9 mm3)",
         "T1_GUIDE_BUSH01 (component 254 of T1_CAVITY_COMP.ASM) at (-147, 114): shares steel with T1_Z083_16F at "

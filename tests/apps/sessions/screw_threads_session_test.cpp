@@ -60,13 +60,17 @@ TEST(ScrewThreadsSession, TheComponentsScrewsStandInTappedHolesCalledOutByTheirT
   std::string output = testing_support::RunSession(placed, work, &status);
   ASSERT_EQ(status, 0) << output;
   // Each component's screws by the thread they stand in, as deep as they go in, drilled two
-  // pitches past: in the A plate the locking block's four and the top lock's fixed half's one
-  // from below, the holder's two from its pocket; in the B plate the rails' four M6 and the
-  // lock's moving half's M8; in the slider's body the center rail's three M6 and the wear
-  // plates' four countersunk M5, up from its bottom.
+  // pitches past, each from the face it is machined from: in the A plate the locking block's
+  // four from its pocket's floor 32 up from the back and the top lock's fixed half's one from
+  // its pocket's, the holder's two from its pocket, through; in the B plate the rails' four M6
+  // from their grooves' floor 37 down and the lock's moving half's M8 from its pocket's; in the
+  // slider's body the center rail's three M6 and the wear plates' four countersunk M5, up from
+  // its bottom.
   const std::pair<const char*, Table> expected[] = {
-      {"a.svg", {{"背面 M8 深12 / 钻Ø6.8 深14.5", 5}, {"M8 深16 / 钻Ø6.8 通", 2}}},
-      {"b.svg", {{"M6 深11 / 钻Ø5 深13", 4}, {"M8 深7 / 钻Ø6.8 深9.5", 1}}},
+      {"a.svg",
+       {{"背面 槽底(深32) M8 深12 / 钻Ø6.8 深14.5", 4}, {"背面 槽底(深26) M8 深12 / 钻Ø6.8 深14.5", 1},
+        {"背面 槽底(深32) M8 深16 / 钻Ø6.8 通", 2}}},
+      {"b.svg", {{"槽底(深37) M6 深11 / 钻Ø5 深13", 4}, {"槽底(深26) M8 深7 / 钻Ø6.8 深9.5", 1}}},
       {"slider.svg", {{"背面 M6 深13 / 钻Ø5 深15", 3}, {"背面 M5 深9.1 / 钻Ø4.2 深10.7", 4}}},
   };
   std::map<std::string, Table> drawn;

@@ -193,8 +193,8 @@ TEST(SolidPart, BaseFeaturesAndTheirJoins) {
 
   // A block with a cylinder standing on it and one sunk into it: joined, one solid.
   const solid::BuiltPart joined = solid::BuildPart({{"BASE", solid::Block{{0, 0, 0}, {40, 40, 10}}},
-                                                    {"BOSS", solid::Cylinder{{20, 20, 10}, {0, 0, 1}, 10, 5}},
-                                                    {"SUNK", solid::Cylinder{{20, 20, 5}, {0, 0, -1}, 10, 20}}});
+                                                    {"BOSS", solid::Cylinder{{20, 20, 10}, {0, 0, 1}, 10, 5, ""}},
+                                                    {"SUNK", solid::Cylinder{{20, 20, 5}, {0, 0, -1}, 10, 20, ""}}});
   EXPECT_EQ(joined.FailedCount(), 0) << Failures(joined);
   ExpectVolume(joined, 16000 + kPi * 25 * 5 + kPi * 25 * 15);
 
@@ -284,7 +284,7 @@ TEST(SolidPart, FailedFeaturesSayWhyAndTheRestBuilds) {
       {"SKEWED", skewed, "the pocket's frame is not a rigid placement"},
       {"CLAMP", solid::ClampEdge{solid::Side::PlusZ, solid::Side::MinusZ, 5, 5}, "a clamp edge needs a side and a face across it"},
       {"CLAMP_ALL", solid::ClampEdge{solid::Side::PlusX, solid::Side::PlusZ, 250, 5}, "as wide as the solid or wider"},
-      {"APART", solid::Cylinder{{500, 0, 0}, {0, 0, 1}, 10, 10}, "the cylinder does not touch the solid"},
+      {"APART", solid::Cylinder{{500, 0, 0}, {0, 0, 1}, 10, 10, ""}, "the cylinder does not touch the solid"},
       {"BIG_ROUND", solid::Round{solid::EdgesOnSide{solid::Side::PlusZ}, 60}, "a round of 60 does not fit the edges on the +z side"},
       {"NO_STEPS", solid::SteppedCylinder{}, "the stepped cylinder has no step"},
   };
@@ -435,9 +435,9 @@ TEST(SolidPart, ABlocksCleanCutsBuiltFaceByFaceAreTheBooleansSolid) {
       for (int j = -half; j <= half; ++j) {
         solid::QuiltCut q;
         q.frame = solid::FrameFromAxes({i * pitch, j * pitch, 0}, {0, 0, 1}, {1, 0, 0});
-        q.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 27},
-                                  solid::Cylinder{{0, 0, 30}, {0, 0, 1}, 5, 50},
-                                  solid::Cylinder{{0, 0, 80}, {0, 0, 1}, 4, 20}}};
+        q.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8, ""}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 27, ""},
+                                  solid::Cylinder{{0, 0, 30}, {0, 0, 1}, 5, 50, ""},
+                                  solid::Cylinder{{0, 0, 80}, {0, 0, 1}, 4, 20, ""}}};
         pins.push_back(q);
       }
     return pins;
@@ -686,7 +686,7 @@ TEST(SolidPart, ABlocksBoxIsKnownWithoutBuildingIt) {
     EXPECT_EQ(solid::BuildPart({{"PLATE", block}}).FailedCount(), 1);
   }
   solid::Box known;
-  EXPECT_FALSE(solid::BlockBuilds({"PIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 8, 100}}, &known));
+  EXPECT_FALSE(solid::BlockBuilds({"PIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 8, 100, ""}}, &known));
 }
 
 // A base solid's box known without building the part: the tight box of the solid it builds
@@ -706,8 +706,8 @@ TEST(SolidPart, ABaseSolidsBoxIsThatOfTheSolidItBuilds) {
   gib.height = 100;
   const solid::Feature builds[] = {
       {"PLATE", solid::Block{{-175, -200, -96}, {175, 200, -70}}},
-      {"PIN", solid::Cylinder{{1, 2, 3}, {0, 0, -1}, 16, 80}},
-      {"SLANTED", solid::Cylinder{{0, 0, 0}, {1, 2, 3}, 10, 40}},
+      {"PIN", solid::Cylinder{{1, 2, 3}, {0, 0, -1}, 16, 80, ""}},
+      {"SLANTED", solid::Cylinder{{0, 0, 0}, {1, 2, 3}, 10, 40, ""}},
       {"GUIDE PIN", solid::SteppedCylinder{{0, 0, -50}, {0, 0, 1}, {{30, 6}, {20, 44}, {20, 105}}}},
       {"SIDEWAYS", solid::SteppedCylinder{{10, 0, 0}, {-1, 1, 0}, {{18, 8}, {12, 100}}}},
       {"CONE", cone},
@@ -726,8 +726,8 @@ TEST(SolidPart, ABaseSolidsBoxIsThatOfTheSolidItBuilds) {
   solid::Extrusion flat = gib;
   flat.height = 0;
   const solid::Feature refused[] = {{"FLAT", solid::Block{{0, 0, 0}, {10, 10, 0}}},
-                                    {"NO AXIS", solid::Cylinder{{0, 0, 0}, {0, 0, 0}, 10, 40}},
-                                    {"THIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 0, 40}},
+                                    {"NO AXIS", solid::Cylinder{{0, 0, 0}, {0, 0, 0}, 10, 40, ""}},
+                                    {"THIN", solid::Cylinder{{0, 0, 0}, {0, 0, 1}, 0, 40, ""}},
                                     {"NO STEPS", solid::SteppedCylinder{{0, 0, 0}, {0, 0, 1}, {}}},
                                     {"FLAT", flat},
                                     {"HOLE", solid::Hole{}}};
@@ -847,7 +847,7 @@ TEST(SolidPiece, APieceHoldsWhatTheWholePartHoldsNearItsBox) {
   const Case cases[] = {
       {"tools apart", {{"HOLES", Through({{-40, -40, 50}, {40, -40, 50}, {0, 40, 50}}, 16)}}},
       {"a seat running into a counterbore",
-       {{"SCREW", counterbored}, {"SEAT", quilt(solid::Cylinder{{-70, 0, 40}, {1, 0, 0}, 20, 140})}}},
+       {{"SCREW", counterbored}, {"SEAT", quilt(solid::Cylinder{{-70, 0, 40}, {1, 0, 0}, 20, 140, ""})}}},
       {"blocks sharing a face",
        {{"LEFT", quilt(solid::Block{{-50, -30, 30}, {0, 30, 50}})},
         {"RIGHT", quilt(solid::Block{{0, -30, 20}, {50, 30, 50}})}}},

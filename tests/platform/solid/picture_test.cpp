@@ -343,7 +343,7 @@ TEST(SolidPictureClusters, APlateBuiltInPiecesDrawsAsTheBooleansPlate) {
   for (int j = -4; j <= 4; ++j) {
     solid::QuiltCut pin;
     pin.frame = solid::FrameFromAxes({0, j * 8.5, 0}, {0, 0, 1}, {1, 0, 0});
-    pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50}}};
+    pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8, ""}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50, ""}}};
     features.push_back({"PIN", pin});
   }
   const solid::BuiltPart built = solid::BuildPart(features), boolean = solid::BuildPartByBooleans(features);
@@ -372,7 +372,7 @@ TEST(SolidPictureClusters, APlateBuiltInPiecesIsCutAndTiledOnCopiesOfIt) {
     for (int j = -4; j <= 4; ++j) {
       solid::QuiltCut pin;
       pin.frame = solid::FrameFromAxes({i * 9.5, j * 8.5, 0}, {0, 0, 1}, {1, 0, 0});
-      pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50}}};
+      pin.volume = solid::Bodies{{solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 9, 8, ""}, solid::Cylinder{{0, 0, 3}, {0, 0, 1}, 5, 50, ""}}};
       features.push_back({"PIN", pin});
     }
   const solid::BuiltPart built = solid::BuildPart(features);
@@ -576,7 +576,7 @@ TEST(SolidPictureMesh, EqualFacesTakeTheMeshersMeshMoved) {
     solid::QuiltCut pin;
     const double a = turns[i] * M_PI / 180;
     pin.frame = solid::FrameFromAxes({10.0 + 20 * i, 15, 0}, {0, 0, 1}, {std::cos(a), std::sin(a), 0});
-    pin.volume = solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 8, 40};
+    pin.volume = solid::Cylinder{{0, 0, -5}, {0, 0, 1}, 8, 40, ""};
     features.push_back({"PIN", pin});
   }
   const std::vector<std::pair<const char*, solid::BuiltPart>> plates{{"face by face", solid::BuildPart(features)},

@@ -580,7 +580,7 @@ TEST(PartSolids, AHoleThatRunsOutIntoAPocketReadsThroughInTheHoleTable) {
                      &plate));
   std::map<std::string, size_t> callouts;
   for (const host::HoleKind& kind : host::SizesOfPart(&plate).kinds) callouts[kind.callout] = kind.holes.size();
-  const std::map<std::string, size_t> expected{{"Ø10 通", 1}, {"Ø10 深35", 2}, {"M8 深30 / 钻Ø6.8 通", 1}};
+  const std::map<std::string, size_t> expected{{"Ø10 通", 1}, {"Ø10 深35", 2}, {"M8 通 / 钻Ø6.8 通", 1}};
   EXPECT_EQ(callouts, expected);
 }
 
