@@ -558,9 +558,12 @@ TEST_F(MoldCheckFixture, AnAssemblyWithoutItsMoldBaseSaysSo) {
 // The check of a built project reads the record the mold base carries, sets up what the
 // build reads besides it and gives one answer from the top assembly and from the mold-base
 // assembly; the record, catalogue values, model names and configuration the module holds
-// (a dialog may be open on them) are as they were.
+// (a dialog may be open on them) are as they were, and so is every model: the check changes
+// nothing it reads.
 TEST_F(BuildTest, TheCheckReadsTheRecordOfTheMoldBaseAndLeavesTheModulesValues) {
   BuildNewProject();
+  std::map<const host::Model*, std::pair<unsigned long long, bool>> models;
+  for (const host::Model* m : session().Models()) models[m] = {m->revision(), m->modified()};
   MoldBaseRecord.THICKNESS_A = "99";
   MoldBaseRecord.GPSUPPLIER = "HASCO";
   ComponentCatalogueData.GPDATA_8 = "wall";
@@ -580,6 +583,13 @@ TEST_F(BuildTest, TheCheckReadsTheRecordOfTheMoldBaseAndLeavesTheModulesValues) 
   EXPECT_EQ(ModelNameTable.Name(PlateKind::APlate), "plate_a");
   EXPECT_EQ(ConfigOptions.PlateConfigDim, "dim");
   EXPECT_TRUE(MoldBaseDialogState.PlateDrawings);
+  EXPECT_EQ(session().Models().size(), models.size());
+  for (const host::Model* m : session().Models()) {
+    const auto before = models.find(m);
+    ASSERT_NE(before, models.end()) << m->DisplayName();
+    EXPECT_EQ(m->revision(), before->second.first) << m->DisplayName();
+    EXPECT_EQ(m->modified(), before->second.second) << m->DisplayName();
+  }
   ProMdl part = nullptr;
   ASSERT_EQ(ProMdlInit(ToWide("T1_A_PLATE").c_str(), PRO_MDL_PART, &part), PRO_TK_NO_ERROR);
   EXPECT_FALSE(CheckMoldAssembly(part, &fromTop, &error));

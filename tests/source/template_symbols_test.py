@@ -11,8 +11,11 @@ A dialog's caption that reads like a symbol (the field beside it is named so on 
 no symbol: the few there are stand in CAPTIONS, with the file that shows them. The dialog
 templates of addin/resources/ are captions throughout and are not read.
 
+The folders that hold the tables are those docs/ARCHITECTURE.md names where it says where the
+symbols are named (its bullet "A template's dimension symbols ..."), neither more nor fewer.
+
 Usage: template_symbols_test.py [--fixture] [FOLDER_OR_FILE ...]
-  without paths: the project's addin/ and moldcheck/;
+  without paths: the project's addin/ and moldcheck/, and the architecture's list of the tables;
   --fixture: the check's own cases (tests/source/template_symbols/), where every line marked
   "expect named" must be found and no other one.
 Exit status 0 when nothing is found; else each finding with its file and line.
@@ -144,6 +147,25 @@ def check_fixture():
     return ok
 
 
+def tables_unlike_the_architecture():
+    """Where the tables' folders under addin/ and those docs/ARCHITECTURE.md names differ."""
+    with open(os.path.join(ROOT, "docs", "ARCHITECTURE.md"), encoding="utf-8") as f:
+        text = f.read()
+    start = text.find("- A template's dimension symbols")
+    if start < 0:
+        return ["docs/ARCHITECTURE.md says nowhere where the template symbols are named"]
+    end = text.find("\n- ", start + 1)
+    bullet = text[start:end if end >= 0 else len(text)]
+    named = set(re.findall(r"`([a-z_]+(?:/[a-z_]+)*)/`", bullet))
+    held = set()
+    for path in sources([os.path.join(ROOT, "addin")]):
+        shown = shown_path(path, os.path.join(ROOT, "addin"))
+        if TABLE.search(shown) and not shown.startswith("common/"):
+            held.add(os.path.dirname(shown))
+    return (["addin/%s/ holds a symbol table the architecture does not name" % f for f in sorted(held - named)] +
+            ["the architecture names addin/%s/ for a symbol table it does not hold" % f for f in sorted(named - held)])
+
+
 def main(argv):
     if argv[1:2] == ["--fixture"]:
         ok = check_fixture()
@@ -153,6 +175,11 @@ def main(argv):
     found = check(paths, ROOT)
     for shown, line, what in found:
         print("%s:%d: %s" % (shown, line, what))
+    unlike = [] if argv[1:] else tables_unlike_the_architecture()
+    for line in unlike:
+        print(line)
+    if unlike:
+        return 1
     if found:
         print("%d symbols named outside the tables of their templates (name them in the subsystem's "
               "*_symbols.h)" % len(found))

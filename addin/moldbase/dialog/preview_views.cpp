@@ -8,7 +8,7 @@
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/dialog/preview_pins.h"
 #include "moldbase/dialog/preview_screws.h"
-#include "moldbase/dialog/preview_symbols.h"
+#include "moldbase/dialog/preview_marks.h"
 #include "moldbase/record/component_catalogue.h"
 #include "moldbase/record/moldbase_record.h"
 #include "moldbase/record/moldbase_types.h"

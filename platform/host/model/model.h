@@ -33,8 +33,9 @@ constexpr size_t kMaxNameLength = 31;
 constexpr size_t kMaxStringParamLength = 80;
 // The largest id of a model (of its features, items, dimensions, layers and groups, which share
 // one id space): what the toolkit's id, an int, holds. A file may hold ids up to it; new ids are
-// given above the highest one the model had, never past it and never again after they were
-// freed, so that a step that would need an id beyond it is refused and the model still saves.
+// given above the highest one the model had since it was read, never past it and never again
+// after they were freed, so that a step that would need an id beyond it is refused and the model
+// still saves. The file keeps the ids alone: read again, the model gives ids above its highest.
 constexpr int kMaxId = 2147483647;
 
 // Names the host accepts for models: 1 to 31 bytes of UTF-8, letters, digits, "_" and "-"

@@ -59,6 +59,11 @@ class CControlsDlg : public CDialog {
     }
   }
   afx_msg void OnEditChangeCombo() { Log().push_back("editchange 2003"); }
+  afx_msg void OnSelEditCombo() {
+    CString text;
+    GetDlgItemText(2003, text);
+    Log().push_back("selchange 2003 reads " + text.str());
+  }
   afx_msg void OnUpdate2005() { Log().push_back("update 2005"); }
   afx_msg void OnChange2005() { Log().push_back("change 2005"); }
   afx_msg void OnKill2005() {
@@ -80,6 +85,7 @@ BEGIN_MESSAGE_MAP(CControlsDlg, CDialog)
   ON_CBN_CLOSEUP(2004, &CControlsDlg::OnComboCloseUp)
   ON_CBN_DROPDOWN(2004, &CControlsDlg::OnComboDrop)
   ON_CBN_EDITCHANGE(2003, &CControlsDlg::OnEditChangeCombo)
+  ON_CBN_SELCHANGE(2003, &CControlsDlg::OnSelEditCombo)
   ON_EN_UPDATE(2005, &CControlsDlg::OnUpdate2005)
   ON_EN_CHANGE(2005, &CControlsDlg::OnChange2005)
   ON_EN_KILLFOCUS(2005, &CControlsDlg::OnKill2005)
@@ -161,6 +167,17 @@ TEST_F(ControlsTest, ComboSelectionDropsTheListDownFirst) {
   Log().clear();
   EXPECT_EQ(Combo(2004).SetCurSel(0), 0);  // by code: no notification
   EXPECT_TRUE(Log().empty());
+}
+
+// Our one departure from Win32, which copies the chosen item into a drop-down combo's edit only
+// after the notification: its selection-change handler reads the item already, as the
+// handlers expect.
+TEST_F(ControlsTest, ADropDownCombosSelectionChangeReadsTheChosenItem) {
+  for (const char* item : {"螺钉", "顶针"}) Combo(2003).AddString(item);
+  ASSERT_TRUE(Do("set", {"2003", "自定义"}));
+  Log().clear();
+  ASSERT_TRUE(Do("select", {"2003", "顶针"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"selchange 2003 reads 顶针"}));
 }
 
 TEST_F(ControlsTest, TypingSendsChangeNotifications) {

@@ -440,8 +440,9 @@ TEST_F(SessionRetrieval, ARenameFindsTheRecordsOfTheModelsWrittenSinceTheLast) {
   EXPECT_EQ(plate->FindFeature(plate_ref)->references[0].model, "P5_PIN.PRT");
 }
 
-// A model file is UTF-8 throughout: the host takes no model name that is not, and a save
-// that cannot write a text answers with the toolkit's error instead of an exception.
+// A model file is UTF-8 throughout: the host takes no model name that is not and counts a name's
+// length in its bytes; a save that cannot write a text answers with the toolkit's error instead
+// of an exception.
 TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError) {
   WriteModel("pin.prt", Part("pin"));
   host::Model* pin = nullptr;
@@ -454,6 +455,12 @@ TEST_F(SessionRetrieval, ModelNamesAreUtf8AndASaveThatCannotWriteReturnsAnError)
     model->SetName(name);
     EXPECT_EQ(session().AddModel(std::move(model)), nullptr);
   }
+  // Ten characters of three bytes and one of one fill the 31 bytes; eleven of three, eleven
+  // characters too, are past them.
+  std::string ten;
+  for (int k = 0; k < 10; ++k) ten += "销";
+  EXPECT_FALSE(session().RenameModel(pin, ten + "钉"));
+  EXPECT_TRUE(session().RenameModel(pin, ten + "a"));
   EXPECT_TRUE(session().RenameModel(pin, "销钉"));
 
   pin->AddFeature(host::feature_type::kProtrusion, "BAD\xFF");

@@ -1,8 +1,8 @@
-// The symbols of the preview's plan view: every positioned component of the mold base as
-// circles with a red centre cross at its record position. A symbol at the offsets (h, v) in
+// The marks of the preview's plan view: every positioned component of the mold base as
+// circles with a red centre cross at its record position. A mark at the offsets (h, v) in
 // millimetres from the mold base's centre is centred at (PlanCentreX() + t(h * s2),
 // c + t(v * s2)) (preview_model.h); positions given as record texts are read as atof reads
-// them, so "" or a text that is no number puts the symbol on the centre.
+// them, so "" or a text that is no number puts the mark on the centre.
 //
 // The circles are drawn with the device context's brush, which covers what lies under
 // them. Each function takes the device context and the plan's scale s2 first, makes its own

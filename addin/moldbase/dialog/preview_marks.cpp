@@ -1,4 +1,4 @@
-#include "moldbase/dialog/preview_symbols.h"
+#include "moldbase/dialog/preview_marks.h"
 
 #include "moldbase/dialog/preview_model.h"
 #include "moldbase/record/component_catalogue.h"
@@ -8,7 +8,7 @@ namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
 
-// Where a symbol at (h, v) mm sits, in pixels.
+// Where a mark at (h, v) mm sits, in pixels.
 struct Centre {
   Centre(double s2, double h, double v)
       : x(PlanCentreX() + PreviewPixels(h * s2)), y(PreviewCentreRow() + PreviewPixels(v * s2)) {}
