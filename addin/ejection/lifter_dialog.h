@@ -71,8 +71,6 @@ class CLifterDialog : public CModelessDialog {
   CButton m_btnAssemble, m_btnCut;
   CCustomButton m_btnFromModel;
 
-  // The edited lifter assembly the opening kept (null for a new lifter).
-  ProMdl EditedAssembly() const { return edited_; }
   // Whether the last opening ran to its end.
   bool Opened() const { return opened_; }
 

@@ -137,9 +137,6 @@ class CVectorFormDialog : public CDialog {
   CEdit m_editAlpha, m_editBeta, m_editLifterNo;
   CStatic m_staticPreview;
 
-  // The set's assembly and key model the opening took (null before a complete opening).
-  ProMdl LifterAssembly() const { return assembly_; }
-  ProMdl KeyModel() const { return key_; }
   // The size whose data the slots hold, and whether its file held every slot.
   const CString& SlotsOf() const { return slots_of_; }
   bool SlotsComplete() const { return slots_complete_; }

@@ -228,23 +228,6 @@ int AssembleDefault(ProAssembly assembly, ProSolid component, int* out_id) {
   return Constrain(nullptr, &own, {{PRO_ASM_DEF_PLACEMENT, nullptr, kNone, nullptr, kNone, false, 0.0}});
 }
 
-int AssembleByNamedCsys(ProAssembly assembly, ProSolid component, const char* asm_csys, const char* comp_csys,
-                        int* out_id) {
-  if (out_id) *out_id = 0;
-  ProModelitem items[2];
-  if (!FindDatum(assembly, PRO_CSYS, asm_csys, &items[0]) || !FindDatum(component, PRO_CSYS, comp_csys, &items[1]))
-    return kMissing;
-  ProAsmcomp own;
-  if (ProError status = AssembleAtIdentity(assembly, component, &own); status != PRO_TK_NO_ERROR) return status;
-  if (out_id) *out_id = own.id;
-  ProAsmcomppath root;
-  const bool rooted = RootPath(assembly, &root);
-  Selections selections;
-  return Constrain(nullptr, &own,
-                   {{PRO_ASM_CSYS, selections.Make(rooted, &items[0], &root), kNone,
-                     selections.Make(true, &items[1], nullptr), kNone, false, 0.0}});
-}
-
 int AssembleSliderLockBlock(ProAssembly slider, ProSolid component, int* out_id) {
   static const SliderConstraint kPlan[3] = {
       {PRO_ASM_ALIGN_OFF, {Where::Body, PRO_SURFACE, "TOP_SURFACE"}, {Where::Component, PRO_SURFACE, "TOP"}, kYellow,
@@ -333,18 +316,3 @@ int AssembleByAxisAndPlane(ProAssembly assembly, ProSolid component, const char*
                      selections.Make(true, &items[3], nullptr), kYellow, give_offset, offset}});
 }
 
-int AssembleByPlanes(ProAssembly assembly, ProSolid component, const std::vector<PlaneOnPlane>& planes,
-                     ProAsmcomp* out) {
-  if (!out) return PRO_TK_BAD_INPUTS;
-  Selections selections;
-  std::vector<Planned> plan;
-  for (const PlaneOnPlane& p : planes) {
-    ProModelitem item;
-    if (!p.asm_ref || !FindDatum(component, PRO_SURFACE, p.comp_plane, &item)) return kMissing;
-    const ProAsmcompConstrType type = p.mate ? (p.has_offset ? PRO_ASM_MATE_OFF : PRO_ASM_MATE)
-                                             : (p.has_offset ? PRO_ASM_ALIGN_OFF : PRO_ASM_ALIGN);
-    plan.push_back({type, p.asm_ref, kYellow, selections.Make(true, &item, nullptr), kYellow, p.has_offset, p.offset});
-  }
-  if (ProError status = AssembleAtIdentity(assembly, component, out); status != PRO_TK_NO_ERROR) return status;
-  return Constrain(nullptr, out, plan);
-}

@@ -33,10 +33,6 @@ int AssembleByAlignAlignEdge(ProAssembly assembly, ProSolid component, ProSelect
                              ProSelection comp_ref3, ProAsmcomp* out, ProAsmcomppath path);
 // The default placement; *out_id is the new component's id (0 when the host refused it).
 int AssembleDefault(ProAssembly assembly, ProSolid component, int* out_id);
-// The component's coordinate system `comp_csys` on the assembly's `asm_csys`, both found by
-// name; *out_id as for AssembleDefault.
-int AssembleByNamedCsys(ProAssembly assembly, ProSolid component, const char* asm_csys, const char* comp_csys,
-                        int* out_id);
 
 // The slider members. *out_id is 0 until the component is assembled.
 int AssembleSliderLockBlock(ProAssembly slider, ProSolid component, int* out_id);
@@ -53,17 +49,3 @@ int AssembleSliderAngularPinHolder(ProAssembly slider, ProSolid component, int s
 // when the component was assembled.
 int AssembleByAxisAndPlane(ProAssembly assembly, ProSolid component, const char* asm_axis, const char* comp_axis,
                            const char* asm_plane, const char* comp_plane, double offset, int align, int* out_id);
-
-// The component's planes (found by name in it) each set on a plane the caller holds (a pick
-// in the assembly's window, in its path from the assembly): mated (facing it) or aligned
-// (facing the same way), standing off by the offset when one is given, `offset` along the
-// held plane's normal. -4 before anything is assembled when a named plane is missing.
-struct PlaneOnPlane {
-  ProSelection asm_ref;
-  const char* comp_plane;
-  bool mate;
-  bool has_offset;
-  double offset;
-};
-int AssembleByPlanes(ProAssembly assembly, ProSolid component, const std::vector<PlaneOnPlane>& planes,
-                     ProAsmcomp* out);

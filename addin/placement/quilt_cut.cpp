@@ -88,17 +88,24 @@ ProError CutInterferingParts(ProMdl assembly, ProSelection quilt) {
   return status;
 }
 
+// The current model, when it is an assembly. Otherwise false, with what the command answers
+// in *answer: the host's error when no model is current; none when the current model is no
+// assembly, which the message area then says.
+bool CurrentAssemblyToCut(ProMdl* assembly, ProError* answer) {
+  *answer = ProMdlCurrentGet(assembly);
+  if (*answer != PRO_TK_NO_ERROR) return false;
+  if (ModelTypeOf(*assembly) == PRO_MDL_ASSEMBLY) return true;
+  ShowMessage("当前模型不是装配图");
+  ActivateCurrentWindow();
+  return false;
+}
+
 }  // namespace
 
 TARNIS_COMMAND(RunCutWithQuilt) {
   ProMdl assembly = nullptr;
-  ProError status = ProMdlCurrentGet(&assembly);
-  if (status != PRO_TK_NO_ERROR) return status;
-  if (ModelTypeOf(assembly) != PRO_MDL_ASSEMBLY) {
-    ShowMessage("当前模型不是装配图");
-    ActivateCurrentWindow();
-    return 0;
-  }
+  ProError status = PRO_TK_NO_ERROR;
+  if (!CurrentAssemblyToCut(&assembly, &status)) return status;
   ShowMessage("请选择切割面组");
   ProSelection quilt = PickOne("dtmqlt");
   if (!quilt) return 0;
@@ -108,13 +115,8 @@ TARNIS_COMMAND(RunCutWithQuilt) {
 
 ProError CutWithQuilt(ProSelection quilt) {
   ProMdl assembly = nullptr;
-  ProError status = ProMdlCurrentGet(&assembly);
-  if (status != PRO_TK_NO_ERROR) return status;
-  if (ModelTypeOf(assembly) != PRO_MDL_ASSEMBLY) {
-    ShowMessage("当前模型不是装配图");
-    ActivateCurrentWindow();
-    return 0;
-  }
+  ProError status = PRO_TK_NO_ERROR;
+  if (!CurrentAssemblyToCut(&assembly, &status)) return status;
   status = CutInterferingParts(assembly, quilt);
   return status == PRO_TK_NO_ERROR ? 0 : status;
 }

@@ -43,6 +43,16 @@ ProMdl PickedModel(ProSelection pick) {
   return model;
 }
 
+// The picked item held in a selection of its own (*held), with the pick's path and the model
+// at its end; false when the pick does not give them.
+bool HoldPickedItem(ProSelection pick, ProAsmcomppath* path, ProMdl* model, ProSelection* held) {
+  ProModelitem item;
+  return ProSelectionModelitemGet(pick, &item) == PRO_TK_NO_ERROR &&
+         ProSelectionAsmcomppathGet(pick, path) == PRO_TK_NO_ERROR &&
+         ProAsmcomppathMdlGet(path, model) == PRO_TK_NO_ERROR &&
+         ProSelectionAlloc(path, &item, held) == PRO_TK_NO_ERROR;
+}
+
 // Deletes, for every point of the picked point's datum-point feature, the holes whose axes
 // carry that point's screw axis name, in each model in order (null models are skipped),
 // each with its whole placement.
@@ -147,14 +157,9 @@ TARNIS_COMMAND(AddScrewHole) {
     ShowMessage("请选择螺丝的轴线");
     ProSelection axis_pick = PickOne("axis");
     if (!axis_pick) break;
-    ProModelitem axis_item;
     ProAsmcomppath screw_path;
     ProMdl screw = nullptr;
-    if (ProSelectionModelitemGet(axis_pick, &axis_item) != PRO_TK_NO_ERROR ||
-        ProSelectionAsmcomppathGet(axis_pick, &screw_path) != PRO_TK_NO_ERROR ||
-        ProAsmcomppathMdlGet(&screw_path, &screw) != PRO_TK_NO_ERROR ||
-        ProSelectionAlloc(&screw_path, &axis_item, &held.axis) != PRO_TK_NO_ERROR)
-      break;
+    if (!HoldPickedItem(axis_pick, &screw_path, &screw, &held.axis)) break;
 
     // The diameter: measured on the screw when its model carries one, else chosen.
     CString key;
@@ -190,14 +195,9 @@ TARNIS_COMMAND(AddScrewHole) {
     ShowMessage("请选择零件的端面");
     ProSelection face_pick = PickOne("sldface");
     if (!face_pick) break;
-    ProModelitem face_item;
     ProAsmcomppath face_path;
     ProMdl part = nullptr;
-    if (ProSelectionModelitemGet(face_pick, &face_item) != PRO_TK_NO_ERROR ||
-        ProSelectionAsmcomppathGet(face_pick, &face_path) != PRO_TK_NO_ERROR ||
-        ProAsmcomppathMdlGet(&face_path, &part) != PRO_TK_NO_ERROR ||
-        ProSelectionAlloc(&face_path, &face_item, &held.part_face) != PRO_TK_NO_ERROR)
-      break;
+    if (!HoldPickedItem(face_pick, &face_path, &part, &held.part_face)) break;
 
     ProModelitem end_surface;
     if (ProModelitemByNameInit(screw, PRO_SURFACE, L"SCREW_END_SURFACE", &end_surface) == PRO_TK_NO_ERROR) {

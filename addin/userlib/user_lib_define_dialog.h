@@ -28,7 +28,6 @@ class CDlgUserLibDefine : public CTabPagesDialog {
 
   CDlgUserLibDfAsmRef* RefPage() const { return m_pAsmRefPage.get(); }
   CDlgUserLibDim* DimPage() const { return m_pDimPage.get(); }
-  CDlgLibInstance* InstancePage() const { return m_pInstancePage.get(); }
   CDlgUserLibCutQuilt* CutQuiltPage() const { return m_pCutQuiltPage.get(); }
   CDlgUserLibDefineHelp* HelpPage() const { return m_pHelpPage.get(); }
 

@@ -66,14 +66,7 @@ LPCTSTR AfxGetAppName() {
   const AFX_MODULE_STATE* state = AfxGetModuleState();
   return state->m_lpszCurrentAppName ? state->m_lpszCurrentAppName : "";
 }
-HINSTANCE AfxGetInstanceHandle() { return AfxGetModuleState()->m_hCurrentInstanceHandle; }
 HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hCurrentResourceHandle; }
-void AfxSetResourceHandle(HINSTANCE instance) { AfxGetModuleState()->m_hCurrentResourceHandle = instance; }
-
-CWnd* AfxGetMainWnd() {
-  CWinApp* app = AfxGetApp();
-  return app ? app->m_pMainWnd : nullptr;
-}
 
 AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state) : previous_(S().current) {
   S().current = state;

@@ -20,7 +20,6 @@ class CWinThread : public CCmdTarget {
   CWinThread() = default;
   virtual BOOL InitInstance() { return TRUE; }
   virtual int ExitInstance() { return 0; }
-  CWnd* GetMainWnd() const { return m_pMainWnd; }
   CWnd* m_pMainWnd = nullptr;
 };
 
@@ -54,9 +53,7 @@ AFX_MODULE_STATE* AfxGetStaticModuleState();
 AFX_MODULE_STATE* AfxGetModuleState();
 CWinApp* AfxGetApp();
 LPCTSTR AfxGetAppName();
-HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
-void AfxSetResourceHandle(HINSTANCE instance);
 
 // Enters a module state for its lifetime.
 class AFX_MAINTAIN_STATE2 {

@@ -164,14 +164,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
     case CB_SELECTSTRING: {
-      int found;
-      if (!HasStrings(*w)) {
-        found = items.FindData(Index(wParam), lParam);
-      } else {
-        const std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        found = message == CB_FINDSTRINGEXACT ? items.FindExact(Index(wParam), text)
-                                              : items.FindPrefix(Index(wParam), text);
-      }
+      const int found = items.FindKey(Index(wParam), lParam, HasStrings(*w), message == CB_FINDSTRINGEXACT);
       if (found < 0) return CB_ERR;
       if (message == CB_SELECTSTRING) Select(*w, *s, found);
       return found;

@@ -659,47 +659,9 @@ inline int ListView_GetItemCount(HWND hwnd) { return static_cast<int>(SendMessag
 inline DWORD ListView_GetExtendedListViewStyle(HWND hwnd) {
   return static_cast<DWORD>(SendMessage(hwnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
 }
-inline DWORD ListView_SetExtendedListViewStyle(HWND hwnd, DWORD styles) {
-  return static_cast<DWORD>(SendMessage(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(styles)));
-}
 inline DWORD ListView_SetExtendedListViewStyleEx(HWND hwnd, DWORD mask, DWORD styles) {
   return static_cast<DWORD>(SendMessage(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, mask, static_cast<LPARAM>(styles)));
-}
-inline int ListView_GetNextItem(HWND hwnd, int start, UINT flags) {
-  return static_cast<int>(SendMessage(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(start), static_cast<LPARAM>(flags)));
-}
-inline int ListView_SubItemHitTest(HWND hwnd, LVHITTESTINFO* info) {
-  return static_cast<int>(SendMessage(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
-}
-inline BOOL ListView_GetSubItemRect(HWND hwnd, int item, int subItem, int code, RECT* rect) {
-  if (!rect) return FALSE;
-  rect->top = subItem;
-  rect->left = code;
-  return static_cast<BOOL>(
-      SendMessage(hwnd, LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
-}
-inline void ListView_SetItemState(HWND hwnd, int item, UINT state, UINT mask) {
-  LVITEM lvi;
-  lvi.state = state;
-  lvi.stateMask = mask;
-  SendMessage(hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lvi));
 }
 inline HTREEITEM TreeView_GetNextItem(HWND hwnd, HTREEITEM item, UINT code) {
   return reinterpret_cast<HTREEITEM>(SendMessage(hwnd, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
-inline HTREEITEM TreeView_GetParent(HWND hwnd, HTREEITEM item) { return TreeView_GetNextItem(hwnd, item, TVGN_PARENT); }
-inline HTREEITEM TreeView_GetChild(HWND hwnd, HTREEITEM item) { return TreeView_GetNextItem(hwnd, item, TVGN_CHILD); }
-inline HTREEITEM TreeView_GetNextSibling(HWND hwnd, HTREEITEM item) {
-  return TreeView_GetNextItem(hwnd, item, TVGN_NEXT);
-}
-inline HTREEITEM TreeView_GetSelection(HWND hwnd) { return TreeView_GetNextItem(hwnd, nullptr, TVGN_CARET); }
-inline HTREEITEM TreeView_GetRoot(HWND hwnd) { return TreeView_GetNextItem(hwnd, nullptr, TVGN_ROOT); }
-inline int TreeView_SetItemHeight(HWND hwnd, int height) {
-  return static_cast<int>(SendMessage(hwnd, TVM_SETITEMHEIGHT, static_cast<WPARAM>(height), 0));
-}
-inline int TreeView_GetItemHeight(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, TVM_GETITEMHEIGHT, 0, 0)); }
-inline int TabCtrl_GetCurSel(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, TCM_GETCURSEL, 0, 0)); }
-inline int TabCtrl_SetCurSel(HWND hwnd, int index) {
-  return static_cast<int>(SendMessage(hwnd, TCM_SETCURSEL, static_cast<WPARAM>(index), 0));
-}
-inline int TabCtrl_GetItemCount(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, TCM_GETITEMCOUNT, 0, 0)); }

@@ -43,13 +43,6 @@ void CEdit::SetSel(DWORD selection, BOOL noScroll) {
   SetSel(static_cast<short>(LOWORD(selection)), static_cast<short>(HIWORD(selection)), noScroll);
 }
 
-int CEdit::GetLine(int line, LPTSTR buffer, int maxLength) const {
-  if (!buffer || maxLength < static_cast<int>(sizeof(WORD))) return 0;
-  const WORD size = static_cast<WORD>(maxLength);
-  std::copy(reinterpret_cast<const char*>(&size), reinterpret_cast<const char*>(&size) + sizeof(WORD), buffer);
-  return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer)));
-}
-
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return CWnd::Create("ListBox", nullptr, style, rect, parent, id);
 }

@@ -93,8 +93,6 @@ class CString {
 
   int Compare(LPCTSTR other) const;
   int CompareNoCase(LPCTSTR other) const;
-  int Collate(LPCTSTR other) const { return Compare(other); }
-  int CollateNoCase(LPCTSTR other) const { return CompareNoCase(other); }
 
   template <typename... Args>
   void Format(LPCTSTR format, const Args&... args) {
@@ -106,9 +104,6 @@ class CString {
   }
   void Append(LPCTSTR text) { *this += text; }
   void Append(const CString& s) { *this += s; }
-  void AppendChar(char ch) { s_ += ch; }
-  void SetString(LPCTSTR text) { *this = text; }
-  void SetString(LPCTSTR text, int length) { *this = CString(text, length); }
 
   // A writable buffer of at least minLength bytes plus the terminating NUL; the text keeps
   // its bytes. ReleaseBuffer(-1) takes the length up to the first NUL.
@@ -116,10 +111,7 @@ class CString {
   LPTSTR GetBuffer() { return s_.data(); }
   LPTSTR GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
-  void ReleaseBufferSetLength(int newLength) { ReleaseBuffer(newLength); }
   void Truncate(int newLength);
-  void Preallocate(int length) { s_.reserve(static_cast<size_t>(length < 0 ? 0 : length)); }
-  void FreeExtra() { s_.shrink_to_fit(); }
 
  private:
   static const char* FormatArg(const CString& s) { return s.GetString(); }

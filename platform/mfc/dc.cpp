@@ -79,30 +79,16 @@ CGdiObject* CDC::SelectObject(CGdiObject* object) {
 CGdiObject* CDC::SelectStockObject(int index) {
   return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));
 }
-CPen* CDC::GetCurrentPen() const { return Selected<CPen>(::GetCurrentObject(m_hDC, OBJ_PEN)); }
-CBrush* CDC::GetCurrentBrush() const { return Selected<CBrush>(::GetCurrentObject(m_hDC, OBJ_BRUSH)); }
-CFont* CDC::GetCurrentFont() const { return Selected<CFont>(::GetCurrentObject(m_hDC, OBJ_FONT)); }
-CBitmap* CDC::GetCurrentBitmap() const { return Selected<CBitmap>(::GetCurrentObject(m_hDC, OBJ_BITMAP)); }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
   POINT previous{};
   ::SetViewportOrgEx(m_hDC, x, y, &previous);
   return previous;
 }
-CPoint CDC::GetViewportOrg() const {
-  POINT origin{};
-  ::GetViewportOrgEx(m_hDC, &origin);
-  return origin;
-}
 CPoint CDC::SetWindowOrg(int x, int y) {
   POINT previous{};
   ::SetWindowOrgEx(m_hDC, x, y, &previous);
   return previous;
-}
-CPoint CDC::GetWindowOrg() const {
-  POINT origin{};
-  ::GetWindowOrgEx(m_hDC, &origin);
-  return origin;
 }
 CSize CDC::SetViewportExt(int x, int y) {
   SIZE previous{};
@@ -119,11 +105,6 @@ CPoint CDC::MoveTo(int x, int y) {
   POINT previous{};
   ::MoveToEx(m_hDC, x, y, &previous);
   return previous;
-}
-CPoint CDC::GetCurrentPosition() const {
-  POINT position{};
-  ::GetCurrentPositionEx(m_hDC, &position);
-  return position;
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour) {
@@ -177,9 +158,3 @@ CDC* CWnd::BeginPaint(LPPAINTSTRUCT paint) { return CDC::FromHandle(::BeginPaint
 void CWnd::EndPaint(const PAINTSTRUCT* paint) { ::EndPaint(m_hWnd, paint); }
 int CWnd::SetWindowRgn(HRGN region, BOOL redraw) { return ::SetWindowRgn(m_hWnd, region, redraw); }
 int CWnd::GetWindowRgn(HRGN region) const { return ::GetWindowRgn(m_hWnd, region); }
-void CWnd::SetFont(CFont* font, BOOL redraw) {
-  ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
-}
-CFont* CWnd::GetFont() const {
-  return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT)));
-}

@@ -45,10 +45,6 @@ class CDC : public CObject {
   CGdiObject* SelectObject(CGdiObject* object);
   HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
   CGdiObject* SelectStockObject(int index);
-  CPen* GetCurrentPen() const;
-  CBrush* GetCurrentBrush() const;
-  CFont* GetCurrentFont() const;
-  CBitmap* GetCurrentBitmap() const;
 
   // ---- attributes ----
   COLORREF SetTextColor(COLORREF colour) { return ::SetTextColor(m_hDC, colour); }
@@ -63,10 +59,8 @@ class CDC : public CObject {
   int GetMapMode() const { return ::GetMapMode(m_hDC); }
   CPoint SetViewportOrg(int x, int y);
   CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-  CPoint GetViewportOrg() const;
   CPoint SetWindowOrg(int x, int y);
   CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-  CPoint GetWindowOrg() const;
   CSize SetViewportExt(int x, int y);
   CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
   CSize SetWindowExt(int x, int y);
@@ -79,7 +73,6 @@ class CDC : public CObject {
   // ---- lines and shapes ----
   CPoint MoveTo(int x, int y);
   CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
-  CPoint GetCurrentPosition() const;
   BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
   BOOL LineTo(POINT point) { return ::LineTo(m_hDC, point.x, point.y); }
   BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }

@@ -238,15 +238,6 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
   }
 }
 
-void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
-  HWND hwnd = pDX->PrepareCtrl(id);
-  if (pDX->m_bSaveAndValidate) {
-    index = static_cast<int>(::SendMessage(hwnd, LB_GETCURSEL));
-  } else {
-    ::SendMessage(hwnd, LB_SETCURSEL, static_cast<WPARAM>(index));
-  }
-}
-
 namespace {
 std::string ListText(HWND hwnd, UINT lenMessage, UINT textMessage, int index) {
   const LRESULT n = ::SendMessage(hwnd, lenMessage, static_cast<WPARAM>(index));
@@ -265,26 +256,6 @@ void DDX_LBString(CDataExchange* pDX, int id, CString& value) {
     value = index >= 0 ? ListText(hwnd, LB_GETTEXTLEN, LB_GETTEXT, index) : std::string();
   } else {
     ::SendMessage(hwnd, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
-  }
-}
-
-void DDX_LBStringExact(CDataExchange* pDX, int id, CString& value) {
-  HWND hwnd = pDX->PrepareCtrl(id);
-  if (pDX->m_bSaveAndValidate) {
-    DDX_LBString(pDX, id, value);
-  } else {
-    const LRESULT index =
-        ::SendMessage(hwnd, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
-    if (index >= 0) ::SendMessage(hwnd, LB_SETCURSEL, static_cast<WPARAM>(index));
-  }
-}
-
-void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
-  HWND hwnd = pDX->PrepareCtrl(id);
-  if (pDX->m_bSaveAndValidate) {
-    index = static_cast<int>(::SendMessage(hwnd, CB_GETCURSEL));
-  } else {
-    ::SendMessage(hwnd, CB_SETCURSEL, static_cast<WPARAM>(index));
   }
 }
 
@@ -341,19 +312,6 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const char* for
 }
 }  // namespace
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, "请输入一个介于 %d 和 %d 之间的整数。");
-}
-void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, "请输入一个介于 %u 和 %u 之间的整数。");
-}
-void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-  CheckRange(pDX, value, minVal, maxVal, "请输入一个介于 %ld 和 %ld 之间的整数。");
-}
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
   CheckRange(pDX, value, minVal, maxVal, "请输入一个介于 %g 和 %g 之间的数字。");
-}
-void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
-  CheckRange(pDX, static_cast<double>(value), static_cast<double>(minVal), static_cast<double>(maxVal),
-             "请输入一个介于 %g 和 %g 之间的数字。");
 }

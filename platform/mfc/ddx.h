@@ -49,10 +49,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // id is the first radio button of a group: the index of the checked one, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int id, int& value);
-void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
 void DDX_LBString(CDataExchange* pDX, int id, CString& value);
-void DDX_LBStringExact(CDataExchange* pDX, int id, CString& value);
-void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // Load: selects the first item that begins with the text, letter case ignored, and the
 // edit part shows that item's text; when no item begins with it, a combo box with an edit
 // part shows the text as given (the selection is left as it was). Save: the window text.
@@ -62,11 +59,7 @@ void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value);
 // Validation of the value the last DDX exchanged (when saving); DDV_MaxChars also limits
 // the control's text when loading. Lengths count as the original code page did.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
-void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
-void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);
-void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal);
 
 namespace mfc {
 // The messages of a number that does not parse: a real number ("请输入一个数字。") and a

@@ -31,11 +31,6 @@ class CDialog : public CWnd {
   virtual void OnCancel();
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
-  void NextDlgCtrl() const;
-  void PrevDlgCtrl() const;
-  void GotoDlgCtrl(CWnd* control);
-  void SetDefID(UINT id);
-  DWORD GetDefID() const;
   void MapDialogRect(LPRECT rect) const;
 
   UINT m_nIDHelp = 0;

@@ -348,12 +348,6 @@ const DialogTemplate* FindDialogTemplate(int id) {
   return it == templates.end() ? nullptr : &it->second;
 }
 
-std::vector<int> RegisteredDialogIds() {
-  std::vector<int> ids;
-  for (const auto& [id, t] : R().templates) ids.push_back(id);
-  return ids;
-}
-
 const std::vector<std::string>& TemplateErrors() { return R().errors; }
 void ClearTemplateErrors() { R().errors.clear(); }
 

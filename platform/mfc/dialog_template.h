@@ -71,7 +71,6 @@ std::vector<DialogTemplate> ParseDialogTemplates(const std::string& text, const 
 std::vector<int> RegisterDialogTemplates(const std::string& text, const std::string& source);
 void UnregisterDialogTemplate(int id);
 const DialogTemplate* FindDialogTemplate(int id);
-std::vector<int> RegisteredDialogIds();
 const std::vector<std::string>& TemplateErrors();
 void ClearTemplateErrors();
 
@@ -86,12 +85,9 @@ class TemplateRegistrar {
   std::vector<int> ids_;
 };
 
-// Style words of the format. type_mask non-zero marks a word that selects the control's
+// A style word of the format. type_mask non-zero marks a word that selects the control's
 // type within that mask (BS_AUTOCHECKBOX, CBS_DROPDOWNLIST, SS_RIGHT ...): it replaces the
-// type the kind gave instead of adding bits to it. Controls added later (list view ...)
-// register their own words. False when the name is taken by a different value.
-bool RegisterStyleName(const std::string& name, DWORD value, bool extended = false, DWORD type_mask = 0);
-
+// type the kind gave instead of adding bits to it.
 struct StyleName {
   DWORD value = 0;
   bool extended = false;

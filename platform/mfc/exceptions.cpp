@@ -25,5 +25,3 @@ int CException::ReportError(UINT type, UINT) const { return AfxMessageBox(What()
 
 void AfxThrowUserException() { throw new CUserException; }
 void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
-void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
-void AfxThrowMemoryException() { throw new CMemoryException; }

@@ -55,5 +55,3 @@ class CMemoryException : public CException {
 
 [[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowInvalidArgException();
-[[noreturn]] void AfxThrowNotSupportedException();
-[[noreturn]] void AfxThrowMemoryException();

@@ -83,4 +83,3 @@ CString CFileDialog::GetFileTitle() const {
   return CString(leaf);
 }
 
-CString CFileDialog::GetFolderPath() const { return CString(win32::PathParent(path_)); }

@@ -50,7 +50,6 @@ class CFileDialog : public CDialog {
   CString GetFileName() const;
   CString GetFileExt() const;
   CString GetFileTitle() const;
-  CString GetFolderPath() const;
 
   OPENFILENAME m_ofn;
 

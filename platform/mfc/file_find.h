@@ -35,12 +35,7 @@ class CFileFind : public CObject {
   CString GetRoot() const { return CString(root_); }
   ULONGLONG GetLength() const;
   BOOL IsDirectory() const { return MatchesMask(FILE_ATTRIBUTE_DIRECTORY); }
-  BOOL IsReadOnly() const { return MatchesMask(FILE_ATTRIBUTE_READONLY); }
   BOOL IsDots() const;
-  BOOL IsHidden() const { return FALSE; }
-  BOOL IsSystem() const { return FALSE; }
-  BOOL IsArchived() const { return FALSE; }
-  BOOL IsNormal() const { return MatchesMask(FILE_ATTRIBUTE_NORMAL); }
   BOOL MatchesMask(DWORD mask) const;
 
  private:

@@ -35,8 +35,6 @@ class CGdiObject : public CObject {
   BOOL DeleteObject();
   int GetObject(int count, LPVOID buffer) const { return ::GetObject(m_hObject, count, buffer); }
   UINT GetObjectType() const { return static_cast<UINT>(::GetObjectType(m_hObject)); }
-  BOOL CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
-  BOOL UnrealizeObject() { return m_hObject != nullptr; }
 };
 
 class CPen : public CGdiObject {
@@ -48,7 +46,6 @@ class CPen : public CGdiObject {
   operator HPEN() const { return static_cast<HPEN>(m_hObject); }  // NOLINT
   BOOL CreatePen(int style, int width, COLORREF colour) { return Attach(::CreatePen(style, width, colour)); }
   BOOL CreatePenIndirect(const LOGPEN* pen) { return Attach(::CreatePenIndirect(pen)); }
-  int GetLogPen(LOGPEN* pen) const { return ::GetObject(m_hObject, sizeof(LOGPEN), pen); }
 };
 
 class CBrush : public CGdiObject {
@@ -62,8 +59,6 @@ class CBrush : public CGdiObject {
   BOOL CreateSolidBrush(COLORREF colour) { return Attach(::CreateSolidBrush(colour)); }
   BOOL CreateHatchBrush(int hatch, COLORREF colour) { return Attach(::CreateHatchBrush(hatch, colour)); }
   BOOL CreateBrushIndirect(const LOGBRUSH* brush) { return Attach(::CreateBrushIndirect(brush)); }
-  BOOL CreateSysColorBrush(int index) { return Attach(::GetSysColorBrush(index)); }
-  int GetLogBrush(LOGBRUSH* brush) const { return ::GetObject(m_hObject, sizeof(LOGBRUSH), brush); }
 };
 
 class CFont : public CGdiObject {
@@ -115,7 +110,6 @@ class CRgn : public CGdiObject {
     return ::CombineRgn(*this, first ? static_cast<HRGN>(first->m_hObject) : nullptr,
                         second ? static_cast<HRGN>(second->m_hObject) : nullptr, mode);
   }
-  int CopyRgn(const CRgn* from) { return CombineRgn(from, nullptr, RGN_COPY); }
   BOOL EqualRgn(const CRgn* other) const {
     return ::EqualRgn(*this, other ? static_cast<HRGN>(other->m_hObject) : nullptr);
   }

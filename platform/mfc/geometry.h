@@ -30,7 +30,6 @@ class CPoint : public POINT {
   void Offset(int dx, int dy) { x += dx; y += dy; }
   void Offset(const POINT& p) { Offset(p.x, p.y); }
   void Offset(const SIZE& s) { Offset(s.cx, s.cy); }
-  void SetPoint(int nx, int ny) { x = nx; y = ny; }
 
   bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
   bool operator!=(const POINT& p) const { return !(*this == p); }
@@ -58,14 +57,12 @@ class CRect : public RECT {
   int Height() const { return bottom - top; }
   CSize Size() const { return CSize(Width(), Height()); }
   CPoint TopLeft() const { return CPoint(left, top); }
-  CPoint BottomRight() const { return CPoint(right, bottom); }
   CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
 
   operator RECT*() { return this; }             // NOLINT: as in MFC (LPRECT)
   operator const RECT*() const { return this; }  // NOLINT: as in MFC (LPCRECT)
 
   bool IsRectEmpty() const { return right <= left || bottom <= top; }
-  bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
   BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   bool EqualRect(const RECT& r) const {
     return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
@@ -73,7 +70,6 @@ class CRect : public RECT {
 
   void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
   void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-  void CopyRect(const RECT* r) { if (r) *static_cast<RECT*>(this) = *r; }
 
   void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
   void OffsetRect(POINT p) { OffsetRect(p.x, p.y); }
@@ -87,15 +83,6 @@ class CRect : public RECT {
   void InflateRect(SIZE s) { InflateRect(s.cx, s.cy); }
   void InflateRect(const RECT& r) { left -= r.left; top -= r.top; right += r.right; bottom += r.bottom; }
   void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
-  void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
-  void DeflateRect(SIZE s) { InflateRect(-s.cx, -s.cy); }
-  void DeflateRect(const RECT& r) { left += r.left; top += r.top; right -= r.right; bottom -= r.bottom; }
-  void DeflateRect(int l, int t, int r, int b) { left += l; top += t; right -= r; bottom -= b; }
-
-  void NormalizeRect() {
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-  }
 
   // Both false (and an empty result) when the rectangles do not overlap, as in Win32.
   BOOL IntersectRect(const RECT* a, const RECT* b) {
@@ -125,10 +112,8 @@ class CRect : public RECT {
   bool operator!=(const RECT& r) const { return !EqualRect(r); }
   void operator+=(POINT p) { OffsetRect(p); }
   void operator-=(POINT p) { OffsetRect(-p.x, -p.y); }
-  void operator&=(const RECT& r) { IntersectRect(this, &r); }
   void operator|=(const RECT& r) { UnionRect(this, &r); }
   CRect operator+(POINT p) const { CRect r(*this); r.OffsetRect(p); return r; }
   CRect operator-(POINT p) const { CRect r(*this); r.OffsetRect(-p.x, -p.y); return r; }
-  CRect operator&(const RECT& r2) const { CRect r; r.IntersectRect(this, &r2); return r; }
   CRect operator|(const RECT& r2) const { CRect r; r.UnionRect(this, &r2); return r; }
 };

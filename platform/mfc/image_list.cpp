@@ -101,13 +101,6 @@ int ImageList_GetImageCount(HIMAGELIST list) {
   return record ? static_cast<int>(record->images.size()) : 0;
 }
 
-BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count) {
-  ImageListRecord* record = Find(list);
-  if (!record) return FALSE;
-  record->images.resize(count);
-  return TRUE;
-}
-
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask) {
   return AddBitmap(list, image, mask, false, CLR_NONE);
 }
@@ -157,15 +150,6 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
   if (!record || !cx || !cy) return FALSE;
   *cx = record->cx;
   *cy = record->cy;
-  return TRUE;
-}
-
-BOOL ImageList_SetIconSize(HIMAGELIST list, int cx, int cy) {
-  ImageListRecord* record = Find(list);
-  if (!record || cx <= 0 || cy <= 0) return FALSE;
-  record->cx = cx;
-  record->cy = cy;
-  record->images.clear();
   return TRUE;
 }
 

@@ -31,22 +31,17 @@
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
-// Grows the list with empty images or cuts it to count.
-BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count);
 // The index of the first image added, -1 when nothing was (no list, no bitmap, a bitmap
 // narrower than one image).
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask);
 // index -1 adds the icon; otherwise it replaces that image. The index, or -1.
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
-inline int ImageList_AddIcon(HIMAGELIST list, HICON icon) { return ImageList_ReplaceIcon(list, -1, icon); }
 BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask);
 // index -1 removes every image.
 BOOL ImageList_Remove(HIMAGELIST list, int index);
-inline BOOL ImageList_RemoveAll(HIMAGELIST list) { return ImageList_Remove(list, -1); }
 BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 // A new size empties the list, as in Win32.
-BOOL ImageList_SetIconSize(HIMAGELIST list, int cx, int cy);
 COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
 COLORREF ImageList_GetBkColor(HIMAGELIST list);
 
@@ -92,7 +87,6 @@ class CImageList : public CObject {
   BOOL DeleteImageList();
 
   int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-  BOOL SetImageCount(UINT count) { return ImageList_SetImageCount(m_hImageList, count); }
   COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
   COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
 

@@ -43,4 +43,10 @@ int ListItems::FindData(int start, LPARAM data) const {
   return FindFrom(start, [&](const ListItem& item) { return item.data == data; });
 }
 
+int ListItems::FindKey(int start, LPARAM key, bool strings, bool exact) const {
+  if (!strings) return FindData(start, key);
+  const std::string text = key ? reinterpret_cast<const char*>(key) : "";
+  return exact ? FindExact(start, text) : FindPrefix(start, text);
+}
+
 }  // namespace mfc::detail

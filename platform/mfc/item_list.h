@@ -38,6 +38,9 @@ class ListItems {
   int FindPrefix(int start, const std::string& text) const;
   int FindExact(int start, const std::string& text) const;
   int FindData(int start, LPARAM data) const;
+  // The item a find message names by its key, after start: a list of strings by the text the
+  // key points at (its whole text when exact, else its beginning), a list without by its data.
+  int FindKey(int start, LPARAM key, bool strings, bool exact) const;
 
  private:
   template <typename Match>

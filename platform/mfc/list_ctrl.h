@@ -43,7 +43,6 @@ class CListCtrl : public CWnd {
   BOOL SetItemState(int index, LVITEM* item) {
     return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
   }
-  BOOL SetItemCount(int count) { return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(count))); }
   int FindItem(LVFINDINFO* info, int start = -1) const {
     return static_cast<int>(SendMessage(LVM_FINDITEM, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(info)));
   }
@@ -57,7 +56,6 @@ class CListCtrl : public CWnd {
   }
   UINT GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
   int GetSelectionMark() const { return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)); }
-  int SetSelectionMark(int index) { return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, index)); }
   // Null when nothing is selected; GetNextSelectedItem returns the index and moves on.
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& position) const;
@@ -73,9 +71,6 @@ class CListCtrl : public CWnd {
   BOOL GetColumn(int index, LVCOLUMN* column) const {
     return static_cast<BOOL>(SendMessage(LVM_GETCOLUMN, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(column)));
   }
-  BOOL SetColumn(int index, const LVCOLUMN* column) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMN, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(column)));
-  }
   int GetColumnWidth(int index) const {
     return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index)));
   }
@@ -89,8 +84,6 @@ class CListCtrl : public CWnd {
   DWORD SetExtendedStyle(DWORD styles) {
     return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(styles)));
   }
-  DWORD GetView() const { return static_cast<DWORD>(SendMessage(LVM_GETVIEW)); }
-  int SetView(int view) { return static_cast<int>(SendMessage(LVM_SETVIEW, static_cast<WPARAM>(view))); }
   CImageList* GetImageList(int which) const;
   CImageList* SetImageList(CImageList* list, int which);
   COLORREF GetBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR)); }
@@ -101,21 +94,10 @@ class CListCtrl : public CWnd {
   BOOL SetTextColor(COLORREF color) {
     return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(color)));
   }
-  COLORREF GetTextBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR)); }
-  BOOL SetTextBkColor(COLORREF color) {
-    return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(color)));
-  }
 
   // ---- geometry ----
   BOOL GetItemRect(int index, LPRECT rect, UINT code) const;
   BOOL GetSubItemRect(int index, int subItem, int code, CRect& rect) const;
-  BOOL GetItemPosition(int index, LPPOINT point) const {
-    return static_cast<BOOL>(
-        SendMessage(LVM_GETITEMPOSITION, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(point)));
-  }
-  int GetStringWidth(LPCTSTR text) const {
-    return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(text)));
-  }
   int HitTest(LVHITTESTINFO* info) const {
     return static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
   }
@@ -131,9 +113,6 @@ class CListCtrl : public CWnd {
   }
   int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
   int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
-  BOOL RedrawItems(int first, int last) {
-    return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last));
-  }
   BOOL Update(int index) { return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(index))); }
   BOOL Arrange(UINT code) { return static_cast<BOOL>(SendMessage(LVM_ARRANGE, code)); }
 };

@@ -165,14 +165,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
     case LB_SELECTSTRING: {
-      int found;
-      if (!HasStrings(*w)) {
-        found = items.FindData(Index(wParam), lParam);
-      } else {
-        const std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        found = message == LB_FINDSTRINGEXACT ? items.FindExact(Index(wParam), text)
-                                              : items.FindPrefix(Index(wParam), text);
-      }
+      const int found = items.FindKey(Index(wParam), lParam, HasStrings(*w), message == LB_FINDSTRINGEXACT);
       if (found < 0) return LB_ERR;
       if (message == LB_SELECTSTRING) {
         if (multi) return LB_ERR;

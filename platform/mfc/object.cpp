@@ -15,4 +15,3 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
   return FALSE;
 }
 
-CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }

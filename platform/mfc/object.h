@@ -15,8 +15,6 @@ struct CRuntimeClass {
 
   const CRuntimeClass* GetBaseClass() const { return m_pfnGetBaseClass ? m_pfnGetBaseClass() : nullptr; }
   BOOL IsDerivedFrom(const CRuntimeClass* base) const;
-  // A new object of the class, or null when the class is not DYNCREATE.
-  CObject* CreateObject() const;
 };
 
 class CObject {

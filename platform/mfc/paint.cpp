@@ -708,10 +708,6 @@ void IdTagsLayer(HWND hwnd, const RECT& screen, std::vector<win32::gdi::SvgLayer
 
 }  // namespace
 
-void RegisterStandardLook(const std::string& class_name, StandardLook look) {
-  Looks()[win32::AsciiLower(class_name)] = look;
-}
-
 std::string WindowSvg(HWND hwnd, bool show_ids) {
   Window* w = Find(hwnd);
   if (!w) return "";

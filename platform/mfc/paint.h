@@ -63,10 +63,8 @@ PaintLeaks LastPassLeaks(HWND hwnd);
 std::string WindowSvg(HWND hwnd, bool show_ids = false);
 
 // Draws the standard look of a window class's windows for WindowSvg (the DC is a window
-// DC of the window). Classes added later register theirs; without one a window is a
-// bordered box with its text.
+// DC of the window); a window of a class without one is a bordered box with its text.
 using StandardLook = void (*)(HWND hwnd, HDC dc);
-void RegisterStandardLook(const std::string& class_name, StandardLook look);
 
 }  // namespace mfc
 

@@ -20,7 +20,6 @@ class CStringArray : public CObject {
   BOOL IsEmpty() const { return items_.empty(); }
   // New size; new elements are empty. growBy is accepted and ignored.
   void SetSize(INT_PTR newSize, INT_PTR growBy = -1);
-  void FreeExtra() { items_.shrink_to_fit(); }
   void RemoveAll() { items_.clear(); }
 
   const CString& GetAt(INT_PTR index) const;
@@ -28,8 +27,6 @@ class CStringArray : public CObject {
   CString& ElementAt(INT_PTR index);
   const CString& operator[](INT_PTR index) const { return GetAt(index); }
   CString& operator[](INT_PTR index) { return ElementAt(index); }
-  const CString* GetData() const { return items_.data(); }
-  CString* GetData() { return items_.data(); }
 
   // Sets the element, growing the array when the index is past its end.
   void SetAtGrow(INT_PTR index, LPCTSTR element);

@@ -131,16 +131,6 @@ std::map<std::string, StyleName>& Names() {
 
 }  // namespace
 
-bool RegisterStyleName(const std::string& name, DWORD value, bool extended, DWORD type_mask) {
-  const std::string key = win32::AsciiUpper(name);
-  auto& names = Names();
-  auto it = names.find(key);
-  if (it != names.end())
-    return it->second.value == value && it->second.extended == extended && it->second.type_mask == type_mask;
-  names[key] = StyleName{value, extended, type_mask};
-  return true;
-}
-
 const StyleName* FindStyleName(const std::string& name) {
   auto& names = Names();
   auto it = names.find(win32::AsciiUpper(name));

@@ -208,7 +208,7 @@
 #define RDW_FRAME 0x0400u
 #define RDW_NOFRAME 0x0800u
 
-// GetWindowLong indices.
+// GetWindowLongPtr indices.
 #define GWL_WNDPROC (-4)
 #define GWLP_WNDPROC (-4)
 #define GWL_HINSTANCE (-6)

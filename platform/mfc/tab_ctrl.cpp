@@ -27,11 +27,6 @@ LONG CTabCtrl::InsertItem(UINT mask, int index, LPCTSTR text, int image, LPARAM 
   return InsertItem(index, &item);
 }
 
-CSize CTabCtrl::SetItemSize(CSize size) {
-  const LRESULT old = SendMessage(TCM_SETITEMSIZE, 0, MAKELPARAM(size.cx, size.cy));
-  return CSize(LOWORD(old), HIWORD(old));
-}
-
 CImageList* CTabCtrl::GetImageList() const {
   return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TCM_GETIMAGELIST)));
 }

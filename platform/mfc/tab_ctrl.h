@@ -30,8 +30,6 @@ class CTabCtrl : public CWnd {
   }
   int GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
   int SetCurSel(int index) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(index))); }
-  int GetCurFocus() const { return static_cast<int>(SendMessage(TCM_GETCURFOCUS)); }
-  void SetCurFocus(int index) { SendMessage(TCM_SETCURFOCUS, static_cast<WPARAM>(index)); }
   BOOL GetItemRect(int index, LPRECT rect) const {
     return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
   }
@@ -42,15 +40,7 @@ class CTabCtrl : public CWnd {
   int HitTest(TCHITTESTINFO* info) const {
     return static_cast<int>(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
   }
-  CSize SetItemSize(CSize size);
-  void SetPadding(CSize size) { SendMessage(TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy)); }
-  int SetMinTabWidth(int width) { return static_cast<int>(SendMessage(TCM_SETMINTABWIDTH, 0, width)); }
-  int GetRowCount() const { return static_cast<int>(SendMessage(TCM_GETROWCOUNT)); }
-  void RemoveImage(int image) { SendMessage(TCM_REMOVEIMAGE, static_cast<WPARAM>(image)); }
   void DeselectAll(BOOL excludeFocus) { SendMessage(TCM_DESELECTALL, static_cast<WPARAM>(excludeFocus)); }
-  BOOL HighlightItem(int index, BOOL highlight = TRUE) {
-    return static_cast<BOOL>(SendMessage(TCM_HIGHLIGHTITEM, static_cast<WPARAM>(index), MAKELPARAM(highlight, 0)));
-  }
   CImageList* GetImageList() const;
   CImageList* SetImageList(CImageList* list);
 };

@@ -67,10 +67,6 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) con
   return TRUE;
 }
 
-BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
-  return SetItem(item, TVIF_IMAGE | TVIF_SELECTEDIMAGE, nullptr, image, selectedImage, 0, 0, 0);
-}
-
 BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
   return SetItem(item, TVIF_STATE, nullptr, 0, 0, state, mask, 0);
 }

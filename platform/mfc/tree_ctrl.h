@@ -36,7 +36,6 @@ class CTreeCtrl : public CWnd {
   CString GetItemText(HTREEITEM item) const;
   BOOL SetItemText(HTREEITEM item, LPCTSTR text);
   BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
-  BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
   UINT GetItemState(HTREEITEM item, UINT mask) const {
     return static_cast<UINT>(SendMessage(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
   }
@@ -57,20 +56,13 @@ class CTreeCtrl : public CWnd {
   HTREEITEM GetNextSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXT); }
   HTREEITEM GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
   HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
-  HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
-  HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
-  HTREEITEM GetPrevVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUSVISIBLE); }
-  HTREEITEM GetLastVisibleItem() const { return GetNextItem(nullptr, TVGN_LASTVISIBLE); }
   HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
-  HTREEITEM GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
 
   // ---- selection, expansion, scrolling ----
   BOOL Select(HTREEITEM item, UINT code) {
     return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, code, reinterpret_cast<LPARAM>(item)));
   }
   BOOL SelectItem(HTREEITEM item) { return Select(item, TVGN_CARET); }
-  BOOL SelectDropTarget(HTREEITEM item) { return Select(item, TVGN_DROPHILITE); }
-  BOOL SelectSetFirstVisible(HTREEITEM item) { return Select(item, TVGN_FIRSTVISIBLE); }
   BOOL Expand(HTREEITEM item, UINT code) {
     return static_cast<BOOL>(SendMessage(TVM_EXPAND, code, reinterpret_cast<LPARAM>(item)));
   }
@@ -80,19 +72,13 @@ class CTreeCtrl : public CWnd {
   BOOL SortChildren(HTREEITEM item) {
     return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(item)));
   }
-  BOOL SortChildrenCB(LPTVSORTCB sort) {
-    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(sort)));
-  }
 
   // ---- layout, images, colours ----
-  UINT GetIndent() const { return static_cast<UINT>(SendMessage(TVM_GETINDENT)); }
-  void SetIndent(UINT indent) { SendMessage(TVM_SETINDENT, indent); }
   short GetItemHeight() const { return static_cast<short>(SendMessage(TVM_GETITEMHEIGHT)); }
   // Returns the height before; an odd height is rounded down unless TVS_NONEVENHEIGHT.
   short SetItemHeight(short height) {
     return static_cast<short>(SendMessage(TVM_SETITEMHEIGHT, static_cast<WPARAM>(static_cast<WORD>(height))));
   }
-  UINT GetVisibleCount() const { return static_cast<UINT>(SendMessage(TVM_GETVISIBLECOUNT)); }
   BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const;
   HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
   HTREEITEM HitTest(TVHITTESTINFO* info) const {
@@ -106,7 +92,6 @@ class CTreeCtrl : public CWnd {
   }
   COLORREF GetTextColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETTEXTCOLOR)); }
   // The colour of the lines between items (kept; CLR_DEFAULT until set).
-  COLORREF GetLineColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETLINECOLOR)); }
   COLORREF SetLineColor(COLORREF color = CLR_DEFAULT) {
     return static_cast<COLORREF>(SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(color)));
   }

@@ -191,14 +191,6 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return mfc::detail::DialogDefProc(hwnd, message, wParam, lParam);
-}
-
-LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefDlgProcA(hwnd, message, wParam, lParam);
-}
-
 // ---- text ----
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
@@ -322,10 +314,6 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
   return old;
 }
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) { return SetWindowLongPtrA(hwnd, index, value); }
-LONG GetWindowLong(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtrA(hwnd, index)); }
-LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-  return static_cast<LONG>(SetWindowLongPtrA(hwnd, index, static_cast<LONG_PTR>(value)));
-}
 
 // ---- geometry ----
 
@@ -473,18 +461,6 @@ HWND WindowFromPoint(POINT point) {
     level = next;
   }
   return found;
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-  Window* w = Find(parent);
-  if (!w) return nullptr;
-  RECT client;
-  ::GetClientRect(parent, &client);
-  if (point.x < client.left || point.x >= client.right || point.y < client.top || point.y >= client.bottom)
-    return nullptr;
-  for (HWND child : w->children)
-    if (Window* c = Find(child); c && c->rect.PtInRect(CPoint(point.x, point.y))) return child;
-  return parent;
 }
 
 BOOL PtInRect(const RECT* rect, POINT point) { return rect && CRect(*rect).PtInRect(point); }

@@ -25,8 +25,6 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -72,8 +70,6 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
-LONG GetWindowLong(HWND hwnd, int index);
-LONG SetWindowLong(HWND hwnd, int index, LONG value);
 
 // Geometry. A top-level window's rectangle is in screen coordinates; a child's is relative
 // to its parent's client area. See window_manager.h for the frame of a dialog.
@@ -97,10 +93,6 @@ BOOL SetCursorPos(int x, int y);
 // SS_NOTIFY and group boxes are transparent to the mouse, as their hit test says in Win32:
 // the point belongs to the window beneath. Null when no window is there.
 HWND WindowFromPoint(POINT point);
-// The child of the parent (point in the parent's client co-ordinates) that holds the point,
-// hidden and disabled ones included, the parent itself when none does, null when the point
-// lies outside the parent's client area.
-HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 // Rectangles as user32 has them: a rectangle holds its left and top edges, not its right and
 // bottom ones (PtInRect); SetRect fills one in, OffsetRect moves one. FALSE for a null
@@ -111,7 +103,6 @@ BOOL OffsetRect(LPRECT rect, int dx, int dy);
 
 // Relations and focus.
 HWND GetParent(HWND hwnd);
-HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetWindow(HWND hwnd, UINT relation);
 BOOL IsChild(HWND parent, HWND hwnd);
 HWND SetFocus(HWND hwnd);
@@ -120,7 +111,6 @@ HWND GetActiveWindow();
 HWND SetActiveWindow(HWND hwnd);
 BOOL SetForegroundWindow(HWND hwnd);
 BOOL BringWindowToTop(HWND hwnd);
-HWND GetDesktopWindow();
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
@@ -131,7 +121,6 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, void* region, UINT flags);
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 
 // Timers are recorded but never fire in the headless UI.
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);

@@ -88,8 +88,6 @@ Window* Find(HWND hwnd) {
   return it == m.windows.end() ? nullptr : it->second.get();
 }
 
-std::vector<HWND> AllWindows() { return M().order; }
-
 std::vector<HWND> TopLevelWindows() {
   std::vector<HWND> out;
   for (HWND h : M().order)
@@ -318,8 +316,6 @@ void SendPaint(HWND hwnd) {
   ::SendMessage(hwnd, WM_PAINT, 0, 0);
   if ((w = Find(hwnd)) != nullptr) EndPaintPass(*w);
 }
-
-size_t PostedCount() { return M().posted.size(); }
 
 CWnd* TemporaryWrapper(HWND hwnd) {
   Window* w = Find(hwnd);

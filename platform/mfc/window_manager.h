@@ -113,8 +113,6 @@ struct Window {
 };
 
 Window* Find(HWND hwnd);
-// Every window in creation order.
-std::vector<HWND> AllWindows();
 // Top-level windows in creation order.
 std::vector<HWND> TopLevelWindows();
 
@@ -176,7 +174,6 @@ void Post(const MSG& msg);
 // up to a limit against endless re-posting), then sends WM_PAINT to every invalid visible
 // window, parents before children.
 void PumpMessages();
-size_t PostedCount();
 // A paint pass: the window is marked valid and gets WM_PAINT, its paint record started afresh.
 void SendPaint(HWND hwnd);
 

@@ -19,17 +19,6 @@ HWND GetParent(HWND hwnd) {
   return w->IsChild() ? w->parent : w->owner;
 }
 
-HWND SetParent(HWND hwnd, HWND newParent) {
-  Window* w = Find(hwnd);
-  Window* p = Find(newParent);
-  if (!w || !w->IsChild() || !p) return nullptr;
-  const HWND old = w->parent;
-  if (Window* op = Find(old)) op->children.erase(std::remove(op->children.begin(), op->children.end(), hwnd), op->children.end());
-  w->parent = newParent;
-  p->children.push_back(hwnd);
-  return old;
-}
-
 HWND GetWindow(HWND hwnd, UINT relation) {
   Window* w = Find(hwnd);
   if (!w) return nullptr;
@@ -86,7 +75,6 @@ HWND GetActiveWindow() {
 HWND SetActiveWindow(HWND hwnd) { return Find(hwnd) ? GetActiveWindow() : nullptr; }
 BOOL SetForegroundWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
 BOOL BringWindowToTop(HWND hwnd) { return Find(hwnd) != nullptr; }
-HWND GetDesktopWindow() { return nullptr; }
 
 // The window losing the capture hears of it (WM_CAPTURECHANGED, lParam the new holder).
 HWND SetCapture(HWND hwnd) {
@@ -144,19 +132,6 @@ BOOL RedrawWindow(HWND hwnd, const RECT*, void*, UINT flags) {
   if (flags & RDW_UPDATENOW)
     for (HWND h : targets) UpdateWindow(h);
   return TRUE;
-}
-
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
-  Window* w = Find(hwnd);
-  if (!w) return FALSE;
-  if (rect) {
-    if (w->invalid) {
-      GetClientRect(hwnd, rect);
-    } else {
-      *rect = RECT{};
-    }
-  }
-  return w->invalid;
 }
 
 // ---- timers ----

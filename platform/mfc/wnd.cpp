@@ -19,7 +19,6 @@ void CWnd::GetDlgItem(int id, HWND* phWnd) const {
   if (phWnd) *phWnd = ::GetDlgItem(m_hWnd, id);
 }
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-int CWnd::SetDlgCtrlID(int id) { return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWL_ID, id)); }
 void CWnd::SetDlgItemText(int id, LPCTSTR text) { ::SetDlgItemText(m_hWnd, id, text); }
 int CWnd::GetDlgItemText(int id, CString& text) const {
   text.Empty();
@@ -68,7 +67,6 @@ BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
-DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE)); }
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   if (!::IsWindow(m_hWnd)) return FALSE;
   const DWORD style = GetStyle(), updated = (style & ~remove) | add;
@@ -77,15 +75,6 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   if (flags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | flags);
   return TRUE;
 }
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
-  if (!::IsWindow(m_hWnd)) return FALSE;
-  const DWORD style = GetExStyle(), updated = (style & ~remove) | add;
-  if (style == updated) return FALSE;
-  ::SetWindowLongPtr(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
-  if (flags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | flags);
-  return TRUE;
-}
-void CWnd::SetRedraw(BOOL redraw) { ::SendMessage(m_hWnd, WM_SETREDRAW, redraw, 0); }
 
 // ---- geometry ----
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
@@ -117,34 +106,12 @@ void CWnd::MapWindowPoints(CWnd* to, LPRECT rect) const {
 void CWnd::MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const {
   ::MapWindowPoints(m_hWnd, to ? to->m_hWnd : nullptr, points, count);
 }
-void CWnd::CenterWindow(CWnd* alternateOwner) {
-  CRect mine;
-  GetWindowRect(&mine);
-  CRect area(0, 0, mfc::detail::kScreenWidth, mfc::detail::kScreenHeight);
-  const HWND owner = alternateOwner ? alternateOwner->m_hWnd : ::GetParent(m_hWnd);
-  if (owner && ::IsWindowVisible(owner)) ::GetWindowRect(owner, &area);
-  int x = area.left + (area.Width() - mine.Width()) / 2;
-  int y = area.top + (area.Height() - mine.Height()) / 2;
-  if (GetStyle() & WS_CHILD) {  // a child is placed in its parent's client area
-    POINT p{x, y};
-    ::ScreenToClient(::GetParent(m_hWnd), &p);
-    x = p.x;
-    y = p.y;
-  }
-  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 // ---- relations and focus ----
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-CWnd* CWnd::GetOwner() const { return FromHandle(::GetParent(m_hWnd)); }
 CWnd* CWnd::GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
-CWnd* CWnd::GetTopLevelParent() const {
-  HWND hwnd = m_hWnd;
-  while (::IsWindow(hwnd) && (::GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = ::GetParent(hwnd);
-  return FromHandle(hwnd);
-}
 BOOL CWnd::IsChild(const CWnd* wnd) const { return wnd ? ::IsChild(m_hWnd, wnd->m_hWnd) : FALSE; }
 CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
 CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }

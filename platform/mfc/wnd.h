@@ -74,7 +74,6 @@ class CWnd : public CCmdTarget {
   CWnd* GetDlgItem(int id) const;
   void GetDlgItem(int id, HWND* phWnd) const;
   int GetDlgCtrlID() const;
-  int SetDlgCtrlID(int id);
   void SetDlgItemText(int id, LPCTSTR text);
   int GetDlgItemText(int id, CString& text) const;
   int GetDlgItemText(int id, LPTSTR buffer, int maxCount) const;
@@ -101,10 +100,7 @@ class CWnd : public CCmdTarget {
   BOOL IsIconic() const;
   BOOL IsZoomed() const;
   DWORD GetStyle() const;
-  DWORD GetExStyle() const;
   BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
-  void SetRedraw(BOOL redraw = TRUE);
 
   // ---- geometry ----
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
@@ -118,15 +114,12 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPRECT rect) const;
   void MapWindowPoints(CWnd* to, LPRECT rect) const;
   void MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const;
-  void CenterWindow(CWnd* alternateOwner = nullptr);
 
   // ---- relations and focus ----
   CWnd* SetFocus();
   static CWnd* GetFocus();
   CWnd* GetParent() const;
-  CWnd* GetOwner() const;
   CWnd* GetWindow(UINT relation) const;
-  CWnd* GetTopLevelParent() const;
   BOOL IsChild(const CWnd* wnd) const;
   CWnd* SetActiveWindow();
   static CWnd* GetActiveWindow();
@@ -151,8 +144,6 @@ class CWnd : public CCmdTarget {
   void EndPaint(const PAINTSTRUCT* paint);
   int SetWindowRgn(HRGN region, BOOL redraw);
   int GetWindowRgn(HRGN region) const;
-  void SetFont(CFont* font, BOOL redraw = TRUE);
-  CFont* GetFont() const;
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
   BOOL KillTimer(UINT_PTR id);
@@ -200,4 +191,3 @@ class CWnd : public CCmdTarget {
 // The procedure of every window a CWnd subclasses.
 LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-CWnd* AfxGetMainWnd();

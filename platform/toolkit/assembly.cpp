@@ -142,13 +142,6 @@ ProError ProAsmcompconstraintTypeSet(ProAsmcompconstraint constraint, ProAsmcomp
   return PRO_TK_NO_ERROR;
 }
 
-ProError ProAsmcompconstraintTypeGet(ProAsmcompconstraint constraint, ProAsmcompConstrType* type) {
-  if (!IsLive(constraint) || !type) return PRO_TK_BAD_INPUTS;
-  if (!constraint->type_set) return PRO_TK_E_NOT_FOUND;
-  *type = static_cast<ProAsmcompConstrType>(static_cast<int>(constraint->kind));
-  return PRO_TK_NO_ERROR;
-}
-
 ProError ProAsmcompconstraintAsmreferenceSet(ProAsmcompconstraint constraint, ProSelection reference,
                                              ProDatumside side) {
   return SetSide(constraint, reference, side, IsLive(constraint) ? &constraint->asm_side : nullptr);
@@ -163,13 +156,6 @@ ProError ProAsmcompconstraintOffsetSet(ProAsmcompconstraint constraint, double o
   if (!IsLive(constraint) || !std::isfinite(offset)) return PRO_TK_BAD_INPUTS;
   constraint->offset = offset;
   constraint->offset_set = true;
-  return PRO_TK_NO_ERROR;
-}
-
-ProError ProAsmcompconstraintAttributesSet(ProAsmcompconstraint constraint, int attributes) {
-  if (!IsLive(constraint) || (attributes & ~(PRO_ASM_CONSTR_ATTR_FORCE | PRO_ASM_CONSTR_ATTR_IGNORE)))
-    return PRO_TK_BAD_INPUTS;
-  constraint->attributes = attributes;
   return PRO_TK_NO_ERROR;
 }
 

@@ -50,7 +50,6 @@ ProError ProAsmcompPositionGet(ProAsmcomp* component, ProMatrix position);
 ProError ProAsmcompconstraintAlloc(ProAsmcompconstraint* constraint);
 ProError ProAsmcompconstraintFree(ProAsmcompconstraint constraint);
 ProError ProAsmcompconstraintTypeSet(ProAsmcompconstraint constraint, ProAsmcompConstrType type);
-ProError ProAsmcompconstraintTypeGet(ProAsmcompconstraint constraint, ProAsmcompConstrType* type);
 // The references are copied from the selections (a null selection takes the reference
 // away): the caller keeps and frees its own.
 ProError ProAsmcompconstraintAsmreferenceSet(ProAsmcompconstraint constraint, ProSelection reference,
@@ -58,7 +57,6 @@ ProError ProAsmcompconstraintAsmreferenceSet(ProAsmcompconstraint constraint, Pr
 ProError ProAsmcompconstraintCompreferenceSet(ProAsmcompconstraint constraint, ProSelection reference,
                                               ProDatumside side);
 ProError ProAsmcompconstraintOffsetSet(ProAsmcompconstraint constraint, double offset);
-ProError ProAsmcompconstraintAttributesSet(ProAsmcompconstraint constraint, int attributes);
 
 // Replaces the component's constraints by those of a toolkit array of constraints and places
 // the component where they determine (it stays unplaced otherwise). component_path: the

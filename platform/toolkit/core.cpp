@@ -254,8 +254,6 @@ ProError ProMessageDoubleRead(double range[2], double* value) {
   return PRO_TK_MSG_USER_QUIT;
 }
 
-ProError ProMessageClear() { return PRO_TK_NO_ERROR; }
-
 // ---------------------------------------------------------------------------------------
 // Windows.
 
@@ -292,14 +290,6 @@ ProError ProWindowRepaint(int window_id) {
   if (!window) return PRO_TK_BAD_INPUTS;
   ++window->repaints;
   window->highlights.clear();
-  return PRO_TK_NO_ERROR;
-}
-
-ProError ProWindowMdlGet(int window_id, ProMdl* model) {
-  host::Window* window = WindowOf(window_id);
-  if (!window || !model) return PRO_TK_BAD_INPUTS;
-  if (!window->model) return PRO_TK_E_NOT_FOUND;
-  *model = toolkit::HandleOf(window->model);
   return PRO_TK_NO_ERROR;
 }
 

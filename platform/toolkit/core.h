@@ -33,7 +33,6 @@ ProError ProMessageDisplay(const wchar_t* file_name, const char* key, ...);
 // of another kind or none answers PRO_TK_MSG_USER_QUIT; an empty entry (the designer presses
 // Enter without typing) answers PRO_TK_GENERAL_ERROR.
 ProError ProMessageDoubleRead(double range[2], double* value);
-ProError ProMessageClear();
 
 // Windows of the host.
 ProError ProWindowCurrentGet(int* window_id);
@@ -42,7 +41,6 @@ ProError ProWindowActivate(int window_id);
 ProError ProWindowRefresh(int window_id);
 // A repaint draws the window afresh: the highlights it showed are gone.
 ProError ProWindowRepaint(int window_id);
-ProError ProWindowMdlGet(int window_id, ProMdl* model);
 // Makes the window current (the model it shows becomes the current model); it does not
 // activate it.
 ProError ProWindowCurrentSet(int window_id);

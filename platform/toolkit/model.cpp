@@ -295,23 +295,6 @@ ProError ProModelitemMdlGet(ProModelitem* item, ProMdl* model) {
 // ---------------------------------------------------------------------------------------
 // Parameters.
 
-ProError ProModelitemToParamowner(ProModelitem* item, ProParamowner* owner) {
-  ParameterOwner list;
-  if (!item || !owner || !ParameterOwnerOf(item, &list)) return PRO_TK_BAD_INPUTS;
-  owner->type = PRO_PARM_ITEM;
-  owner->model = item->owner;
-  owner->item = *item;
-  return PRO_TK_NO_ERROR;
-}
-
-ProError ProMdlToParamowner(ProMdl model, ProParamowner* owner) {
-  if (!ModelOf(model) || !owner) return PRO_TK_BAD_INPUTS;
-  owner->type = PRO_PARM_MODEL;
-  owner->model = model;
-  ProMdlToModelitem(model, &owner->item);
-  return PRO_TK_NO_ERROR;
-}
-
 namespace {
 
 bool OwnerOfParameter(const ProParameter* param, ParameterOwner* owner) {
@@ -415,22 +398,6 @@ ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value) {
     list.model->SetParameterValue(p->name, converted, host::WrittenBy::Designer);
   }
   return PRO_TK_NO_ERROR;
-}
-
-ProError ProParameterDelete(ProParameter* param) {
-  ParameterOwner list;
-  if (!OwnerOfParameter(param, &list)) return PRO_TK_BAD_INPUTS;
-  const std::string name = Narrow(param->id);
-  if (!list.feature) return list.model->RemoveParameter(name) ? PRO_TK_NO_ERROR : PRO_TK_E_NOT_FOUND;
-  const std::vector<host::Parameter>& own = list.feature->parameters;
-  for (size_t k = 0; k < own.size(); ++k)
-    if (win32::EqualsNoCase(own[k].name, name)) {
-      list.model->EditFeature(list.feature->id, [k](host::Feature& f) {
-        f.parameters.erase(f.parameters.begin() + static_cast<std::ptrdiff_t>(k));
-      });
-      return PRO_TK_NO_ERROR;
-    }
-  return PRO_TK_E_NOT_FOUND;
 }
 
 // ---------------------------------------------------------------------------------------

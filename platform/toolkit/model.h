@@ -69,13 +69,10 @@ typedef struct {
   } value;
 } ProParamvalue;
 
-ProError ProModelitemToParamowner(ProModelitem* item, ProParamowner* owner);
-ProError ProMdlToParamowner(ProMdl model, ProParamowner* owner);
 ProError ProParameterInit(ProModelitem* owner, const wchar_t* name, ProParameter* param);
 ProError ProParameterCreate(ProModelitem* owner, const wchar_t* name, ProParamvalue* value, ProParameter* param);
 ProError ProParameterValueGet(ProParameter* param, ProParamvalue* value);
 ProError ProParameterValueSet(ProParameter* param, ProParamvalue* value);
-ProError ProParameterDelete(ProParameter* param);
 
 // Dimensions.
 typedef ProError (*ProDimensionVisitAction)(ProDimension* dimension, ProError filter_status, ProAppData data);

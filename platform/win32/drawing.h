@@ -139,9 +139,6 @@ HDC CreateSurfaceDC(const std::shared_ptr<Surface>& surface, DcKind kind, POINT 
 // Frees a DC made by CreateSurfaceDC when it is of the kind and belongs to the owner,
 // recording the closing call ("ReleaseDC", "EndPaint"). False otherwise.
 bool ReleaseSurfaceDC(HDC dc, DcKind kind, const void* owner, const char* closing);
-bool IsDc(HDC dc);
-// The DC's kind and serial; false for an invalid handle.
-bool DcInfo(HDC dc, DcKind* kind, int* serial);
 
 // ---- objects and their accounting ----
 // Objects (pens, brushes, fonts, bitmaps, regions) and DCs alive now, stock objects left

@@ -211,7 +211,7 @@
 #define MAKEINTRESOURCE(id) MAKEINTRESOURCEA(id)
 #define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)
 
-// ---- system colours (GetSysColor) ----
+// ---- system colours (GetSysColorBrush) ----
 #define COLOR_SCROLLBAR 0
 #define COLOR_BACKGROUND 1
 #define COLOR_ACTIVECAPTION 2
@@ -351,7 +351,6 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DestroyIcon(HICON icon);
 
-COLORREF GetSysColor(int index);
 // A stock brush of the system colour (never deleted).
 HBRUSH GetSysColorBrush(int index);
 
@@ -385,14 +384,11 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous);
 BOOL SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
-BOOL GetWindowOrgEx(HDC dc, LPPOINT origin);
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
 BOOL LPtoDP(HDC dc, LPPOINT points, int count);
 BOOL DPtoLP(HDC dc, LPPOINT points, int count);
 
 // ---- drawing ----
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
-BOOL GetCurrentPositionEx(HDC dc, LPPOINT position);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);

@@ -380,16 +380,6 @@ bool ReleaseSurfaceDC(HDC handle, DcKind kind, const void* owner, const char* cl
   return true;
 }
 
-bool IsDc(HDC dc) { return FindDc(dc) != nullptr; }
-
-bool DcInfo(HDC handle, DcKind* kind, int* serial) {
-  const Dc* dc = FindDc(handle);
-  if (!dc) return false;
-  if (kind) *kind = dc->kind;
-  if (serial) *serial = static_cast<int>(dc->serial);
-  return true;
-}
-
 size_t LiveDcCount() { return R().dcs.size(); }
 
 size_t LiveDcsSince(std::uint64_t mark) {
@@ -675,18 +665,6 @@ BOOL SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous) {
                  previous ? &previous->cy : nullptr);
 }
 
-BOOL GetWindowOrgEx(HDC handle, LPPOINT origin) {
-  WITH_DC(handle, FALSE)
-  if (origin) *origin = dc->attributes.mapping.window_origin;
-  return TRUE;
-}
-
-BOOL GetViewportOrgEx(HDC handle, LPPOINT origin) {
-  WITH_DC(handle, FALSE)
-  if (origin) *origin = dc->attributes.mapping.viewport_origin;
-  return TRUE;
-}
-
 BOOL LPtoDP(HDC handle, LPPOINT points, int count) {
   WITH_DC(handle, FALSE)
   for (int i = 0; points && i < count; ++i) {
@@ -715,12 +693,6 @@ BOOL MoveToEx(HDC handle, int x, int y, LPPOINT previous) {
   if (previous) *previous = dc->position;
   dc->position = POINT{x, y};
   Record(*dc, MakeCall("MoveTo", {x, y}));
-  return TRUE;
-}
-
-BOOL GetCurrentPositionEx(HDC handle, LPPOINT position) {
-  WITH_DC(handle, FALSE)
-  if (position) *position = dc->position;
   return TRUE;
 }
 

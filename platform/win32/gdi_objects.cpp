@@ -160,8 +160,6 @@ void EnsureStock() {
   for (int i = 0; i < kSysColourCount; ++i) r.sys_brushes.push_back(AddStock(BrushObject(BS_SOLID, kSysColours[i], 0)));
 }
 
-bool IsRegion(HRGN region) { return FindObject(region, Kind::Region) != nullptr; }
-
 }  // namespace win32::gdi::detail
 
 using namespace win32::gdi;
@@ -489,10 +487,6 @@ void ForgetModuleIcon(int id) {
 BOOL DestroyIcon(HICON icon) {
   if (!FindObject(icon, Kind::Icon)) return Fail(ERROR_INVALID_HANDLE);
   return TRUE;  // every icon of this layer is shared
-}
-
-COLORREF GetSysColor(int index) {
-  return index >= 0 && index < kSysColourCount ? kSysColours[index] : 0;
 }
 
 HBRUSH GetSysColorBrush(int index) {

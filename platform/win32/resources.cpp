@@ -59,13 +59,6 @@ const Resource* FindResource(HINSTANCE instance, int type, int id) {
   return it == R().resources.end() ? nullptr : &it->second;
 }
 
-std::vector<int> RegisteredResourceIds(int type) {
-  std::vector<int> ids;
-  for (const auto& [key, resource] : R().resources)
-    if (key.first == type) ids.push_back(key.second);
-  return ids;
-}
-
 const std::vector<std::string>& ResourceErrors() { return R().errors; }
 void ClearResourceErrors() { R().errors.clear(); }
 

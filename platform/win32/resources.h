@@ -5,10 +5,9 @@
 // a number ("2002_caption_logo.bmp" is bitmap 2002) and registers it at static
 // initialisation with a ResourceRegistrar; the registrar removes it again when the module
 // is unloaded (icons likewise, from addin/resources/icons/ and LoadIcon). LoadBitmap,
-// LoadImage and CBitmap::LoadBitmap find them through the module's
-// instance handle (ModuleInstance, which AfxGetInstanceHandle and AfxGetResourceHandle
-// answer). A second resource of the same type and id is an error (ResourceErrors, which a
-// test asserts empty); the first one stays.
+// LoadImage and CBitmap::LoadBitmap find them through the module's instance handle
+// (ModuleInstance, which AfxGetResourceHandle answers). A second resource of the same type
+// and id is an error (ResourceErrors, which a test asserts empty); the first one stays.
 #pragma once
 
 #include <cstddef>
@@ -51,7 +50,6 @@ class ResourceRegistrar {
 // The resource of the module (by its instance handle), or null: a foreign or null instance
 // has none.
 const Resource* FindResource(HINSTANCE instance, int type, int id);
-std::vector<int> RegisteredResourceIds(int type);
 const std::vector<std::string>& ResourceErrors();
 void ClearResourceErrors();
 

@@ -66,10 +66,6 @@ void DrawFacePath(CDC* dc, int x, int top, int bottom, const FaceOpening* openin
 
 }  // namespace
 
-void DrawFace(CDC* dc, int x, int top, int bottom, std::initializer_list<FaceOpening> openings) {
-  DrawFacePath(dc, x, top, bottom, openings.begin(), static_cast<int>(openings.size()));
-}
-
 void FaceOpenings::Draw(CDC* dc, int x, int top, int bottom) const { DrawFacePath(dc, x, top, bottom, openings_, count_); }
 
 void DrawLine(CDC* dc, int x1, int y1, int x2, int y2) {

@@ -68,9 +68,8 @@ struct FaceOpening {
 FaceOpening BoreOpening(int row, double diameter, double s);
 
 // A plate face at x from top to bottom as one path that leaves out its openings in the
-// order given (openings out of order draw back over an earlier one, as such data would).
-void DrawFace(CDC* dc, int x, int top, int bottom, std::initializer_list<FaceOpening> openings);
-// The same, the openings gathered by the caller.
+// order given (openings out of order draw back over an earlier one, as such data would),
+// the openings gathered by the caller.
 class FaceOpenings {
  public:
   void Add(const FaceOpening& opening) {

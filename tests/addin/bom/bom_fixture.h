@@ -56,17 +56,11 @@ class BomTest : public command_testing::CommandTest {
     const host::Parameter* p = model ? model->FindParameter(name) : nullptr;
     return p ? p->value.text : "<none>";
   }
-  // Reads an installation folder of the test's own instead of the shipped one.
-  void UseOwnInstallation() { AddInRootFolder = ejection_testing::RootOf(own_.path()); }
-  const testing_support::TempDir& own() const { return own_; }
   static std::vector<std::string> ParamNames(const host::Model* model) {
     std::vector<std::string> names;
     for (const auto& p : model->parameters()) names.push_back(p.name);
     return names;
   }
-
- private:
-  testing_support::TempDir own_;
 };
 
 }  // namespace bom_testing

@@ -349,9 +349,6 @@ class Interlocks : public components_testing::ComponentsTest {
   }
   void CloseWindows() override { CloseModeless(dialog_); }
   bool Open() { return OpenModeless(dialog_); }
-  void Set(int id, const std::string& text) { Step("set", {std::to_string(id), text}); }
-  void Select(int id, const std::string& item) { Step("select", {std::to_string(id), item}); }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
   void Choose(const char* type, const char* supplier, const char* size) {
     Select(kTypeList, type);
     Select(kSupplierTree, supplier);

@@ -50,8 +50,6 @@ class CoolingDialog : public cooling_testing::CoolingTest {
     for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i)) items.push_back(tree->GetItemText(i).str());
     return items;
   }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
-  void Check(int id, bool on) { Step("check", {std::to_string(id), on ? "on" : "off"}); }
   std::unique_ptr<CDlgCoolingDF> dialog_;
 };
 

@@ -71,8 +71,6 @@ class ScrewPlacement : public cooling_testing::CoolingTest {
     for (const auto& file : left_out) fs::remove(to / file);
     UseOwnInstallation();
   }
-  void UseOwnInstallation() { AddInRootFolder = ejection_testing::RootOf(own().path()); }
-  const testing_support::TempDir& own() const { return own_; }
   size_t Changes() {
     size_t n = 0;
     for (host::Model* m : {Insert(), SubInsert(), ScrewHost()}) n += m->features().size() + m->layers().size();
@@ -82,9 +80,6 @@ class ScrewPlacement : public cooling_testing::CoolingTest {
   ProSelection mounting_ = nullptr, bottom_ = nullptr, point_ = nullptr;
   ScrewSite site_;
   ScrewChoice choice_;
-
- private:
-  testing_support::TempDir own_;
 };
 
 TEST_F(ScrewPlacement, RefusesBeforeAnythingChanges) {

@@ -36,7 +36,6 @@ class WaterlineApply : public cooling_testing::CoolingTest {
   void CloseWindows() override {
     if (dialog_ && dialog_->GetSafeHwnd()) dialog_->DestroyWindow();
   }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
   void Choose(int tree, const std::string& item) { Step("select", {std::to_string(tree), item}); }
   // The nipple HASCO Z81 G1/4 for a hose of 9.
   void ChooseNipple() {

@@ -68,7 +68,6 @@ class WaterlineSteel : public dialog_test::DialogTestOn<moldbase_testing::BuildT
     return path;
   }
   void Pick(const std::vector<std::string>& words) { Designer(host::StepKind::Pick, "pick", words); }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
 
   // A datum point of the plate on its side face, where a channel is to start.
   std::string Point(double y, double z) {

@@ -46,25 +46,7 @@ class LifterTest : public EjectorDialogTest {
     const host::Dimension* d = m ? m->FindDimensionBySymbol(symbol) : nullptr;
     return d ? d->value : -12345.0;
   }
-  // The dimension at a position of the list the add-in addresses by position.
-  static double DimAt(const host::Model* m, size_t position) {
-    std::vector<double> values;
-    for (const auto& d : m->dimensions())
-      if (!d.reldriven) values.push_back(d.value);
-    return position < values.size() ? values[position] : -12345.0;
-  }
   bool FileInWork(const std::string& name) const { return win32::FileExists(work().path() + "/" + name); }
-  // An installation folder of the test's own instead of the shipped one.
-  void UseOwnInstallation() { AddInRootFolder = RootOf(own_.path()); }
-  void File(const std::string& relative, const std::string& bytes) const { own_.WriteFile(relative, bytes); }
-  const testing_support::TempDir& own() const { return own_; }
-  void Set(int id, const std::string& text) { Step("set", {std::to_string(id), text}); }
-  void Click(int id) { Step("click", {std::to_string(id)}); }
-  void Check(int id, bool on = true) { Step("check", {std::to_string(id), on ? "on" : "off"}); }
-  void Select(int id, const std::string& item) { Step("select", {std::to_string(id), item}); }
-
- private:
-  testing_support::TempDir own_;
 };
 
 }  // namespace ejection_testing

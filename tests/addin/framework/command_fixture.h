@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@
 #include "addin/framework/dialog_probe.h"
 #include "common/project_settings.h"
 #include "mfc/designer.h"
+#include "support/temp_dir.h"
 #include "toolkit/handles.h"
+#include "win32/file_system.h"
 
 namespace command_testing {
 
@@ -73,9 +76,57 @@ class CommandTest : public dialog_test::DialogTest {
     const host::Parameter* p = model ? model->FindParameter(name) : nullptr;
     return p ? p->value.text : "(none)";
   }
+  // A parameter of the model (feature 0) or of one of its features, as text of its type.
+  static std::string Value(const host::Model* m, const std::string& name, int feature = 0) {
+    if (!m) return "<no model>";
+    const host::Parameter* p = nullptr;
+    if (feature == 0) {
+      p = m->FindParameter(name);
+    } else if (const host::Feature* f = m->FindFeature(feature)) {
+      p = f->FindParameter(name);
+    }
+    if (!p) return "<none>";
+    switch (p->value.type) {
+      case host::ParamType::Real: {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", p->value.real);
+        return text;
+      }
+      case host::ParamType::Integer:
+        return std::to_string(p->value.integer);
+      case host::ParamType::Boolean:
+        return p->value.boolean ? "YES" : "NO";
+      default:
+        return p->value.text;
+    }
+  }
+  // The dimension at a position of the list the add-in addresses by position.
+  static double DimAt(const host::Model* m, size_t position) {
+    std::vector<double> values;
+    for (const auto& d : m->dimensions())
+      if (!d.reldriven) values.push_back(d.value);
+    return position < values.size() ? values[position] : -12345.0;
+  }
+
+  // An installation folder of the test's own instead of the shipped one.
+  void UseOwnInstallation() { AddInRootFolder = ejection_testing::RootOf(own_.path()); }
+  // A file of the test's own installation folder, by its "/"-separated relative path.
+  void File(const std::string& relative, const std::string& bytes) const { own_.WriteFile(relative, bytes); }
+  const testing_support::TempDir& own() const { return own_; }
+  // A folder copied whole (the shipped installation's into the test's own).
+  static void CopyTree(const std::string& from, const std::string& to) {
+    win32::CreateFolders(to);
+    for (const auto& e : win32::ListFolder(from)) {
+      if (e.is_directory)
+        CopyTree(from + "/" + e.name, to + "/" + e.name);
+      else
+        win32::CopyFilePath(from + "/" + e.name, to + "/" + e.name, false);
+    }
+  }
 
  private:
   std::unique_ptr<ejection_testing::ShippedRoot> root_;
+  testing_support::TempDir own_;
 };
 
 }  // namespace command_testing

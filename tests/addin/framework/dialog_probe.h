@@ -33,6 +33,11 @@ class DialogTestOn : public Base {
   void Step(const std::string& verb, std::vector<std::string> args = {}) {
     this->Designer(host::StepKind::Dialog, verb, std::move(args));
   }
+  // The designer's steps on a control of the open dialog.
+  void Set(int id, const std::string& text) { Step("set", {std::to_string(id), text}); }
+  void Click(int id) { Step("click", {std::to_string(id)}); }
+  void Check(int id, bool on = true) { Step("check", {std::to_string(id), on ? "on" : "off"}); }
+  void Select(int id, const std::string& item) { Step("select", {std::to_string(id), item}); }
   // Looks into the dialog when the script comes to this point.
   void Probe(std::function<void(HWND dialog)> look) {
     probes_.push_back(std::move(look));

@@ -2,14 +2,17 @@
 // folder: the template slider assembly (component_model\slider_type_A\slider_typ_a.asm) or
 // the template core (mold_model\common\core.asm) current, of the project "SLD"; each dialog
 // opened as its command opens it, with the picks of its opening queued before, and the
-// models, dimensions, components and messages a test looks at afterwards.
+// models, dimensions, components and messages a test looks at afterwards. The fixture stands
+// on the command fixture alone: the placers need no slider dialog, lifter or ejector core.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "addin/framework/command_fixture.h"
 #include "addin/slider/slider_fixture.h"
+#include "common/project_settings.h"
 #include "slider/add_sap_dialog.h"
 #include "slider/add_wear_plate_dialog.h"
 #include "slider/balance_plate_dialog.h"
@@ -18,10 +21,18 @@
 
 namespace slider_testing {
 
-class AccessoryTest : public SliderTest {
+class AccessoryTest : public command_testing::CommandTest {
  protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    ResetSliderDesign();
+    ProjectSettings.PartPrefix = "SLD";
+  }
+  void TearDown() override {
+    CommandTest::TearDown();
+    ResetSliderDesign();
+  }
   void CloseWindows() override {
-    SliderTest::CloseWindows();
     for (CDialog* d : std::initializer_list<CDialog*>{&wear_, &sap_, &rail_, &balance_, &redefine_})
       if (d->GetSafeHwnd()) d->DestroyWindow();
   }
@@ -60,10 +71,10 @@ class AccessoryTest : public SliderTest {
 
   // A pick of a face of the solid at the point clicked.
   void PickFace(const std::string& face, double x, double y, double z) {
-    Pick({"surface", face, "at", Num(x), Num(y), Num(z)});
+    Pick("surface " + face + " at " + Num(x) + " " + Num(y) + " " + Num(z));
   }
   void PickBottom(double x, double y, double z = 40) { PickFace("SLIDER_BOTTOM_FACE", x, y, z); }
-  void EndPicks() { Pick({"cancel"}); }
+  void EndPicks() { Pick("cancel"); }
 
   // Opens the dialog as its command does (the window created from its template and shown
   // when its opening succeeded), then works the queued steps. True when a window stays.
@@ -119,6 +130,7 @@ class AccessoryTest : public SliderTest {
   }
 
   host::Model* slider_ = nullptr;
+  host::Model* core_ = nullptr;
   CDlgAddWearPlt wear_;
   CDlgAddSap sap_;
   CDlgCenterRail rail_;

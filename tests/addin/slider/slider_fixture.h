@@ -65,43 +65,8 @@ class SliderTest : public ejection_testing::LifterTest {
     Step("click-cell", {std::to_string(kSliderParamList), "#0", "0"});
   }
 
-  // A parameter of the model (feature 0) or of one of its features, as text of its type.
-  static std::string Value(const host::Model* m, const std::string& name, int feature = 0) {
-    if (!m) return "<no model>";
-    const host::Parameter* p = nullptr;
-    if (feature == 0) {
-      p = m->FindParameter(name);
-    } else if (const host::Feature* f = m->FindFeature(feature)) {
-      p = f->FindParameter(name);
-    }
-    if (!p) return "<none>";
-    switch (p->value.type) {
-      case host::ParamType::Real: {
-        char text[64];
-        std::snprintf(text, sizeof text, "%g", p->value.real);
-        return text;
-      }
-      case host::ParamType::Integer:
-        return std::to_string(p->value.integer);
-      case host::ParamType::Boolean:
-        return p->value.boolean ? "YES" : "NO";
-      default:
-        return p->value.text;
-    }
-  }
-
   std::unique_ptr<CDlgSliderA> dialog_;
   host::Model* top_ = nullptr;
-
-  static void CopyTree(const std::string& from, const std::string& to) {
-    win32::CreateFolders(to);
-    for (const auto& e : win32::ListFolder(from)) {
-      if (e.is_directory)
-        CopyTree(from + "/" + e.name, to + "/" + e.name);
-      else
-        win32::CopyFilePath(from + "/" + e.name, to + "/" + e.name, false);
-    }
-  }
 };
 
 }  // namespace slider_testing

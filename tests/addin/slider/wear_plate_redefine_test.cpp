@@ -32,7 +32,7 @@ class Redefinition : public AccessoryTest {
     ASSERT_NE(plate_, nullptr);
   }
   bool OpenOnPlate() {
-    Pick({"part", "SLD_wear_plate_0_01"});
+    Pick("part SLD_wear_plate_0_01");
     return OpenRedefinition();
   }
   double D(const char* symbol) { return Dim(plate_, symbol); }
@@ -123,7 +123,7 @@ TEST_F(Redefinition, ARefusedOrCancelledPickChangesNoPlate) {
   ASSERT_TRUE(OpenOnPlate());
   Click(kCancel);
   Work();
-  Pick({"part", "slider_typ_a"});
+  Pick("part slider_typ_a");
   ASSERT_TRUE(OpenRedefinition());
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back(), kPickWearPlateMessage);
@@ -134,7 +134,7 @@ TEST_F(Redefinition, ARefusedOrCancelledPickChangesNoPlate) {
   EXPECT_DOUBLE_EQ(D("d3"), 40);
   // A cancelled pick: the dialog stays, empty, and OK changes nothing either.
   redefine_.DestroyWindow();
-  Pick({"cancel"});
+  Pick("cancel");
   ASSERT_TRUE(OpenRedefinition());
   EXPECT_EQ(redefine_.m_PickedPlate, nullptr);
   Set(kW, "60");
@@ -150,7 +150,7 @@ TEST_F(Redefinition, AReopeningAfterOkStartsWithoutAPlate) {
   Click(kOk);
   Work();
   EXPECT_DOUBLE_EQ(D("d3"), 42);
-  Pick({"cancel"});
+  Pick("cancel");
   ASSERT_TRUE(OpenRedefinition());
   Probe([](HWND h) { EXPECT_EQ(Text(h, kW), ""); });
   Set(kW, "55");
