@@ -106,7 +106,6 @@ struct RecordedNames {
   class Table {
    public:
     size_t size() const { return keys_.size(); }
-    bool NamesNone() const { return at_.empty(); }
     void Clear() {
       for (const auto& [key, places] : at_) moved_.emplace_back(key, -1);
       keys_.clear();

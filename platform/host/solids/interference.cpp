@@ -68,20 +68,6 @@ void KeepCommonVolume(const solid::Placed& a, const solid::Placed& b, const soli
   ++measured.count;
 }
 
-}  // namespace
-
-bool OutlinesMeet(const Occurrence& first, const Occurrence& second) {
-  Transform place_a, place_b;
-  Model* a = nullptr;
-  Model* b = nullptr;
-  Box box_a, box_b;
-  return FollowPath(first.path, &a, &place_a) && FollowPath(second.path, &b, &place_b) &&
-         BoxOfOccurrence(first, a, place_a, &box_a) && BoxOfOccurrence(second, b, place_b, &box_b) &&
-         Overlap(box_a, box_b).valid;
-}
-
-namespace {
-
 // What ComputeInterference tells before the modeller: the two ends and their placements, the
 // box both outlines share, and, when `*known`, the answer in `found`.
 struct Ends {

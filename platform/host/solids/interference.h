@@ -39,9 +39,6 @@ struct Occurrence {
   std::shared_ptr<const SpaceRounds> rounds;
 };
 
-// Whether the outlines of two occurrences share some space: no interference without.
-bool OutlinesMeet(const Occurrence& first, const Occurrence& second);
-
 // The interference of the solids at the ends of two component paths from the same top.
 // kOk with one entry when they share some volume (above the modeller's clash volume), none
 // when they do not (or a solid has no outline); kBadInputs when a path does not lead to a part or an assembly;
