@@ -10,7 +10,9 @@ addin/, platform/ and moldcheck/:
 - the add-in reaches the platform only through toolkit/, mfc/ and win32/;
 - the add-in's subsystems stand in an order, each including only those before it (SUBSYSTEMS);
 - addin/moldbase/ stands on three floors: dialog/ on top, accessories/ and builder/ side by side
-  (neither includes the other), record/ at the ground (MOLDBASE_FLOORS);
+  (neither includes the other), record/ at the ground (MOLDBASE_FLOORS); the other subsystems
+  include only its record, the framework besides a few headers (MOLDBASE_REACH,
+  FRAMEWORK_MOLDBASE_REACH);
 - nothing in addin/ includes moldcheck/;
 - the mold check includes of the add-in and the platform only what MOLDCHECK_REACH names.
 
@@ -36,7 +38,7 @@ PLATFORM = {
     "designer": set(),
     "solid": set(),
     "host": {"solid", "win32", "designer"},
-    "toolkit": {"host", "solid", "win32", "designer"},
+    "toolkit": {"host", "win32", "designer"},
     "mfc": {"win32", "designer"},
 }
 # The floors of platform/host/ and those each may include: the model at the ground, then the
@@ -99,6 +101,14 @@ SUBSYSTEMS = {
     "userlib": GROUND | {"moldbase"},
     "framework": GROUND | {"moldbase", "ejection", "slider", "components", "cooling", "bom", "userlib"},
 }
+# What of the mold base the other subsystems may include: its record, and the framework besides
+# the definition dialog, the build's development step and the build's name limits.
+MOLDBASE_REACH = ("addin/moldbase/record/",)
+FRAMEWORK_MOLDBASE_REACH = MOLDBASE_REACH + (
+    "addin/moldbase/dialog/moldbase_dialog.h",
+    "addin/moldbase/builder/build_step.h",
+    "addin/moldbase/builder/build_names.h",
+)
 # The floors of addin/moldbase/ and those each may include.
 MOLDBASE_FLOORS = {
     "record": set(),
@@ -140,6 +150,11 @@ def on_floors(s, t, floors):
     return allowed(floors, s[2], t[2], "%s/'s floors" % s[1])
 
 
+def reaches(target, reach):
+    """Whether target is one of reach's folders (a path ending in "/") or headers."""
+    return any(target.startswith(r) if r.endswith("/") else target == r for r in reach)
+
+
 def broken(source, target):
     """Why the file source may not include the file target (tree-relative paths), or None."""
     s, t = source.split("/"), target.split("/")
@@ -151,8 +166,7 @@ def broken(source, target):
             return why
         return on_floors(s, t, HOST_FLOORS)
     if s[0] == "moldcheck":
-        if t[0] == "moldcheck" or any(
-                target.startswith(reach) if reach.endswith("/") else target == reach for reach in MOLDCHECK_REACH):
+        if t[0] == "moldcheck" or reaches(target, MOLDCHECK_REACH):
             return None
         return ("the mold check includes of the add-in and the platform only the headers "
                 "docs/ARCHITECTURE.md names")
@@ -169,8 +183,15 @@ def broken(source, target):
     if len(s) < 3 or len(t) < 3:
         return "addin/ holds its files in its subsystems' folders"
     why = allowed(SUBSYSTEMS, s[1], t[1], "the add-in's subsystems")
-    if why or s[1] != "moldbase" or t[1] != "moldbase":
+    if why or t[1] != "moldbase":
         return why
+    if s[1] != "moldbase":
+        if reaches(target, FRAMEWORK_MOLDBASE_REACH if s[1] == "framework" else MOLDBASE_REACH):
+            return None
+        if s[1] == "framework":
+            return ("framework/ includes of the mold base only its record, the definition dialog, "
+                    "the build's development step and the build's name limits")
+        return "the other subsystems include of the mold base only its record"
     return on_floors(s, t, MOLDBASE_FLOORS)
 
 

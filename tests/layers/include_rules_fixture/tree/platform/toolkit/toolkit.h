@@ -1,2 +1,3 @@
 #pragma once
 #include "host/session/session.h"
+#include "solid/shape.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "moldbase/record/moldbase_record.h"
+#include "moldbase/builder/moldbase_build.h"

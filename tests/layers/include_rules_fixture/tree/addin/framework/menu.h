@@ -1,0 +1,3 @@
+#pragma once
+#include "moldbase/dialog/moldbase_dialog.h"
+#include "moldbase/accessories/plate_dialog.h"
