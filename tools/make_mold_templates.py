@@ -72,7 +72,7 @@ listed before it):
   templates_slider.py          the type A slider and the slider accessories
   templates_ejector.py         the ejector parts and the lifters
   templates_drawings.py        the drawing templates and the project drawings' sheets (tolerances.py: their
-                               fits and general tolerances, read from the standards' tables)
+                               fits and general tolerances, the standards' values)
   templates_top.py             the top assembly, a customer folder's models, the parting templates
   templates_standard_parts.py  the spare models: variants, added plates, standard parts
   templates_standard_symbols.py the meanings of the standard parts' symbols the build writes
