@@ -1,7 +1,7 @@
 // The dimension symbols of the latch lock's templates (component_model\latch_locking\): the
 // assembly, the housing and its cover, the two latch bars, the slide latch and the blocks, every
 // symbol the latch build writes, with what it is and where its value comes from: the lines of
-// the size's spec file (Z171_<n>.txt), L1, L2 and the stroke of the dialog, and the constants of
+// the size's data file (Z171_<n>.txt), L1, L2 and the stroke of the dialog, and the constants of
 // the size (1 to 3). The dowel pins and the screws are sized by position (latch_build.h).
 #pragma once
 

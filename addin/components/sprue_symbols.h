@@ -41,25 +41,25 @@ inline constexpr auto kAll = AllSymbols(kSize, kLength);
 // back, in this order (kAll).
 namespace sprue_bushing {
 inline constexpr char kFile[] = "mold_model\\common\\sprue_bush.prt";
-inline constexpr TemplateSymbol kTypeCode{"d0", "type code", "the spec's line 2 / 10"};
+inline constexpr TemplateSymbol kTypeCode{"d0", "type code", "the size file's line 2 / 10"};
 inline constexpr TemplateSymbol kNoPin{"d1", "no anti-rotation pin", "0 with the anti-rotation pin, else 0.1"};
 inline constexpr TemplateSymbol kBeta{"d3", "β", "the dialog's β"};
-inline constexpr TemplateSymbol kD{"d4", "φd", "the spec's φd"};
-inline constexpr TemplateSymbol kBigD{"d5", "φD", "the spec's φD"};
+inline constexpr TemplateSymbol kD{"d4", "φd", "the size file's φd"};
+inline constexpr TemplateSymbol kBigD{"d5", "φD", "the size file's φD"};
 inline constexpr TemplateSymbol kL{"d6", "L", "the dialog's L"};
-inline constexpr TemplateSymbol kH{"d7", "H", "the spec's H"};
+inline constexpr TemplateSymbol kH{"d7", "H", "the size file's H"};
 inline constexpr TemplateSymbol kT{"d8", "T", "the dialog's T"};
 inline constexpr TemplateSymbol kSR{"d9", "SR", "the dialog's SR"};
 inline constexpr TemplateSymbol kE{"d10", "E", "the dialog's E"};
 inline constexpr TemplateSymbol kD1{"d12", "φd1", "the dialog's φd1"};
 inline constexpr TemplateSymbol kHalfA{"d13", "A / 2", "the dialog's A / 2"};
-inline constexpr TemplateSymbol kBigD1{"d16", "φD1", "the spec's φD1"};
-inline constexpr TemplateSymbol kH1{"d17", "H1", "the spec's H1"};
-inline constexpr TemplateSymbol kHalfP{"d23", "φP / 2", "the spec's φP / 2"};
-inline constexpr TemplateSymbol kM{"d25", "screw size M", "the spec's xM"};
-inline constexpr TemplateSymbol kN{"p34", "screw count n", "the spec's n"};
+inline constexpr TemplateSymbol kBigD1{"d16", "φD1", "the size file's φD1"};
+inline constexpr TemplateSymbol kH1{"d17", "H1", "the size file's H1"};
+inline constexpr TemplateSymbol kHalfP{"d23", "φP / 2", "the size file's φP / 2"};
+inline constexpr TemplateSymbol kM{"d25", "screw size M", "the size file's xM"};
+inline constexpr TemplateSymbol kN{"p34", "screw count n", "the size file's n"};
 inline constexpr TemplateSymbol kF{"d47", "F", "the dialog's F"};
-inline constexpr TemplateSymbol kR{"d53", "R", "the spec's R"};
+inline constexpr TemplateSymbol kR{"d53", "R", "the size file's R"};
 inline constexpr auto kAll = AllSymbols(kTypeCode, kNoPin, kBeta, kD, kBigD, kL, kH, kT, kSR, kE, kD1, kHalfA, kBigD1,
                                         kH1, kHalfP, kM, kN, kF, kR);
 }  // namespace sprue_bushing
